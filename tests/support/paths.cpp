@@ -1,0 +1,20 @@
+#include "support/paths.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+std::filesystem::path BakedAssetsPath() { return BAKED_ASSETS; }
+
+std::filesystem::path TestSourcesPath() { return TEST_SOURCES; }
+
+TempFolder::TempFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "foilbound-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("Can't create " + name);
+    _path = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
