@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/time/time.h"
+#include "engine/tweens/tween_engine.h"
+#include "engine/tweens/tweens.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class TweenTest : public WorldTest {
+protected:
+    Object& object = Object::Create("Target");
+    Transform& transform = object.transform;
+};
+
+TEST_F(TweenTest, AMoveEasesOutQuadAndWritesTheEndValueExactly) {
+    Tweens::LocalMove(transform, {1, 2, 3}, 0.5f);
+    RunSeconds(0.25f);
+    // OutQuad at half time has covered three quarters of the way.
+    EXPECT_NEAR(transform.LocalPosition().x, 0.75f, 0.02f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(TweenTest, EasesStartAtZeroAndEndAtExactlyOne) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) {
+        EXPECT_EQ(Evaluate(static_cast<Ease>(e), 0.f), 0.f) << e;
+        EXPECT_EQ(Evaluate(static_cast<Ease>(e), 1.f), 1.f) << e;
+    }
+    EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.f) << "Back overshoots";
+}
+
+TEST_F(TweenTest, SequenceStepsReadTheirStartWhenTheyBeginAndLeftoverTimeFlowsOn) {
+    std::vector<std::string> log;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Tweens::LocalMoveX(transform, 1, 0.1f).Ease(Ease::Linear))
+        .AppendCallback([&] { log.push_back("between x=" + std::to_string(transform.LocalPosition().x)); })
+        .Append(Tweens::LocalMoveX(transform, 3, 0.1f).Ease(Ease::Linear))
+        .Join(Tweens::LocalMoveY(transform, 5, 0.2f).Ease(Ease::Linear))
+        .OnComplete([&] { log.push_back("complete"); });
+    EXPECT_NEAR(sequence.Duration(), 0.3f, 1e-6f);
+
+    // 8 frames of 1/60 s: 0.1333 s, so the second step has had 0.0333 s.
+    RunFrames(8);
+    EXPECT_EQ(log, (std::vector<std::string>{"between x=1.000000"}));
+    EXPECT_NEAR(transform.LocalPosition().x, 1 + 2 * (8.f / 60 - 0.1f) / 0.1f, 1e-4f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(3, 5, 0));
+    EXPECT_EQ(log.back(), "complete");
+    EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(TweenTest, AnEmptySequenceCompletesOnTheNextUpdate) {
+    bool completed = false;
+    Tweens::NewSequence().OnComplete([&] { completed = true; });
+    EXPECT_FALSE(completed);
+    RunFrames(1);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(TweenTest, KillRunsNoCallbackAndCompleteRunsAllThatRemain) {
+    std::vector<std::string> log;
+    Tween killed = Tweens::LocalMoveX(transform, 1, 1).OnComplete([&] { log.push_back("killed completed"); });
+    RunFrames(2);
+    killed.Kill();
+    Sequence sequence = Tweens::NewSequence();
+    sequence.AppendCallback([&] { log.push_back("a"); })
+        .Append(Tweens::Scale(transform, 2, 1))
+        .AppendCallback([&] { log.push_back("b"); })
+        .OnComplete([&] { log.push_back("done"); });
+    RunFrames(2);
+    sequence.Complete();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "done"}));
+    EXPECT_EQ(transform.LocalScale(), glm::vec3(2));
+    EXPECT_FALSE(killed.IsActive());
+}
+
+TEST_F(TweenTest, ATweenDiesWithItsTarget) {
+    bool completed = false;
+    Tweens::LocalMoveX(transform, 1, 0.1f).OnComplete([&] { completed = true; });
+    Destroy(object);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(world.Tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, YoyoFromRelativeAndLoops) {
+    Tweens::LocalMoveX(transform, 2, 0.1f).Ease(Ease::Linear).Yoyo();
+    RunSeconds(0.1f);
+    EXPECT_NEAR(transform.LocalPosition().x, 2, 1e-4f);
+    RunSeconds(0.11f);
+    EXPECT_EQ(transform.LocalPosition().x, 0);
+
+    Tweens::Scale(transform, 1, 0.2f).From(0.f);
+    EXPECT_EQ(transform.LocalScale(), glm::vec3(0)) << "From writes its value at once";
+    RunSeconds(0.3f);
+    EXPECT_EQ(transform.LocalScale(), glm::vec3(1));
+
+    transform.SetLocalPosition({1, 0, 0});
+    Tweens::LocalMoveX(transform, 1, 0.1f).Relative().Loops(3, LoopType::Incremental);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(transform.LocalPosition().x, 4, 1e-4f);
+}
+
+TEST_F(TweenTest, RotatingBeyond360TurnsThroughEveryAngle) {
+    Tweens::LocalRotateBy(transform, {0, 1, 0}, -540, 1).Ease(Ease::Linear);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(transform.LocalEulerAngles().y, 90, 0.5f);  // -270 degrees so far
+    RunSeconds(0.6f);
+    EXPECT_NEAR(transform.LocalEulerAngles().y, 180, 1e-3f);
+}
+
+TEST_F(TweenTest, PunchAndShakeReturnExactlyToRest) {
+    transform.SetLocalPosition({1, 1, 1});
+    Tweens::PunchScale(transform, glm::vec3(0.2f), 0.4f, 5, 1);
+    Tweens::ShakePosition(transform, 0.3f, glm::vec3(1), 10);
+    RunSeconds(0.1f);
+    EXPECT_NE(transform.LocalScale(), glm::vec3(1));
+    RunSeconds(0.4f);
+    EXPECT_EQ(transform.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(1));
+}
+
+TEST_F(TweenTest, KillByObjectStopsAllItsTweensAndRoutinesCanAwaitATween) {
+    struct Host : Component {};
+    Host& host = object.Add<Host>();
+    bool resumed = false;
+    const auto body = [&]() -> Routine {
+        co_await Tweens::LocalMoveX(transform, 5, 0.1f);
+        resumed = true;
+    };
+    host.StartRoutine(body());
+    RunFrames(1);
+    Tweens::Scale(transform, 3, 1);
+    EXPECT_EQ(Tweens::Kill(object), 2);
+    RunFrames(2);
+    EXPECT_TRUE(resumed) << "a killed tween ends the wait";
+    EXPECT_FALSE(Tweens::IsTweening(object));
+}
+
+TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
+    Time::SetTimeScale(0);
+    Tweens::LocalMoveX(transform, 1, 0.1f).Unscaled();
+    Tweens::LocalMoveY(transform, 1, 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 0, 0));
+}
+
+}  // namespace
