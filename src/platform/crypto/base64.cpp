@@ -37,36 +37,30 @@ std::string Encode(ByteView bytes) {
 }
 
 std::optional<Bytes> Decode(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text) {
-        if (!IsSpace(c)) compact += c;
-    }
-    if (compact.size() % 4 != 0) return std::nullopt;
-
-    std::size_t padding = 0;
-    while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=') ++padding;
-
     Bytes bytes;
-    bytes.reserve(compact.size() / 4 * 3);
+    bytes.reserve(text.size() / 4 * 3);
     std::uint32_t group = 0;
-    for (std::size_t i = 0; i < compact.size() - padding; ++i) {
-        const std::int8_t value = Values[static_cast<unsigned char>(compact[i])];
-        if (value == NotInAlphabet) return std::nullopt;
+    std::size_t symbols = 0;
+    std::size_t padding = 0;
+    for (const char c : text) {
+        if (IsSpace(c)) continue;
+        ++symbols;
+        if (c == '=') {
+            if (++padding > 2) return std::nullopt;
+            continue;
+        }
+        const std::int8_t value = Values[static_cast<unsigned char>(c)];
+        if (value == NotInAlphabet || padding > 0) return std::nullopt;
         group = (group << 6) | std::uint32_t(value);
-        if (i % 4 == 3) {
-            bytes.push_back(std::uint8_t(group >> 16));
-            bytes.push_back(std::uint8_t(group >> 8));
-            bytes.push_back(std::uint8_t(group));
+        if (symbols % 4 == 0) {
+            bytes.insert(bytes.end(), {std::uint8_t(group >> 16), std::uint8_t(group >> 8), std::uint8_t(group)});
             group = 0;
         }
     }
-    if (padding == 1) {
-        bytes.push_back(std::uint8_t(group >> 10));
-        bytes.push_back(std::uint8_t(group >> 2));
-    } else if (padding == 2) {
-        bytes.push_back(std::uint8_t(group >> 4));
-    }
+    if (symbols % 4 != 0) return std::nullopt;
+    // The last group lacks the symbols that padding stands for: three (18 bits) or two (12 bits).
+    if (padding == 1) bytes.insert(bytes.end(), {std::uint8_t(group >> 10), std::uint8_t(group >> 2)});
+    if (padding == 2) bytes.push_back(std::uint8_t(group >> 4));
     return bytes;
 }
 

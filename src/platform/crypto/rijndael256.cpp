@@ -1,13 +1,16 @@
 #include "platform/crypto/rijndael256.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
 using Block = Rijndael256::Block;
-using Table = std::array<std::uint8_t, 256>;
+using State = Rijndael256::State;
+using ByteTable = std::array<std::uint8_t, 256>;
+using WordTable = std::array<std::uint32_t, 256>;
 
-constexpr int Columns = 8;
+constexpr int Columns = Rijndael256::Columns;
 constexpr int KeyWords = 8;
 // With eight columns the rows move further than with four, so that each column spreads over the whole block.
 constexpr std::array<int, 4> RowShifts{0, 1, 3, 4};
@@ -32,14 +35,20 @@ constexpr std::uint8_t Inverse(std::uint8_t a) {
     return a == 0 ? 0 : result;
 }
 
-constexpr std::uint8_t RotateLeft(std::uint8_t a, int bits) {
-    return static_cast<std::uint8_t>((a << bits) | (a >> (8 - bits)));
+constexpr std::uint32_t Pack(std::uint8_t row0, std::uint8_t row1, std::uint8_t row2, std::uint8_t row3) {
+    return std::uint32_t(row0) | std::uint32_t(row1) << 8 | std::uint32_t(row2) << 16 | std::uint32_t(row3) << 24;
 }
 
+constexpr std::uint8_t Row(std::uint32_t column, int row) { return static_cast<std::uint8_t>(column >> (8 * row)); }
+
+/// For each row r, the substituted byte x multiplied into its place in a mixed column: in the forward direction
+/// by the column (2, 1, 1, 3) turned down r rows, in the inverse by (14, 9, 13, 11). So a round is, for each
+/// column, the xor of four look-ups and the round key.
 struct Tables {
-    Table substitute{};
-    Table unsubstitute{};
-    Table times2{}, times3{}, times9{}, times11{}, times13{}, times14{};
+    ByteTable substitute{};
+    ByteTable unsubstitute{};
+    std::array<WordTable, 4> forward{};
+    std::array<WordTable, 4> inverse{};
 };
 
 constexpr Tables MakeTables() {
@@ -47,16 +56,20 @@ constexpr Tables MakeTables() {
     for (int i = 0; i < 256; ++i) {
         const auto a = static_cast<std::uint8_t>(i);
         const std::uint8_t inverse = Inverse(a);
-        const auto s = static_cast<std::uint8_t>(inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^
-                                                 RotateLeft(inverse, 3) ^ RotateLeft(inverse, 4) ^ 0x63);
+        const auto s = static_cast<std::uint8_t>(inverse ^ std::rotl(inverse, 1) ^ std::rotl(inverse, 2) ^
+                                                 std::rotl(inverse, 3) ^ std::rotl(inverse, 4) ^ 0x63);
         tables.substitute[i] = s;
         tables.unsubstitute[s] = a;
-        tables.times2[i] = Multiply(a, 2);
-        tables.times3[i] = Multiply(a, 3);
-        tables.times9[i] = Multiply(a, 9);
-        tables.times11[i] = Multiply(a, 11);
-        tables.times13[i] = Multiply(a, 13);
-        tables.times14[i] = Multiply(a, 14);
+    }
+    for (int i = 0; i < 256; ++i) {
+        const std::uint8_t s = tables.substitute[i];
+        const std::uint8_t u = tables.unsubstitute[i];
+        const std::uint32_t forward = Pack(Multiply(s, 2), s, s, Multiply(s, 3));
+        const std::uint32_t inverse = Pack(Multiply(u, 14), Multiply(u, 9), Multiply(u, 13), Multiply(u, 11));
+        for (int row = 0; row < 4; ++row) {
+            tables.forward[row][i] = std::rotl(forward, 8 * row);
+            tables.inverse[row][i] = std::rotl(inverse, 8 * row);
+        }
     }
     return tables;
 }
@@ -64,100 +77,111 @@ constexpr Tables MakeTables() {
 constexpr Tables T = MakeTables();
 static_assert(T.substitute[0x00] == 0x63 && T.substitute[0x53] == 0xed && T.unsubstitute[0x63] == 0x00);
 
-// The state is stored column by column: row r of column c is byte r + 4c, as the block arrives.
-constexpr int At(int row, int column) { return row + 4 * column; }
-
-void AddRoundKey(Block& state, const Block& key) {
-    for (std::size_t i = 0; i < state.size(); ++i) state[i] ^= key[i];
+State Load(const Block& block) {
+    State state;
+    for (int c = 0; c < Columns; ++c)
+        state[c] = Pack(block[4 * c], block[4 * c + 1], block[4 * c + 2], block[4 * c + 3]);
+    return state;
 }
 
-void SubstituteAndShift(Block& state) {
-    const Block in = state;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            state[At(row, column)] = T.substitute[in[At(row, (column + RowShifts[row]) % Columns)]];
-        }
+void Store(const State& state, Block& block) {
+    for (int c = 0; c < Columns; ++c) {
+        for (int row = 0; row < 4; ++row) block[4 * c + row] = Row(state[c], row);
     }
 }
 
-void UnshiftAndUnsubstitute(Block& state) {
-    const Block in = state;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            state[At(row, (column + RowShifts[row]) % Columns)] = T.unsubstitute[in[At(row, column)]];
-        }
+/// Row r of output column c comes from input column c + shift (forward, +1) or c - shift (inverse, -1).
+template <int Direction>
+constexpr std::array<std::array<int, 4>, Columns> Sources = [] {
+    std::array<std::array<int, 4>, Columns> sources{};
+    for (int c = 0; c < Columns; ++c) {
+        for (int row = 0; row < 4; ++row) sources[c][row] = (c + Direction * RowShifts[row] + Columns) % Columns;
     }
+    return sources;
+}();
+
+// The look-ups go through raw pointers: bounds checks here would cost more than the cipher, and a byte index
+// into a 256-entry table can't go out of bounds.
+template <int Direction>
+State Round(const State& in, const State& key, const std::array<WordTable, 4>& tables) {
+    const std::uint32_t *t0 = tables[0].data(), *t1 = tables[1].data(), *t2 = tables[2].data(), *t3 = tables[3].data();
+    State out;
+    for (int c = 0; c < Columns; ++c) {
+        const auto& from = Sources<Direction>[c];
+        out[c] = t0[Row(in[from[0]], 0)] ^ t1[Row(in[from[1]], 1)] ^ t2[Row(in[from[2]], 2)] ^ t3[Row(in[from[3]], 3)] ^
+                 key[c];
+    }
+    return out;
 }
 
-void MixColumns(Block& state) {
-    for (int column = 0; column < Columns; ++column) {
-        std::uint8_t* c = &state[At(0, column)];
-        const std::uint8_t a0 = c[0], a1 = c[1], a2 = c[2], a3 = c[3];
-        c[0] = T.times2[a0] ^ T.times3[a1] ^ a2 ^ a3;
-        c[1] = a0 ^ T.times2[a1] ^ T.times3[a2] ^ a3;
-        c[2] = a0 ^ a1 ^ T.times2[a2] ^ T.times3[a3];
-        c[3] = T.times3[a0] ^ a1 ^ a2 ^ T.times2[a3];
+/// The last round, which substitutes and shifts but does not mix.
+template <int Direction>
+State LastRound(const State& in, const State& key, const ByteTable& table) {
+    const std::uint8_t* substitute = table.data();
+    State out;
+    for (int c = 0; c < Columns; ++c) {
+        const auto& from = Sources<Direction>[c];
+        out[c] = Pack(substitute[Row(in[from[0]], 0)], substitute[Row(in[from[1]], 1)], substitute[Row(in[from[2]], 2)],
+                      substitute[Row(in[from[3]], 3)]) ^
+                 key[c];
     }
+    return out;
 }
 
-void UnmixColumns(Block& state) {
-    for (int column = 0; column < Columns; ++column) {
-        std::uint8_t* c = &state[At(0, column)];
-        const std::uint8_t a0 = c[0], a1 = c[1], a2 = c[2], a3 = c[3];
-        c[0] = T.times14[a0] ^ T.times11[a1] ^ T.times13[a2] ^ T.times9[a3];
-        c[1] = T.times9[a0] ^ T.times14[a1] ^ T.times11[a2] ^ T.times13[a3];
-        c[2] = T.times13[a0] ^ T.times9[a1] ^ T.times14[a2] ^ T.times11[a3];
-        c[3] = T.times11[a0] ^ T.times13[a1] ^ T.times9[a2] ^ T.times14[a3];
-    }
+/// The inverse column mix alone: the inverse tables undo the substitution they apply first.
+std::uint32_t UnmixColumn(std::uint32_t column) {
+    std::uint32_t out = 0;
+    for (int row = 0; row < 4; ++row) out ^= T.inverse[row][T.substitute[Row(column, row)]];
+    return out;
+}
+
+void AddKey(State& state, const State& key) {
+    for (int c = 0; c < Columns; ++c) state[c] ^= key[c];
 }
 
 }  // namespace
 
 Rijndael256::Rijndael256(std::span<const std::uint8_t, KeySize> key) {
-    // The schedule is a run of 4-byte words; round r takes words 8r to 8r + 7, which lie in memory as a block.
-    using Word = std::array<std::uint8_t, 4>;
-    std::array<Word, Columns*(Rounds + 1)> words{};
-    for (int i = 0; i < KeyWords; ++i) std::copy_n(key.begin() + 4 * i, 4, words[i].begin());
+    std::array<std::uint32_t, Columns*(Rounds + 1)> words{};
+    for (int i = 0; i < KeyWords; ++i) words[i] = Pack(key[4 * i], key[4 * i + 1], key[4 * i + 2], key[4 * i + 3]);
 
+    const auto substituteWord = [](std::uint32_t word) {
+        return Pack(T.substitute[Row(word, 0)], T.substitute[Row(word, 1)], T.substitute[Row(word, 2)],
+                    T.substitute[Row(word, 3)]);
+    };
     std::uint8_t roundConstant = 1;
     for (std::size_t i = KeyWords; i < words.size(); ++i) {
-        Word word = words[i - 1];
+        std::uint32_t word = words[i - 1];
         if (i % KeyWords == 0) {
-            std::rotate(word.begin(), word.begin() + 1, word.end());
-            for (auto& byte : word) byte = T.substitute[byte];
-            word[0] ^= roundConstant;
+            // Rotating the word's bytes up by one row is a right rotation with row 0 in the low byte.
+            word = substituteWord(std::rotr(word, 8)) ^ roundConstant;
             roundConstant = Double(roundConstant);
         } else if (i % KeyWords == 4) {
-            for (auto& byte : word) byte = T.substitute[byte];
+            word = substituteWord(word);
         }
-        for (int b = 0; b < 4; ++b) words[i][b] = words[i - KeyWords][b] ^ word[b];
+        words[i] = words[i - KeyWords] ^ word;
     }
 
     for (int round = 0; round <= Rounds; ++round) {
-        for (int column = 0; column < Columns; ++column) {
-            std::copy_n(words[round * Columns + column].begin(), 4, _roundKeys[round].begin() + 4 * column);
-        }
+        std::copy_n(words.begin() + round * Columns, Columns, _encryptKeys[round].begin());
+    }
+    for (int round = 0; round <= Rounds; ++round) {
+        State& key = _decryptKeys[round];
+        key = _encryptKeys[Rounds - round];
+        if (round > 0 && round < Rounds) std::ranges::transform(key, key.begin(), UnmixColumn);
     }
 }
 
 void Rijndael256::EncryptBlock(Block& block) const {
-    AddRoundKey(block, _roundKeys[0]);
-    for (int round = 1; round < Rounds; ++round) {
-        SubstituteAndShift(block);
-        MixColumns(block);
-        AddRoundKey(block, _roundKeys[round]);
-    }
-    SubstituteAndShift(block);
-    AddRoundKey(block, _roundKeys[Rounds]);
+    State state = Load(block);
+    AddKey(state, _encryptKeys[0]);
+    for (int round = 1; round < Rounds; ++round) state = Round<+1>(state, _encryptKeys[round], T.forward);
+    Store(LastRound<+1>(state, _encryptKeys[Rounds], T.substitute), block);
 }
 
 void Rijndael256::DecryptBlock(Block& block) const {
-    AddRoundKey(block, _roundKeys[Rounds]);
-    for (int round = Rounds - 1; round > 0; --round) {
-        UnshiftAndUnsubstitute(block);
-        AddRoundKey(block, _roundKeys[round]);
-        UnmixColumns(block);
-    }
-    UnshiftAndUnsubstitute(block);
-    AddRoundKey(block, _roundKeys[0]);
+    State state = Load(block);
+    AddKey(state, _decryptKeys[0]);
+    for (int round = 1; round < Rounds; ++round) state = Round<-1>(state, _decryptKeys[round], T.inverse);
+    Store(LastRound<-1>(state, _decryptKeys[Rounds], T.unsubstitute), block);
 }

@@ -5,7 +5,8 @@
 #include <span>
 
 /// Rijndael with a 256-bit block and a 256-bit key (eight columns of state, fourteen rounds). The round keys are
-/// expanded once, when the cipher is made; a block is then transformed in place with no allocation.
+/// expanded once, when the cipher is made, for both directions; a block is then transformed in place with no
+/// allocation, a round costing four table look-ups a column.
 class Rijndael256 {
 public:
     static constexpr std::size_t BlockSize = 32;
@@ -17,7 +18,13 @@ public:
     void EncryptBlock(Block& block) const;
     void DecryptBlock(Block& block) const;
 
-private:
     static constexpr int Rounds = 14;
-    std::array<Block, Rounds + 1> _roundKeys{};
+    static constexpr int Columns = 8;
+    /// One column of the state, row 0 in the low byte.
+    using State = std::array<std::uint32_t, Columns>;
+
+private:
+    std::array<State, Rounds + 1> _encryptKeys{};
+    /// The same keys, last first, passed through the inverse column mix so decryption runs rounds of the same shape.
+    std::array<State, Rounds + 1> _decryptKeys{};
 };

@@ -14,7 +14,8 @@ public:
     HttpCall() = default;
 
     bool IsDone() const;
-    /// Throws std::logic_error before the call is done, or on an empty handle.
+    /// Throws std::logic_error before the call is done, or on an empty handle. The reference is good for as long as
+    /// some handle to the call lives.
     const HttpResult& Result() const;
     /// Ends the request if it is still going (its result is then `Cancelled`) and makes sure its callback never
     /// runs. Nothing happens to a call that has already ended but for the callback.
