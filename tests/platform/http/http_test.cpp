@@ -62,6 +62,17 @@ protected:
         return call.Result();
     }
 
+    /// Waits, boundedly, for the slow route to be reached, so a cancellation lands mid-request.
+    void AwaitSlowRequest() const {
+        for (int i = 0; i < 1000 && _slowRequests == 0; ++i) std::this_thread::sleep_for(5ms);
+        ASSERT_GT(_slowRequests, 0);
+    }
+
+    static void AwaitDone(const HttpCall& call) {
+        for (int i = 0; i < 1000 && !call.IsDone(); ++i) std::this_thread::sleep_for(5ms);
+        ASSERT_TRUE(call.IsDone());
+    }
+
     std::atomic<int> _slowRequests = 0;
 
 private:
@@ -144,9 +155,9 @@ TEST_F(HttpTest, CallbacksRunOnlyInsidePollInFinishingOrder) {
         seen.push_back(result.response.body);
     };
     const HttpCall first = http.Send({.url = Url("/hello")}, record);
-    while (!first.IsDone()) std::this_thread::sleep_for(1ms);
+    AwaitDone(first);
     const HttpCall second = http.Send({.method = HttpRequest::Method::Post, .url = Url("/echo"), .body = "b"}, record);
-    while (!second.IsDone()) std::this_thread::sleep_for(1ms);
+    AwaitDone(second);
     EXPECT_TRUE(seen.empty());
 
     http.Poll();
@@ -172,7 +183,7 @@ TEST_F(HttpTest, CancellingEndsTheCallAtOnceAndSilencesItsCallback) {
     Http http;
     bool called = false;
     HttpCall call = http.Send({.url = Url("/slow")}, [&](const HttpResult&) { called = true; });
-    while (_slowRequests == 0) std::this_thread::sleep_for(1ms);
+    AwaitSlowRequest();
 
     call.Cancel();
     EXPECT_TRUE(call.IsDone());
@@ -180,7 +191,7 @@ TEST_F(HttpTest, CancellingEndsTheCallAtOnceAndSilencesItsCallback) {
 
     // A call that has finished keeps its result when cancelled, but its callback still never runs.
     HttpCall done = http.Send({.url = Url("/hello")}, [&](const HttpResult&) { called = true; });
-    while (!done.IsDone()) std::this_thread::sleep_for(1ms);
+    AwaitDone(done);
     done.Cancel();
     http.Poll();
     EXPECT_FALSE(called);
@@ -194,7 +205,7 @@ TEST_F(HttpTest, ShuttingDownCancelsWhatIsInFlightWithoutWaitingForIt) {
     {
         Http http;
         call = http.Send({.url = Url("/slow")}, [](const HttpResult&) { ADD_FAILURE() << "callback after shutdown"; });
-        while (_slowRequests == 0) std::this_thread::sleep_for(1ms);
+        AwaitSlowRequest();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     ASSERT_TRUE(call.IsDone());
