@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/files/file_error.h"
+
+/// Whole-file reading and crash-safe writing. A write stages the new content in a sibling "<name>.tmp", flushes it
+/// to the disk, then renames it over the old file, so a kill, a power cut or a full disk at any step leaves either
+/// the old content or the new, never a mix. Every failure throws FileError and leaves no staged file behind.
+namespace Files {
+
+std::string Read(const std::filesystem::path& path);
+
+/// The folder must exist.
+void Write(const std::filesystem::path& path, std::string_view content);
+
+struct Pending {
+    std::filesystem::path path;
+    std::string content;
+};
+
+/// Stages every file before replacing any, then renames them in the order given: when it fails, the files before
+/// the failure hold their new content and the rest their old.
+void WriteAll(std::span<const Pending> files);
+
+/// Creates the folder and any missing parents; nothing when it exists.
+void CreateFolders(const std::filesystem::path& folder);
+
+/// Renames a file that could not be used to "<name>.<suffix>" (then "<name>.<suffix>-2" and so on, so none is lost)
+/// so that a fresh one can take its place while it stays there to be looked at. Returns the new path.
+std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view suffix);
+
+}  // namespace Files
