@@ -1,0 +1,49 @@
+#version 300 es
+precision highp float;
+// A card's face: its art, the frame over it tinted by the card's colour, an optional foil that shifts as the card
+// turns, the grey-out and the battle filter, lit by the warm light.
+#include "lighting.glsl"
+
+uniform sampler2D _MainTex;                  // = white
+uniform vec4 _TilingAndOffset;               // = 1 1 0 0
+uniform sampler2D _Template_Texture;         // = clear
+uniform vec4 _Template_Texture_ST;           // = 1 1 0 0
+uniform vec4 _Color;                         // = 1 1 1 1
+uniform float _Holo_Offset;
+uniform float _Shiny_Value_1;                // foil strength
+uniform float _Shiny_Value_2;                // foil band count; 0 reads as one
+uniform float _ViewAngle;                    // an extra shift of the foil, for tilts the view alone doesn't show
+uniform float _BlackAndWhite;
+uniform vec4 _Filter_Color;                  // = 1 1 1 1
+
+in vec3 v_WorldPosition;
+in vec3 v_Normal;
+in vec2 v_Uv;
+in vec4 v_Color;
+out vec4 fragColor;
+
+vec3 Rainbow(float phase) { return 0.5 + 0.5 * cos(6.28318 * (phase + vec3(0.0, 0.33, 0.67))); }
+
+void main() {
+    vec3 normal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
+    vec4 art = texture(_MainTex, v_Uv * _TilingAndOffset.xy + _TilingAndOffset.zw);
+    vec4 frame = texture(_Template_Texture, v_Uv * _Template_Texture_ST.xy + _Template_Texture_ST.zw);
+    vec3 colour = mix(art.rgb, frame.rgb * _Color.rgb, frame.a);
+
+    if (_Shiny_Value_1 > 0.0) {
+        vec3 toEye = normalize(u_CameraPosition - v_WorldPosition);
+        float view = dot(toEye.xy, vec2(1.3, 0.9)) + _ViewAngle;
+        float bands = max(_Shiny_Value_2, 1.0);
+        float phase = dot(v_Uv, vec2(0.55, 0.85)) * bands + view * 1.6 + _Holo_Offset;
+        float streak = pow(0.5 + 0.5 * sin(phase * 6.28318), 6.0);
+        vec3 foil = Rainbow(phase * 0.5) * (0.25 + 0.75 * streak);
+        colour = mix(colour, colour + foil * 0.65, _Shiny_Value_1);
+    }
+
+    float grey = dot(colour, vec3(0.299, 0.587, 0.114));
+    colour = mix(colour, vec3(grey), _BlackAndWhite) * _Filter_Color.rgb * v_Color.rgb;
+
+    vec3 lit = colour * Lighting(normal, ShadowVisibility());
+    lit += u_LightColor * Highlight(normal, v_WorldPosition, 60.0) * 0.18;
+    fragColor = vec4(lit, art.a * _Filter_Color.a * v_Color.a);
+}

@@ -1,0 +1,37 @@
+// The one warm light, the ambient term and the soft shadow, shared by lit surfaces.
+uniform vec3 u_CameraPosition;
+uniform vec3 u_LightDirection;  // towards the light
+uniform vec3 u_LightColor;
+uniform vec3 u_Ambient;
+uniform float u_ShadowStrength;  // 0 when the surface takes no shadow
+uniform highp sampler2DShadow u_ShadowMap;
+uniform vec4 u_ShadowTexel;
+
+in vec4 v_ShadowCoord;
+
+// How much of the light reaches the point: 1 lit, 0 in full shadow. Nine filtered taps soften the edge.
+float ShadowVisibility() {
+    if (u_ShadowStrength <= 0.0) return 1.0;
+    vec3 p = v_ShadowCoord.xyz / v_ShadowCoord.w;
+    if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowTexel.xy * 1.25, p.z - 0.0015));
+    return sum / 9.0;
+}
+
+// Ambient from a soft sky above, plus the light wrapped a little round the form, as toy-like scenery wants.
+vec3 Lighting(vec3 normal, float shadowVisibility) {
+    float facing = dot(normal, u_LightDirection);
+    float diffuse = clamp(facing * 0.85 + 0.15, 0.0, 1.0);
+    float shadow = mix(1.0, shadowVisibility, u_ShadowStrength);
+    vec3 sky = u_Ambient * (0.88 + 0.12 * normal.y);
+    return sky + u_LightColor * diffuse * shadow;
+}
+
+float Highlight(vec3 normal, vec3 position, float sharpness) {
+    vec3 toEye = normalize(u_CameraPosition - position);
+    vec3 halfway = normalize(toEye + u_LightDirection);
+    return pow(max(dot(normal, halfway), 0.0), sharpness);
+}

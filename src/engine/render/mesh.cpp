@@ -1,0 +1,116 @@
+#include "engine/render/mesh.h"
+
+#include <fmt/format.h>
+
+#include <glm/geometric.hpp>
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+
+namespace {
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+};
+
+void CheckData(const MeshData& data) {
+    const auto count = data.positions.size();
+    const auto fits = [&](std::size_t size) { return size == 0 || size == count; };
+    if (!fits(data.normals.size()) || !fits(data.uvs.size()) || !fits(data.colors.size()))
+        throw std::invalid_argument(fmt::format("A mesh of {} positions has {} normals, {} uvs and {} colours", count,
+                                                data.normals.size(), data.uvs.size(), data.colors.size()));
+    for (const auto index : data.indices)
+        if (index >= count)
+            throw std::invalid_argument(fmt::format("A mesh index {} is past its {} vertices", index, count));
+    if (data.indices.size() % 3 != 0) throw std::invalid_argument("A mesh's index count is not a multiple of three");
+}
+
+std::vector<Vertex> Interleave(const MeshData& data) {
+    std::vector<Vertex> vertices(data.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const glm::vec4 color = data.colors.empty() ? glm::vec4(1.f) : glm::clamp(data.colors[i], 0.f, 1.f);
+        vertices[i] = {data.positions[i], data.normals.empty() ? glm::vec3(0, 1, 0) : data.normals[i],
+                       data.uvs.empty() ? glm::vec2(0.f) : data.uvs[i], glm::u8vec4(glm::round(color * 255.f))};
+    }
+    return vertices;
+}
+
+}  // namespace
+
+std::uint32_t MeshData::AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
+    positions.push_back(position);
+    normals.push_back(normal);
+    uvs.push_back(uv);
+    return std::uint32_t(positions.size() - 1);
+}
+
+void MeshData::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 normal) {
+    // Seen from the side the normal points to, x right and y up, a left-handed cross product of a front face's
+    // edges points away from the viewer: against the normal.
+    const auto facing = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+    if (glm::dot(facing, normal) > 0.f) std::swap(b, c);
+    indices.insert(indices.end(), {a, b, c});
+}
+
+void MeshData::EndSubMesh() {
+    const std::uint32_t first = subMeshes.empty() ? 0 : subMeshes.back().first + subMeshes.back().count;
+    subMeshes.push_back({first, std::uint32_t(indices.size()) - first});
+}
+
+Mesh::Mesh(const MeshData& data, MeshUsage usage) : _usage(usage) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    const auto attribute = [](GLuint location, GLint size, GLenum type, bool normalised, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
+    attribute(1, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+    attribute(2, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    glBindVertexArray(0);
+    Update(data);
+}
+
+Mesh::~Mesh() {
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void Mesh::Update(const MeshData& data) {
+    CheckData(data);
+    const auto vertices = Interleave(data);
+    const GLenum hint = _usage == MeshUsage::Dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), hint);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 hint);
+    _vertexCount = std::uint32_t(vertices.size());
+    _indexCount = std::uint32_t(data.indices.size());
+    _subMeshes = data.subMeshes.empty() ? std::vector<SubMesh>{{0, _indexCount}} : data.subMeshes;
+    _bounds = Bounds::Around(data.positions);
+    Gl::Check("uploading a mesh");
+}
+
+void Mesh::Draw(int subMesh) const {
+    glBindVertexArray(_vertexArray);
+    const auto draw = [](const SubMesh& part) {
+        if (part.count == 0) return;
+        glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(part.first) * sizeof(std::uint32_t)));
+    };
+    if (subMesh < 0)
+        draw({0, _indexCount});
+    else
+        draw(_subMeshes.at(std::size_t(subMesh)));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/bounds.h"
+
+/// A run of a mesh's indices drawn with one material: a card's face, its back, its rim.
+struct SubMesh {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+/// Triangles on the CPU, as builders make them. Normals, uvs and colours are per vertex and may be left empty
+/// (then up, zero and white). With no sub-meshes listed, all indices form one.
+struct MeshData {
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<glm::vec4> colors;
+    std::vector<std::uint32_t> indices;
+    std::vector<SubMesh> subMeshes;
+
+    std::uint32_t AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv);
+    /// Adds a triangle wound to face along `normal` (front faces are counter-clockwise on screen in our
+    /// left-handed space), whatever order the corners come in.
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 normal);
+    /// Closes the indices added since the previous call into a sub-mesh.
+    void EndSubMesh();
+};
+
+enum class MeshUsage { Static, Dynamic };
+
+/// Vertex and index buffers on the GPU with the mesh's bounds. A dynamic mesh is meant to be updated often (a page
+/// as it bends). Needs the window's context and must go before it. Bad data (indices past the vertices, mismatched
+/// array sizes) throws std::invalid_argument.
+class Mesh {
+public:
+    explicit Mesh(const MeshData& data, MeshUsage usage = MeshUsage::Static);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    /// Replaces the contents; the buffers grow when needed.
+    void Update(const MeshData& data);
+
+    const Bounds& GetBounds() const { return _bounds; }
+    int SubMeshCount() const { return int(_subMeshes.size()); }
+    std::uint32_t VertexCount() const { return _vertexCount; }
+    std::uint32_t IndexCount() const { return _indexCount; }
+
+    /// Issues the draw of one sub-mesh, or of all with -1; for the renderer's own use.
+    void Draw(int subMesh) const;
+
+private:
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    MeshUsage _usage;
+    std::uint32_t _vertexCount = 0;
+    std::uint32_t _indexCount = 0;
+    std::vector<SubMesh> _subMeshes;
+    Bounds _bounds;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+/// An offscreen picture to draw into: an RGBA colour texture, with a depth buffer and optional multisampling. A
+/// multisampled target draws into hidden buffers and resolves into its texture when the renderer finishes with
+/// it. The texture can then be drawn by any material. Needs the window's context and must go before it.
+class RenderTarget {
+public:
+    struct Options {
+        bool depth = true;
+        int samples = 1;
+        TextureSettings texture{.mipmaps = false};
+    };
+
+    RenderTarget(glm::ivec2 size, const Options& options);
+    RenderTarget(glm::ivec2 size) : RenderTarget(size, Options{}) {}
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    glm::ivec2 Size() const { return _size; }
+    int Samples() const { return _options.samples; }
+    const std::shared_ptr<Texture>& ColorTexture() const { return _color; }
+
+    /// Remakes the buffers at a new size; what was drawn is lost.
+    void Resize(glm::ivec2 size);
+
+    /// The framebuffer draws go to; for the renderer's own use.
+    unsigned DrawFramebuffer() const { return _multisampled ? _multisampled : _resolved; }
+    /// Copies the multisampled buffer into the texture; does nothing without multisampling.
+    void Resolve() const;
+
+private:
+    void Create();
+    void Destroy();
+
+    glm::ivec2 _size;
+    Options _options;
+    std::shared_ptr<Texture> _color;
+    unsigned _resolved = 0;
+    unsigned _multisampled = 0;
+    unsigned _colorBuffer = 0;
+    unsigned _depthBuffer = 0;
+};

@@ -1,0 +1,278 @@
+#include "engine/render/renderer.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shader.h"
+
+namespace {
+
+struct Ids {
+    int objectToWorld = ShaderProperty::Id("u_ObjectToWorld");
+    int normalToWorld = ShaderProperty::Id("u_NormalToWorld");
+    int worldToClip = ShaderProperty::Id("u_WorldToClip");
+    int worldToShadow = ShaderProperty::Id("u_WorldToShadow");
+    int cameraPosition = ShaderProperty::Id("u_CameraPosition");
+    int lightDirection = ShaderProperty::Id("u_LightDirection");
+    int lightColor = ShaderProperty::Id("u_LightColor");
+    int ambient = ShaderProperty::Id("u_Ambient");
+    int shadowStrength = ShaderProperty::Id("u_ShadowStrength");
+    int shadowTexel = ShaderProperty::Id("u_ShadowTexel");
+    int time = ShaderProperty::Id("_Time");
+    int source = ShaderProperty::Id("_MainTex");
+};
+
+const Ids& Id() {
+    static const Ids ids;
+    return ids;
+}
+
+/// Whether a box lies wholly outside one of the clip volume's planes.
+bool IsOutside(const Bounds& bounds, const glm::mat4& worldToClip) {
+    glm::vec4 corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = worldToClip * glm::vec4(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                                             i & 4 ? bounds.max.z : bounds.min.z, 1.f);
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.f, 1.f})
+            if (std::all_of(corners, corners + 8, [&](const glm::vec4& c) { return side * c[axis] > c.w; }))
+                return true;
+    return false;
+}
+
+/// Opaque before transparent, then by the material's order; opaque draws grouped by shader and material and near
+/// ones first (less overdraw), transparent ones far to near so each blends over what is behind it.
+template <class Visible>
+bool DrawsBefore(const Visible& a, const Visible& b) {
+    const auto &ma = *a.item->material, &mb = *b.item->material;
+    if (ma.state.queue != mb.state.queue) return ma.state.queue < mb.state.queue;
+    if (ma.state.order != mb.state.order) return ma.state.order < mb.state.order;
+    if (ma.state.queue == RenderQueue::Transparent) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+    } else {
+        if (&ma.GetShader() != &mb.GetShader()) return &ma.GetShader() < &mb.GetShader();
+        if (&ma != &mb) return &ma < &mb;
+        if (a.depth != b.depth) return a.depth < b.depth;
+    }
+    return a.index < b.index;
+}
+
+void Clear(const CameraView& view, glm::ivec4 viewport) {
+    GLbitfield mask = 0;
+    if (view.clearColor) {
+        glClearColor(view.clearColor->r, view.clearColor->g, view.clearColor->b, view.clearColor->a);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (view.clearDepth) {
+        glDepthMask(GL_TRUE);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (!mask) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+Renderer::Renderer(ShaderLibrary& shaders)
+    : _shadowShader(shaders.Get("shadow_depth")), _stretchShader(shaders.Get("stretch")) {
+    glGenVertexArrays(1, &_emptyVertexArray);
+}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &_emptyVertexArray);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
+}
+
+void Renderer::BeginFrame(glm::ivec2 screenSize, float time) {
+    _screenSize = glm::max(screenSize, glm::ivec2(1));
+    _device.stats = {};
+    _device.Invalidate();
+    _device.Globals().SetFloat(Id().time, time);
+}
+
+Renderer::Output Renderer::OutputOf(const CameraView& view) const {
+    const glm::vec2 size = view.target ? view.target->Size() : _screenSize;
+    const glm::vec4 pixels = glm::round(view.viewport * glm::vec4(size, size));
+    return {view.target ? view.target->DrawFramebuffer() : 0u, glm::max(glm::ivec4(pixels), glm::ivec4(0, 0, 1, 1))};
+}
+
+void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
+    for (const auto& item : items)
+        if (!item.mesh || !item.material) throw std::invalid_argument("A draw item has no mesh or no material");
+
+    const Output output = OutputOf(view);
+    const float aspect = float(output.viewport.z) / float(output.viewport.w);
+    const glm::mat4 worldToClip = view.Projection(aspect) * view.worldToCamera;
+
+    const bool shadows = light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f;
+    if (shadows) RenderShadows(view, aspect, items);
+    _device.SetShadowMap(shadows ? _shadowTexture : 0);
+
+    auto& globals = _device.Globals();
+    globals.SetVector(Id().cameraPosition, glm::vec4(view.Position(), 1.f));
+    globals.SetVector(Id().lightDirection, glm::vec4(-glm::normalize(light.direction), 0.f));
+    globals.SetVector(Id().lightColor, glm::vec4(light.color * light.intensity, 1.f));
+    globals.SetVector(Id().ambient, glm::vec4(light.ambient, 1.f));
+    globals.SetVector(Id().shadowTexel, glm::vec4(1.f / float(std::max(_shadowSize, 1))));
+    _device.SetMatrix(Id().worldToClip, worldToClip);
+
+    const bool scaled = view.renderScale > 0.f && view.renderScale < 0.999f;
+    if (scaled) {
+        const glm::ivec2 size = glm::max(
+            glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * view.renderScale)), glm::ivec2(1));
+        if (!_scaled)
+            _scaled = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = 4});
+        else
+            _scaled->Resize(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, _scaled->DrawFramebuffer());
+        glViewport(0, 0, size.x, size.y);
+        CameraView cleared = view;
+        if (!cleared.clearColor) cleared.clearColor = glm::vec4(0.f);
+        Clear(cleared, {0, 0, size.x, size.y});
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+        glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
+        Clear(view, output.viewport);
+    }
+    _device.Invalidate();
+
+    auto visible = Gather(items, view, worldToClip, false);
+    std::ranges::sort(visible, DrawsBefore<Visible>);
+    DrawQueue(visible);
+
+    if (scaled) Stretch(output);
+    if (view.target) view.target->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items, const CameraView& view,
+                                                const glm::mat4& worldToClip, bool casters) {
+    std::vector<Visible> visible;
+    visible.reserve(items.size());
+    for (const auto& item : items) {
+        if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
+        if (casters && (!item.castsShadows || item.material->state.queue != RenderQueue::Opaque)) continue;
+        const Bounds bounds = item.mesh->GetBounds().Transformed(item.world);
+        if (IsOutside(bounds, worldToClip)) {
+            if (!casters) ++_device.stats.culled;
+            continue;
+        }
+        visible.push_back({&item, (view.worldToCamera * glm::vec4(bounds.Center(), 1.f)).z, visible.size()});
+    }
+    return visible;
+}
+
+void Renderer::DrawQueue(std::span<const Visible> visible) {
+    PropertyBlock perDraw;
+    for (const auto& [item, depth, index] : visible) {
+        const Material& material = *item->material;
+        _device.Use(material.GetShader());
+        _device.Apply(material.state);
+        _device.SetMatrix(Id().objectToWorld, item->world);
+        _device.SetMatrix(Id().normalToWorld, glm::inverseTranspose(item->world));
+        _device.Globals().SetFloat(Id().shadowStrength, item->receivesShadows ? light.shadowStrength : 0.f);
+        _device.WriteUniforms(material.GetShader(), material.Properties(), item->properties);
+        item->mesh->Draw(item->subMesh);
+        ++_device.stats.drawCalls;
+    }
+}
+
+void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
+    if (_shadowSize != light.shadowResolution) {
+        glDeleteFramebuffers(1, &_shadowFramebuffer);
+        glDeleteTextures(1, &_shadowTexture);
+        _shadowSize = light.shadowResolution;
+        glGenTextures(1, &_shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &_shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        Gl::Check("creating the shadow map");
+    }
+
+    // Fit a sphere around the part of the view the shadows cover, and look at it along the light.
+    CameraView near = view;
+    near.farClip = std::min(view.farClip, view.nearClip + light.shadowDistance);
+    const glm::mat4 clipToWorld = glm::inverse(near.Projection(aspect) * view.worldToCamera);
+    glm::vec3 corners[8];
+    glm::vec3 centre{0.f};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 point = clipToWorld * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1.f);
+        corners[i] = glm::vec3(point) / point.w;
+        centre += corners[i] / 8.f;
+    }
+    float radius = 0.f;
+    for (const auto& corner : corners) radius = std::max(radius, glm::distance(corner, centre));
+    radius = std::ceil(radius);
+
+    const glm::vec3 direction = glm::normalize(light.direction);
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 lightView = glm::lookAtLH(glm::vec3(0.f), direction, up);
+    // Move the centre in whole texels, so shadow edges don't crawl as the camera moves.
+    const float texel = 2.f * radius / float(_shadowSize);
+    glm::vec3 lightCentre = glm::vec3(lightView * glm::vec4(centre, 1.f));
+    lightCentre = glm::vec3(glm::floor(glm::vec2(lightCentre) / texel) * texel, lightCentre.z);
+    const float reach = radius + 60.f;  // casters up to this far towards the light still count
+    const glm::mat4 lightClip = glm::orthoLH(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
+                                             lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
+    const glm::mat4 worldToLightClip = lightClip * lightView;
+    const glm::mat4 toTexture =
+        glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
+    _device.SetMatrix(Id().worldToShadow, toTexture * worldToLightClip);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, _shadowSize, _shadowSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.f);
+    _device.Invalidate();
+    _device.Use(*_shadowShader);
+    _device.Apply({.cull = CullMode::None});
+    _device.SetMatrix(Id().worldToClip, worldToLightClip);
+    CameraView lightCamera = view;
+    lightCamera.worldToCamera = lightView;
+    for (const auto& [item, depth, index] : Gather(items, lightCamera, worldToLightClip, true)) {
+        _device.SetMatrix(Id().objectToWorld, item->world);
+        _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
+        item->mesh->Draw(item->subMesh);
+        ++_device.stats.drawCalls;
+        ++_device.stats.shadowDrawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Stretch(const Output& output) {
+    _scaled->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
+    _device.Use(*_stretchShader);
+    _device.Apply({.blend = BlendMode::Premultiplied, .cull = CullMode::None, .depthWrite = false, .depthTest = false});
+    PropertyBlock source;
+    source.SetTexture(Id().source, _scaled->ColorTexture());
+    _device.WriteUniforms(*_stretchShader, source, nullptr);
+    glBindVertexArray(_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_device.stats.drawCalls;
+}

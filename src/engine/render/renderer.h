@@ -1,0 +1,83 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/camera_view.h"
+#include "engine/render/light.h"
+#include "engine/render/render_device.h"
+
+class Mesh;
+class Material;
+class PropertyBlock;
+class RenderTarget;
+class Shader;
+class ShaderLibrary;
+
+/// One mesh to draw this frame. The pointers must stay valid until Renderer::Draw returns.
+struct DrawItem {
+    glm::mat4 world{1.f};
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const PropertyBlock* properties = nullptr;  // per-draw values over the material's
+    int subMesh = -1;                           // -1 draws them all
+    int layer = 0;                              // 0 to 31, matched against a camera's culling mask
+    bool castsShadows = true;
+    bool receivesShadows = true;
+};
+
+/// Draws meshes as cameras see them, lit by the one directional light with a soft shadow map. Each Draw draws
+/// opaque items first (grouped by shader and material), then transparent items from the back to the front, leaving
+/// out whatever the camera's mask or frustum excludes. The 3D pass may run at a reduced render scale and be
+/// stretched over the viewport, so what is drawn after it (UI, text) stays sharp.
+///
+/// Call BeginFrame once a frame with the screen's size, then Draw per camera in order. Needs the window's
+/// context; a missing mesh or material in an item throws std::invalid_argument before anything is drawn.
+class Renderer {
+public:
+    explicit Renderer(ShaderLibrary& shaders);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Light light;
+
+    /// Starts a frame: resets the counts and the state cache and sets `_Time` (seconds) for every shader.
+    void BeginFrame(glm::ivec2 screenSize, float time = 0.f);
+    void Draw(const CameraView& view, std::span<const DrawItem> items);
+
+    glm::ivec2 ScreenSize() const { return _screenSize; }
+    const RenderStats& Stats() const { return _device.stats; }
+    RenderDevice& Device() { return _device; }
+
+private:
+    struct Visible {
+        const DrawItem* item;
+        float depth;
+        std::size_t index;  // keeps submission order among equals
+    };
+    struct Output {
+        unsigned framebuffer;
+        glm::ivec4 viewport;
+    };
+
+    Output OutputOf(const CameraView& view) const;
+    std::vector<Visible> Gather(std::span<const DrawItem> items, const CameraView& view, const glm::mat4& worldToClip,
+                                bool casters);
+    void RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
+    void DrawQueue(std::span<const Visible> visible);
+    void Stretch(const Output& output);
+
+    RenderDevice _device;
+    std::shared_ptr<Shader> _shadowShader;
+    std::shared_ptr<Shader> _stretchShader;
+    std::unique_ptr<RenderTarget> _scaled;
+    unsigned _shadowFramebuffer = 0;
+    unsigned _shadowTexture = 0;
+    int _shadowSize = 0;
+    unsigned _emptyVertexArray = 0;
+    glm::ivec2 _screenSize{1};
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/property_block.h"
+
+/// A linked GLSL ES 3.00 program. Sources may `#include "file"` from the shader folder. Its uniforms are found once
+/// at link time and keyed by interned property id; each sampler gets a texture unit of its own for good. A uniform
+/// declared as `uniform vec4 _Color; // = 1 1 1 1` (or `// = white`, `// = clear` for a sampler) has that default,
+/// used when neither the material nor the draw's block sets it; every other uniform defaults to zero or white.
+/// Compiling throws std::runtime_error with the shader's name and the compiler's log.
+class Shader {
+public:
+    enum class Kind { Float, Vector, Matrix, Texture, ShadowTexture, Other };
+    enum class TextureDefault { White, Clear };
+
+    struct Uniform {
+        int id = -1;
+        int location = -1;
+        Kind kind = Kind::Other;
+        int components = 1;  // vectors: 2, 3 or 4
+        int unit = -1;       // samplers only
+        TextureDefault fallback = TextureDefault::White;
+    };
+
+    Shader(std::string name, std::string_view vertexSource, std::string_view fragmentSource);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    /// Compiles `<name>.vert` and `<name>.frag` from the folder.
+    static std::shared_ptr<Shader> Load(const std::filesystem::path& folder, std::string_view name);
+
+    const std::string& Name() const { return _name; }
+    /// The uniform for a property id, or nullptr when the program has none (or the compiler dropped it).
+    const Uniform* Find(int id) const;
+    const std::vector<Uniform>& Uniforms() const { return _uniforms; }
+    const PropertyBlock& Defaults() const { return _defaults; }
+    unsigned Handle() const { return _program; }
+
+private:
+    void FindUniforms();
+    void ReadDefaults(std::string_view source);
+
+    std::string _name;
+    unsigned _program = 0;
+    std::vector<Uniform> _uniforms;
+    std::unordered_map<int, std::size_t> _byId;
+    PropertyBlock _defaults;
+    std::unordered_map<int, TextureDefault> _textureDefaults;
+};
+
+/// Loads each shader of a folder once and hands out the same program ever after.
+class ShaderLibrary {
+public:
+    explicit ShaderLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    std::shared_ptr<Shader> Get(std::string_view name);
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+    std::unordered_map<std::string, std::shared_ptr<Shader>> _loaded;
+};

@@ -1,0 +1,195 @@
+#include "engine/render/sprite_batch.h"
+
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+struct SpriteBatch::Vertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+    glm::u8vec4 outline;
+    glm::vec2 edge;  // x: where the outline (or the fill, without one) ends in distance-field units
+    glm::vec4 clip;  // min x, min y, max x, max y on the canvas
+};
+
+namespace {
+
+constexpr glm::vec4 NoClip{-1e30f, -1e30f, 1e30f, 1e30f};
+
+glm::u8vec4 Bytes(glm::vec4 colour) { return glm::u8vec4(glm::round(glm::clamp(colour, 0.f, 1.f) * 255.f)); }
+
+int CanvasToClipId() {
+    static const int id = ShaderProperty::Id("u_CanvasToClip");
+    return id;
+}
+
+int MainTextureId() {
+    static const int id = ShaderProperty::Id("_MainTex");
+    return id;
+}
+
+RenderState OverlayState() {
+    return {.queue = RenderQueue::Transparent,
+            .blend = BlendMode::Alpha,
+            .cull = CullMode::None,
+            .depthWrite = false,
+            .depthTest = false};
+}
+
+}  // namespace
+
+SpriteBatch::SpriteBatch(Renderer& renderer, ShaderLibrary& shaders)
+    : _renderer(renderer),
+      _uiMaterial(std::make_unique<Material>(shaders.Get("ui"), OverlayState())),
+      _textMaterial(std::make_unique<Material>(shaders.Get("text_sdf"), OverlayState())) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    const auto attribute = [](GLuint location, GLint size, GLenum type, bool normalised, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, false, offsetof(Vertex, position));
+    attribute(2, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    attribute(4, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, outline));
+    attribute(5, 2, GL_FLOAT, false, offsetof(Vertex, edge));
+    attribute(6, 4, GL_FLOAT, false, offsetof(Vertex, clip));
+    glBindVertexArray(0);
+    Gl::Check("creating the sprite batch");
+}
+
+SpriteBatch::~SpriteBatch() {
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_vertexBuffer);
+}
+
+void SpriteBatch::Begin(const glm::mat4& canvasToClip, RenderTarget* target) {
+    if (_begun) throw std::logic_error("SpriteBatch::Begin called twice without End");
+    _begun = true;
+    _canvasToClip = canvasToClip;
+    _target = target;
+    _transform = glm::mat4(1.f);
+    _clips.clear();
+    _alphas = {1.f};
+}
+
+void SpriteBatch::End() {
+    if (!_begun) throw std::logic_error("SpriteBatch::End called without Begin");
+    Flush();
+    if (_target) _target->Resolve();
+    _begun = false;
+}
+
+void SpriteBatch::PushClip(glm::vec2 min, glm::vec2 max) {
+    glm::vec4 clip{glm::min(min, max), glm::max(min, max)};
+    if (!_clips.empty()) {
+        const auto& outer = _clips.back();
+        clip = {glm::max(glm::vec2(clip), glm::vec2(outer)),
+                glm::min(glm::vec2(clip.z, clip.w), glm::vec2(outer.z, outer.w))};
+    }
+    _clips.push_back(clip);
+}
+
+void SpriteBatch::PopClip() {
+    if (_clips.empty()) throw std::logic_error("SpriteBatch::PopClip without a clip");
+    _clips.pop_back();
+}
+
+void SpriteBatch::PushAlpha(float alpha) { _alphas.push_back(_alphas.back() * glm::clamp(alpha, 0.f, 1.f)); }
+
+void SpriteBatch::PopAlpha() {
+    if (_alphas.size() == 1) throw std::logic_error("SpriteBatch::PopAlpha without an alpha");
+    _alphas.pop_back();
+}
+
+void SpriteBatch::Draw(const Sprite& sprite) {
+    Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, sprite.texture,
+         sprite.material ? *sprite.material : *_uiMaterial);
+}
+
+void SpriteBatch::Draw(const Sprite& sprite, const NineSlice& slice) {
+    Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite.color, sprite.texture,
+         sprite.material ? *sprite.material : *_uiMaterial);
+}
+
+void SpriteBatch::Draw(const Sprite& sprite, const Fill& fill) {
+    Emit(SpriteGeometry::Filled(sprite.rect, fill), sprite.color, sprite.texture,
+         sprite.material ? *sprite.material : *_uiMaterial);
+}
+
+void SpriteBatch::DrawText(std::span<const GlyphQuad> glyphs, const Texture& atlas, float spread,
+                           const Material* material) {
+    const Material& used = material ? *material : *_textMaterial;
+    // Where the outline ends, in the atlas's distance units: its width in atlas pixels over the field's range.
+    const auto edge = [&](const GlyphQuad& glyph) {
+        const float width = std::abs(glyph.rect.max.x - glyph.rect.min.x);
+        const float atlasPixels = std::abs(glyph.rect.uvMax.x - glyph.rect.uvMin.x) * float(atlas.Size().x);
+        const float perUnit = width > 0.f ? atlasPixels / width : 0.f;
+        return glm::clamp(0.5f - glyph.outlineWidth * perUnit / (2.f * std::max(spread, 1e-3f)), 0.f, 0.5f);
+    };
+    for (const auto& glyph : glyphs) {
+        if (glyph.shadowColor.a <= 0.f) continue;
+        SpriteRect dropped = glyph.rect;
+        dropped.min += glyph.shadowOffset;
+        dropped.max += glyph.shadowOffset;
+        Emit(SpriteGeometry::Quad(dropped), glyph.shadowColor, &atlas, used, Bytes(glyph.shadowColor), edge(glyph));
+    }
+    for (const auto& glyph : glyphs) {
+        const auto outline = glyph.outlineWidth > 0.f ? glyph.outlineColor : glyph.color;
+        Emit(SpriteGeometry::Quad(glyph.rect), glyph.color, &atlas, used, Bytes(outline), edge(glyph));
+    }
+}
+
+void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Texture* texture,
+                       const Material& material, glm::u8vec4 outline, float edge) {
+    if (!_begun) throw std::logic_error("SpriteBatch draws must come between Begin and End");
+    if (triangles.empty()) return;
+    const glm::vec4 clip = _clips.empty() ? NoClip : _clips.back();
+    if (clip.x >= clip.z || clip.y >= clip.w) return;
+    const float alpha = _alphas.back();
+    if (color.a * alpha <= 0.f && float(outline.a) * alpha <= 0.f) return;
+
+    if (texture != _texture || &material != _material) {
+        Flush();
+        _texture = texture;
+        _material = &material;
+    }
+    const auto fill = Bytes({glm::vec3(color), color.a * alpha});
+    outline.a = std::uint8_t(std::round(float(outline.a) * alpha));
+    for (const auto& corner : triangles) {
+        const glm::vec2 position = glm::vec2(_transform * glm::vec4(corner.position, 0.f, 1.f));
+        _vertices.push_back({position, corner.uv, fill, outline, {edge, 0.f}, clip});
+    }
+}
+
+void SpriteBatch::Flush() {
+    if (_vertices.empty()) return;
+    auto& device = _renderer.Device();
+    glBindFramebuffer(GL_FRAMEBUFFER, _target ? _target->DrawFramebuffer() : 0u);
+    const glm::ivec2 size = _target ? _target->Size() : _renderer.ScreenSize();
+    glViewport(0, 0, size.x, size.y);
+
+    device.Use(_material->GetShader());
+    device.Apply(_material->state);
+    device.SetMatrix(CanvasToClipId(), _canvasToClip);
+    PropertyBlock texture;
+    // A handle that owns nothing: the caller keeps the texture alive until End, as the header asks.
+    if (_texture)
+        texture.SetTexture(MainTextureId(), std::shared_ptr<const Texture>(std::shared_ptr<void>(), _texture));
+    device.WriteUniforms(_material->GetShader(), _material->Properties(), _texture ? &texture : nullptr);
+
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    ++device.stats.drawCalls;
+    _vertices.clear();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <glm/gtc/type_precision.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/sprite_geometry.h"
+
+class Material;
+class RenderTarget;
+class Renderer;
+class Shader;
+class ShaderLibrary;
+class Texture;
+
+/// An image on a canvas. No texture draws plain colour; no material uses the batcher's standard UI material.
+struct Sprite {
+    SpriteRect rect;
+    glm::vec4 color{1.f};
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+};
+
+/// One glyph of distance-field text, as the text module lays it out: its quad on the canvas (covering the glyph's
+/// padded cell) and uvs into a single-channel atlas whose texels read 0.5 on the outline of the glyph, rising by
+/// 1 / (2 spread) per atlas pixel inside and falling outside. Widths and offsets are canvas units; an outline can be
+/// at most `spread` atlas pixels wide. A drop with zero alpha draws nothing.
+struct GlyphQuad {
+    SpriteRect rect;
+    glm::vec4 color{1.f};
+    glm::vec4 outlineColor{0.f};
+    float outlineWidth = 0.f;
+    glm::vec4 shadowColor{0.f};
+    glm::vec2 shadowOffset{0.f};
+};
+
+/// Draws 2D quads for UI and sprites on a canvas: plain, nine-sliced, filled and distance-field text, clipped to
+/// nested rectangles and faded by nested group alphas. Consecutive quads with the same texture and material go out
+/// as one draw call; the batch flushes when either changes and at End. Draws land in order, over what the 3D pass
+/// drew, at the output's full resolution.
+///
+/// Begin, add, End; nothing reaches the screen before a flush. Textures and materials must outlive the End.
+/// Unbalanced pops throw std::logic_error.
+class SpriteBatch {
+public:
+    SpriteBatch(Renderer& renderer, ShaderLibrary& shaders);
+    ~SpriteBatch();
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+    /// `canvasToClip` maps canvas units to clip space (an orthographic projection for a screen canvas, a camera's
+    /// projection times the canvas's world matrix for one in the world). No target draws to the screen.
+    void Begin(const glm::mat4& canvasToClip, RenderTarget* target = nullptr);
+    void End();
+
+    /// Maps what is added next from its own space to the canvas (a rotated or scaled element).
+    void SetTransform(const glm::mat4& localToCanvas) { _transform = localToCanvas; }
+
+    /// Clips what is added next to a rectangle of the canvas, within any clip already pushed.
+    void PushClip(glm::vec2 min, glm::vec2 max);
+    void PopClip();
+    /// Multiplies the alpha of what is added next, within any alpha already pushed.
+    void PushAlpha(float alpha);
+    void PopAlpha();
+
+    void Draw(const Sprite& sprite);
+    void Draw(const Sprite& sprite, const NineSlice& slice);
+    void Draw(const Sprite& sprite, const Fill& fill);
+    /// The drops of all the glyphs first, then the glyphs, so no drop falls over a neighbour.
+    void DrawText(std::span<const GlyphQuad> glyphs, const Texture& atlas, float spread,
+                  const Material* material = nullptr);
+
+    const Material& UiMaterial() const { return *_uiMaterial; }
+    const Material& TextMaterial() const { return *_textMaterial; }
+
+private:
+    struct Vertex;
+
+    void Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Texture* texture,
+              const Material& material, glm::u8vec4 outline = {}, float edge = 0.5f);
+    void Flush();
+
+    Renderer& _renderer;
+    std::unique_ptr<Material> _uiMaterial;
+    std::unique_ptr<Material> _textMaterial;
+    glm::mat4 _canvasToClip{1.f};
+    glm::mat4 _transform{1.f};
+    RenderTarget* _target = nullptr;
+    std::vector<glm::vec4> _clips;
+    std::vector<float> _alphas{1.f};
+    std::vector<Vertex> _vertices;
+    const Texture* _texture = nullptr;
+    const Material* _material = nullptr;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    bool _begun = false;
+};

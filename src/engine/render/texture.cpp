@@ -1,0 +1,96 @@
+#include "engine/render/texture.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/render/gl.h"
+#include "platform/window_image.h"
+
+namespace {
+
+int BytesPerPixel(TextureFormat format) { return format == TextureFormat::R8 ? 1 : 4; }
+
+GLenum PixelFormat(TextureFormat format) { return format == TextureFormat::R8 ? GL_RED : GL_RGBA; }
+
+GLint WrapMode(TextureWrap wrap) {
+    switch (wrap) {
+        case TextureWrap::Repeat: return GL_REPEAT;
+        case TextureWrap::Mirror: return GL_MIRRORED_REPEAT;
+        case TextureWrap::Clamp: break;
+    }
+    return GL_CLAMP_TO_EDGE;
+}
+
+void CheckSize(glm::ivec2 size, TextureFormat format, std::size_t bytes) {
+    if (size.x <= 0 || size.y <= 0)
+        throw std::invalid_argument(fmt::format("A texture can't be {}x{}", size.x, size.y));
+    const auto wanted = std::size_t(size.x) * size.y * BytesPerPixel(format);
+    if (bytes != wanted)
+        throw std::invalid_argument(
+            fmt::format("A {}x{} texture takes {} bytes of pixels, not {}", size.x, size.y, wanted, bytes));
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels, TextureSettings settings)
+    : _size(size), _format(format), _settings(settings) {
+    CheckSize(size, format, pixels.size());
+    Allocate(pixels.data());
+}
+
+Texture::Texture(glm::ivec2 size, TextureFormat format, TextureSettings settings)
+    : _size(size), _format(format), _settings(settings) {
+    CheckSize(size, format, std::size_t(size.x) * size.y * BytesPerPixel(format));
+    Allocate(nullptr);
+}
+
+Texture::~Texture() { glDeleteTextures(1, &_handle); }
+
+void Texture::Allocate(const void* pixels) {
+    glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLint internal = _format == TextureFormat::R8 ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, _size.x, _size.y, 0, PixelFormat(_format), GL_UNSIGNED_BYTE, pixels);
+    const bool linear = _settings.filter == TextureFilter::Linear;
+    const GLint minify = _settings.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
+                                           : (linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(_settings.wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(_settings.wrap));
+    if (_settings.mipmaps && pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    Gl::Check(fmt::format("creating a {}x{} texture", _size.x, _size.y));
+}
+
+void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels) {
+    if (origin.x < 0 || origin.y < 0 || origin.x + size.x > _size.x || origin.y + size.y > _size.y)
+        throw std::invalid_argument(fmt::format("A {}x{} update at ({}, {}) leaves the {}x{} texture", size.x, size.y,
+                                                origin.x, origin.y, _size.x, _size.y));
+    CheckSize(size, _format, pixels.size());
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(_format), GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (_settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureSettings settings) {
+    const auto rowBytes = std::size_t(image.size.x) * 4;
+    std::vector<std::uint8_t> flipped(image.rgba.size());
+    for (int y = 0; y < image.size.y; ++y)
+        std::memcpy(&flipped[(image.size.y - 1 - y) * rowBytes], &image.rgba[y * rowBytes], rowBytes);
+    return std::make_shared<Texture>(image.size, TextureFormat::RGBA8, flipped, settings);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureSettings settings) {
+    return FromImage(Image::Load(path), settings);
+}
+
+std::shared_ptr<Texture> Texture::Solid(glm::u8vec4 colour) {
+    const std::uint8_t pixel[] = {colour.r, colour.g, colour.b, colour.a};
+    return std::make_shared<Texture>(glm::ivec2(1), TextureFormat::RGBA8, pixel, TextureSettings{.mipmaps = false});
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <glm/gtc/type_precision.hpp>
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+struct Image;
+
+enum class TextureFormat { R8, RGBA8 };
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { Clamp, Repeat, Mirror };
+
+struct TextureSettings {
+    bool mipmaps = true;
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrap = TextureWrap::Clamp;
+};
+
+/// A 2D texture on the GPU. Rows are stored from the bottom up, so v = 0 is the bottom of the picture; images
+/// (top-down, as files hold them) are flipped on the way in. Needs the window's context, and must go before it.
+/// Loading throws naming the file; pixel spans of the wrong size throw std::invalid_argument.
+class Texture {
+public:
+    /// Pixels from the bottom row up, tightly packed: one byte a pixel for R8, four for RGBA8.
+    Texture(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels, TextureSettings settings = {});
+    /// Storage only, its contents undefined until drawn into or updated.
+    Texture(glm::ivec2 size, TextureFormat format, TextureSettings settings = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& path, TextureSettings settings = {});
+    static std::shared_ptr<Texture> FromImage(const Image& image, TextureSettings settings = {});
+    /// One texel of the colour, for materials without a picture.
+    static std::shared_ptr<Texture> Solid(glm::u8vec4 colour);
+
+    /// Replaces a rectangle of texels (bottom-up rows, origin bottom-left) and remakes the mipmaps, if any:
+    /// the text atlas grows glyph by glyph this way.
+    void Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels);
+
+    glm::ivec2 Size() const { return _size; }
+    TextureFormat Format() const { return _format; }
+    const TextureSettings& Settings() const { return _settings; }
+
+    /// The GL name; for the renderer's own use.
+    unsigned Handle() const { return _handle; }
+
+private:
+    void Allocate(const void* pixels);
+
+    unsigned _handle = 0;
+    glm::ivec2 _size;
+    TextureFormat _format;
+    TextureSettings _settings;
+};
