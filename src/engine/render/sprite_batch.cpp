@@ -110,17 +110,17 @@ void SpriteBatch::PopAlpha() {
     _alphas.pop_back();
 }
 
-void SpriteBatch::Draw(const Sprite& sprite) {
+void SpriteBatch::Draw(const SpriteDraw& sprite) {
     Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, sprite.texture,
          sprite.material ? *sprite.material : *_uiMaterial);
 }
 
-void SpriteBatch::Draw(const Sprite& sprite, const NineSlice& slice) {
+void SpriteBatch::Draw(const SpriteDraw& sprite, const NineSlice& slice) {
     Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite.color, sprite.texture,
          sprite.material ? *sprite.material : *_uiMaterial);
 }
 
-void SpriteBatch::Draw(const Sprite& sprite, const Fill& fill) {
+void SpriteBatch::Draw(const SpriteDraw& sprite, const Fill& fill) {
     Emit(SpriteGeometry::Filled(sprite.rect, fill), sprite.color, sprite.texture,
          sprite.material ? *sprite.material : *_uiMaterial);
 }

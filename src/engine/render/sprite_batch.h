@@ -17,7 +17,7 @@ class ShaderLibrary;
 class Texture;
 
 /// An image on a canvas. No texture draws plain colour; no material uses the batcher's standard UI material.
-struct Sprite {
+struct SpriteDraw {
     SpriteRect rect;
     glm::vec4 color{1.f};
     const Texture* texture = nullptr;
@@ -66,9 +66,9 @@ public:
     void PushAlpha(float alpha);
     void PopAlpha();
 
-    void Draw(const Sprite& sprite);
-    void Draw(const Sprite& sprite, const NineSlice& slice);
-    void Draw(const Sprite& sprite, const Fill& fill);
+    void Draw(const SpriteDraw& sprite);
+    void Draw(const SpriteDraw& sprite, const NineSlice& slice);
+    void Draw(const SpriteDraw& sprite, const Fill& fill);
     /// The drops of all the glyphs first, then the glyphs, so no drop falls over a neighbour.
     void DrawText(std::span<const GlyphQuad> glyphs, const Texture& atlas, float spread,
                   const Material* material = nullptr);
