@@ -125,11 +125,11 @@ void SpriteBatch::Draw(const SpriteDraw& sprite, const Fill& fill) {
          sprite.material ? *sprite.material : *_uiMaterial);
 }
 
-void SpriteBatch::DrawText(std::span<const GlyphQuad> glyphs, const Texture& atlas, float spread,
+void SpriteBatch::DrawText(std::span<const GlyphDraw> glyphs, const Texture& atlas, float spread,
                            const Material* material) {
     const Material& used = material ? *material : *_textMaterial;
     // Where the outline ends, in the atlas's distance units: its width in atlas pixels over the field's range.
-    const auto edge = [&](const GlyphQuad& glyph) {
+    const auto edge = [&](const GlyphDraw& glyph) {
         const float width = std::abs(glyph.rect.max.x - glyph.rect.min.x);
         const float atlasPixels = std::abs(glyph.rect.uvMax.x - glyph.rect.uvMin.x) * float(atlas.Size().x);
         const float perUnit = width > 0.f ? atlasPixels / width : 0.f;

@@ -28,7 +28,7 @@ struct SpriteDraw {
 /// padded cell) and uvs into a single-channel atlas whose texels read 0.5 on the outline of the glyph, rising by
 /// 1 / (2 spread) per atlas pixel inside and falling outside. Widths and offsets are canvas units; an outline can be
 /// at most `spread` atlas pixels wide. A drop with zero alpha draws nothing.
-struct GlyphQuad {
+struct GlyphDraw {
     SpriteRect rect;
     glm::vec4 color{1.f};
     glm::vec4 outlineColor{0.f};
@@ -70,7 +70,7 @@ public:
     void Draw(const SpriteDraw& sprite, const NineSlice& slice);
     void Draw(const SpriteDraw& sprite, const Fill& fill);
     /// The drops of all the glyphs first, then the glyphs, so no drop falls over a neighbour.
-    void DrawText(std::span<const GlyphQuad> glyphs, const Texture& atlas, float spread,
+    void DrawText(std::span<const GlyphDraw> glyphs, const Texture& atlas, float spread,
                   const Material* material = nullptr);
 
     const Material& UiMaterial() const { return *_uiMaterial; }
