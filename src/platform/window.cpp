@@ -143,9 +143,9 @@ glm::ivec2 Window::Size() const {
     return size;
 }
 
-Image Window::ReadPixels() const {
+PixelImage Window::ReadPixels() const {
     const auto size = DrawableSize();
-    Image image(size);
+    PixelImage image(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -44,7 +44,7 @@ public:
     bool IsOffscreen() const { return _offscreen; }
 
     /// Reads back what has been drawn into the default framebuffer since the last Present.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
 
 private:
     struct Device;

@@ -13,7 +13,7 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::size_t Offset(const Image& image, int x, int y) {
+std::size_t Offset(const PixelImage& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.size.x || y >= image.size.y)
         throw std::out_of_range(
             fmt::format("Pixel ({}, {}) is outside a {}x{} image", x, y, image.size.x, image.size.y));
@@ -22,21 +22,21 @@ std::size_t Offset(const Image& image, int x, int y) {
 
 }  // namespace
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 PixelImage::At(int x, int y) const {
     const auto* p = &rgba[Offset(*this, x, y)];
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 colour) { std::memcpy(&rgba[Offset(*this, x, y)], &colour, 4); }
+void PixelImage::Set(int x, int y, glm::u8vec4 colour) { std::memcpy(&rgba[Offset(*this, x, y)], &colour, 4); }
 
-Image Image::Load(const std::filesystem::path& path) {
+PixelImage PixelImage::Load(const std::filesystem::path& path) {
     SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!loaded) throw std::runtime_error(fmt::format("Can't read the image {}: {}", path.string(), IMG_GetError()));
     SurfacePtr surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!surface)
         throw std::runtime_error(fmt::format("Can't convert the image {}: {}", path.string(), SDL_GetError()));
 
-    Image image({surface->w, surface->h});
+    PixelImage image({surface->w, surface->h});
     const auto rowBytes = std::size_t(surface->w) * 4;
     for (int y = 0; y < surface->h; ++y)
         std::memcpy(&image.rgba[y * rowBytes], static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
@@ -44,7 +44,7 @@ Image Image::Load(const std::filesystem::path& path) {
     return image;
 }
 
-void Image::SavePng(const std::filesystem::path& path) const {
+void PixelImage::SavePng(const std::filesystem::path& path) const {
     auto* pixels = const_cast<std::uint8_t*>(rgba.data());
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),

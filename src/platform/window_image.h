@@ -9,19 +9,19 @@
 #include <vector>
 
 /// An RGBA picture in memory, eight bits a channel, rows from the top down as image files store them.
-struct Image {
+struct PixelImage {
     glm::ivec2 size{0};
     std::vector<std::uint8_t> rgba;
 
-    Image() = default;
-    explicit Image(glm::ivec2 size) : size(size), rgba(std::size_t(size.x) * size.y * 4) {}
+    PixelImage() = default;
+    explicit PixelImage(glm::ivec2 size) : size(size), rgba(std::size_t(size.x) * size.y * 4) {}
 
     /// The pixel in column x of row y, counted from the top; throws when outside.
     glm::u8vec4 At(int x, int y) const;
     void Set(int x, int y, glm::u8vec4 colour);
 
     /// Reads a PNG (or any format the image library knows); throws naming the file when it can't.
-    static Image Load(const std::filesystem::path& path);
+    static PixelImage Load(const std::filesystem::path& path);
 
     /// Writes a PNG, creating no folders; throws naming the file when it can't.
     void SavePng(const std::filesystem::path& path) const;

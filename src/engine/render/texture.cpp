@@ -78,7 +78,7 @@ void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::ui
     if (_settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureSettings settings) {
+std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, TextureSettings settings) {
     const auto rowBytes = std::size_t(image.size.x) * 4;
     std::vector<std::uint8_t> flipped(image.rgba.size());
     for (int y = 0; y < image.size.y; ++y)
@@ -87,7 +87,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureSettings 
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureSettings settings) {
-    return FromImage(Image::Load(path), settings);
+    return FromImage(PixelImage::Load(path), settings);
 }
 
 std::shared_ptr<Texture> Texture::Solid(glm::u8vec4 colour) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <span>
 
-struct Image;
+struct PixelImage;
 
 enum class TextureFormat { R8, RGBA8 };
 enum class TextureFilter { Nearest, Linear };
@@ -34,7 +34,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path, TextureSettings settings = {});
-    static std::shared_ptr<Texture> FromImage(const Image& image, TextureSettings settings = {});
+    static std::shared_ptr<Texture> FromImage(const PixelImage& image, TextureSettings settings = {});
     /// One texel of the colour, for materials without a picture.
     static std::shared_ptr<Texture> Solid(glm::u8vec4 colour);
 
