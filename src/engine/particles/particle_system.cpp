@@ -169,24 +169,30 @@ void ParticleSystem::Spawn(float simulateSeconds) {
     particle.flipPhase = _random.Value();
     particle.colour = s.startColour.Pick(_random);
     particle.tile = s.randomStartTile ? PickCount(0, s.tilesX * s.tilesY - 1, _random) : 0;
-    Advance(particle, simulateSeconds);
+    Advance(particle, simulateSeconds, DragFactor(simulateSeconds));
     if (particle.age < particle.lifetime) _particles[static_cast<size_t>(_count++)] = particle;
 }
 
-void ParticleSystem::Advance(Particle& particle, float deltaSeconds) const {
+float ParticleSystem::DragFactor(float deltaSeconds) const {
+    return _settings.drag > 0.f ? std::exp(-_settings.drag * deltaSeconds) : 1.f;
+}
+
+void ParticleSystem::Advance(Particle& particle, float deltaSeconds, float dragFactor) const {
     particle.age += deltaSeconds;
-    particle.velocity += _gravity * deltaSeconds;
-    if (_settings.drag > 0.f) particle.velocity *= std::exp(-_settings.drag * deltaSeconds);
+    particle.velocity = (particle.velocity + _gravity * deltaSeconds) * dragFactor;
     particle.position += (particle.velocity + _settings.velocityOverLifetime) * deltaSeconds;
     particle.rotation += particle.spin * deltaSeconds;
 }
 
 void ParticleSystem::AdvanceAll(float deltaSeconds) {
+    const float dragFactor = DragFactor(deltaSeconds);
     int kept = 0;
     for (int i = 0; i < _count; ++i) {
         Particle& particle = _particles[static_cast<size_t>(i)];
-        Advance(particle, deltaSeconds);
-        if (particle.age < particle.lifetime) _particles[static_cast<size_t>(kept++)] = particle;
+        Advance(particle, deltaSeconds, dragFactor);
+        if (particle.age >= particle.lifetime) continue;
+        if (kept != i) _particles[static_cast<size_t>(kept)] = particle;
+        ++kept;
     }
     _count = kept;
 }

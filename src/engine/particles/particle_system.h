@@ -62,7 +62,8 @@ private:
     void EmitStep(float from, float to, float after);
     void EmitBurst(const ParticleBurst& burst, float at, float to, float after);
     void Spawn(float simulateSeconds);
-    void Advance(Particle& particle, float deltaSeconds) const;
+    float DragFactor(float deltaSeconds) const;
+    void Advance(Particle& particle, float deltaSeconds, float dragFactor) const;
     void AdvanceAll(float deltaSeconds);
     void Prewarm();
     void BuildInstances();
