@@ -1,5 +1,7 @@
 #pragma once
 
+// Animation clips: named sets of curves over time, each driving one property of one target, with events.
+
 #include <string>
 #include <vector>
 

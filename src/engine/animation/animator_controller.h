@@ -1,5 +1,8 @@
 #pragma once
 
+// The authored state machine of an animator, as plain data that authored files fill field by field; the
+// `Animator` resolves its names once and plays it.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Keyed curves: the animation curves designers author, evaluated by animators, particles and tweens.
+
 #include <vector>
 
 /// One key of a curve: the value at a time, and the slopes (value per unit of time) arriving and leaving.

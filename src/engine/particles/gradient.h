@@ -1,5 +1,7 @@
 #pragma once
 
+// Colour ramps over a normalised time, for particles' colours over their lives and their start colours.
+
 #include <span>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The authored description of a particle effect, as plain data that authored files fill field by field; a
+// `ParticleSystem` simulates it.
+
 #include <vector>
 
 #include "engine/animation/curve.h"
