@@ -59,6 +59,11 @@ void ParticleSystem::StopAndClear() {
     Clear();
 }
 
+void ParticleSystem::Restart() {
+    StopAndClear();
+    Play();
+}
+
 void ParticleSystem::Clear() { _count = 0; }
 
 void ParticleSystem::Update(float deltaSeconds, const glm::mat4& toWorld) {

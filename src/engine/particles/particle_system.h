@@ -25,6 +25,8 @@ public:
     void Play();
     void Stop();
     void StopAndClear();
+    /// Clears and plays again from the start, without a stopped notification between.
+    void Restart();
     /// Removes every living particle; emission goes on.
     void Clear();
 

@@ -150,6 +150,12 @@ TEST(ParticleSystem, PlayStopAndTheStoppedNotice) {
     EXPECT_TRUE(looping.IsEmitting());
     looping.Update(0.1f);
     EXPECT_EQ(looping.ParticleCount(), 5 + 2);  // its burst, then its rate
+
+    looping.Restart();
+    EXPECT_EQ(looping.ParticleCount(), 0);
+    looping.Update(0.1f);
+    EXPECT_EQ(looping.ParticleCount(), 5 + 2);
+    EXPECT_EQ(stopped, 3) << "a restart is not a stop";
 }
 
 TEST(ParticleSystem, KeepsToItsCapacityAndRepeatsForASeed) {
