@@ -123,4 +123,27 @@ private:
     std::vector<Listener> _listeners;
     uint64_t _epoch = 0;
     int _raising = 0;
+
+public:
+    /// The listeners as they are now, to be run later as they were: a button takes one when a press begins.
+    class Snapshot {
+    public:
+        void Raise(Args... args) const {
+            for (const Listener& listener : _listeners) {
+                if (!listener.IsAlive()) continue;
+                Log::Guarded("an event listener", [&] { listener.call(args...); });
+            }
+        }
+
+    private:
+        friend class Event;
+        std::vector<Listener> _listeners;
+    };
+
+    Snapshot Capture() const {
+        Snapshot snapshot;
+        for (const Listener& listener : _listeners)
+            if (!listener.removedAt && listener.IsAlive()) snapshot._listeners.push_back(listener);
+        return snapshot;
+    }
 };

@@ -289,7 +289,9 @@ void TweenEngine::ReadStart(TweenCore& core) {
 void TweenEngine::Apply(TweenCore& core, float progress) {
     const bool backwards = core.loopType == LoopType::Yoyo && core.completedLoops % 2 == 1;
     if (backwards) progress = 1 - progress;
-    const float eased = core.customEase ? core.customEase(progress) : Evaluate(core.ease, progress);
+    EaseShape shape = core.ease.shape;
+    if (core.duration > 0) shape.period /= core.duration;
+    const float eased = core.customEase ? core.customEase(progress) : Eases::Evaluate(core.ease.ease, progress, shape);
     if (core.IsSequence())
         AdvanceItems(core, (backwards ? progress : eased) * core.duration);
     else

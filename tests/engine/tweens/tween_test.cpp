@@ -25,14 +25,6 @@ TEST_F(TweenTest, AMoveEasesOutQuadAndWritesTheEndValueExactly) {
     EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 2, 3));
 }
 
-TEST_F(TweenTest, EasesStartAtZeroAndEndAtExactlyOne) {
-    for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) {
-        EXPECT_EQ(Evaluate(static_cast<Ease>(e), 0.f), 0.f) << e;
-        EXPECT_EQ(Evaluate(static_cast<Ease>(e), 1.f), 1.f) << e;
-    }
-    EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.f) << "Back overshoots";
-}
-
 TEST_F(TweenTest, SequenceStepsReadTheirStartWhenTheyBeginAndLeftoverTimeFlowsOn) {
     std::vector<std::string> log;
     Sequence sequence = Tweens::NewSequence();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Texture;
+
+/// An image, or a region of one, as the UI and sprite renderers show it, with the border that nine-slicing keeps.
+/// Its size is known without drawing; the texture is made the first time something draws it, so logic and tests
+/// never need a GPU.
+class Sprite {
+public:
+    std::string name;
+    std::filesystem::path file;
+    glm::vec2 size{0};  // pixels of the region
+    glm::vec2 uvMin{0}, uvMax{1};
+    glm::vec4 border{0};  // left, bottom, right, top, in pixels
+    glm::vec2 pivot{0.5f};
+
+    /// A baked image by its path below the assets folder without extension ("images/ui/panel"). A neighbouring
+    /// "<name>.sprite.json" may give `border` and `pivot`. Cached; null, with an error logged, when there is none.
+    static const Sprite* Load(std::string_view path);
+    /// Forgets every cached sprite and texture (a world that starts again).
+    static void ClearCache();
+    /// A sprite over a texture made in code (a render target, a generated picture).
+    static std::unique_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name);
+
+    /// The texture, made on first use; needs the renderer's context.
+    const Texture& GetTexture() const;
+
+private:
+    mutable std::shared_ptr<Texture> _texture;
+};
+
+/// Reads a PNG file's width and height from its header; throws naming the file when it is not a PNG.
+glm::ivec2 PngSize(const std::filesystem::path& file);
