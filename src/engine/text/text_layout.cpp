@@ -136,6 +136,7 @@ void TextLayout::CloseLine(uint32_t first, uint32_t end, uint32_t metricsFrom) {
         line.ascent = std::max(line.ascent, metrics.ascender * scale);
         line.descent = std::max(line.descent, -metrics.descender * scale);
         line.height = std::max(line.height, metrics.lineHeight * scale);
+        line.cap = std::max(line.cap, metrics.capHeight * scale);
     };
     for (uint32_t i = first; i < end; ++i) measure(_clusters[i]);
     if (first == end) {
@@ -221,7 +222,11 @@ void TextLayout::Emit(float size, float height, const TextSettings& settings, Te
 
     const glm::vec2 box = settings.box;
     float top = box.y;
-    if (settings.vertical == VerticalAlignment::Middle) top = (box.y + out.size.y) / 2;
+    if (settings.vertical == VerticalAlignment::Middle) {
+        const float belowFirst = (LinesHeight(_lines.size()) - _lines.front().ascent - _lines.back().descent) * size;
+        const float firstBaseline = (box.y - _lines.front().cap * size + belowFirst) / 2;
+        top = firstBaseline + _lines.front().ascent * size;
+    }
     if (settings.vertical == VerticalAlignment::Bottom) top = out.size.y;
 
     float baseline = top;

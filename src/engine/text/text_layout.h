@@ -12,6 +12,7 @@
 #include "engine/text/rich_text.h"
 
 enum class HorizontalAlignment { Left, Centre, Right };
+/// Middle centres what the eye takes for the text: from the first line's capitals to the last line's baseline.
 enum class VerticalAlignment { Top, Middle, Bottom };
 enum class TextOverflow {
     Overflow,  // lines that don't fit run past the box
@@ -111,7 +112,7 @@ private:
     struct Line {
         uint32_t first = 0, end = 0;  // clusters
         uint32_t metricsFrom = 0;     // the cluster whose style sizes an empty line
-        float width = 0, ascent = 0, descent = 0, height = 0;
+        float width = 0, ascent = 0, descent = 0, height = 0, cap = 0;
         bool ellipsis = false;
     };
 
