@@ -41,13 +41,20 @@ void Transform1d(int n, Scratch& s) {
     }
 }
 
+// A line that is all feature or has none stays as it is, which spares the padding around a glyph.
+bool Settled(const float* line, int n) {
+    return std::all_of(line, line + n, [&](float v) { return v == line[0]; }) && (line[0] == 0 || line[0] == Far);
+}
+
 void Transform2d(std::vector<float>& grid, int width, int height, Scratch& s) {
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) s.line[y] = grid[y * width + x];
+        if (Settled(s.line.data(), height)) continue;
         Transform1d(height, s);
         for (int y = 0; y < height; ++y) grid[y * width + x] = s.result[y];
     }
     for (int y = 0; y < height; ++y) {
+        if (Settled(grid.data() + y * width, width)) continue;
         std::copy_n(grid.begin() + y * width, width, s.line.begin());
         Transform1d(width, s);
         std::copy_n(s.result.begin(), width, grid.begin() + y * width);

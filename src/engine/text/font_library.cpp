@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -153,7 +152,9 @@ bool FontLibrary::LoadGlyphs(const std::filesystem::path& file) {
     if (!stream) return refuse("can't be read");
     if (_atlas.PageCount() > 0) return refuse("the atlas has glyphs already");
     try {
-        Reader in(std::vector<char>(std::istreambuf_iterator<char>(stream), {}));
+        std::vector<char> bytes(std::filesystem::file_size(file));
+        if (!stream.read(bytes.data(), std::streamsize(bytes.size()))) return refuse("can't be read");
+        Reader in(std::move(bytes));
         const GlyphAtlas::Settings& settings = _atlas.GetSettings();
         if (std::memcmp(in.GetBytes(sizeof(Magic)).data(), Magic, sizeof(Magic)) != 0)
             return refuse("not a glyph file");
