@@ -16,6 +16,9 @@ constexpr float Tolerance = 1e-3f;
 
 void TextLayout::Build(std::string_view text, const TextSettings& settings, TextMesh& out) {
     if (!settings.font) throw std::invalid_argument("Text has no font");
+    if (!(settings.size > 0) || (settings.autoSize && !(std::min(settings.minSize, settings.maxSize) > 0))) {
+        throw std::invalid_argument("Text size must be positive");
+    }
     Prepare(text, settings);
     _spacing = settings.characterSpacing;
     _lineSpacing = settings.lineSpacing;
@@ -40,29 +43,36 @@ void TextLayout::Prepare(std::string_view text, const TextSettings& settings) {
     _rich.Parse(text, settings.colour, settings.size, settings.richText);
     _glyphs.clear();
     _clusters.clear();
+    // Runs of one face are shaped whole, so kerning and ligatures cross colour and size changes.
     const std::u32string& chars = _rich.Text();
+    auto isPlaceholder = [&](size_t i) { return chars[i] == U'\n' || chars[i] == RichText::SpriteCharacter; };
     size_t runStart = 0;
-    Font* runFont = nullptr;
-    for (size_t i = 0; i <= chars.size(); ++i) {
-        bool special = i < chars.size() && (chars[i] == U'\n' || chars[i] == RichText::SpriteCharacter);
-        Font* font =
-            i < chars.size() && !special ? (_rich.StyleAt(i).bold ? &settings.font->Bolder() : settings.font) : nullptr;
-        if (font != runFont) {
-            if (runFont) Shape(*runFont, runStart, i);
-            runStart = i;
-            runFont = font;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (isPlaceholder(i)) {
+            AddPlaceholder(i);
+            runStart = i + 1;
+        } else if (i + 1 == chars.size() || isPlaceholder(i + 1) || &FontAt(i + 1) != &FontAt(i)) {
+            Shape(FontAt(i), runStart, i + 1);
+            runStart = i + 1;
         }
-        if (!special) continue;
-
-        const RichText::Style& style = _rich.StyleAt(i);
-        Font& owner = style.bold ? settings.font->Bolder() : *settings.font;
-        const FontMetrics& metrics = owner.Metrics();
-        Cluster cluster{uint32_t(_glyphs.size()), 0, uint32_t(i), 0, &owner, _rich.StyleIndexAt(i)};
-        cluster.newline = chars[i] == U'\n';
-        cluster.sprite = !cluster.newline;
-        if (cluster.sprite) cluster.width = (metrics.ascender - metrics.descender) * style.scale;
-        AddCluster(cluster);
     }
+}
+
+Font& TextLayout::FontAt(size_t index) const {
+    return _rich.StyleAt(index).bold ? _shapedFont->Bolder() : *_shapedFont;
+}
+
+// A line break or a sprite: a cluster without glyphs.
+void TextLayout::AddPlaceholder(size_t index) {
+    Font& font = FontAt(index);
+    Cluster cluster{uint32_t(_glyphs.size()), 0, uint32_t(index), 0, &font, _rich.StyleIndexAt(index)};
+    cluster.newline = _rich.Text()[index] == U'\n';
+    cluster.sprite = !cluster.newline;
+    if (cluster.sprite) {
+        const FontMetrics& metrics = font.Metrics();
+        cluster.width = (metrics.ascender - metrics.descender) * _rich.StyleAt(index).scale;
+    }
+    AddCluster(cluster);
 }
 
 void TextLayout::Shape(Font& font, size_t start, size_t end) {
@@ -104,8 +114,8 @@ float TextLayout::BreakLines(float maxWidth, bool wrap) {
             continue;
         }
         if (i > lineStart && cluster.breakBefore) lastBreak = i;
-        if (wrap && !cluster.space && i > lineStart && x + cluster.width > maxWidth + Tolerance) {
-            uint32_t start = lastBreak > lineStart ? lastBreak : i;
+        while (wrap && !cluster.space && i > lineStart && x + cluster.width > maxWidth + Tolerance) {
+            const uint32_t start = lastBreak > lineStart ? lastBreak : i;
             CloseLine(lineStart, start, lineStart);
             lineStart = start;
             x = 0;
@@ -160,7 +170,7 @@ bool TextLayout::Fits(float size, const TextSettings& settings) {
 float TextLayout::ChooseSize(const TextSettings& settings) {
     float low = std::ceil(std::min(settings.minSize, settings.maxSize));
     float high = std::floor(std::max(settings.minSize, settings.maxSize));
-    if (!Fits(low, settings)) return std::min(settings.minSize, settings.maxSize);
+    if (low > high || !Fits(low, settings)) return std::min(settings.minSize, settings.maxSize);
     while (low < high) {
         const float middle = std::ceil((low + high) / 2);
         if (Fits(middle, settings)) {

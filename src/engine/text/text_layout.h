@@ -93,7 +93,8 @@ struct TextMesh {
 /// and ellipsis. A layout keeps its working buffers and the last text's shaping between calls, so keep one and
 /// reuse it; laying out the same text again in another box does not shape it again.
 ///
-/// Glyphs not made yet are made on the spot, into the font's atlas. Throws std::invalid_argument without a font.
+/// Glyphs not made yet are made on the spot, into the font's atlas. Throws std::invalid_argument without a font
+/// or with a size that is not positive.
 class TextLayout {
 public:
     void Build(std::string_view text, const TextSettings& settings, TextMesh& out);
@@ -117,6 +118,8 @@ private:
     };
 
     void Prepare(std::string_view text, const TextSettings& settings);
+    Font& FontAt(size_t index) const;
+    void AddPlaceholder(size_t index);
     void Shape(Font& font, size_t start, size_t end);
     void AddCluster(Cluster cluster);
     float BreakLines(float maxWidth, bool wrap);

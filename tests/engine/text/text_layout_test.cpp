@@ -71,6 +71,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndInsideWordsTooLongForALine) {
     EXPECT_EQ(mesh.glyphs.size(), 14u);
     EXPECT_GE(mesh.lineCount, 3);
     EXPECT_LE(mesh.size.x, 100);
+    // Moving a word to its own line can leave it still too long, so it breaks again.
+    EXPECT_EQ(GlyphsPerLine(Build(" WWWW", settings)), (std::vector{2, 2}));
+    EXPECT_LE(mesh.size.x, 100);
 }
 
 TEST_F(TextLayoutTest, WrapsJapaneseBetweenCharactersButNeverBeforeClosers) {
