@@ -25,6 +25,7 @@ struct GlyphAtlasSettings {
 ///
 /// Row 0 of a page is its bottom (v = 0), in the order glTexImage2D takes it. Pages have a fixed size and only
 /// ever gain glyphs, so texture coordinates handed out once stay valid; when a page is full a new one starts.
+/// Pixels() of a page stays valid as long as the atlas; a Page reference only until the next glyph is added.
 class GlyphAtlas {
 public:
     using Settings = GlyphAtlasSettings;

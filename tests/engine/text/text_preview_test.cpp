@@ -30,6 +30,7 @@ struct Sample {
     float size;
     glm::ivec2 image;
     bool display;
+    glm::ivec2 zoomAt;  // the top-left corner of a close-up
 };
 
 }  // namespace
@@ -40,9 +41,9 @@ TEST(TextPreview, DrawsTheHouseStyles) {
     FontLibrary library;
     library.Open(BakedAssetsPath() / "fonts");
     const Sample samples[] = {
-        {"hero", "Legendary!", 900, 116, {760, 200}, true},
-        {"button", "Next card", 900, 64, {460, 120}, true},
-        {"small", "Claim x2 · 1,250", 800, 34, {360, 70}, true},
+        {"hero", "Legendary!", 900, 116, {760, 200}, true, {300, 40}},
+        {"button", "Next card", 900, 64, {460, 120}, true, {60, 10}},
+        {"small", "Claim x2 · 1,250", 800, 34, {360, 70}, true, {20, 0}},
         {"body",
          "Open a pack to find new cards. <b>Legendary</b> cards shine in <color=#F0428A>gold and pink</color>; "
          "a café in Zürich sells <sprite name=\"coin\"> 50 packs, naïve or not. Tap <size=120%>Next</size> to "
@@ -51,7 +52,7 @@ TEST(TextPreview, DrawsTheHouseStyles) {
          34,
          {640, 300},
          false},
-        {"japanese", "カードを開けよう！伝説のカードが出た。", 800, 40, {820, 110}, true},
+        {"japanese", "カードを開けよう！伝説のカードが出た。", 800, 40, {820, 110}, true, {20, 10}},
     };
     TextLayout layout;
     TextMesh mesh;
@@ -69,7 +70,7 @@ TEST(TextPreview, DrawsTheHouseStyles) {
         preview.Draw(mesh, library.Atlas(), {20, 20});
         const auto folder = BakedAssetsPath().parent_path() / "previews" / "text";
         preview.SavePng(folder / (std::string(sample.name) + ".png"));
-        preview.Zoomed({20, 10}, {200, 100}, 4).SavePng(folder / (std::string(sample.name) + "-zoomed.png"));
+        preview.Zoomed(sample.zoomAt, {200, 100}, 4).SavePng(folder / (std::string(sample.name) + "-zoomed.png"));
 
         int face = 0, outline = 0;
         for (int y = 0; y < sample.image.y; ++y) {
