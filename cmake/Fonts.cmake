@@ -19,7 +19,7 @@ add_executable(bake-glyphs ${PROJECT_BINARY_DIR}/bake_glyphs.cpp)
 target_link_libraries(bake-glyphs PRIVATE engine)
 
 # Every character of the string tables is baked too.
-file(GLOB_RECURSE string_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/strings/*)
+file(GLOB_RECURSE string_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/l10n/*.json)
 add_custom_command(OUTPUT ${BAKED_FONTS}/glyphs.sdfatlas DEPENDS bake-glyphs ${shipped_fonts} ${string_tables}
                    COMMAND bake-glyphs ${BAKED_FONTS} ${string_tables} VERBATIM)
 foilbound_bake(fonts ${shipped_fonts} ${BAKED_FONTS}/glyphs.sdfatlas)
