@@ -44,6 +44,8 @@ protected:
     virtual void LateUpdate() { _skips |= SkipsLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// A child of its object came, went, or was shown or hidden.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class Object;

@@ -5,6 +5,7 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "platform/log.h"
 
 Object::Object(std::string name, Scene& scene, Object* parent)
     : name(std::move(name)), _scene(&scene), _parent(parent) {
@@ -24,6 +25,7 @@ Object& Object::AddChild(std::string childName) {
     auto child = std::unique_ptr<Object>(new Object(std::move(childName), *_scene, this));
     Object& added = *child;
     _children.push_back(std::move(child));
+    ChildrenChanged();
     return added;
 }
 
@@ -39,6 +41,12 @@ void Object::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     RefreshActive(!_parent || _parent->_activeInHierarchy);
+    if (_parent) _parent->ChildrenChanged();
+}
+
+void Object::ChildrenChanged() {
+    for (size_t i = 0; i < _components.size(); ++i)
+        if (_components[i]->_awake) Log::Guarded("OnChildrenChanged", [&] { _components[i]->OnChildrenChanged(); });
 }
 
 void Object::RefreshActive(bool parentActive) {
@@ -66,6 +74,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto found = std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == this; });
     std::unique_ptr<Object> released = std::move(*found);
     siblings.erase(found);
+    _parent->ChildrenChanged();
     return released;
 }
 
@@ -82,6 +91,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     if (parent) {
         SetScene(*parent->_scene);
         parent->_children.push_back(std::move(self));
+        parent->ChildrenChanged();
     } else {
         _scene->Adopt(std::move(self));
     }

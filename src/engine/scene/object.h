@@ -121,6 +121,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component, int executionOrder);
+    void ChildrenChanged();
     void RefreshActive(bool parentActive);
     void SetScene(Scene& scene);
     std::unique_ptr<Object> Detach();

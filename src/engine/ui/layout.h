@@ -46,6 +46,7 @@ public:
 protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
+    void OnChildrenChanged() override { SetDirty(); }
 
     std::vector<Object*> LaidOutChildren() const;
     glm::vec2 AlignmentFactor() const;
