@@ -128,15 +128,15 @@ TEST(World, ACallbackMayDestroyTheOtherBody) {
     World world;
     auto table = world.CreateBody(Table());
     auto ball = world.CreateBody({.shape = Sphere{0.5f}, .position = {0, 2, 0}});
-    bool tableHeard = false;
-    ball->OnCollisionEnter = [&](const Contact&) { table.reset(); };
-    // Whichever body hears first, the other must not be called once it is gone.
-    table->OnCollisionEnter = [&](const Contact&) { tableHeard = true; };
+    bool ballHeard = false;
+    // The body made first hears first; the ball it destroys must not be called afterwards.
+    table->OnCollisionEnter = [&](const Contact&) { ball.reset(); };
+    ball->OnCollisionEnter = [&](const Contact&) { ballHeard = true; };
     world.Simulate(30);
-    EXPECT_FALSE(table);
+    EXPECT_FALSE(ball);
+    EXPECT_FALSE(ballHeard);
     EXPECT_EQ(world.BodyCount(), 1u);
-    EXPECT_LT(ball->Position().y, 0) << "with the table gone the ball falls on";
-    (void)tableHeard;
+    world.Simulate(5);
 }
 
 TEST(World, LayersThatDoNotCollidePassThroughEachOther) {
