@@ -47,3 +47,4 @@ endfunction()
 
 copy_shipped_files()
 rasterise_images()
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
