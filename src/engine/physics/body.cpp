@@ -7,7 +7,7 @@
 namespace Physics {
 namespace {
 
-btTransform Pose(glm::vec3 position, glm::quat rotation) {
+btTransform MakePose(glm::vec3 position, glm::quat rotation) {
     return btTransform(ToBullet(glm::normalize(rotation)), ToBullet(position));
 }
 
@@ -34,7 +34,7 @@ Body::Body(World& world, std::uint32_t id, const BodySettings& settings)
     world.Layers().IndexOf(settings.layer);
 
     _native->shape = MakeShape(settings.shape);
-    _native->motion.setWorldTransform(Pose(settings.position, settings.rotation));
+    _native->motion.setWorldTransform(MakePose(settings.position, settings.rotation));
     btRigidBody::btRigidBodyConstructionInfo info(0, &_native->motion, _native->shape.get());
     info.m_linearDamping = settings.linearDamping;
     info.m_angularDamping = settings.angularDamping;
@@ -61,12 +61,19 @@ Body::~Body() {
     if (_world) _world->Forget(*this);
 }
 
-glm::vec3 Body::Position() const { return FromBullet(_native->body->getWorldTransform().getOrigin()); }
+// A kinematic body's pose is where it was last put, even before a step has swept it there.
+glm::vec3 Body::Position() const {
+    if (_type == BodyType::Kinematic) return FromBullet(_native->motion.m_graphicsWorldTrans.getOrigin());
+    return FromBullet(_native->body->getWorldTransform().getOrigin());
+}
 
-glm::quat Body::Rotation() const { return FromBullet(_native->body->getWorldTransform().getRotation()); }
+glm::quat Body::Rotation() const {
+    if (_type == BodyType::Kinematic) return FromBullet(_native->motion.m_graphicsWorldTrans.getRotation());
+    return FromBullet(_native->body->getWorldTransform().getRotation());
+}
 
 void Body::SetPose(glm::vec3 position, glm::quat rotation) {
-    const btTransform pose = Pose(position, rotation);
+    const btTransform pose = MakePose(position, rotation);
     auto& body = *_native->body;
     _native->motion.setWorldTransform(pose);
     // A kinematic body takes its pose from the motion state during the step, so that it sweeps rather than jumps.
@@ -134,6 +141,11 @@ void Body::SetType(BodyType type) {
     if (type == BodyType::Dynamic && !(_mass > 0)) _mass = 1;
     // Bullet reads the type's flags when a body joins the world, so the body leaves and joins again.
     if (_world) _world->_native->world.removeRigidBody(_native->body.get());
+    if (_type == BodyType::Kinematic) {
+        // Take over the pose it was last given, swept there or not.
+        _native->body->setWorldTransform(_native->motion.m_graphicsWorldTrans);
+        _native->body->setInterpolationWorldTransform(_native->motion.m_graphicsWorldTrans);
+    }
     _type = type;
     ApplyMassAndFlags();
     // A kinematic body's velocity is only the trace of its last move; it must not fling the body when it lets go.

@@ -211,6 +211,23 @@ TEST(World, AKinematicBodyIgnoresGravityAndFallsOnceDynamicAgain) {
     EXPECT_LT(card->Position().y, 5.5f);
 }
 
+TEST(World, ABodyPutBackWhileKinematicStartsThereWhenReleased) {
+    // How a sleeve game restarts: hold the card, put it back turned, let it go, all between two steps.
+    World world(WorldSettings::Plane());
+    auto card = world.CreateBody({.shape = Box{{6.3f, 8.8f, 0.1f}}, .position = {4, 3, 0}});
+    world.Simulate(5);
+    const glm::quat turned = glm::angleAxis(glm::radians(-20.f), glm::vec3{0, 0, 1});
+    card->SetKinematic(true);
+    card->SetPose({0, 10, 0}, turned);
+    EXPECT_EQ(card->Position(), (glm::vec3{0, 10, 0}));
+    card->SetKinematic(false);
+    EXPECT_EQ(card->Position(), (glm::vec3{0, 10, 0}));
+    EXPECT_NEAR(glm::dot(card->Rotation(), turned), 1, 1e-5f);
+    world.Step(world.FixedStep());
+    EXPECT_NEAR(card->Position().x, 0, 1e-4f);
+    EXPECT_LT(card->Position().y, 10);
+}
+
 TEST(World, ARestingBodyFallsAsleepAndWakesWhenPushed) {
     World world;
     auto table = world.CreateBody(Table());
