@@ -58,6 +58,16 @@ TEST_F(ThinCards, ADroppedStackSettlesFlatWithinTwoSeconds) {
     for (size_t i = 1; i < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], CardSize.z, 0.012f);
 }
 
+TEST(World, AFastCardDoesNotPassThroughAThinOne) {
+    // Falling from 40 units, a card moves six times its thickness in a substep.
+    World world;
+    auto plate =
+        world.CreateBody({.shape = Box{CardSize}, .type = BodyType::Static, .position = {0, 0, 0}, .rotation = FaceUp});
+    auto card = world.CreateBody(Card({0.5f, 40, 0.3f}));
+    world.Simulate(100);
+    EXPECT_NEAR(card->Position().y, CardSize.z, 0.01f);
+}
+
 TEST_F(ThinCards, ASettledStackStaysStill) {
     world.Simulate(100);
     std::vector<glm::vec3> settled;
