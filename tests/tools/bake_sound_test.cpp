@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(BakeSound, Oscillators,
 
 TEST_F(BakeSound, HighSawsDoNotFoldBackIntoLowerTones) {
     // A 3 kHz saw's harmonic at 42 kHz would fold down to 2.1 kHz, where no harmonic of its own lies.
-    const auto steady = Seconds(Baked(Tone("saw", 3000)), 0.1f, 0.9f);
+    const auto samples = Baked(Tone("saw", 3000));
+    const auto steady = Seconds(samples, 0.1f, 0.9f);
     EXPECT_LT(Magnitude(steady, 2100, Rate), Magnitude(steady, 3000, Rate) * 0.003f);
 }
 

@@ -37,6 +37,7 @@ public:
     void SetLoop(bool loop);
 
     /// 0 plays flat, as a voice-over or a button; 1 places the sound at Position(), heard from the listener.
+    /// Only mono clips can be placed; stereo ones always play flat.
     float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend);
     glm::vec3 Position() const { return _position; }

@@ -18,18 +18,21 @@ btScalar LivelierBounce(const btCollisionObject* a, const btCollisionObject* b) 
     return std::max(a->getRestitution(), b->getRestitution());
 }
 
-// Skips triggers and layers outside the mask.
-struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {
-    NearestSolid(const btVector3& from, const btVector3& to, LayerMask mask) : ClosestRayResultCallback(from, to) {
+// Skips layers outside the mask, and triggers unless asked for them.
+struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
+    NearestHit(const btVector3& from, const btVector3& to, LayerMask mask, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), _hitTriggers(hitTriggers) {
         m_collisionFilterGroup = -1;
         m_collisionFilterMask = static_cast<int>(mask);
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+        if (!_hitTriggers && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
         return (proxy->m_collisionFilterGroup & m_collisionFilterMask) != 0;
     }
+
+    bool _hitTriggers;
 };
 
 Body* Owner(const btCollisionObject* object) { return static_cast<Body*>(object->getUserPointer()); }
@@ -85,12 +88,13 @@ void World::Simulate(int steps) {
     for (int i = 0; i < steps; ++i) Step(_settings.fixedStep);
 }
 
-std::optional<RayHit> World::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) const {
+std::optional<RayHit> World::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                                     bool hitTriggers) const {
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return std::nullopt;
     Refilter();
     const glm::vec3 end = origin + direction / length * std::min(maxDistance, 1e6f);
-    NearestSolid nearest(ToBullet(origin), ToBullet(end), mask);
+    NearestHit nearest(ToBullet(origin), ToBullet(end), mask, hitTriggers);
     _native->world.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
     if (!nearest.hasHit()) return std::nullopt;
     const glm::vec3 point = FromBullet(nearest.m_hitPointWorld);

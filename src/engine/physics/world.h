@@ -56,9 +56,9 @@ public:
     /// Runs `steps` fixed steps at once, as if that many fixed updates had passed.
     void Simulate(int steps);
 
-    /// The nearest body on a layer in `mask` hit by the ray, triggers excepted.
-    std::optional<RayHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                  LayerMask mask = AllLayers) const;
+    /// The nearest body on a layer in `mask` hit by the ray; a ray that starts inside a body does not hit it.
+    std::optional<RayHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask = AllLayers,
+                                  bool hitTriggers = false) const;
 
     std::size_t BodyCount() const { return _bodies.size(); }
 

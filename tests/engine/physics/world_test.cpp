@@ -132,6 +132,9 @@ TEST(World, ATriggerReportsEachVisitOnceAndStopsNothing) {
     EXPECT_EQ(visitor, ball.get());
     EXPECT_EQ(landed, 1) << "resting on the table is one contact, not one a step";
     EXPECT_NEAR(ball->Position().y, 0.5f, 0.02f);
+
+    EXPECT_EQ(world.RayCast({0, 20, 0}, {0, -1, 0}, 50)->body, ball.get());
+    EXPECT_EQ(world.RayCast({0, 20, 0}, {0, -1, 0}, 50, AllLayers, true)->body, zone.get());
 }
 
 TEST(World, ACallbackMayDestroyTheOtherBody) {
