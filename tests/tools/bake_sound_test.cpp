@@ -71,6 +71,8 @@ struct Shape {
     float rmsToPeak;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.wave; }
+
 class Oscillators : public BakeSound, public testing::WithParamInterface<Shape> {};
 
 TEST_P(Oscillators, HaveTheirPitchShapeAndPeak) {
@@ -149,6 +151,8 @@ struct Fault {
     const char* recipe;
     const char* field;
 };
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.field; }
 
 class Faults : public BakeSound, public testing::WithParamInterface<Fault> {};
 

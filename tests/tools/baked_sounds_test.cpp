@@ -14,6 +14,8 @@ struct Sound {
     bool loops = false;
 };
 
+void PrintTo(const Sound& sound, std::ostream* out) { *out << sound.path; }
+
 class BakedSounds : public testing::TestWithParam<Sound> {
 protected:
     std::vector<float> Load() {

@@ -37,6 +37,10 @@ struct Level {
     float volume, groupDb, masterDb, expected;
 };
 
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.volume << " at " << level.groupDb << " dB under " << level.masterDb << " dB";
+}
+
 class LevelCases : public LoopbackAudio, public testing::WithParamInterface<Level> {};
 
 TEST_P(LevelCases, VolumeAndGroupDecibelsScaleTheSound) {

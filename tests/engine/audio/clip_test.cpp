@@ -69,6 +69,8 @@ struct Encoding {
     std::vector<std::int16_t> samples;
 };
 
+void PrintTo(const Encoding& encoding, std::ostream* out) { *out << encoding.name; }
+
 class Encodings : public ClipFiles, public testing::WithParamInterface<Encoding> {};
 
 TEST_P(Encodings, DecodeToSixteenBits) {

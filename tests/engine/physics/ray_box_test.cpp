@@ -17,6 +17,8 @@ struct Case {
     glm::vec3 normal{};
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class RayBoxCases : public testing::TestWithParam<Case> {};
 
 TEST_P(RayBoxCases, FindsTheNearestFaceOrMisses) {

@@ -178,6 +178,8 @@ struct ForceCase {
     float expectedSpeed;  // of a 2 kg body pushed with 2 units for one 0.02 s step
 };
 
+void PrintTo(const ForceCase& force, std::ostream* out) { *out << "mode " << static_cast<int>(force.mode); }
+
 class ForceModes : public testing::TestWithParam<ForceCase> {};
 
 TEST_P(ForceModes, ChangeVelocityByTheirOwnRule) {
