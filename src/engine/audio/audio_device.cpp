@@ -60,7 +60,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Native> native, int voices, int sampleR
         std::erase_if(_voices, [](const Voice& voice) { return voice.source == 0; });
     }
     _mixer.SetOnChanged([this] {
-        for (const auto& voice : _voices)
+        for (auto& voice : _voices)
             if (voice.owner) ApplyTo(voice);
     });
 }
@@ -124,7 +124,7 @@ int AudioDevice::FreeVoices() {
 void AudioDevice::SetListener(glm::vec3 position, glm::quat rotation) {
     _listenerPosition = position;
     _listenerRotation = glm::normalize(rotation);
-    for (const auto& voice : _voices)
+    for (auto& voice : _voices)
         if (voice.owner && voice.owner->_spatialBlend > 0) ApplyTo(voice);
 }
 
@@ -160,7 +160,7 @@ void AudioDevice::Play(Source& source) {
     source._voice = static_cast<int>(&voice - _voices.data());
     if (!_native) return;
     MakeCurrent();
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(BufferFor(source._clip)));
+    Bind(voice, source._spatialBlend == 0);
     ApplyTo(voice);
     alSourcePlay(voice.source);
 }
@@ -199,7 +199,7 @@ float AudioDevice::Time(const Source& source) {
 }
 
 void AudioDevice::Apply(const Source& source) {
-    if (const Voice* voice = VoiceOf(source)) ApplyTo(*voice);
+    if (Voice* voice = VoiceOf(source)) ApplyTo(*voice);
 }
 
 AudioDevice::Voice* AudioDevice::VoiceOf(const Source& source) {
@@ -244,25 +244,47 @@ void AudioDevice::Free(Voice& voice) {
     alSourcei(voice.source, AL_BUFFER, 0);
 }
 
-void AudioDevice::ApplyTo(const Voice& voice) {
+void AudioDevice::ApplyTo(Voice& voice) {
     if (!_native || !voice.owner) return;
     const Source& source = *voice.owner;
     MakeCurrent();
+    const bool flat = source._spatialBlend == 0;
+    if (flat != voice.flat) Rebind(voice, flat);
     alSourcef(voice.source, AL_GAIN, source._volume * _mixer.Gain(source._group));
     alSourcef(voice.source, AL_PITCH, source._pitch);
     alSourcei(voice.source, AL_LOOPING, source._loop ? AL_TRUE : AL_FALSE);
-    // A flat sound's channels go straight to the speakers; a positioned one is placed relative to the listener,
-    // the blend drawing it in from the listener's own position. OpenAL's z points backwards.
-    const bool flat = source._spatialBlend == 0;
-    alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, flat ? AL_TRUE : AL_FALSE);
+    // A placed sound is heard relative to the listener, the blend drawing it in from the listener's own position.
+    // OpenAL's z points backwards.
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     const glm::vec3 heard =
         glm::inverse(_listenerRotation) * (source._position - _listenerPosition) * source._spatialBlend;
     alSource3f(voice.source, AL_POSITION, heard.x, heard.y, -heard.z);
 }
 
-unsigned AudioDevice::BufferFor(const std::shared_ptr<const Clip>& clip) {
-    auto& buffer = _buffers[clip.get()];
+// A flat sound goes straight to the speakers, a mono one copied to both at its own level, as it was made; only a
+// placed one is panned.
+void AudioDevice::Bind(Voice& voice, bool flat) {
+    voice.flat = flat;
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.owner->_clip, flat)));
+    alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, flat ? AL_TRUE : AL_FALSE);
+}
+
+// Moving between flat and placed while playing changes the buffer, so the sound picks up where it was.
+void AudioDevice::Rebind(Voice& voice, bool flat) {
+    ALfloat seconds = 0;
+    ALint state = AL_STOPPED;
+    alGetSourcef(voice.source, AL_SEC_OFFSET, &seconds);
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    alSourceStop(voice.source);
+    Bind(voice, flat);
+    alSourcef(voice.source, AL_SEC_OFFSET, seconds);
+    if (state == AL_PLAYING) alSourcePlay(voice.source);
+    if (state == AL_PAUSED) alSourcePlay(voice.source), alSourcePause(voice.source);
+}
+
+unsigned AudioDevice::BufferFor(const std::shared_ptr<const Clip>& clip, bool flat) {
+    const bool widen = flat && clip->Channels() == 1;
+    auto& buffer = _buffers[{clip.get(), widen}];
     // A clip made at the address of one that has gone needs its own buffer.
     if (buffer.name && buffer.clip.expired()) {
         alDeleteBuffers(1, &buffer.name);
@@ -271,8 +293,12 @@ unsigned AudioDevice::BufferFor(const std::shared_ptr<const Clip>& clip) {
     if (!buffer.name) {
         alGenBuffers(1, &buffer.name);
         const auto samples = clip->Samples();
-        alBufferData(buffer.name, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size_bytes()), clip->SampleRate());
+        std::vector<std::int16_t> wide;
+        if (widen)
+            for (const auto sample : samples) wide.insert(wide.end(), {sample, sample});
+        const std::span<const std::int16_t> data = widen ? std::span<const std::int16_t>(wide) : samples;
+        alBufferData(buffer.name, clip->Channels() == 2 || widen ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                     static_cast<ALsizei>(data.size_bytes()), clip->SampleRate());
         buffer.clip = clip;
     }
     return buffer.name;

@@ -4,9 +4,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -59,6 +59,7 @@ private:
         std::uint64_t order = 0;
         float time = 0;  ///< Seconds into the clip, on a silent device.
         bool paused = false;
+        bool flat = false;  ///< Bound to a buffer that goes straight to the speakers.
     };
     struct Buffer {
         std::weak_ptr<const Clip> clip;
@@ -81,15 +82,17 @@ private:
     bool HasFinished(const Voice& voice) const;
     Voice& Acquire();
     void Free(Voice& voice);
-    void ApplyTo(const Voice& voice);
-    unsigned BufferFor(const std::shared_ptr<const Clip>& clip);
+    void ApplyTo(Voice& voice);
+    void Bind(Voice& voice, bool flat);
+    void Rebind(Voice& voice, bool flat);
+    unsigned BufferFor(const std::shared_ptr<const Clip>& clip, bool flat);
     void DropUnusedBuffers();
     void MakeCurrent() const;
 
     std::unique_ptr<Native> _native;
     Mixer _mixer;
     std::vector<Voice> _voices;
-    std::unordered_map<const Clip*, Buffer> _buffers;
+    std::map<std::pair<const Clip*, bool>, Buffer> _buffers;  ///< by clip, and whether it plays flat
     std::uint64_t _plays = 0;
     int _sampleRate;
     glm::vec3 _listenerPosition{};

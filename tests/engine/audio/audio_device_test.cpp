@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_fixture.h"
 #include "support/log_capture.h"
+#include "support/paths.h"
 
 namespace Audio {
 namespace {
@@ -110,15 +111,13 @@ TEST_F(LoopbackAudio, APausedSoundHoldsItsPlace) {
     EXPECT_NEAR(Rms(Render(0.3f)), SineRms, SineRms * 0.02f);
 }
 
-TEST_F(LoopbackAudio, AMonoSoundSitsInTheMiddleAndAPlacedOneToItsSide) {
+TEST_F(LoopbackAudio, AFlatMonoSoundPlaysInBothChannelsAtItsLevelAndAPlacedOneToItsSide) {
     Source source(*device);
-    source.SetClip(Sine(440, 0.5f, 2, 1));
+    source.SetClip(Sine(440, 0.5f, 3, 1));
     source.Play();
-    const auto stereo = device->Render(Rate / 4);
-    float left = 0, right = 0;
-    for (std::size_t i = 0; i < stereo.size(); i += 2) left += std::abs(stereo[i]), right += std::abs(stereo[i + 1]);
-    EXPECT_GT(left, 0);
-    EXPECT_NEAR(left / right, 1, 0.01f);
+    Render(0.05f);
+    EXPECT_NEAR(Rms(Render(0.2f, 0)), SineRms, SineRms * 0.02f);
+    EXPECT_NEAR(Rms(Render(0.2f, 1)), SineRms, SineRms * 0.02f);
 
     source.SetSpatialBlend(1);
     source.SetPosition({8, 0, 5});  // to the listener's right
@@ -128,6 +127,14 @@ TEST_F(LoopbackAudio, AMonoSoundSitsInTheMiddleAndAPlacedOneToItsSide) {
     device->SetListener({}, glm::angleAxis(glm::radians(180.f), glm::vec3{0, 1, 0}));  // turned round
     Render(0.05f);
     EXPECT_GT(Rms(Render(0.2f, 0)), 2 * Rms(Render(0.2f, 1)));
+
+    // Back to flat, the sound goes on from where it was.
+    const float time = source.Time();
+    source.SetSpatialBlend(0);
+    EXPECT_NEAR(source.Time(), time, 0.01f);
+    Render(0.05f);
+    EXPECT_NEAR(Rms(Render(0.2f, 1)), SineRms, SineRms * 0.02f);
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(LoopbackAudio, WhenEveryVoiceIsBusyTheOldestSoundMakesWay) {
@@ -148,6 +155,23 @@ TEST_F(LoopbackAudio, WhenEveryVoiceIsBusyTheOldestSoundMakesWay) {
 
     sources[3].reset();
     EXPECT_EQ(device->FreeVoices(), 1);
+}
+
+TEST_F(LoopbackAudio, ABakedSoundPlaysThroughTheMixAtItsOwnLevel) {
+    const auto clip = Clip::Load(BakedAssetsPath() / "sounds" / "rewards" / "coin_gain.wav");
+    std::vector<float> original;
+    for (auto sample : clip->Samples()) original.push_back(sample / 32767.f);
+    Source source(*device);
+    source.SetClip(clip);
+    source.SetGroup("UI");
+    source.Play();
+
+    // Resampled from the file's rate to the device's, a mono sound comes out in both channels at its own level.
+    const auto left = Render(clip->Duration());
+    EXPECT_NEAR(Rms(left) / Rms(original), 1, 0.05f);
+    Render(0.05f);
+    device->Update(0.016f);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(LoopbackAudio, ASourceWithoutAClipStaysQuiet) {
