@@ -66,8 +66,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Native> native, int voices, int sampleR
 }
 
 AudioDevice::~AudioDevice() {
-    for (auto& voice : _voices)
-        if (voice.owner) voice.owner->_voice = -1;
+    for (Source* source : _sources) source->_device = nullptr, source->_voice = -1;
     if (!_native) return;
     MakeCurrent();
     for (const auto& voice : _voices) alDeleteSources(1, &voice.source);

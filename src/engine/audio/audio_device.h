@@ -7,14 +7,15 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/mixer.h"
 
 /// The sound output: a device, its mixer and a fixed pool of voices that sources borrow while they play. Without a
 /// usable device it runs silent: clips load, sources play and report playing for as long as their sound would
-/// last (as told by Update), and nothing is heard; opening says so in one log line. A device must outlive its
-/// sources. Main thread only.
+/// last (as told by Update), and nothing is heard; opening says so in one log line. Sources left when the device
+/// closes fall quiet and play no more. Main thread only.
 namespace Audio {
 
 class Clip;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<Native> _native;
     Mixer _mixer;
     std::vector<Voice> _voices;
+    std::unordered_set<Source*> _sources;
     std::map<std::pair<const Clip*, bool>, Buffer> _buffers;  ///< by clip, and whether it plays flat
     std::uint64_t _plays = 0;
     int _sampleRate;

@@ -9,9 +9,13 @@
 
 namespace Audio {
 
-Source::Source(AudioDevice& device) : _device(&device) {}
+Source::Source(AudioDevice& device) : _device(&device) { device._sources.insert(this); }
 
-Source::~Source() { Stop(); }
+Source::~Source() {
+    if (!_device) return;
+    Stop();
+    _device->_sources.erase(this);
+}
 
 void Source::SetClip(std::shared_ptr<const Clip> clip) {
     Stop();
@@ -19,43 +23,59 @@ void Source::SetClip(std::shared_ptr<const Clip> clip) {
 }
 
 void Source::SetGroup(std::string group) {
-    if (!_device->GetMixer().HasGroup(group))
+    if (_device && !_device->GetMixer().HasGroup(group))
         throw std::out_of_range(fmt::format("The mixer has no group '{}'", group));
     _group = std::move(group);
-    _device->Apply(*this);
+    Apply();
 }
 
 void Source::SetVolume(float volume) {
     _volume = volume > 0 ? std::min(volume, 1.f) : 0;  // NaN too
-    _device->Apply(*this);
+    Apply();
 }
 
 void Source::SetPitch(float pitch) {
     _pitch = pitch > 0.01f ? std::min(pitch, 10.f) : 0.01f;
-    _device->Apply(*this);
+    Apply();
 }
 
 void Source::SetLoop(bool loop) {
     _loop = loop;
-    _device->Apply(*this);
+    Apply();
 }
 
 void Source::SetSpatialBlend(float blend) {
     _spatialBlend = blend > 0 ? std::min(blend, 1.f) : 0;
-    _device->Apply(*this);
+    Apply();
 }
 
 void Source::SetPosition(glm::vec3 position) {
     _position = position;
-    _device->Apply(*this);
+    Apply();
 }
 
-void Source::Play() { _device->Play(*this); }
-void Source::Stop() { _device->Stop(*this); }
-void Source::Pause() { _device->SetPaused(*this, true); }
-void Source::UnPause() { _device->SetPaused(*this, false); }
-bool Source::IsPlaying() const { return _device->IsPlaying(*this); }
-bool Source::IsPaused() const { return _device->IsPaused(*this); }
-float Source::Time() const { return _device->Time(*this); }
+void Source::Play() {
+    if (_device) _device->Play(*this);
+}
+
+void Source::Stop() {
+    if (_device) _device->Stop(*this);
+}
+
+void Source::Pause() {
+    if (_device) _device->SetPaused(*this, true);
+}
+
+void Source::UnPause() {
+    if (_device) _device->SetPaused(*this, false);
+}
+
+bool Source::IsPlaying() const { return _device && _device->IsPlaying(*this); }
+bool Source::IsPaused() const { return _device && _device->IsPaused(*this); }
+float Source::Time() const { return _device ? _device->Time(*this) : 0; }
+
+void Source::Apply() {
+    if (_device) _device->Apply(*this);
+}
 
 }  // namespace Audio

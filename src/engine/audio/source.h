@@ -12,7 +12,8 @@ class Clip;
 
 /// One playable sound: a clip and how to play it. It borrows one of the device's voices from Play until the sound
 /// ends, is stopped or the voice is needed for a newer sound when all are busy. Changes to volume, pitch, loop,
-/// group and position reach a playing sound at once; a new clip stops it. Destroying the source stops it.
+/// group and position reach a playing sound at once; a new clip stops it. Destroying the source stops it; once its
+/// device has closed it keeps its settings and plays nothing.
 class Source {
 public:
     explicit Source(AudioDevice& device);
@@ -56,6 +57,8 @@ public:
 
 private:
     friend class AudioDevice;
+
+    void Apply();
 
     AudioDevice* _device;
     std::shared_ptr<const Clip> _clip;

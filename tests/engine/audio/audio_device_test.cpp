@@ -174,6 +174,17 @@ TEST_F(LoopbackAudio, ABakedSoundPlaysThroughTheMixAtItsOwnLevel) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(LoopbackAudio, ASourceOutlivingItsDeviceFallsQuiet) {
+    Source source(*device);
+    source.SetClip(Sine(440, 0.5f, 1));
+    source.Play();
+    device.reset();
+    EXPECT_FALSE(source.IsPlaying());
+    source.SetVolume(0.5f);
+    source.Play();
+    EXPECT_EQ(source.Volume(), 0.5f);
+}
+
 TEST_F(LoopbackAudio, ASourceWithoutAClipStaysQuiet) {
     Source source(*device);
     source.Play();
