@@ -173,6 +173,38 @@ TEST(World, LayersThatDoNotCollidePassThroughEachOther) {
     EXPECT_THROW(upper->SetLayer("Nowhere"), std::out_of_range);
 }
 
+struct Resting {
+    const char* name;
+    Shape shape;
+    glm::quat rotation;
+    float height;  // of the centre, lying on the table
+};
+
+void PrintTo(const Resting& resting, std::ostream* out) { *out << resting.name; }
+
+class Shapes : public testing::TestWithParam<Resting> {};
+
+TEST_P(Shapes, FallAndRestOnTheirSurface) {
+    World world;
+    auto table = world.CreateBody(Table());
+    auto body = world.CreateBody({.shape = GetParam().shape, .position = {0, 3, 0}, .rotation = GetParam().rotation});
+    world.Simulate(100);
+    EXPECT_NEAR(body->Position().y, GetParam().height, 0.01f);
+    EXPECT_NEAR(body->Position().x, 0, 0.01f);
+}
+
+const glm::quat Upright{1, 0, 0, 0};
+const glm::quat OnItsSide = glm::angleAxis(glm::radians(90.f), glm::vec3{0, 0, 1});
+const std::vector<glm::vec3> Corners{{-1, -0.5f, -1}, {1, -0.5f, -1}, {-1, -0.5f, 1}, {1, -0.5f, 1},
+                                     {-1, 0.5f, -1},  {1, 0.5f, -1},  {-1, 0.5f, 1},  {1, 0.5f, 1}};
+
+INSTANTIATE_TEST_SUITE_P(World, Shapes,
+                         testing::Values(Resting{"Box", Box{{2, 1, 3}}, Upright, 0.5f},
+                                         Resting{"Sphere", Sphere{0.7f}, Upright, 0.7f},
+                                         Resting{"CapsuleOnItsSide", Capsule{0.4f, 3}, OnItsSide, 0.4f},
+                                         Resting{"Convex", Convex{Corners}, Upright, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ForceCase {
     ForceMode mode;
     float expectedSpeed;  // of a 2 kg body pushed with 2 units for one 0.02 s step
