@@ -47,4 +47,5 @@ endfunction()
 
 copy_shipped_files()
 rasterise_images()
-include(cmake/Fonts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Fonts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake)
