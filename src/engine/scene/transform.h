@@ -70,6 +70,10 @@ public:
     glm::vec3 TransformDirection(glm::vec3 direction) const { return Rotation() * direction; }
     glm::vec3 InverseTransformDirection(glm::vec3 direction) const;
 
+    /// A point of the x-y plane of the world into this object's x-y plane, ignoring depth, so a UI object flattened
+    /// to a z scale of 0 is still hit; NaN when the object is squashed to a line in x or y.
+    glm::vec2 PlaneToLocal(glm::vec2 world) const;
+
     /// Turns so that forward points at `target`, with up as close to `worldUp` as it can be.
     void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
 

@@ -68,7 +68,7 @@ void Slider::SetValue(float value, bool notify) {
 
 void Slider::SetFromPointer(const PointerData& pointer) {
     if (!IsInteractable() || !GetTransform().IsRect()) return;
-    const glm::vec2 local = glm::vec2(GetTransform().InverseTransformPoint(glm::vec3(pointer.position, 0)));
+    const glm::vec2 local = GetTransform().PlaneToLocal(pointer.position);
     const Rect rect = GetTransform().LocalRect();
     const float t = rect.size.x > 0 ? glm::clamp((local.x - rect.min.x) / rect.size.x, 0.f, 1.f) : 0.f;
     SetValue(minValue + t * (maxValue - minValue));

@@ -20,7 +20,7 @@ bool Search(Object& object, RayState& state, bool blocks) {
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
         blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
     }
-    const glm::vec2 local = glm::vec2(object.transform.InverseTransformPoint(glm::vec3(state.screen, 0)));
+    const glm::vec2 local = object.transform.PlaneToLocal(state.screen);
     if (object.Get<RectMask>() && object.transform.IsRect() && !object.transform.LocalRect().Contains(local))
         return false;
     const auto children = object.Children();
@@ -47,7 +47,7 @@ bool AncestorsAdmit(const Object& layer, glm::vec2 screen) {
         if (const auto* group = node->Get<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts)
             return false;
         if (node->Get<RectMask>() && node->transform.IsRect()) {
-            const glm::vec2 local = glm::vec2(node->transform.InverseTransformPoint(glm::vec3(screen, 0)));
+            const glm::vec2 local = node->transform.PlaneToLocal(screen);
             if (!node->transform.LocalRect().Contains(local)) return false;
         }
     }

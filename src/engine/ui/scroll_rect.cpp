@@ -31,7 +31,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 Object& ScrollRect::View() const { return viewport ? *viewport : GetObject(); }
 
 glm::vec2 ScrollRect::LocalPointer(glm::vec2 screen) const {
-    return glm::vec2(View().transform.InverseTransformPoint(glm::vec3(screen, 0)));
+    return View().transform.PlaneToLocal(screen);
 }
 
 glm::vec2 ScrollRect::ContentPosition() const { return content->transform.Layout().anchoredPosition; }
@@ -50,8 +50,8 @@ glm::vec2 ScrollRect::Offset(glm::vec2 shift) const {
     const Rect view = View().transform.LocalRect();
     const auto corners = content->transform.WorldCorners();
     const Transform& viewTransform = View().transform;
-    glm::vec2 min = glm::vec2(viewTransform.InverseTransformPoint(corners[0])) + shift;
-    glm::vec2 max = glm::vec2(viewTransform.InverseTransformPoint(corners[2])) + shift;
+    glm::vec2 min = viewTransform.PlaneToLocal(glm::vec2(corners[0])) + shift;
+    glm::vec2 max = viewTransform.PlaneToLocal(glm::vec2(corners[2])) + shift;
     glm::vec2 offset{0};
     for (int axis = 0; axis < 2; ++axis) {
         if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
@@ -126,8 +126,8 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
     if (!content) return glm::vec2(0);
     const Rect view = View().transform.LocalRect();
     const auto corners = content->transform.WorldCorners();
-    const glm::vec2 min = glm::vec2(View().transform.InverseTransformPoint(corners[0]));
-    const glm::vec2 size = glm::vec2(View().transform.InverseTransformPoint(corners[2])) - min;
+    const glm::vec2 min = View().transform.PlaneToLocal(glm::vec2(corners[0]));
+    const glm::vec2 size = View().transform.PlaneToLocal(glm::vec2(corners[2])) - min;
     glm::vec2 normalized{0};
     for (int axis = 0; axis < 2; ++axis) {
         const float slack = size[axis] - view.size[axis];

@@ -1,0 +1,92 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/sprite_batch.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace {
+
+// A mask's rectangle on the screen: the bounds of its corners (masks are not rotated in this game).
+std::pair<glm::vec2, glm::vec2> ScreenBounds(const Object& object, const glm::mat4& toScreen) {
+    const Rect rect = object.transform.LocalRect();
+    glm::vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const glm::vec2& corner : {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y),
+                                   glm::vec2(rect.Max().x, rect.min.y)}) {
+        const glm::vec2 point = glm::vec2(toScreen * glm::vec4(corner, 0, 1));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return {min, max};
+}
+
+bool IsMask(const Object& object) {
+    const RectMask* mask = object.Get<RectMask>();
+    return mask && mask->Enabled() && object.transform.IsRect();
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Renderer& renderer, ShaderLibrary& shaders)
+    : _batch(std::make_unique<SpriteBatch>(renderer, shaders)) {}
+
+UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::Draw(glm::ivec2 screenSize, RenderTarget* target) {
+    _graphics = 0;
+    const glm::mat4 projection = glm::orthoLH_NO(0.f, float(screenSize.x), 0.f, float(screenSize.y), -1000.f, 1000.f);
+    _batch->Begin(projection, target);
+    for (Canvas* canvas : Canvas::Layers()) {
+        if (canvas->mode != Canvas::Mode::Screen) continue;
+        Object& root = canvas->GetObject();
+        // A nested layer keeps the fading and clipping of the tree it sits in.
+        int pushedClips = 0;
+        std::vector<const Object*> above;
+        for (const Object* node = root.Parent(); node; node = node->Parent()) above.push_back(node);
+        for (auto it = above.rbegin(); it != above.rend(); ++it)
+            if (IsMask(**it)) {
+                const auto [min, max] = ScreenBounds(**it, (*it)->transform.LocalToWorld());
+                _batch->PushClip(min, max);
+                ++pushedClips;
+            }
+        const Object* parent = root.Parent();
+        _batch->PushAlpha(parent ? GroupStateOf(*parent).alpha : 1.f);
+        PaintTree(root, parent ? parent->transform.LocalToWorld() : glm::mat4(1.f));
+        _batch->PopAlpha();
+        for (int i = 0; i < pushedClips; ++i) _batch->PopClip();
+    }
+    _batch->End();
+}
+
+void UiRenderer::PaintTree(Object& object, const glm::mat4& parentToScreen) {
+    const glm::mat4 toScreen = parentToScreen * object.transform.LocalMatrix();
+    const CanvasGroup* group = object.Get<CanvasGroup>();
+    const bool fades = group && group->Enabled();
+    if (fades) {
+        if (group->alpha <= 0) return;
+        _batch->PushAlpha(group->alpha);
+    }
+    if (object.transform.IsRect()) {
+        _batch->SetTransform(toScreen);
+        for (const auto& component : object.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (!graphic || !graphic->Enabled() || graphic->color.a <= 0) continue;
+            graphic->Paint(*_batch);
+            ++_graphics;
+        }
+    }
+    const bool masks = IsMask(object);
+    if (masks) {
+        const auto [min, max] = ScreenBounds(object, toScreen);
+        _batch->PushClip(min, max);
+    }
+    for (const auto& child : object.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const Canvas* nested = child->Get<Canvas>(); nested && (nested->IsLayer() || !nested->Enabled())) continue;
+        PaintTree(*child, toScreen);
+    }
+    if (masks) _batch->PopClip();
+    if (fades) _batch->PopAlpha();
+}

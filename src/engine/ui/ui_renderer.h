@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+class Object;
+class Renderer;
+class ShaderLibrary;
+class SpriteBatch;
+class RenderTarget;
+
+/// Draws the enabled screen canvases over the 3D frame, lowest sorting order first, each in the order of its tree:
+/// parents under children, earlier siblings under later ones. Groups fade their subtrees and masks clip them; a
+/// nested canvas that overrides sorting draws as a layer of its own, still faded and clipped by what is above it.
+class UiRenderer {
+public:
+    UiRenderer(Renderer& renderer, ShaderLibrary& shaders);
+    ~UiRenderer();
+
+    void Draw(glm::ivec2 screenSize, RenderTarget* target = nullptr);
+    int GraphicsDrawn() const { return _graphics; }
+
+private:
+    void PaintTree(Object& object, const glm::mat4& parentToScreen);
+
+    std::unique_ptr<SpriteBatch> _batch;
+    int _graphics = 0;
+};
