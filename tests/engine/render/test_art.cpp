@@ -159,6 +159,23 @@ Image Button() {
     return image;
 }
 
+Image Disc() {
+    Image image({128, 128});
+    Paint(image, [](glm::vec2 p) { return Circle(p, {64, 64}, 62.f); }, Hex(0xFFFFFF));
+    return image;
+}
+
+Image Vignette() {
+    Image image({64, 128});
+    for (int y = 0; y < image.size.y; ++y)
+        for (int x = 0; x < image.size.x; ++x) {
+            const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / glm::vec2(image.size) * 2.f - 1.f;
+            const float dark = glm::smoothstep(0.55f, 1.45f, glm::length(p * glm::vec2(1.f, 0.8f)));
+            image.Set(x, y, glm::u8vec4(27, 16, 64, std::uint8_t(std::round(dark * 0.85f * 255.f))));
+        }
+    return image;
+}
+
 GlyphAtlas Glyphs() {
     const std::string letters = GlyphLetters;
     const float c = float(GlyphCell);

@@ -19,6 +19,11 @@ inline constexpr int PanelBorder = 40;
 Image Button();
 inline constexpr int ButtonBorder = 30;
 
+/// A white disc with a soft rim, for round images and radial fills.
+Image Disc();
+/// Clear in the middle, darkening towards the edges of the screen.
+Image Vignette();
+
 /// A single-channel atlas of the letters in GlyphLetters, GlyphCell pixels square each, side by side, with the
 /// field spread over GlyphSpread pixels: 0.5 on each letter's edge.
 struct GlyphAtlas {

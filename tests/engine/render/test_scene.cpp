@@ -74,11 +74,11 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
         float grey;
     };
     const Card cards[] = {
-        {Pose({-5.2f, 0.03f, 4.5f}, {90, 8, 0}), Hex(0x8FD3FF), Hex(0x3BA7FF), Hex(0x9FD8FF), Hex(0x3BA7FF), 0, 0},
-        {Pose({5.4f, 0.03f, 4.f}, {90, -12, 0}), Hex(0xFFC38A), Hex(0xFF5A45), Hex(0xFF8F24), Hex(0xFF5A45), 0, 0},
-        {Pose({0.2f, 0.03f, -3.f}, {90, 4, 0}), Hex(0xC9F0B0), Hex(0x5ECB4A), Hex(0x8FE07A), Hex(0x5ECB4A), 0, 0.85f},
-        {Pose({-4.f, 3.2f, 14.f}, {62, 18, 0}), Hex(0xE7D0FF), Hex(0x6B3FC4), Hex(0xB48CFF), Hex(0x7A55D6), 1, 0},
-        {Pose({1.f, 6.5f, 7.f}, {38, -6, 4}), Hex(0xFFE9A8), Hex(0xF09A1A), Hex(0xFFD23F), Hex(0xFFD23F), 1, 0},
+        {Pose({-6.6f, 0.03f, 1.f}, {90, 10, 0}), Hex(0x8FD3FF), Hex(0x3BA7FF), Hex(0x9FD8FF), Hex(0x3BA7FF), 0, 0},
+        {Pose({0.f, 0.03f, -0.5f}, {90, -3, 0}), Hex(0xFFC38A), Hex(0xFF5A45), Hex(0xFF8F24), Hex(0xFF5A45), 0, 0},
+        {Pose({6.6f, 0.03f, 1.2f}, {90, -9, 0}), Hex(0xC9F0B0), Hex(0x5ECB4A), Hex(0x8FE07A), Hex(0x5ECB4A), 0, 0.9f},
+        {Pose({-5.6f, 3.f, 12.5f}, {58, 16, 0}), Hex(0xE7D0FF), Hex(0x6B3FC4), Hex(0xB48CFF), Hex(0x7A55D6), 1, 0},
+        {Pose({0.8f, 6.f, 7.5f}, {52, 0, 0}), Hex(0xFFE9A8), Hex(0xF09A1A), Hex(0xFFD23F), Hex(0xFFD23F), 1, 0},
     };
     for (const auto& card : cards) {
         auto* properties = block();
@@ -101,8 +101,8 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
         {.world = Pose({8.5f, 0.6f, 13.f}, {90, 25, 0}), .mesh = mesh(MeshBuilder::Pack()), .material = pack});
 
     auto* glow = material("glow", RenderState::Transparent(BlendMode::Additive));
-    glow->SetColor("_Color", Hex(0xFFD23F, 0.9f)).SetFloat("_Falloff", 1.6f);
-    _items.push_back({.world = Pose({1.f, 6.4f, 7.4f}, {38, -6, 0}) * glm::scale(glm::mat4(1.f), glm::vec3(13.f)),
+    glow->SetColor("_Color", Hex(0xFFD96A, 0.9f)).SetFloat("_Falloff", 0.9f).SetFloat("_Intensity", 1.6f);
+    _items.push_back({.world = Pose({0.8f, 5.6f, 7.8f}, {52, 0, 0}) * glm::scale(glm::mat4(1.f), glm::vec3(15.f)),
                       .mesh = mesh(MeshBuilder::Quad()),
                       .material = glow,
                       .castsShadows = false,
@@ -110,20 +110,24 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
 
     _panel = Texture::FromImage(TestArt::Panel(), {.mipmaps = false});
     _button = Texture::FromImage(TestArt::Button(), {.mipmaps = false});
+    _disc = Texture::FromImage(TestArt::Disc());
+    _vignette = Texture::FromImage(TestArt::Vignette());
     _art = Texture::FromImage(TestArt::CardArt(Hex(0x8FD3FF), Hex(0x3BA7FF), Hex(0x9FD8FF)));
     const auto atlas = TestArt::Glyphs();
     _glyphs = std::make_shared<Texture>(atlas.size, TextureFormat::R8, atlas.texels, TextureSettings{.mipmaps = false});
 
-    camera.worldToCamera = CameraView::LookAt({0.f, 38.f, -16.f}, {0.f, 0.f, 5.5f});
-    camera.fieldOfView = 38.f;
+    camera.worldToCamera = CameraView::LookAt({0.f, 46.f, -19.f}, {0.f, 0.f, 3.5f});
+    camera.fieldOfView = 36.f;
+    // The warm light comes from the player's upper left, so shadows fall down and right on the screen.
+    renderer.light.direction = glm::normalize(glm::vec3(0.5f, -0.85f, -0.12f));
     camera.clearColor = Hex(0x1B1040);
 }
 
 void TestScene::DrawFrame(glm::ivec2 screen, float time) {
     _renderer.BeginFrame(screen, time);
     _items[_floating].world = _items[_floating + 1].world = _items[_floating + 2].world =
-        glm::translate(glm::mat4(1.f), {1.f, 6.5f + 0.3f * std::sin(time * 2.f), 7.f}) *
-        glm::rotate(glm::mat4(1.f), glm::radians(38.f), {1, 0, 0}) *
+        glm::translate(glm::mat4(1.f), {0.8f, 6.f + 0.3f * std::sin(time * 2.f), 7.5f}) *
+        glm::rotate(glm::mat4(1.f), glm::radians(52.f), {1, 0, 0}) *
         glm::rotate(glm::mat4(1.f), glm::radians(12.f * std::sin(time)), {0, 1, 0});
     camera.renderScale = renderScale;
     if (!std::getenv("NO3D")) _renderer.Draw(camera, _items);
@@ -140,6 +144,8 @@ void TestScene::DrawUi(glm::vec2 screen, float time) {
     const NineSlice buttonSlice{glm::vec4(float(TestArt::ButtonBorder)),
                                 glm::vec4(float(TestArt::ButtonBorder) / 80.f)};
 
+    _batch.Draw({.rect = {{0.f, 0.f}, canvas}, .texture = _vignette.get()});
+
     // The top bar, a counter pill and a radial timer.
     _batch.Draw({.rect = {{0.f, canvas.y - 150.f}, canvas}, .color = Hex(0x46297F, 0.94f)});
     _batch.Draw({.rect = {{0.f, canvas.y - 158.f}, {canvas.x, canvas.y - 150.f}}, .color = Hex(0x1B1040, 0.6f)});
@@ -148,19 +154,20 @@ void TestScene::DrawUi(glm::vec2 screen, float time) {
                  .texture = _button.get()},
                 buttonSlice);
     _batch.DrawText(Word("FOIL", {70.f, canvas.y - 118.f}, 76.f), *_glyphs, TestArt::GlyphSpread);
-    _batch.Draw({.rect = {{900.f, canvas.y - 130.f}, {1020.f, canvas.y - 20.f}}, .color = Hex(0x1B1040)},
-                Fill{.method = FillMethod::Radial360, .amount = 1.f});
-    _batch.Draw({.rect = {{910.f, canvas.y - 120.f}, {1010.f, canvas.y - 30.f}}, .color = Hex(0xFFD23F)},
+    _batch.Draw({.rect = {{910.f, canvas.y - 130.f}, {1030.f, canvas.y - 10.f}}, .color = Hex(0x2B1238),
+                 .texture = _disc.get()});
+    _batch.Draw({.rect = {{920.f, canvas.y - 120.f}, {1020.f, canvas.y - 20.f}}, .color = Hex(0xFFD23F),
+                 .texture = _disc.get()},
                 Fill{.method = FillMethod::Radial360, .amount = 0.7f, .origin = FillOrigin::Top});
 
     // A cream panel with a clipped, scrolled row of cards and a progress bar.
-    const glm::vec2 panelMin{60.f, 330.f}, panelMax{1020.f, 900.f};
+    const glm::vec2 panelMin{60.f, 330.f}, panelMax{1020.f, 800.f};
     _batch.Draw({.rect = {panelMin, panelMax}, .texture = _panel.get()}, panelSlice);
     _batch.PushClip(panelMin + 44.f, {panelMax.x - 44.f, panelMax.y - 44.f});
-    const float scroll = std::fmod(time * 60.f, 240.f);
+    const float scroll = std::fmod(time * 60.f, 200.f);
     for (int i = 0; i < 6; ++i) {
-        const glm::vec2 at{110.f + float(i) * 240.f - scroll, 460.f};
-        _batch.Draw({.rect = {at, at + glm::vec2(200.f, 280.f)}, .texture = _art.get()});
+        const glm::vec2 at{110.f + float(i) * 200.f - scroll, 460.f};
+        _batch.Draw({.rect = {at, at + glm::vec2(170.f, 236.f)}, .texture = _art.get()});
     }
     _batch.PopClip();
     _batch.Draw({.rect = {{110.f, 390.f}, {970.f, 430.f}}, .color = Hex(0x2B1238)});

@@ -30,6 +30,6 @@ private:
     std::vector<std::unique_ptr<Material>> _materials;
     std::vector<std::unique_ptr<PropertyBlock>> _blocks;
     std::vector<DrawItem> _items;
-    std::shared_ptr<Texture> _panel, _button, _glyphs, _art;
+    std::shared_ptr<Texture> _panel, _button, _glyphs, _art, _disc, _vignette;
     std::size_t _floating = 0;
 };
