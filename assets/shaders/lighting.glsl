@@ -9,16 +9,19 @@ uniform vec4 u_ShadowTexel;
 
 in vec4 v_ShadowCoord;
 
-// How much of the light reaches the point: 1 lit, 0 in full shadow. Nine filtered taps soften the edge.
+// How much of the light reaches the point: 1 lit, 0 in full shadow. Four taps, each comparing a filtered 2x2
+// block, soften the edge over about four texels.
 float ShadowVisibility() {
     if (u_ShadowStrength <= 0.0) return 1.0;
     vec3 p = v_ShadowCoord.xyz / v_ShadowCoord.w;
     if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowTexel.xy * 1.25, p.z - 0.0015));
-    return sum / 9.0;
+    vec2 spread = u_ShadowTexel.xy * 1.1;
+    float depth = p.z - 0.0015;
+    float sum = texture(u_ShadowMap, vec3(p.xy + vec2(-spread.x, -spread.y), depth));
+    sum += texture(u_ShadowMap, vec3(p.xy + vec2(spread.x, -spread.y), depth));
+    sum += texture(u_ShadowMap, vec3(p.xy + vec2(-spread.x, spread.y), depth));
+    sum += texture(u_ShadowMap, vec3(p.xy + vec2(spread.x, spread.y), depth));
+    return sum * 0.25;
 }
 
 // Ambient from a soft sky above, plus the light wrapped a little round the form, as toy-like scenery wants.

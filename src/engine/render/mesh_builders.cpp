@@ -121,14 +121,11 @@ MeshData Pack(const PackShape& shape) {
     // with shallow ridges, across the crimped seals.
     const auto height = [&](float x, float y) {
         const float across = std::max(0.f, 1.f - std::pow(std::abs(x) / half.x, 3.f));
+        const float seal = across * (0.025f + 0.02f * (0.5f + 0.5f * std::cos(x * 9.f)));
         const float beyond = std::abs(y) - bodyHalf;
-        if (beyond > 0.f) {
-            const float ridge = 0.5f + 0.5f * std::cos(x * 9.f);
-            const float seal = 1.f - beyond / shape.crimpHeight;
-            return across * seal * (0.025f + 0.02f * ridge);
-        }
+        if (beyond > 0.f) return seal * (1.f - beyond / shape.crimpHeight);
         const float along = std::sqrt(std::max(0.f, 1.f - std::pow(std::abs(y) / bodyHalf, 4.f)));
-        return 0.025f + shape.puff * std::sqrt(across) * along;
+        return seal + shape.puff * std::sqrt(across) * along;
     };
     for (const float side : {-1.f, 1.f}) {
         const auto first = std::uint32_t(mesh.positions.size());

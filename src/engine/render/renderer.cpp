@@ -47,8 +47,9 @@ bool IsOutside(const Bounds& bounds, const glm::mat4& worldToClip) {
     return false;
 }
 
-/// Opaque before transparent, then by the material's order; opaque draws grouped by shader and material and near
-/// ones first (less overdraw), transparent ones far to near so each blends over what is behind it.
+/// Opaque before transparent, then by the material's order; opaque draws near to far, so hidden pixels are never
+/// shaded (on a software or tiled GPU that beats grouping by state), transparent ones far to near so each blends
+/// over what is behind it.
 template <class Visible>
 bool DrawsBefore(const Visible& a, const Visible& b) {
     const auto &ma = *a.item->material, &mb = *b.item->material;
@@ -56,10 +57,8 @@ bool DrawsBefore(const Visible& a, const Visible& b) {
     if (ma.state.order != mb.state.order) return ma.state.order < mb.state.order;
     if (ma.state.queue == RenderQueue::Transparent) {
         if (a.depth != b.depth) return a.depth > b.depth;
-    } else {
-        if (&ma.GetShader() != &mb.GetShader()) return &ma.GetShader() < &mb.GetShader();
-        if (&ma != &mb) return &ma < &mb;
-        if (a.depth != b.depth) return a.depth < b.depth;
+    } else if (a.depth != b.depth) {
+        return a.depth < b.depth;
     }
     return a.index < b.index;
 }

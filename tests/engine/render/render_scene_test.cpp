@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/render/render_fixture.h"
+#include "engine/render/test_scene.h"
+
+namespace {
+
+constexpr glm::ivec2 Portrait{540, 1170};
+
+std::filesystem::path ShotPath(std::string_view name) {
+    const auto folder = BakedAssetsPath().parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+float Brightness(const Image& image, glm::ivec2 min, glm::ivec2 max) {
+    float sum = 0.f;
+    for (int y = min.y; y < max.y; ++y)
+        for (int x = min.x; x < max.x; ++x) {
+            const auto p = image.At(x, y);
+            sum += float(p.r) + float(p.g) + float(p.b);
+        }
+    return sum / float((max.x - min.x) * (max.y - min.y) * 3);
+}
+
+class RenderScene : public RenderTest {
+protected:
+    RenderScene() : RenderTest(Portrait) {}
+};
+
+TEST_F(RenderScene, DrawsTheTableWithShadowsUnderTheUi) {
+    TestScene scene(*renderer, *shaders);
+    scene.DrawFrame(window.DrawableSize(), 0.5f);
+    const auto stats = renderer->Stats();
+    const Image lit = window.ReadPixels();
+    lit.SavePng(ShotPath("render_scene.png"));
+
+    renderer->light.shadows = false;
+    scene.DrawFrame(window.DrawableSize(), 0.5f);
+    const Image unshadowed = window.ReadPixels();
+
+    EXPECT_GT(stats.shadowDrawCalls, 0);
+    EXPECT_GT(stats.drawCalls, stats.shadowDrawCalls);
+    EXPECT_EQ(renderer->Stats().shadowDrawCalls, 0);
+    // The floating cards throw shadows on the table somewhere in the middle of the frame.
+    const glm::ivec2 middle{0, 450}, end{540, 800};
+    EXPECT_LT(Brightness(lit, middle, end), Brightness(unshadowed, middle, end) - 2.f);
+    // The top bar covers the top of the 3D frame in both.
+    EXPECT_EQ(lit.At(270, 20), unshadowed.At(270, 20));
+}
+
+TEST_F(RenderScene, AReducedRenderScaleStillFillsTheFrame) {
+    TestScene scene(*renderer, *shaders);
+    scene.DrawFrame(window.DrawableSize(), 0.5f);
+    const Image full = window.ReadPixels();
+    scene.renderScale = 0.5f;
+    scene.DrawFrame(window.DrawableSize(), 0.5f);
+    const Image half = window.ReadPixels();
+    half.SavePng(ShotPath("render_scene_half_scale.png"));
+
+    // The world looks about the same, only softer; the UI on top is drawn at full resolution either way.
+    EXPECT_NEAR(Brightness(half, {0, 300}, {540, 900}), Brightness(full, {0, 300}, {540, 900}), 6.f);
+    EXPECT_EQ(half.At(160, 1080), full.At(160, 1080));
+}
+
+TEST_F(RenderScene, DISABLED_FrameTime) {
+    TestScene scene(*renderer, *shaders);
+    if (std::getenv("NOSHADOW")) renderer->light.shadows = false;
+    if (std::getenv("SCALE")) scene.renderScale = std::atof(std::getenv("SCALE"));
+    for (int frame = 0; frame < 5; ++frame) scene.DrawFrame(window.DrawableSize(), float(frame) / 60.f);
+    window.ReadPixels();
+    constexpr int Frames = 120;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Frames; ++frame) {
+        scene.DrawFrame(window.DrawableSize(), float(frame) / 60.f);
+        window.Present();
+    }
+    window.ReadPixels();  // waits for the GPU to finish
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    std::printf("%dx%d: %.2f ms a frame, %d draw calls\n", Portrait.x, Portrait.y, spent.count() / Frames,
+                renderer->Stats().drawCalls);
+}
+
+TEST(RenderWindow, DrawsTheSameSceneOnScreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Window window({.size = Portrait, .vsync = false});
+    ShaderLibrary shaders(BakedAssetsPath() / "shaders");
+    Renderer renderer(shaders);
+    {
+        TestScene scene(renderer, shaders);
+        for (int frame = 0; frame < 30; ++frame) {
+            window.PollEvents();
+            scene.DrawFrame(window.DrawableSize(), 0.5f + float(frame) / 60.f);
+            if (frame < 29) window.Present();
+        }
+        const Image shot = window.ReadPixels();
+        shot.SavePng(ShotPath("render_window.png"));
+        EXPECT_EQ(shot.size, window.DrawableSize());
+        EXPECT_GT(Brightness(shot, {0, 300}, {540, 900}), 40.f);
+        window.Present();
+    }
+}
+
+}  // namespace

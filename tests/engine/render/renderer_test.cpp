@@ -1,0 +1,188 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_target.h"
+
+namespace {
+
+constexpr glm::vec4 Red{1, 0, 0, 1}, Blue{0, 0, 1, 1}, Green{0, 1, 0, 1}, Black{0, 0, 0, 1};
+
+glm::mat4 At(glm::vec3 position, float size = 1.f) {
+    return glm::scale(glm::translate(glm::mat4(1.f), position), glm::vec3(size));
+}
+
+/// Draws flat colours seen straight on: an orthographic camera at z = -10 showing -1 to 1 in x and y.
+class Drawing : public RenderTest {
+protected:
+    Drawing() { camera.clearColor = Black; }
+
+    Material& Unlit(glm::vec4 colour, RenderState state = {}) {
+        auto& material = *materials.emplace_back(std::make_unique<Material>(shaders->Get("standard"), state));
+        material.SetFloat("_Unlit", 1.f).SetColor("_BaseColor", colour);
+        return material;
+    }
+
+    Image Draw(std::span<const DrawItem> items) {
+        renderer->BeginFrame(window.DrawableSize());
+        renderer->Draw(camera, items);
+        return window.ReadPixels();
+    }
+
+    static glm::ivec4 Centre(const Image& image) { return glm::ivec4(image.At(32, 32)); }
+
+    CameraView camera{.worldToCamera = CameraView::LookAt({0, 0, -10}, {0, 0, 0}),
+                      .orthographic = true,
+                      .orthographicSize = 1.f,
+                      .farClip = 100.f};
+    Mesh quad{MeshBuilder::Quad({2.f, 2.f})};
+    std::vector<std::unique_ptr<Material>> materials;
+};
+
+TEST_F(Drawing, APropertyBlockOverridesTheMaterialForItsDrawOnly) {
+    auto& red = Unlit(Red);
+    PropertyBlock blue;
+    blue.SetColor("_BaseColor", Blue);
+    camera.viewport = {0.f, 0.f, 1.f, 1.f};
+    const DrawItem items[] = {
+        {.world = At({-0.5f, 0, 0}, 0.5f), .mesh = &quad, .material = &red, .properties = &blue},
+        {.world = At({0.5f, 0, 0}, 0.5f), .mesh = &quad, .material = &red},
+    };
+    const auto image = Draw(items);
+    EXPECT_EQ(glm::ivec4(image.At(16, 32)), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(glm::ivec4(image.At(48, 32)), glm::ivec4(255, 0, 0, 255));  // no leftover of the block
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);
+}
+
+TEST_F(Drawing, OpaqueDrawsHideWhatIsBehindThemWhateverTheOrder) {
+    auto &red = Unlit(Red), &blue = Unlit(Blue);
+    const DrawItem items[] = {
+        {.world = At({0, 0, 1}), .mesh = &quad, .material = &blue},
+        {.world = At({0, 0, 0}, 0.5f), .mesh = &quad, .material = &red},
+        {.world = At({0, 0, 2}), .mesh = &quad, .material = &blue},
+    };
+    EXPECT_EQ(Centre(Draw(items)), glm::ivec4(255, 0, 0, 255));
+}
+
+TEST_F(Drawing, TransparentDrawsBlendFromTheBackToTheFront) {
+    // Submitted near first: only sorting makes the far one blend under the near one.
+    auto& nearRed = Unlit({1, 0, 0, 0.5f}, RenderState::Transparent());
+    auto& farBlue = Unlit({0, 0, 1, 0.5f}, RenderState::Transparent());
+    const DrawItem items[] = {
+        {.world = At({0, 0, 0}), .mesh = &quad, .material = &nearRed},
+        {.world = At({0, 0, 3}), .mesh = &quad, .material = &farBlue},
+    };
+    const auto centre = Centre(Draw(items));
+    EXPECT_NEAR(centre.r, 128, 2);
+    EXPECT_NEAR(centre.b, 64, 2);
+}
+
+TEST_F(Drawing, TransparentDrawsComeAfterAllOpaqueOnes) {
+    auto& glass = Unlit({1, 1, 1, 0.5f}, RenderState::Transparent());
+    auto& blue = Unlit(Blue);
+    const DrawItem items[] = {
+        {.world = At({0, 0, 0}), .mesh = &quad, .material = &glass},
+        {.world = At({0, 0, 1}), .mesh = &quad, .material = &blue},
+    };
+    const auto centre = Centre(Draw(items));
+    EXPECT_NEAR(centre.r, 128, 2);
+    EXPECT_EQ(centre.b, 255);
+}
+
+TEST_F(Drawing, TheCullingMaskAndTheFrustumLeaveItemsOut) {
+    auto& red = Unlit(Red);
+    const DrawItem items[] = {
+        {.world = At({0, 0, 0}), .mesh = &quad, .material = &red, .layer = 5},
+        {.world = At({0, 0, -20}), .mesh = &quad, .material = &red},  // behind the camera
+        {.world = At({9, 0, 0}), .mesh = &quad, .material = &red},    // off to the side
+    };
+    renderer->light.shadows = false;
+    camera.cullingMask = ~(1u << 5);
+    EXPECT_EQ(Centre(Draw(items)), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+    EXPECT_EQ(renderer->Stats().culled, 2);
+
+    camera.cullingMask = 1u << 5;
+    EXPECT_EQ(Centre(Draw(items)), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, AViewportDrawsAndClearsOnlyItsPart) {
+    auto& red = Unlit(Red);
+    renderer->BeginFrame(window.DrawableSize());
+    CameraView full = camera;
+    full.clearColor = Green;
+    renderer->Draw(full, {});
+    camera.viewport = {0.5f, 0.f, 0.5f, 1.f};
+    const DrawItem items[] = {{.world = At({0, 0, 0}, 0.2f), .mesh = &quad, .material = &red}};
+    renderer->Draw(camera, items);
+    const auto image = window.ReadPixels();
+    EXPECT_EQ(glm::ivec4(image.At(10, 32)), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(glm::ivec4(image.At(60, 5)), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(glm::ivec4(image.At(48, 32)), glm::ivec4(255, 0, 0, 255));  // the middle of the right half
+}
+
+TEST_F(Drawing, ACameraCanDrawIntoATextureThatAnotherDrawShows) {
+    RenderTarget target({16, 16}, {.samples = 4});
+    CameraView offscreen = camera;
+    offscreen.target = &target;
+    offscreen.clearColor = Green;
+    renderer->BeginFrame(window.DrawableSize());
+    renderer->Draw(offscreen, {});
+
+    auto& shown = Unlit(glm::vec4(1.f));
+    shown.SetTexture("_BaseMap", target.ColorTexture());
+    const DrawItem items[] = {{.mesh = &quad, .material = &shown}};
+    renderer->Draw(camera, items);
+    EXPECT_EQ(Centre(window.ReadPixels()), glm::ivec4(0, 255, 0, 255));
+}
+
+TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
+    Material lit(shaders->Get("standard"));
+    lit.SetColor("_BaseColor", glm::vec4(1.f)).SetFloat("_Smoothness", 0.f);
+    renderer->light.direction = {0.f, 0.f, 1.f};  // straight into the picture
+    Mesh floor{MeshBuilder::Quad({2.f, 2.f})};
+    const DrawItem items[] = {
+        {.world = At({0, 0, 2}), .mesh = &floor, .material = &lit},
+        {.world = At({0.5f, 0.5f, 0}, 0.3f),
+         .mesh = &quad,
+         .material = &lit,
+         .castsShadows = true,
+         .receivesShadows = false},
+    };
+    camera.worldToCamera = CameraView::LookAt({-3, -3, -10}, {0, 0, 2});  // from the side, to see the floor
+    camera.orthographicSize = 2.f;
+    const auto shadowed = Draw(items);
+    renderer->light.shadows = false;
+    const auto plain = Draw(items);
+
+    int darker = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) darker += shadowed.At(x, y).r + 20 < plain.At(x, y).r;
+    EXPECT_GT(darker, 20);    // a patch of floor lies in shadow
+    EXPECT_LT(darker, 1000);  // and only a patch
+}
+
+TEST_F(Drawing, ItemsWithoutAMeshOrMaterialAreRefusedBeforeDrawing) {
+    const DrawItem items[] = {{.mesh = &quad}};
+    renderer->BeginFrame(window.DrawableSize());
+    EXPECT_THROW(renderer->Draw(camera, items), std::invalid_argument);
+}
+
+TEST(CameraViews, ConvertAHorizontalFieldOfViewForTheAspect) {
+    EXPECT_NEAR(CameraView::VerticalFieldOfView(60.f, 1.f), 60.f, 1e-4f);
+    EXPECT_NEAR(CameraView::VerticalFieldOfView(30.f, 0.5f), 56.3736f, 1e-3f);
+    // Left-handed: a camera looking at the origin from -z sees +x on its right.
+    const CameraView view{.worldToCamera = CameraView::LookAt({0, 0, -10}, {0, 0, 0})};
+    const glm::vec4 right = view.Projection(1.f) * view.worldToCamera * glm::vec4(1, 0, 0, 1);
+    EXPECT_GT(right.x / right.w, 0.f);
+    EXPECT_NEAR(glm::length(view.Forward() - glm::vec3(0, 0, 1)), 0.f, 1e-5f);
+}
+
+}  // namespace
