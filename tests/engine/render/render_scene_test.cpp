@@ -16,7 +16,7 @@ std::filesystem::path ShotPath(std::string_view name) {
     return folder / name;
 }
 
-float Brightness(const Image& image, glm::ivec2 min, glm::ivec2 max) {
+float Brightness(const PixelImage& image, glm::ivec2 min, glm::ivec2 max) {
     float sum = 0.f;
     for (int y = min.y; y < max.y; ++y)
         for (int x = min.x; x < max.x; ++x) {
@@ -35,12 +35,12 @@ TEST_F(RenderScene, DrawsTheTableWithShadowsUnderTheUi) {
     TestScene scene(*renderer, *shaders);
     scene.DrawFrame(window.DrawableSize(), 0.5f);
     const auto stats = renderer->Stats();
-    const Image lit = window.ReadPixels();
+    const PixelImage lit = window.ReadPixels();
     lit.SavePng(ShotPath("render_scene.png"));
 
     renderer->light.shadows = false;
     scene.DrawFrame(window.DrawableSize(), 0.5f);
-    const Image unshadowed = window.ReadPixels();
+    const PixelImage unshadowed = window.ReadPixels();
 
     EXPECT_GT(stats.shadowDrawCalls, 0);
     EXPECT_GT(stats.drawCalls, stats.shadowDrawCalls);
@@ -55,10 +55,10 @@ TEST_F(RenderScene, DrawsTheTableWithShadowsUnderTheUi) {
 TEST_F(RenderScene, AReducedRenderScaleStillFillsTheFrame) {
     TestScene scene(*renderer, *shaders);
     scene.DrawFrame(window.DrawableSize(), 0.5f);
-    const Image full = window.ReadPixels();
+    const PixelImage full = window.ReadPixels();
     scene.renderScale = 0.5f;
     scene.DrawFrame(window.DrawableSize(), 0.5f);
-    const Image half = window.ReadPixels();
+    const PixelImage half = window.ReadPixels();
     half.SavePng(ShotPath("render_scene_half_scale.png"));
 
     // The world looks about the same, only softer; the UI on top is drawn at full resolution either way.
@@ -96,7 +96,7 @@ TEST(RenderWindow, DrawsTheSameSceneOnScreen) {
             scene.DrawFrame(window.DrawableSize(), 0.5f + float(frame) / 60.f);
             if (frame < 29) window.Present();
         }
-        const Image shot = window.ReadPixels();
+        const PixelImage shot = window.ReadPixels();
         shot.SavePng(ShotPath("render_window.png"));
         EXPECT_EQ(shot.size, window.DrawableSize());
         EXPECT_GT(Brightness(shot, {0, 300}, {540, 900}), 40.f);

@@ -29,13 +29,13 @@ protected:
         return material;
     }
 
-    Image Draw(std::span<const DrawItem> items) {
+    PixelImage Draw(std::span<const DrawItem> items) {
         renderer->BeginFrame(window.DrawableSize());
         renderer->Draw(camera, items);
         return window.ReadPixels();
     }
 
-    static glm::ivec4 Centre(const Image& image) { return glm::ivec4(image.At(32, 32)); }
+    static glm::ivec4 Centre(const PixelImage& image) { return glm::ivec4(image.At(32, 32)); }
 
     CameraView camera{.worldToCamera = CameraView::LookAt({0, 0, -10}, {0, 0, 0}),
                       .orthographic = true,

@@ -20,13 +20,13 @@ protected:
         batch.Begin(glm::orthoLH(0.f, 64.f, 0.f, 64.f, -1.f, 1.f));
     }
 
-    Image End() {
+    PixelImage End() {
         batch.End();
         return window.ReadPixels();
     }
 
     /// The pixel at canvas (x, y), counted from the bottom left.
-    static glm::ivec4 At(const Image& image, int x, int y) { return glm::ivec4(image.At(x, 63 - y)); }
+    static glm::ivec4 At(const PixelImage& image, int x, int y) { return glm::ivec4(image.At(x, 63 - y)); }
 
     SpriteBatch batch{*renderer, *shaders};
     std::shared_ptr<Texture> white = Texture::Solid({255, 255, 255, 255});
@@ -87,7 +87,7 @@ TEST_F(Sprites, TextDrawsItsDropThenItsOutlineAndFill) {
     const Texture atlas({Size, Size}, TextureFormat::R8, field, {.mipmaps = false});
 
     // Drawn at twice the atlas's size: the fill reaches radius 16 on the canvas, the outline 4 units further.
-    const GlyphQuad glyph{.rect = {{0.f, 0.f}, {64.f, 64.f}},
+    const GlyphDraw glyph{.rect = {{0.f, 0.f}, {64.f, 64.f}},
                           .color = {1, 1, 1, 1},
                           .outlineColor = {1, 0, 0, 1},
                           .outlineWidth = 4.f,

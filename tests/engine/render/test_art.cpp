@@ -28,7 +28,7 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
 }
 
 /// Lays a colour over the image where the shape is, smoothed over a pixel at its edge.
-void Paint(Image& image, const Shape& shape, const std::function<glm::vec4(glm::vec2)>& colour) {
+void Paint(PixelImage& image, const Shape& shape, const std::function<glm::vec4(glm::vec2)>& colour) {
     for (int y = 0; y < image.size.y; ++y)
         for (int x = 0; x < image.size.x; ++x) {
             const glm::vec2 p{float(x) + 0.5f, float(y) + 0.5f};
@@ -44,12 +44,12 @@ void Paint(Image& image, const Shape& shape, const std::function<glm::vec4(glm::
         }
 }
 
-void Paint(Image& image, const Shape& shape, glm::vec4 colour) {
+void Paint(PixelImage& image, const Shape& shape, glm::vec4 colour) {
     Paint(image, shape, [colour](glm::vec2) { return colour; });
 }
 
 /// Paints a shape as the house style draws it: shade, the base shifted up and left, an ink outline.
-void Drawn(Image& image, const Shape& shape, glm::vec4 base, glm::vec4 shade, float outline = 4.f) {
+void Drawn(PixelImage& image, const Shape& shape, glm::vec4 base, glm::vec4 shade, float outline = 4.f) {
     Paint(image, [&](glm::vec2 p) { return shape(p) - outline; }, Hex(0x2B1238));
     Paint(image, shape, shade);
     Paint(image, [&](glm::vec2 p) { return std::max(shape(p), shape(p + glm::vec2(6.f, 8.f))); }, base);
@@ -57,8 +57,8 @@ void Drawn(Image& image, const Shape& shape, glm::vec4 base, glm::vec4 shade, fl
 
 }  // namespace
 
-Image CardArt(glm::vec4 sky, glm::vec4 ground, glm::vec4 body) {
-    Image image({256, 356});
+PixelImage CardArt(glm::vec4 sky, glm::vec4 ground, glm::vec4 body) {
+    PixelImage image({256, 356});
     const float h = float(image.size.y);
     Paint(image, [](glm::vec2) { return -1.f; }, [&](glm::vec2 p) { return glm::mix(sky * 1.15f, sky, p.y / h); });
     for (int ray = 0; ray < 9; ++ray) {
@@ -88,8 +88,8 @@ Image CardArt(glm::vec4 sky, glm::vec4 ground, glm::vec4 body) {
     return image;
 }
 
-Image CardFrame() {
-    Image image({256, 356});
+PixelImage CardFrame() {
+    PixelImage image({256, 356});
     const glm::vec2 centre = glm::vec2(image.size) * 0.5f;
     const auto outer = [&](glm::vec2 p) { return RoundedBox(p, centre, centre - 1.f, 14.f); };
     const auto window = [&](glm::vec2 p) { return RoundedBox(p, {128, 142}, {106, 118}, 10.f); };
@@ -104,8 +104,8 @@ Image CardFrame() {
     return image;
 }
 
-Image CardBack() {
-    Image image({256, 356});
+PixelImage CardBack() {
+    PixelImage image({256, 356});
     const glm::vec2 centre = glm::vec2(image.size) * 0.5f;
     Paint(image, [](glm::vec2) { return -1.f; }, Hex(0x46297F));
     for (int row = -1; row < 12; ++row)
@@ -122,8 +122,8 @@ Image CardBack() {
     return image;
 }
 
-Image Wood() {
-    Image image({256, 256});
+PixelImage Wood() {
+    PixelImage image({256, 256});
     for (int y = 0; y < image.size.y; ++y)
         for (int x = 0; x < image.size.x; ++x) {
             const int plank = y / 64;
@@ -136,8 +136,8 @@ Image Wood() {
     return image;
 }
 
-Image Panel() {
-    Image image({96, 96});
+PixelImage Panel() {
+    PixelImage image({96, 96});
     const glm::vec2 centre{48, 48};
     Paint(image, [&](glm::vec2 p) { return RoundedBox(p, centre, {46, 46}, 36.f); }, Hex(0x2B1238));
     Paint(
@@ -148,8 +148,8 @@ Image Panel() {
     return image;
 }
 
-Image Button() {
-    Image image({80, 80});
+PixelImage Button() {
+    PixelImage image({80, 80});
     Paint(image, [](glm::vec2 p) { return RoundedBox(p, {40, 40}, {38, 38}, 28.f); }, Hex(0x2B1238));
     Paint(image, [](glm::vec2 p) { return RoundedBox(p, {40, 44}, {34, 32}, 24.f); }, Hex(0x238A3C));
     Paint(
@@ -159,14 +159,14 @@ Image Button() {
     return image;
 }
 
-Image Disc() {
-    Image image({128, 128});
+PixelImage Disc() {
+    PixelImage image({128, 128});
     Paint(image, [](glm::vec2 p) { return Circle(p, {64, 64}, 62.f); }, Hex(0xFFFFFF));
     return image;
 }
 
-Image Vignette() {
-    Image image({64, 128});
+PixelImage Vignette() {
+    PixelImage image({64, 128});
     for (int y = 0; y < image.size.y; ++y)
         for (int x = 0; x < image.size.x; ++x) {
             const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / glm::vec2(image.size) * 2.f - 1.f;

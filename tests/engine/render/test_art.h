@@ -8,21 +8,21 @@
 /// a panel, a button and a small distance-field alphabet.
 namespace TestArt {
 
-Image CardArt(glm::vec4 sky, glm::vec4 ground, glm::vec4 body);
-Image CardFrame();
-Image CardBack();
-Image Wood();
+PixelImage CardArt(glm::vec4 sky, glm::vec4 ground, glm::vec4 body);
+PixelImage CardFrame();
+PixelImage CardBack();
+PixelImage Wood();
 /// Cream inside a wooden rim with round corners; slice it by PanelBorder pixels.
-Image Panel();
+PixelImage Panel();
 inline constexpr int PanelBorder = 40;
 /// A green, rounded button face with a dark lip; slice it by ButtonBorder pixels.
-Image Button();
+PixelImage Button();
 inline constexpr int ButtonBorder = 30;
 
 /// A white disc with a soft rim, for round images and radial fills.
-Image Disc();
+PixelImage Disc();
 /// Clear in the middle, darkening towards the edges of the screen.
-Image Vignette();
+PixelImage Vignette();
 
 /// A single-channel atlas of the letters in GlyphLetters, GlyphCell pixels square each, side by side, with the
 /// field spread over GlyphSpread pixels: 0.5 on each letter's edge.

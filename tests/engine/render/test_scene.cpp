@@ -20,8 +20,8 @@ glm::mat4 Pose(glm::vec3 position, glm::vec3 degrees) {
 }
 
 /// Letters of the test alphabet side by side at a size, outlined and dropped in the house style.
-std::vector<GlyphQuad> Word(std::string_view word, glm::vec2 origin, float size) {
-    std::vector<GlyphQuad> glyphs;
+std::vector<GlyphDraw> Word(std::string_view word, glm::vec2 origin, float size) {
+    std::vector<GlyphDraw> glyphs;
     const std::string letters = TestArt::GlyphLetters;
     const float cellUv = 1.f / float(letters.size());
     for (std::size_t i = 0; i < word.size(); ++i) {

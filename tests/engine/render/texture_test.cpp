@@ -12,7 +12,7 @@ namespace {
 class Textures : public RenderTest {
 protected:
     /// Draws the texture over the whole window through the sprite batcher, v = 0 at the bottom.
-    Image Show(const Texture& texture) {
+    PixelImage Show(const Texture& texture) {
         SpriteBatch batch(*renderer, *shaders);
         renderer->BeginFrame(window.DrawableSize());
         batch.Begin(glm::orthoLH(0.f, 64.f, 0.f, 64.f, -1.f, 1.f));
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Textures, APictureLoadsTheRightWayUpWithVZeroAtTheBottom) {
-    Image picture({4, 4});
+    PixelImage picture({4, 4});
     for (int x = 0; x < 4; ++x) {
         picture.Set(x, 0, {255, 0, 0, 255});  // the top row of the file
         for (int y = 1; y < 4; ++y) picture.Set(x, y, {0, 0, 255, 255});
