@@ -70,12 +70,12 @@ TEST_F(OffscreenWindow, TurnsDeviceEventsIntoOurOwnWithTheOriginAtTheBottomLeft)
 
 TEST_F(OffscreenWindow, ReadsTheFrameBackAndSavesIt) {
     // The read-back is the pixels as shown, rows from the top, whatever GL's order.
-    Image frame = window.ReadPixels();
+    PixelImage frame = window.ReadPixels();
     ASSERT_EQ(frame.size, glm::ivec2(540, 1170));
     TempFolder folder;
     frame.Set(0, 0, {255, 0, 0, 255});
     frame.SavePng(folder.Path() / "frame.png");
-    const auto loaded = Image::Load(folder.Path() / "frame.png");
+    const auto loaded = PixelImage::Load(folder.Path() / "frame.png");
     EXPECT_EQ(loaded.size, frame.size);
     EXPECT_EQ(loaded.At(0, 0), glm::u8vec4(255, 0, 0, 255));
     EXPECT_THROW(frame.SavePng(folder.Path() / "missing" / "frame.png"), std::runtime_error);
