@@ -34,9 +34,11 @@ UiRenderer::UiRenderer(Renderer& renderer, ShaderLibrary& shaders)
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(glm::ivec2 screenSize, RenderTarget* target) {
+void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target) {
     _graphics = 0;
-    const glm::mat4 projection = glm::orthoLH_NO(0.f, float(screenSize.x), 0.f, float(screenSize.y), -1000.f, 1000.f);
+    const float left = -static_cast<float>(offsetX);
+    const glm::mat4 projection =
+        glm::orthoLH_NO(left, left + float(outputSize.x), 0.f, float(outputSize.y), -1000.f, 1000.f);
     _batch->Begin(projection, target);
     for (Canvas* canvas : Canvas::Layers()) {
         if (canvas->mode != Canvas::Mode::Screen) continue;

@@ -17,7 +17,8 @@ public:
     UiRenderer(Renderer& renderer, ShaderLibrary& shaders);
     ~UiRenderer();
 
-    void Draw(glm::ivec2 screenSize, RenderTarget* target = nullptr);
+    /// Draws into a target of `outputSize` pixels in which the game's screen starts `offsetX` pixels from the left.
+    void Draw(glm::ivec2 outputSize, int offsetX = 0, RenderTarget* target = nullptr);
     int GraphicsDrawn() const { return _graphics; }
 
 private:

@@ -1,0 +1,178 @@
+#include "engine/host/host.h"
+
+#include <chrono>
+
+#include "engine/audio/audio_device.h"
+#include "engine/data/resources.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_components.h"
+#include "engine/render/shader.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "engine/tweens/tween_engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_renderer.h"
+#include "platform/window.h"
+
+namespace {
+
+// A window wider than this (width over height) shows the game in a portrait column.
+constexpr float WidestAspect = 2.f / 3.f;
+
+std::vector<DrawItem> Gather() {
+    std::vector<DrawItem> items;
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->mesh || !renderer->material) continue;
+        DrawItem& item = items.emplace_back();
+        item.world = renderer->GetTransform().LocalToWorld();
+        item.mesh = renderer->mesh.get();
+        item.material = renderer->material.get();
+        item.properties = &renderer->properties;
+        item.subMesh = renderer->subMesh;
+        item.layer = renderer->GetObject().layer;
+        item.castsShadows = renderer->castsShadows;
+        item.receivesShadows = renderer->receivesShadows;
+    }
+    return items;
+}
+
+}  // namespace
+
+Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
+    if (!std::filesystem::is_directory(_options.assets))
+        throw std::runtime_error("No assets folder at " + _options.assets.string());
+    Resources::SetRoot(_options.assets);
+    _window = std::make_unique<Window>(
+        Window::Options{.title = _options.title, .size = _options.size, .offscreen = _options.offscreen});
+    _shaders = std::make_unique<ShaderLibrary>(_options.assets / "shaders");
+    _renderer = std::make_unique<Renderer>(*_shaders);
+    _ui = std::make_unique<UiRenderer>(*_renderer, *_shaders);
+    _audio = _options.silent ? Audio::AudioDevice::OpenSilent() : Audio::AudioDevice::Open();
+    Input::Reset();
+    EventSystem::Reset();
+    FitScreen();
+    _world = std::make_unique<World>(clock);
+    _world->OnInput.Add(this, [] {
+        Input::BeginFrame();
+        for (Canvas* canvas : Canvas::Layers()) canvas->FitToScreen();
+        Layout::RebuildDirty();
+        EventSystem::ProcessFrame();
+    });
+    _world->OnDraw.Add(this, [this] {
+        Layout::RebuildDirty();
+        if (_drawing) Draw();
+    });
+}
+
+Host::~Host() {
+    // Components may hold textures and sounds; they go before the device does.
+    _world.reset();
+    Sprite::ClearCache();
+    Fonts::Reset();
+    Resources::Clear();
+}
+
+glm::ivec2 Host::WindowSize() const { return _window->DrawableSize(); }
+
+void Host::FitScreen() {
+    const glm::ivec2 size = _window->DrawableSize();
+    const int width = std::min(size.x, static_cast<int>(std::round(size.y * WidestAspect)));
+    _viewport = {(size.x - width) / 2, 0, width, size.y};
+    Screen::SetSize({_viewport.z, _viewport.w});
+}
+
+glm::vec2 Host::WindowToScreen(glm::vec2 window) const { return window - glm::vec2(_viewport.x, _viewport.y); }
+
+void Host::TakeEvents() {
+    for (const WindowEvent& event : _window->PollEvents()) {
+        switch (event.type) {
+            case WindowEvent::Type::PointerDown:
+                Input::QueuePointer(Input::PointerEvent::Kind::Down, WindowToScreen(event.position));
+                break;
+            case WindowEvent::Type::PointerMove:
+                Input::QueuePointer(Input::PointerEvent::Kind::Move, WindowToScreen(event.position));
+                break;
+            case WindowEvent::Type::PointerUp:
+                Input::QueuePointer(Input::PointerEvent::Kind::Up, WindowToScreen(event.position));
+                break;
+            case WindowEvent::Type::KeyDown: Input::QueueKey(event.key); break;
+            case WindowEvent::Type::Resized: FitScreen(); break;
+            case WindowEvent::Type::FocusGained:
+            case WindowEvent::Type::FocusLost: break;
+            case WindowEvent::Type::Quit: _closeRequested = true; break;
+        }
+    }
+}
+
+void Host::Frame(bool draw) {
+    TakeEvents();
+    _drawing = draw;
+    const auto start = std::chrono::steady_clock::now();
+    _world->RunFrame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _logicMs.push_back(ms);
+    if (_logicMs.size() > 600) _logicMs.pop_front();
+    _drawing = false;
+    _audio->Update(Time::UnscaledDeltaTime());
+    if (draw) _window->Present();
+}
+
+void Host::Draw() {
+    const glm::ivec2 window = _window->DrawableSize();
+    _renderer->BeginFrame(window, Time::RealNow());
+    const glm::vec4 viewport = glm::vec4(_viewport) / glm::vec4(window, window);
+    if (_viewport.x > 0) {
+        CameraView bars;
+        bars.clearColor = glm::vec4(0, 0, 0, 1);
+        _renderer->Draw(bars, {});
+    }
+    if (const DirectionalLight* light = DirectionalLight::Current()) {
+        Light& target = _renderer->light;
+        target.direction = light->GetTransform().Forward();
+        target.color = light->color;
+        target.intensity = light->intensity;
+        target.ambient = light->ambient;
+        target.shadows = light->shadows;
+        target.shadowDistance = light->shadowDistance;
+        target.shadowStrength = light->shadowStrength;
+    }
+    const std::vector<DrawItem> items = Gather();
+    const std::vector<Camera*> cameras = Camera::InDepthOrder();
+    if (cameras.empty()) {
+        CameraView empty;
+        empty.viewport = viewport;
+        _renderer->Draw(empty, {});
+    }
+    for (const Camera* camera : cameras) {
+        CameraView view = camera->View();
+        if (!view.target) view.viewport = viewport;
+        _renderer->Draw(view, items);
+    }
+    _ui->Draw(window, _viewport.x);
+    _lastDrawCalls = _renderer->Stats().drawCalls;
+}
+
+PixelImage Host::Capture() {
+    Layout::RebuildDirty();
+    Draw();
+    PixelImage image = _window->ReadPixels();
+    _window->Present();
+    return image;
+}
+
+FrameStats Host::Stats() const {
+    FrameStats stats;
+    stats.frames = Time::FrameCount();
+    std::vector<double> sorted(_logicMs.begin(), _logicMs.end());
+    std::ranges::sort(sorted);
+    if (!sorted.empty()) stats.logicMsP99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    stats.drawCalls = _lastDrawCalls;
+    stats.objects = _world->ObjectCount();
+    stats.tweens = _world->Tweens().ActiveCount();
+    return stats;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/scene/world.h"
+#include "platform/window_image.h"
+
+class Clock;
+class Window;
+class ShaderLibrary;
+class Renderer;
+class UiRenderer;
+namespace Audio {
+class AudioDevice;
+}
+
+/// What a frame cost and held, for the pilot's `stats`.
+struct FrameStats {
+    int64_t frames = 0;
+    double logicMsP99 = 0;
+    int drawCalls = 0;
+    size_t objects = 0;
+    size_t tweens = 0;
+};
+
+/// Runs the game on a device: the window (or an offscreen surface), the world, the 3D and UI renderers and the audio
+/// output, one frame at a time. Window events become input; the logic runs whether or not a frame is drawn, so a
+/// headless run plays exactly as a shown one. A window wider than a portrait screen shows the game letterboxed in its
+/// middle.
+///
+/// Creating it throws one clear line when there is no display, no OpenGL ES 3.0 or no assets folder.
+class Host {
+public:
+    struct Options {
+        std::filesystem::path assets;
+        glm::ivec2 size{540, 1170};
+        bool offscreen = false;
+        bool silent = false;
+        std::string title = "Foilbound";
+    };
+
+    Host(Clock& clock, Options options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    World& GetWorld() { return *_world; }
+    Audio::AudioDevice& Audio() { return *_audio; }
+
+    /// One frame: events, the world's frame, and with `draw` the picture shown.
+    void Frame(bool draw);
+    /// Draws the world as it is now and reads the picture back.
+    PixelImage Capture();
+    /// Whether the window was closed.
+    bool CloseRequested() const { return _closeRequested; }
+    /// The last focus change the window reported since asked, if any.
+    FrameStats Stats() const;
+
+    /// Where a point of the window (drawable pixels) falls on the game's screen.
+    glm::vec2 WindowToScreen(glm::vec2 window) const;
+    glm::ivec2 WindowSize() const;
+
+private:
+    void TakeEvents();
+    void FitScreen();
+    void Draw();
+
+    Options _options;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<ShaderLibrary> _shaders;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<UiRenderer> _ui;
+    std::unique_ptr<Audio::AudioDevice> _audio;
+    std::unique_ptr<World> _world;
+    glm::ivec4 _viewport{0};  // the game's part of the window: x, y, width, height
+    bool _drawing = false;
+    bool _closeRequested = false;
+    std::deque<double> _logicMs;
+    int _lastDrawCalls = 0;
+};
