@@ -42,6 +42,13 @@ function(rasterise_images)
                        COMMAND ${RSVG_CONVERT} ${root}/${source} -o ${BAKED_ASSETS}/${image})
     list(APPEND images ${BAKED_ASSETS}/${image})
   endforeach()
+  # A sprite's nine-slice border and pivot ride along beside its picture.
+  file(GLOB_RECURSE metas CONFIGURE_DEPENDS RELATIVE ${root} ${root}/images/*.sprite.json)
+  foreach(meta IN LISTS metas)
+    add_custom_command(OUTPUT ${BAKED_ASSETS}/${meta} DEPENDS ${root}/${meta} VERBATIM
+                       COMMAND ${CMAKE_COMMAND} -E copy ${root}/${meta} ${BAKED_ASSETS}/${meta})
+    list(APPEND images ${BAKED_ASSETS}/${meta})
+  endforeach()
   foilbound_bake(images ${images})
 endfunction()
 

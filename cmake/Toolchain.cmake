@@ -22,6 +22,11 @@ endif()
 # Builds a target from every source file below a folder, on top of the one precompiled header.
 function(foilbound_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  # foilbound_sources(target folder EXCLUDE regex) leaves out the files that match, such as a program's main.
+  cmake_parse_arguments(PARSE_ARGV 2 option "" "EXCLUDE" "")
+  if(option_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${option_EXCLUDE}")
+  endif()
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PUBLIC common)
   target_precompile_headers(${target} REUSE_FROM common)

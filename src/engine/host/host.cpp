@@ -50,6 +50,7 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
     _window = std::make_unique<Window>(
         Window::Options{.title = _options.title, .size = _options.size, .offscreen = _options.offscreen});
     _shaders = std::make_unique<ShaderLibrary>(_options.assets / "shaders");
+    ShaderLibrary::SetCurrent(_shaders.get());
     _renderer = std::make_unique<Renderer>(*_shaders);
     _ui = std::make_unique<UiRenderer>(*_renderer, *_shaders);
     _audio = _options.silent ? Audio::AudioDevice::OpenSilent() : Audio::AudioDevice::Open();
@@ -75,6 +76,7 @@ Host::~Host() {
     Sprite::ClearCache();
     Fonts::Reset();
     Resources::Clear();
+    ShaderLibrary::SetCurrent(nullptr);
 }
 
 glm::ivec2 Host::WindowSize() const { return _window->DrawableSize(); }

@@ -190,3 +190,8 @@ std::shared_ptr<Shader> ShaderLibrary::Get(std::string_view name) {
     _loaded.emplace(key, shader);
     return shader;
 }
+
+ShaderLibrary& ShaderLibrary::Current() {
+    if (!_current) throw std::logic_error("No shader library: materials need the device's renderer");
+    return *_current;
+}

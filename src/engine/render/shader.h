@@ -63,7 +63,12 @@ public:
     std::shared_ptr<Shader> Get(std::string_view name);
     const std::filesystem::path& Folder() const { return _folder; }
 
+    /// The library of the device the game runs on, for components that make materials; set by whoever owns it.
+    static ShaderLibrary& Current();
+    static void SetCurrent(ShaderLibrary* library) { _current = library; }
+
 private:
     std::filesystem::path _folder;
     std::unordered_map<std::string, std::shared_ptr<Shader>> _loaded;
+    static inline ShaderLibrary* _current = nullptr;
 };

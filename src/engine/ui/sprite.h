@@ -30,6 +30,10 @@ public:
 
     /// The texture, made on first use; needs the renderer's context.
     const Texture& GetTexture() const;
+    std::shared_ptr<const Texture> SharedTexture() const {
+        GetTexture();
+        return _texture;
+    }
 
 private:
     mutable std::shared_ptr<Texture> _texture;

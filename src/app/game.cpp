@@ -1,0 +1,62 @@
+#include "app/game.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "app/showcase.h"
+#include "engine/host/host.h"
+#include "engine/scene/world.h"
+#include "platform/log.h"
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "foilbound";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/foilbound";
+    return "foilbound-data";
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) != 3 || (x != 'x' && x != 'X') || width < 64 ||
+        height < 64 || width > 8192 || height > 8192)
+        throw CLI::ValidationError("--size", "expects WIDTHxHEIGHT, such as 540x1170");
+    return {width, height};
+}
+
+}  // namespace
+
+void GameOptions::AddTo(CLI::App& app) {
+    app.add_option("--data-dir", dataDir, "Where saves and device logs go (default $XDG_DATA_HOME/foilbound)");
+    app.add_option("--assets-dir", assetsDir, "The baked assets folder (default: the build's)");
+    app.add_option_function<std::string>(
+           "--size", [this](const std::string& text) { size = ParseSize(text); }, "Window size, WIDTHxHEIGHT")
+        ->default_str("540x1170");
+    app.add_option_function<uint64_t>(
+        "--seed", [this](uint64_t value) { seed = value; }, "Seeds the game's random draws");
+    app.add_option("--set", sets, "Overrides a setting, KEY=VALUE (any but the save password)");
+}
+
+void GameOptions::ApplyDefaults(const std::filesystem::path& program) {
+    if (dataDir.empty()) dataDir = DefaultDataDir();
+    if (assetsDir.empty()) assetsDir = std::filesystem::absolute(program).parent_path() / "assets";
+}
+
+Game::Game(const GameOptions& options, Clock& clock, Device device)
+    : _options(options),
+      _lock(options.dataDir),
+      _settings(Settings::Load(options.assetsDir / "settings.json", options.sets)) {
+    Log::SetLevel(_settings.logLevel);
+    Log::Info("Settings: {}", _settings.Describe());
+    _host = std::make_unique<Host>(clock, Host::Options{.assets = options.assetsDir,
+                                                        .size = options.size,
+                                                        .offscreen = device.offscreen,
+                                                        .silent = device.silent});
+    World& world = _host->GetWorld();
+    world.RegisterScene(0, "Showcase", BuildShowcase);
+    world.LoadScene(0);
+}
+
+Game::~Game() = default;

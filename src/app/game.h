@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data_lock/data_folder_lock.h"
+#include "platform/settings/settings.h"
+
+namespace CLI {
+class App;
+}
+class Clock;
+class Host;
+
+/// The options every way of running the game takes: `foilbound` and the pilot alike.
+struct GameOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    glm::ivec2 size{540, 1170};
+    std::optional<uint64_t> seed;
+    std::vector<std::string> sets;
+
+    /// Adds --data-dir, --assets-dir, --size, --seed and --set to a command line.
+    void AddTo(CLI::App& app);
+    /// Fills the folders left empty with their defaults: $XDG_DATA_HOME/foilbound, and the build's baked assets.
+    void ApplyDefaults(const std::filesystem::path& program);
+};
+
+/// A started game: its data folder held for this copy alone, its settings read, its types and scenes registered and
+/// its first scene loaded. Each step that can't be done throws one clear line, with nothing overwritten.
+class Game {
+public:
+    struct Device {
+        bool offscreen = false;
+        bool silent = false;
+    };
+
+    Game(const GameOptions& options, Clock& clock, Device device);
+    ~Game();
+
+    Host& GetHost() { return *_host; }
+    const Settings& GetSettings() const { return _settings; }
+    const GameOptions& Options() const { return _options; }
+
+private:
+    GameOptions _options;
+    DataFolderLock _lock;
+    Settings _settings;
+    std::unique_ptr<Host> _host;
+};
