@@ -60,3 +60,5 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
 }
 
 Game::~Game() = default;
+
+std::string Game::StateName() { return {}; }

@@ -43,6 +43,9 @@ public:
     Game(const GameOptions& options, Clock& clock, Device device);
     ~Game();
 
+    /// The type of the game state that is in force, for tools that follow the game; empty before there is one.
+    static std::string StateName();
+
     Host& GetHost() { return *_host; }
     const Settings& GetSettings() const { return _settings; }
     const GameOptions& Options() const { return _options; }

@@ -35,12 +35,15 @@ public:
             if (!cards[i]) continue;
             Transform& card = cards[i]->transform;
             Tweens::Kill(*cards[i]);
-            const float t = static_cast<float>(i) - (static_cast<float>(cards.size()) - 1) / 2;
-            card.SetLocalPosition({0, 6, -14});
+            // Two rows of three, each card turned a little, as if dealt by hand.
+            const float column = static_cast<float>(i % 3) - 1;
+            const float row = i < 3 ? 1.f : -1.f;
+            card.SetLocalPosition({0, 6, -24});
             card.SetLocalEulerAngles({90, 0, 0});
-            const glm::vec3 rest{t * 4.2f, 0.05f + 0.06f * static_cast<float>(i), 2.5f - std::abs(t) * 0.9f};
-            Tweens::Jump(card, rest, 3, 1, 0.7f, true).Delay(0.12f * static_cast<float>(i)).Ease(Ease::OutQuad);
-            Tweens::LocalRotate(card, glm::vec3(90, t * 7, 0), 0.7f).Delay(0.12f * static_cast<float>(i));
+            const glm::vec3 rest{column * 7.1f, 0.05f + 0.06f * static_cast<float>(i), row * 5.4f};
+            const float delay = 0.12f * static_cast<float>(i);
+            Tweens::Jump(card, rest, 3, 1, 0.7f, true).Delay(delay).Ease(Ease::OutQuad);
+            Tweens::LocalRotate(card, glm::vec3(90, column * 6 - row * 3, 0), 0.7f).Delay(delay);
         }
     }
 
@@ -52,7 +55,7 @@ std::shared_ptr<const Texture> Art(const std::string& path) { return Sprite::Loa
 
 struct TableKit {
     std::shared_ptr<const Mesh> card = std::make_shared<Mesh>(MeshBuilder::Card());
-    std::shared_ptr<const Mesh> table = std::make_shared<Mesh>(MeshBuilder::Box({60, 1, 60}));
+    std::shared_ptr<const Mesh> table = std::make_shared<Mesh>(MeshBuilder::Box({120, 1, 120}));
     std::shared_ptr<Material> face = std::make_shared<Material>(ShaderLibrary::Current().Get("card"));
     std::shared_ptr<Material> back = std::make_shared<Material>(ShaderLibrary::Current().Get("card"));
     std::shared_ptr<Material> rim = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
@@ -92,9 +95,9 @@ Object& Card(Object& table, const TableKit& kit, const char* name, int index) {
 
 void BuildWorld(Scene& scene, Dealer& dealer) {
     Object& camera = scene.CreateObject("Main Camera");
-    camera.transform.SetPosition({0, 30, -19});
-    camera.transform.LookAt({0, 0, 1.5f});
-    camera.Add<Camera>().fieldOfView = 36;
+    camera.transform.SetPosition({0, 47, -29});
+    camera.transform.LookAt({0, 0, -1.5f});
+    camera.Add<Camera>().fieldOfView = 46;
 
     Object& light = scene.CreateObject("Light");
     light.transform.SetEulerAngles({55, 35, 0});

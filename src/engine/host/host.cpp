@@ -104,8 +104,8 @@ void Host::TakeEvents() {
                 break;
             case WindowEvent::Type::KeyDown: Input::QueueKey(event.key); break;
             case WindowEvent::Type::Resized: FitScreen(); break;
-            case WindowEvent::Type::FocusGained:
-            case WindowEvent::Type::FocusLost: break;
+            case WindowEvent::Type::FocusGained: _world->OnFocusChanged.Raise(true); break;
+            case WindowEvent::Type::FocusLost: _world->OnFocusChanged.Raise(false); break;
             case WindowEvent::Type::Quit: _closeRequested = true; break;
         }
     }

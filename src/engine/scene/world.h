@@ -59,6 +59,8 @@ public:
     Event<> OnFixedStep;
     Event<> OnDraw;
     Event<> OnQuitRequested;
+    /// The app gained (true) or lost focus.
+    Event<bool> OnFocusChanged;
 
     void Quit() { _quitting = true; }
     bool IsQuitting() const { return _quitting; }

@@ -1,0 +1,305 @@
+#include "pilot.h"
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "platform/crypto/cryptor.h"
+#include "platform/files/files.h"
+
+namespace {
+
+constexpr float UntilLimitSeconds = 120;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+float Number(const std::vector<std::string>& words, size_t index) {
+    if (index >= words.size()) throw PilotFailure("missing a number after '" + words[0] + "'");
+    try {
+        size_t used = 0;
+        const float value = std::stof(words[index], &used);
+        if (used != words[index].size()) throw std::invalid_argument(words[index]);
+        return value;
+    } catch (const std::exception&) {
+        throw PilotFailure("'" + words[index] + "' is not a number");
+    }
+}
+
+std::string Rest(const std::string& line, size_t words) {
+    size_t at = 0;
+    for (size_t i = 0; i < words; ++i) {
+        at = line.find_first_not_of(" \t", at);
+        at = line.find_first_of(" \t", at);
+        if (at == std::string::npos) return "";
+    }
+    const size_t start = line.find_first_not_of(" \t", at);
+    return start == std::string::npos ? "" : line.substr(start);
+}
+
+bool IsShown(const Object& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const Object* node = &object; node; node = node->Parent()) {
+        if (const auto* canvas = node->Get<Canvas>(); canvas && !canvas->Enabled()) return false;
+        if (const auto* group = node->Get<CanvasGroup>(); group && group->Enabled() && group->alpha <= 0) return false;
+    }
+    return true;
+}
+
+// What a player reads: the text without its markup.
+std::string Plain(const std::string& text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t close = text[i] == '<' ? text.find('>', i) : std::string::npos;
+        if (close != std::string::npos) {
+            i = close;
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+void Collect(const Object& object, std::vector<const Object*>& found) {
+    found.push_back(&object);
+    for (const auto& child : object.Children()) Collect(*child, found);
+}
+
+std::vector<const Object*> AllObjects(World& world) {
+    std::vector<const Object*> found;
+    for (const auto& root : world.ActiveScene().Roots()) Collect(*root, found);
+    return found;
+}
+
+}  // namespace
+
+Pilot::Pilot(Options options, std::ostream& out)
+    : _options(std::move(options)),
+      _out(out),
+      _clock(std::chrono::time_point_cast<UtcTime::duration>(std::chrono::system_clock::now())),
+      _tap([this](Log::Level level, std::string_view message) {
+          _log.emplace_back(message);
+          if (level == Log::Level::Error) _errors.emplace_back(message);
+      }) {
+    Log::SetLevel(Log::Level::Trace);
+    _game = std::make_unique<Game>(_options.game, _clock, Game::Device{.offscreen = true, .silent = true});
+}
+
+Pilot::~Pilot() = default;
+
+void Pilot::Frame() {
+    if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) std::_Exit(0);
+    const auto start = std::chrono::steady_clock::now();
+    _game->GetHost().Frame(false);
+    if (_realPace) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
+}
+
+void Pilot::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Pilot::WaitSeconds(float seconds) { Frames(std::max(0, static_cast<int>(std::ceil(seconds * 60 - 1e-3f)))); }
+
+template <class Condition>
+void Pilot::Until(const std::string& what, Condition condition) {
+    const int limit = static_cast<int>(UntilLimitSeconds * 60);
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return;
+        Frame();
+    }
+    throw PilotFailure("waited 120 s for " + what);
+}
+
+glm::vec2 Pilot::ToScreen(float x, float y) const { return glm::vec2(x, y) * glm::vec2(Screen::Size()); }
+
+glm::vec2 Pilot::ToFraction(glm::vec2 screen) const { return screen / glm::vec2(Screen::Size()); }
+
+Object* Pilot::FindVisible(const std::string& name) const {
+    for (const Object* object : AllObjects(_game->GetHost().GetWorld()))
+        if (object->name == name && IsShown(*object)) return const_cast<Object*>(object);
+    return nullptr;
+}
+
+void Pilot::Tap(glm::vec2 screen) {
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, screen);
+    Frames(2);
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, screen);
+    Frames(1);
+}
+
+void Pilot::TapNamed(const std::string& name) {
+    const Selectable* control = nullptr;
+    for (const Selectable* candidate : Selectable::All())
+        if (candidate->GetObject().name == name && IsShown(candidate->GetObject())) control = candidate;
+    if (!control) throw PilotFailure("no control named " + name + " is on screen");
+    if (!control->IsInteractable()) throw PilotFailure(name + " can't be pressed now");
+    const glm::vec2 centre = EventSystem::ScreenCentre(control->GetObject());
+    if (!EventSystem::IsUncovered(control->GetObject())) {
+        const EventSystem::Hit hit = EventSystem::Raycast(centre);
+        throw PilotFailure(name + " is covered by " + (hit.object ? hit.object->name : std::string("nothing")));
+    }
+    Tap(centre);
+}
+
+void Pilot::Drag(glm::vec2 from, glm::vec2 to, float seconds) {
+    const int steps = std::max(2, static_cast<int>(std::round(seconds * 60)));
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        Input::QueuePointer(Input::PointerEvent::Kind::Move, glm::mix(from, to, static_cast<float>(i) / steps));
+        Frame();
+    }
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, to);
+    Frame();
+}
+
+void Pilot::Shot(const std::string& file) {
+    const std::filesystem::path path(file);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    _game->GetHost().Capture().SavePng(path);
+    _out << "shot " << file << '\n';
+}
+
+void Pilot::Stats() {
+    _game->GetHost().Capture();
+    const FrameStats stats = _game->GetHost().Stats();
+    nlohmann::ordered_json line{{"frames", stats.frames},
+                                {"logicMsP99", std::round(stats.logicMsP99 * 1000) / 1000},
+                                {"drawCalls", stats.drawCalls},
+                                {"objects", stats.objects},
+                                {"tweens", stats.tweens}};
+    _out << line.dump() << '\n';
+}
+
+void Pilot::Buttons() {
+    for (const Selectable* control : Selectable::All()) {
+        if (!control->IsInteractable() || !IsShown(control->GetObject())) continue;
+        const glm::vec2 at = ToFraction(EventSystem::ScreenCentre(control->GetObject()));
+        _out << fmt::format("{} {:.3f} {:.3f}\n", control->GetObject().name, at.x, at.y);
+    }
+}
+
+void Pilot::Texts() {
+    for (const Object* object : AllObjects(_game->GetHost().GetWorld()))
+        if (const Label* label = object->Get<Label>();
+            label && label->Enabled() && IsShown(*object) && !label->Text().empty())
+            _out << Plain(label->Text()) << '\n';
+}
+
+void Pilot::Expect(const std::string& file, const std::string& pointer, const std::string& value) {
+    const std::filesystem::path path = _options.game.dataDir / "saveData" / file;
+    std::string text;
+    try {
+        text = Cryptor::Decrypt(Files::Read(path), _game->GetSettings().savePassword);
+    } catch (const std::exception& error) {
+        throw PilotFailure("can't read " + file + ": " + error.what());
+    }
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json::json_pointer at(pointer);
+    if (document.is_discarded() || !document.contains(at)) throw PilotFailure(file + " has nothing at " + pointer);
+    const nlohmann::json& found = document.at(at);
+    const nlohmann::json wanted = nlohmann::json::parse(value, nullptr, false);
+    const bool same = wanted.is_discarded() ? found == nlohmann::json(value) : found == wanted;
+    if (!same) throw PilotFailure(file + pointer + " is " + found.dump() + ", not " + value);
+}
+
+void Pilot::Monkey(float seconds) {
+    std::uniform_real_distribution<float> unit(0.02f, 0.98f);
+    const int frames = static_cast<int>(seconds * 60);
+    for (int done = 0; done < frames;) {
+        const glm::vec2 from = ToScreen(unit(_random), unit(_random));
+        if (_random() % 4 == 0) {
+            const glm::vec2 to = ToScreen(unit(_random), unit(_random));
+            Drag(from, to, 0.3f);
+            done += 20;
+        } else {
+            Tap(from);
+            done += 3;
+        }
+    }
+}
+
+void Pilot::Run(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') return;
+    const std::string& command = words[0];
+    Host& host = _game->GetHost();
+    if (command == "wait") {
+        WaitSeconds(Number(words, 1));
+    } else if (command == "until" && words.size() >= 3) {
+        const std::string what = Rest(line, 2);
+        if (words[1] == "visible") {
+            Until(what + " to show", [&] { return FindVisible(what) != nullptr; });
+        } else if (words[1] == "log") {
+            // A line logged before the wait began counts too: the game may have got there first.
+            Until("the log line " + what, [&] {
+                return std::ranges::any_of(_log, [&](const std::string& line) { return line.find(what) != std::string::npos; });
+            });
+        } else if (words[1] == "state") {
+            Until("the state " + what, [&] { return Game::StateName() == what; });
+        } else {
+            throw PilotFailure("until takes state, visible or log");
+        }
+    } else if (command == "tap" && words.size() == 2) {
+        TapNamed(words[1]);
+    } else if (command == "tap") {
+        Tap(ToScreen(Number(words, 1), Number(words, 2)));
+    } else if (command == "press") {
+        Input::QueuePointer(Input::PointerEvent::Kind::Down, ToScreen(Number(words, 1), Number(words, 2)));
+        Frame();
+    } else if (command == "move") {
+        Input::QueuePointer(Input::PointerEvent::Kind::Move, ToScreen(Number(words, 1), Number(words, 2)));
+        Frame();
+    } else if (command == "release") {
+        Input::QueuePointer(Input::PointerEvent::Kind::Up, Input::PointerPosition());
+        Frame();
+    } else if (command == "drag") {
+        Drag(ToScreen(Number(words, 1), Number(words, 2)), ToScreen(Number(words, 3), Number(words, 4)),
+             Number(words, 5));
+    } else if (command == "key" && words.size() == 2) {
+        Input::QueueKey(words[1]);
+        Frame();
+    } else if (command == "state") {
+        _out << (Game::StateName().empty() ? "None" : Game::StateName()) << '\n';
+    } else if (command == "buttons") {
+        Buttons();
+    } else if (command == "texts") {
+        Texts();
+    } else if (command == "expect" && words.size() >= 4) {
+        Expect(words[1], words[2], Rest(line, 3));
+    } else if (command == "shot" && words.size() == 2) {
+        Shot(words[1]);
+    } else if (command == "stats") {
+        Stats();
+    } else if (command == "clock" && words.size() == 2 && words[1][0] == '+') {
+        _clock.Shift(std::chrono::duration_cast<UtcTime::duration>(
+            std::chrono::duration<double, std::ratio<3600>>(Number({"clock", words[1].substr(1)}, 1))));
+    } else if (command == "focus" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+        host.GetWorld().OnFocusChanged.Raise(words[1] == "on");
+        Frame();
+    } else if (command == "pace" && words.size() == 2 && (words[1] == "real" || words[1] == "fast")) {
+        _realPace = words[1] == "real";
+    } else if (command == "kill") {
+        std::_Exit(0);
+    } else if (command == "monkey") {
+        Monkey(Number(words, 1));
+    } else if (command == "bot" && words.size() == 3) {
+        throw PilotFailure("no strategy plays towards " + words[1] + " yet");
+    } else {
+        throw PilotFailure("unknown command: " + line);
+    }
+}

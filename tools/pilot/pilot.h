@@ -1,0 +1,73 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <iosfwd>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+
+class Object;
+
+/// Plays the game without a window at 60 virtual frames a second, as fast as it can, from one command a line. It
+/// acts on the game through pointer and key events alone and reads it as a player would: what is on screen, the
+/// state it is in, the log and the saved files. Positions are fractions of the screen, from the bottom left.
+///
+/// A command that fails throws `PilotFailure`; the caller reports the line and exits 1.
+class Pilot {
+public:
+    struct Options {
+        GameOptions game;
+        std::vector<std::string> debugSwitches;
+        long long killAtFrame = -1;
+    };
+
+    Pilot(Options options, std::ostream& out);
+    ~Pilot();
+
+    /// Runs one command line; empty lines and lines starting with '#' do nothing.
+    void Run(const std::string& line);
+    /// Errors logged so far that no command expected.
+    const std::vector<std::string>& UnexpectedErrors() const { return _errors; }
+
+private:
+    void Frames(int count);
+    void Frame();
+    void WaitSeconds(float seconds);
+    template <class Condition>
+    void Until(const std::string& what, Condition condition);
+
+    void Tap(glm::vec2 screen);
+    void TapNamed(const std::string& name);
+    void Drag(glm::vec2 from, glm::vec2 to, float seconds);
+    void Shot(const std::string& file);
+    void Stats();
+    void Buttons();
+    void Texts();
+    void Expect(const std::string& file, const std::string& pointer, const std::string& value);
+    void Monkey(float seconds);
+
+    glm::vec2 ToScreen(float x, float y) const;
+    glm::vec2 ToFraction(glm::vec2 screen) const;
+    Object* FindVisible(const std::string& name) const;
+
+    Options _options;
+    std::ostream& _out;
+    VirtualClock _clock;
+    std::unique_ptr<Game> _game;
+    std::vector<std::string> _log;
+    std::vector<std::string> _errors;
+    Log::Tap _tap;
+    bool _realPace = false;
+    bool _pointerDown = false;
+    std::mt19937 _random{20261228};
+};
+
+class PilotFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
