@@ -28,6 +28,10 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 }  // namespace
 
+void RegisterGameTypes() {
+    // The game's authored classes join here as their features arrive.
+}
+
 void GameOptions::AddTo(CLI::App& app) {
     app.add_option("--data-dir", dataDir, "Where saves and device logs go (default $XDG_DATA_HOME/foilbound)");
     app.add_option("--assets-dir", assetsDir, "The baked assets folder (default: the build's)");
@@ -50,10 +54,11 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
       _settings(Settings::Load(options.assetsDir / "settings.json", options.sets)) {
     Log::SetLevel(_settings.logLevel);
     Log::Info("Settings: {}", _settings.Describe());
-    _host = std::make_unique<Host>(clock, Host::Options{.assets = options.assetsDir,
-                                                        .size = options.size,
-                                                        .offscreen = device.offscreen,
-                                                        .silent = device.silent});
+    _host = std::make_unique<Host>(
+        clock,
+        Host::Options{
+            .assets = options.assetsDir, .size = options.size, .offscreen = device.offscreen, .silent = device.silent});
+    RegisterGameTypes();
     World& world = _host->GetWorld();
     world.RegisterScene(0, "Showcase", BuildShowcase);
     world.LoadScene(0);

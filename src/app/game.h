@@ -17,6 +17,9 @@ class App;
 class Clock;
 class Host;
 
+/// Registers every class that authored data and saves name by "type". A plain call, made once before loading.
+void RegisterGameTypes();
+
 /// The options every way of running the game takes: `foilbound` and the pilot alike.
 struct GameOptions {
     std::filesystem::path dataDir;
