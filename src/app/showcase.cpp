@@ -112,6 +112,19 @@ void BuildWorld(Scene& scene, Dealer& dealer) {
     wood.material = kit.wood;
     wood.castsShadows = false;
     for (int i = 0; i < 6; ++i) dealer.cards.emplace_back(&Card(table, kit, Cards[i], i));
+
+    // A sign painted on the table: text in the world.
+    Object& sign = table.AddChild("Sign");
+    sign.transform.SetLocalPosition({0, 0.02f, 13.f});
+    sign.transform.SetLocalEulerAngles({90, 0, 0});
+    sign.transform.SetLocalScale(glm::vec3(0.02f));
+    auto& canvas = sign.Add<Canvas>();
+    canvas.mode = Canvas::Mode::World;
+    sign.transform.MakeRect().sizeDelta = {1100, 200};
+    auto& words = sign.Add<Label>();
+    words.SetStyle({.size = 110, .weight = 900, .outlined = true});
+    words.SetText("Six of the best");
+    words.raycastTarget = false;
 }
 
 Object& Rect(Object& parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,

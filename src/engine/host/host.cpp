@@ -1,10 +1,14 @@
 #include "engine/host/host.h"
 
 #include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/audio/audio_device.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
@@ -19,13 +23,41 @@
 #include "engine/ui/ui_renderer.h"
 #include "platform/window.h"
 
+// What every world sprite shares: a unit quad and a blended, unlit material; each sprite brings its own picture.
+struct SpriteKit {
+    std::shared_ptr<Mesh> quad = std::make_shared<Mesh>(MeshBuilder::Quad({1, 1}));
+    std::shared_ptr<Material> material =
+        std::make_shared<Material>(ShaderLibrary::Current().Get("standard"), RenderState::Transparent());
+    std::vector<PropertyBlock> blocks;
+    SpriteKit() { material->SetFloat("_Unlit", 1); }
+};
+
 namespace {
 
 // A window wider than this (width over height) shows the game in a portrait column.
 constexpr float WidestAspect = 2.f / 3.f;
 
-std::vector<DrawItem> Gather() {
+std::vector<DrawItem> Gather(SpriteKit& sprites) {
     std::vector<DrawItem> items;
+    sprites.blocks.resize(SpriteRenderer::All().size());
+    for (size_t i = 0; i < SpriteRenderer::All().size(); ++i) {
+        const SpriteRenderer* renderer = SpriteRenderer::All()[i];
+        if (!renderer->sprite || renderer->color.a <= 0) continue;
+        const Sprite& sprite = *renderer->sprite;
+        const glm::vec2 size = sprite.size / renderer->pixelsPerUnit;
+        const glm::vec2 offset = (glm::vec2(0.5f) - sprite.pivot) * size;
+        PropertyBlock& block = sprites.blocks[i];
+        block.SetTexture("_BaseMap", sprite.SharedTexture());
+        block.SetColor("_BaseColor", renderer->color);
+        DrawItem& item = items.emplace_back();
+        item.world = glm::scale(glm::translate(renderer->GetTransform().LocalToWorld(), glm::vec3(offset, 0)),
+                                glm::vec3(size, 1));
+        item.mesh = sprites.quad.get();
+        item.material = sprites.material.get();
+        item.properties = &block;
+        item.layer = renderer->GetObject().layer;
+        item.castsShadows = false;
+    }
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->mesh || !renderer->material) continue;
         DrawItem& item = items.emplace_back();
@@ -143,7 +175,8 @@ void Host::Draw() {
         target.shadowDistance = light->shadowDistance;
         target.shadowStrength = light->shadowStrength;
     }
-    const std::vector<DrawItem> items = Gather();
+    if (!_sprites) _sprites = std::make_unique<SpriteKit>();
+    const std::vector<DrawItem> items = Gather(*_sprites);
     const std::vector<Camera*> cameras = Camera::InDepthOrder();
     if (cameras.empty()) {
         CameraView empty;
@@ -155,7 +188,16 @@ void Host::Draw() {
         if (!view.target) view.viewport = viewport;
         _renderer->Draw(view, items);
     }
-    _ui->Draw(window, _viewport.x);
+    // World canvases are seen through the main camera, squeezed into the game's part of the window.
+    glm::mat4 worldToClip(1.f);
+    if (const Camera* main = Camera::Main()) {
+        const CameraView view = main->View();
+        glm::mat4 squeeze(1.f);
+        squeeze[0][0] = float(_viewport.z) / float(window.x);
+        squeeze[3][0] = (2.f * float(_viewport.x) + float(_viewport.z)) / float(window.x) - 1.f;
+        worldToClip = squeeze * view.Projection(float(_viewport.z) / float(_viewport.w)) * view.worldToCamera;
+    }
+    _ui->Draw(window, _viewport.x, nullptr, worldToClip);
     _lastDrawCalls = _renderer->Stats().drawCalls;
 }
 

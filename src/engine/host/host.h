@@ -14,6 +14,7 @@ class Window;
 class ShaderLibrary;
 class Renderer;
 class UiRenderer;
+struct SpriteKit;
 namespace Audio {
 class AudioDevice;
 }
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<Audio::AudioDevice> _audio;
+    std::unique_ptr<SpriteKit> _sprites;
     std::unique_ptr<World> _world;
     glm::ivec4 _viewport{0};  // the game's part of the window: x, y, width, height
     bool _drawing = false;

@@ -34,6 +34,26 @@ private:
     static inline std::vector<MeshRenderer*> _all;
 };
 
+class Sprite;
+
+/// A sprite in the world: a quad of the sprite's size over `pixelsPerUnit`, facing -z, centred on its pivot, blended
+/// over what is behind it and unlit.
+class SpriteRenderer : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    glm::vec4 color{1};
+    float pixelsPerUnit = 100;
+
+    static const std::vector<SpriteRenderer*>& All() { return _all; }
+
+protected:
+    void OnEnable() override { _all.push_back(this); }
+    void OnDisable() override { std::erase(_all, this); }
+
+private:
+    static inline std::vector<SpriteRenderer*> _all;
+};
+
 /// A ray in world space.
 struct Ray {
     glm::vec3 origin{0};

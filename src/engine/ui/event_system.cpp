@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/input/input.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -10,7 +11,27 @@ namespace {
 struct RayState {
     glm::vec2 screen;
     EventSystem::Hit hit;
+    // A world canvas is hit where the camera's ray meets its plane.
+    bool world = false;
+    glm::vec3 point{0};
+
+    glm::vec2 LocalOf(const Object& object) const {
+        return world ? glm::vec2(object.transform.InverseTransformPoint(point)) : object.transform.PlaneToLocal(screen);
+    }
 };
+
+// Where the main camera's ray through a screen point meets a world canvas, if it does, in front of the camera.
+std::optional<glm::vec3> OnCanvasPlane(const Object& root, glm::vec2 screen) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const glm::vec3 normal = root.transform.Forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    const float distance = glm::dot(root.transform.Position() - ray.origin, normal) / facing;
+    if (distance <= 0) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
 
 // Walks an object's subtree in reverse drawing order, so the first graphic found is the topmost.
 bool Search(Object& object, RayState& state, bool blocks) {
@@ -20,7 +41,7 @@ bool Search(Object& object, RayState& state, bool blocks) {
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
         blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
     }
-    const glm::vec2 local = object.transform.PlaneToLocal(state.screen);
+    const glm::vec2 local = state.LocalOf(object);
     if (object.Get<RectMask>() && object.transform.IsRect() && !object.transform.LocalRect().Contains(local))
         return false;
     const auto children = object.Children();
@@ -75,8 +96,14 @@ EventSystem::Hit EventSystem::Raycast(glm::vec2 screen) {
     const std::vector<Canvas*> layers = Canvas::Layers();
     for (size_t i = layers.size(); i-- > 0;) {
         Object& root = layers[i]->GetObject();
-        if (layers[i]->mode != Canvas::Mode::Screen || !AncestorsAdmit(root, screen)) continue;
+        if (!AncestorsAdmit(root, screen)) continue;
         RayState state{screen, {}};
+        if (layers[i]->mode == Canvas::Mode::World) {
+            const auto point = OnCanvasPlane(root, screen);
+            if (!point) continue;
+            state.world = true;
+            state.point = *point;
+        }
         if (Search(root, state, GroupStateOf(root).blocksRaycasts)) return state.hit;
     }
     return {};

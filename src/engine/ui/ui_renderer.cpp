@@ -13,8 +13,8 @@ namespace {
 std::pair<glm::vec2, glm::vec2> ScreenBounds(const Object& object, const glm::mat4& toScreen) {
     const Rect rect = object.transform.LocalRect();
     glm::vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (const glm::vec2& corner : {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y),
-                                   glm::vec2(rect.Max().x, rect.min.y)}) {
+    for (const glm::vec2& corner :
+         {rect.min, rect.Max(), glm::vec2(rect.min.x, rect.Max().y), glm::vec2(rect.Max().x, rect.min.y)}) {
         const glm::vec2 point = glm::vec2(toScreen * glm::vec4(corner, 0, 1));
         min = glm::min(min, point);
         max = glm::max(max, point);
@@ -34,12 +34,26 @@ UiRenderer::UiRenderer(Renderer& renderer, ShaderLibrary& shaders)
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target) {
+void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, const glm::mat4& worldToClip) {
     _graphics = 0;
+    // The batch draws flat, so each world canvas gets its own plane: its root's world matrix goes into the
+    // projection and its tree is painted in the root's own coordinates.
+    for (Canvas* canvas : Canvas::Layers()) {
+        if (canvas->mode != Canvas::Mode::World) continue;
+        Object& root = canvas->GetObject();
+        _batch->Begin(worldToClip * root.transform.LocalToWorld(), target);
+        PaintTree(root, glm::inverse(root.transform.LocalMatrix()));
+        _batch->End();
+    }
     const float left = -static_cast<float>(offsetX);
     const glm::mat4 projection =
         glm::orthoLH_NO(left, left + float(outputSize.x), 0.f, float(outputSize.y), -1000.f, 1000.f);
     _batch->Begin(projection, target);
+    PaintScreenLayers();
+    _batch->End();
+}
+
+void UiRenderer::PaintScreenLayers() {
     for (Canvas* canvas : Canvas::Layers()) {
         if (canvas->mode != Canvas::Mode::Screen) continue;
         Object& root = canvas->GetObject();
@@ -59,7 +73,6 @@ void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target) 
         _batch->PopAlpha();
         for (int i = 0; i < pushedClips; ++i) _batch->PopClip();
     }
-    _batch->End();
 }
 
 void UiRenderer::PaintTree(Object& object, const glm::mat4& parentToScreen) {

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/ui/canvas.h"
+
 class Object;
 class Renderer;
 class ShaderLibrary;
@@ -17,12 +19,15 @@ public:
     UiRenderer(Renderer& renderer, ShaderLibrary& shaders);
     ~UiRenderer();
 
-    /// Draws into a target of `outputSize` pixels in which the game's screen starts `offsetX` pixels from the left.
-    void Draw(glm::ivec2 outputSize, int offsetX = 0, RenderTarget* target = nullptr);
+    /// Draws into a target of `outputSize` pixels in which the game's screen starts `offsetX` pixels from the left;
+    /// world canvases first, through `worldToClip`, then the screen canvases over them.
+    void Draw(glm::ivec2 outputSize, int offsetX = 0, RenderTarget* target = nullptr,
+              const glm::mat4& worldToClip = glm::mat4(1.f));
     int GraphicsDrawn() const { return _graphics; }
 
 private:
     void PaintTree(Object& object, const glm::mat4& parentToScreen);
+    void PaintScreenLayers();
 
     std::unique_ptr<SpriteBatch> _batch;
     int _graphics = 0;
