@@ -91,7 +91,9 @@ public:
     size_t SiblingIndex() const;
     void SetSiblingIndex(size_t index);
     /// A descendant by a path of names separated by "/", or null.
-    Object* Find(std::string_view path) const;
+    Object* Find(std::string_view path) const { return FindAmong(_children, path); }
+    /// The object a path names, starting from one of `objects` ("First/Child"), or null.
+    static Object* FindAmong(std::span<const std::unique_ptr<Object>> objects, std::string_view path);
 
     Scene& GetScene() const { return *_scene; }
     bool IsDestroying() const { return _destroying; }
