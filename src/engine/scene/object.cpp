@@ -126,12 +126,12 @@ void Object::SetSiblingIndex(size_t index) {
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(index), std::move(self));
 }
 
-Object* Object::Find(std::string_view path) const {
+Object* Object::FindAmong(std::span<const std::unique_ptr<Object>> objects, std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (const auto& child : _children)
-        if (child->name == head)
-            return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
+    for (const auto& object : objects)
+        if (object->name == head)
+            return slash == std::string_view::npos ? object.get() : object->Find(path.substr(slash + 1));
     return nullptr;
 }
 
