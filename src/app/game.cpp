@@ -48,10 +48,19 @@ void GameOptions::ApplyDefaults(const std::filesystem::path& program) {
     if (assetsDir.empty()) assetsDir = std::filesystem::absolute(program).parent_path() / "assets";
 }
 
+namespace {
+
+const std::filesystem::path& ExistingAssets(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("No assets folder at " + folder.string());
+    return folder;
+}
+
+}  // namespace
+
 Game::Game(const GameOptions& options, Clock& clock, Device device)
     : _options(options),
       _lock(options.dataDir),
-      _settings(Settings::Load(options.assetsDir / "settings.json", options.sets)) {
+      _settings(Settings::Load(ExistingAssets(options.assetsDir) / "settings.json", options.sets)) {
     Log::SetLevel(_settings.logLevel);
     Log::Info("Settings: {}", _settings.Describe());
     _host = std::make_unique<Host>(
