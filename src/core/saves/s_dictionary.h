@@ -25,7 +25,8 @@ public:
         V value{};
         /// Why the last reading skipped this pair; empty when it was added.
         std::string _errorCode;
-        bool _keyAbsent = false;
+        /// A text key may be missing from the file or null there; either is written back the way it was read.
+        enum class KeyState : uint8_t { Present, Null, Missing } _keyState = KeyState::Present;
 
         Pair() = default;
         Pair(K key, V value) : key(std::move(key)), value(std::move(value)) {}
@@ -120,7 +121,7 @@ public:
         for (Pair& pair : _list) {
             pair._errorCode.clear();
             try {
-                if (pair._keyAbsent) {
+                if (pair._keyState != Pair::KeyState::Present) {
                     Skip(pair, "Null Key");
                 } else if (Contains(pair.key)) {
                     Skip(pair, "Repeating Key");
@@ -170,18 +171,17 @@ template <class K, class V>
 void SDictionary<K, V>::Pair::Fields(Archive& archive) {
     if constexpr (KeyMayBeAbsent) {
         if (archive.IsReading()) {
-            _keyAbsent = !archive.Has("key");
-            if (!_keyAbsent) {
-                archive.BeginField("key");
-                _keyAbsent = archive.IsNull();
-                if (!_keyAbsent) Serialize(archive, key);
+            _keyState = KeyState::Missing;
+            if (archive.BeginField("key")) {
+                _keyState = archive.IsNull() ? KeyState::Null : KeyState::Present;
+                if (_keyState == KeyState::Present) Serialize(archive, key);
                 archive.EndField();
             }
-        } else if (_keyAbsent) {
+        } else if (_keyState == KeyState::Null) {
             archive.BeginField("key");
             archive.WriteNull();
             archive.EndField();
-        } else {
+        } else if (_keyState == KeyState::Present) {
             archive("key", key);
         }
     } else {

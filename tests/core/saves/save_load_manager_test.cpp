@@ -159,6 +159,8 @@ struct DamagedFile {
     std::function<std::string(const std::string& good)> damage;
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.label; }
+
 class DamagedSectionTest : public SaveStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(DamagedSectionTest, CostsOnlyThatSectionAndIsKeptAside) {
@@ -399,4 +401,21 @@ TEST_F(SaveLoadManagerTest, NothingIsWrittenWhenTheStoreGoes) {
     world.reset();
     EXPECT_FALSE(fs::exists(SaveFolder()));
     EXPECT_FALSE(SaveLoadManager::Exists());
+}
+
+namespace {
+
+/// A feature that changes its section in its own end-of-frame callback.
+struct LateChanger : Component {
+    void LateUpdate() override { SaveLoadManager::Instance().settingsSave.SetLanguage("sv"); }
+};
+
+}  // namespace
+
+TEST_F(SaveLoadManagerTest, TheSavePassComesAfterEveryOtherEndOfFrameCallback) {
+    Wake();
+    RunFrame();
+    world->Build([] { Object::Create("Feature").Add<LateChanger>(); });
+    RunFrame();
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "sv");
 }
