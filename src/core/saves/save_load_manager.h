@@ -30,6 +30,10 @@
 /// section starts new; the other sections load as usual. A write stages and flushes every dirty section's file
 /// before renaming any into place, in table order, so a kill or a full disk leaves each file with its old content or
 /// its new; the sections of a failed pass stay dirty and are tried again the next frame.
+///
+/// Start-up: `Configure` with the data folder and the `savePassword` setting, fill the sections' links
+/// (`PlayerSave::links` and the others), register `Ascension::RegisterSaveTypes`, then build one persistent object
+/// each for the guid registry, the card database and this store; execution order wakes them in that order.
 class SaveLoadManager final : public Component {
 public:
     ~SaveLoadManager() override;

@@ -273,6 +273,30 @@ TEST_F(SaveLoadManagerTest, AFailedWriteLeavesOldOrNewContentAndRetriesNextFrame
     EXPECT_FALSE(store.settingsSave.Dirty());
 }
 
+TEST_F(SaveLoadManagerTest, ADiskFullWhileStagingLeavesEveryFileAsItWas) {
+    SaveLoadManager& store = Wake();
+    RunFrame();
+    const std::string oldPlayer = Files::Read(FileOf("PlayerData.dat"));
+    const std::string oldSettings = Files::Read(FileOf("Settings.dat"));
+    // The settings file is staged last of the dirty ones; its staged copy lands on a device that is always full.
+    fs::create_symlink("/dev/full", FileOf("Settings.dat.tmp"));
+    store.playerSave.SetCurrency(Gem(), 1, true);
+    store.settingsSave.SetLanguage("fi");
+
+    RunFrame();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], HasSubstr("No space left on device"));
+    EXPECT_EQ(Files::Read(FileOf("PlayerData.dat")), oldPlayer) << "nothing is renamed before everything is staged";
+    EXPECT_EQ(Files::Read(FileOf("Settings.dat")), oldSettings);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FileOf("Settings.dat.tmp"))));
+    EXPECT_FALSE(fs::exists(FileOf("PlayerData.dat.tmp")));
+
+    RunFrame();
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "fi");
+    EXPECT_EQ(store.playerSave.GetCurrency(Gem()), 1);
+    EXPECT_NE(Files::Read(FileOf("PlayerData.dat")), oldPlayer);
+}
+
 TEST_F(SaveLoadManagerTest, AFileInPlaceOfTheSaveFolderKeepsEverySectionDirty) {
     Files::Write(SaveFolder(), "in the way");
     SaveLoadManager& store = Wake();
@@ -342,6 +366,19 @@ TEST_F(SaveLoadManagerTest, AFailingStepIsReportedAndTheLaterStepsAndFixUpsStill
     EXPECT_TRUE(log.Has("Error while updating TrophyRoadSave from version 0 to 1: no leagues"));
 }
 
+TEST_F(SaveLoadManagerTest, AMissingKeyKeepsTheClassDefaultAndAnUnknownKeyIsDroppedAtTheNextWrite) {
+    WriteSave("Settings.dat", R"({"version":0,"language":"ko","retiredSwitch":true})");
+    WriteSave("PlayerData.dat", R"({"version":2,"gameLoopPhase":4})");
+    SaveLoadManager& store = Wake();
+    EXPECT_TRUE(store.settingsSave.Vibration());
+    EXPECT_EQ(store.playerSave.GetGameLoopPhase(), GameLoopPhase::PromoBox);
+
+    store.settingsSave.SetDirty();
+    RunFrame();
+    EXPECT_EQ(Decrypted("Settings.dat"),
+              R"({"version":0,"vibration":true,"audioEnabled":true,"language":"ko","audioMixers":{"_list":[]}})");
+}
+
 TEST_F(SaveLoadManagerTest, AVersionAboveTheStepsRunsNoStepAndIsSetBack) {
     WriteSave("PlayerData.dat", R"({"version":7,"level":3})");
     SaveLoadManager& store = Wake();
@@ -365,6 +402,20 @@ TEST_F(SaveLoadManagerTest, UnknownGuidsReadAsNoneAndAreDroppedByTheFixUps) {
     EXPECT_EQ(store.tournamentsSave.playerDeck.cards[0].g, "card-tuffet");
     EXPECT_TRUE(log.Has("ScriptableSaveManager: GUID not present in dictionary"));
     EXPECT_FALSE(store.playerSave.Dirty()) << "fix-ups reach the file with the next write";
+}
+
+TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsThePackBeingOpened) {
+    WriteSave("CollectionData.dat",
+              R"({"version":4,"cards":{"_list":[{"key":{"g":"burnt-card"},"value":{"upgradesAmount":2}},)"
+              R"({"key":{"g":"card-tuffet"},"value":{"upgradesAmount":1}}]},"newCards":[{"g":"burnt-card"}],)"
+              R"("currentPack":{"g":"retired-pack"},"promoBoxSave":{"singleCards":[{"g":"card-tuffet"},{"g":"x"}]}})");
+    const CollectionSave& collection = Wake().collectionSave;
+    ASSERT_EQ(collection.cards.Count(), 1u);
+    EXPECT_EQ(collection.cards.At(SaveScriptable<CardData>("card-tuffet")).upgradesAmount, 1);
+    EXPECT_TRUE(collection.newCards.empty());
+    EXPECT_EQ(collection.currentPack.g, "retired-pack");
+    ASSERT_EQ(collection.promoBoxSave.singleCards.size(), 1u);
+    EXPECT_FALSE(collection.Dirty());
 }
 
 TEST_F(SaveLoadManagerTest, AFaultyDictionaryIsWrittenBackUnchanged) {

@@ -20,7 +20,28 @@ void CollectionSave::Init() {
     if (links.init) links.init(*this);
 }
 
+namespace {
+
+template <class T>
+void DropMissing(std::vector<SaveScriptable<T>>& references) {
+    std::erase_if(references, [](const SaveScriptable<T>& reference) { return reference.IsNull(); });
+}
+
+}  // namespace
+
 void CollectionSave::Start() {
+    cards.RemoveIf([](const SaveScriptable<CardData>& card, const CardSaveData&) { return card.IsNull(); });
+    DropMissing(gadgets);
+    DropMissing(currentPackCards);
+    DropMissing(currentPackExtraCards);
+    DropMissing(newCards);
+    DropMissing(packsQueue);
+    DropMissing(singleCardsQueue);
+    DropMissing(promoBoxesQueue);
+    DropMissing(promoBoxSave.unpackedBoxes);
+    DropMissing(promoBoxSave.packs);
+    DropMissing(promoBoxSave.singleCards);
+    DropMissing(promoBoxSave.gadgets);
     if (links.start) links.start(*this);
 }
 

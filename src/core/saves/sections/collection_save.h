@@ -77,6 +77,8 @@ public:
 
     std::vector<Step> UpdateFunctions() override { return links.Bind(*this); }
     void Init() override;
+    /// Drops references to authored objects that no longer exist (the pack and single card being opened and the
+    /// current promo box stay), then lets the collection feature clamp the position and index the cards.
     void Start() override;
     void Fields(Archive& archive) override;
 };
