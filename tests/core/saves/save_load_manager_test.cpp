@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/saves/save_fixture.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
+#include "platform/child_process.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
 
@@ -306,17 +306,29 @@ TEST_F(SaveLoadManagerTest, AFileInPlaceOfTheSaveFolderKeepsEverySectionDirty) {
     EXPECT_EQ(Files::Read(SaveFolder()), "in the way");
 }
 
-TEST_F(SaveLoadManagerTest, AReadOnlyFolderLeavesTheOldFiles) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-    SaveLoadManager& store = Wake();
-    RunFrame();
-    const std::string old = Decrypted("Settings.dat");
-    fs::permissions(SaveFolder(), fs::perms::owner_read | fs::perms::owner_exec);
-    store.settingsSave.SetLanguage("pt");
-    RunFrame();
-    fs::permissions(SaveFolder(), fs::perms::owner_all);
-    EXPECT_EQ(Decrypted("Settings.dat"), old);
-    EXPECT_TRUE(store.settingsSave.Dirty());
+TEST_F(SaveLoadManagerTest, AReadOnlyFolderLeavesTheOldFilesAndTheSectionsDirty) {
+    // Permission bits bind only a user without root, so the case runs in a child that gives it up.
+    EXPECT_CHILD_PASSES([this]() -> std::string {
+        if (!DropPrivileges()) return "skip: can't give up root";
+        TempFolder own;
+        SaveLoadManager::Configure(own.Path(), Password);
+        SaveLoadManager& store = Wake();
+        RunFrame();
+        const fs::path folder = own.Path() / "saveData";
+        const std::string old = Files::Read(folder / "Settings.dat");
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        store.settingsSave.SetLanguage("pt");
+        RunFrame();
+        fs::permissions(folder, fs::perms::owner_all);
+        if (Files::Read(folder / "Settings.dat") != old) return "the file changed";
+        if (!store.settingsSave.Dirty()) return "the section is no longer dirty";
+        if (log.errors.size() != 1 || log.errors[0].find("Permission denied") == std::string::npos)
+            return "the failure was not logged once";
+        RunFrame();
+        if (Cryptor::Decrypt(Files::Read(folder / "Settings.dat"), Password).find("\"pt\"") == std::string::npos)
+            return "the next frame did not write the section";
+        return "";
+    });
 }
 
 TEST_F(SaveLoadManagerTest, MigratesAnOldPlayerSaveFromItsVersionInOrder) {
