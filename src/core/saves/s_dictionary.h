@@ -49,14 +49,14 @@ public:
         const auto found = _index.find(key);
         return found == _index.end() ? nullptr : &_entries[found->second].second;
     }
-    const V* TryGet(const K& key) const { return const_cast<SDictionary*>(this)->TryGet(key); }
+    const V* TryGet(const K& key) const {
+        const auto found = _index.find(key);
+        return found == _index.end() ? nullptr : &_entries[found->second].second;
+    }
 
     /// Throws when the key has no entry.
-    V& At(const K& key) {
-        if (V* value = TryGet(key)) return *value;
-        throw std::out_of_range("The key is not in the dictionary");
-    }
-    const V& At(const K& key) const { return const_cast<SDictionary*>(this)->At(key); }
+    V& At(const K& key) { return Checked(TryGet(key)); }
+    const V& At(const K& key) const { return Checked(TryGet(key)); }
 
     /// The entry, added with a default value when missing.
     V& operator[](const K& key) {
@@ -145,6 +145,12 @@ public:
 private:
     /// Keys that may be absent in the file: texts. A reference key always has a guid, empty or not.
     static constexpr bool KeyMayBeAbsent = std::is_same_v<K, std::string>;
+
+    template <class Value>
+    static Value& Checked(Value* value) {
+        if (!value) throw std::out_of_range("The key is not in the dictionary");
+        return *value;
+    }
 
     V& Append(const K& key, V value) {
         _index.emplace(key, _entries.size());

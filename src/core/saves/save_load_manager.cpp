@@ -51,8 +51,8 @@ bool SaveLoadManager::Exists() { return Singleton::Get() != nullptr; }
 void SaveLoadManager::LogError(std::string_view message) { SaveErrors::Report(message); }
 
 void SaveLoadManager::Awake() {
-    if (!Singleton::Claim(*this)) return;
     if (!Configured().configured) throw std::logic_error("The save store wakes before its folder and password are set");
+    if (!Singleton::Claim(*this)) return;
     ErrorAnalytics::Initialize(Configured().dataFolder);
 
     AddEntry("PlayerData.dat", playerSave);
