@@ -13,10 +13,10 @@
 
 /// A dictionary that keeps insertion order and is saved as a list of pairs: {"_list":[{"key":K,"value":V},...]}.
 ///
-/// Reading rebuilds the entries from the list: a pair without a key ("Null Key", possible only for text keys) or with
-/// a key already added ("Repeating Key", the first pair wins) is skipped and keeps its reason in `_errorCode`. After
-/// such a reading the dictionary goes on with the pairs it could add, but writes the list back exactly as it was read
-/// until a later reading finds no fault, so a damaged save loses nothing that a later version could recover.
+/// Reading rebuilds the entries from the list: a pair without a key ("Null Key", possible for text and pointer keys) or
+/// with a key already added ("Repeating Key", the first pair wins) is skipped and keeps its reason in `_errorCode`.
+/// After such a reading the dictionary goes on with the pairs it could add, but writes the list back exactly as it was
+/// read until a later reading finds no fault, so a damaged save loses nothing that a later version could recover.
 template <class K, class V>
 class SDictionary {
 public:
@@ -121,7 +121,7 @@ public:
         for (Pair& pair : _list) {
             pair._errorCode.clear();
             try {
-                if (pair._keyState != Pair::KeyState::Present) {
+                if (IsAbsent(pair)) {
                     Skip(pair, "Null Key");
                 } else if (Contains(pair.key)) {
                     Skip(pair, "Repeating Key");
@@ -143,8 +143,16 @@ public:
     }
 
 private:
-    /// Keys that may be absent in the file: texts. A reference key always has a guid, empty or not.
+    /// Keys that may be absent in the file: texts, and references to authored objects by pointer. A saved reference
+    /// by guid always has one, empty or not, and numbers and names always have a value.
     static constexpr bool KeyMayBeAbsent = std::is_same_v<K, std::string>;
+
+    static bool IsAbsent(const Pair& pair) {
+        if constexpr (std::is_pointer_v<K>)
+            return pair.key == nullptr;
+        else
+            return pair._keyState != Pair::KeyState::Present;
+    }
 
     template <class Value>
     static Value& Checked(Value* value) {

@@ -132,6 +132,18 @@ TEST(SDictionary, AReferenceKeyIsNeverAbsentAndAnEmptyGuidIsAKey) {
     EXPECT_THAT(ErrorCodes(dictionary), ElementsAre("", "Repeating Key", ""));
 }
 
+TEST(SDictionary, AnAuthoredObjectKeyThatIsNullIsANullKey) {
+    Types::Register<TestCard>("TestCard");
+    Resources::SetRoot(TestSourcesPath() / "core/fixtures/saves");
+    Resources::Clear();
+    SDictionary<TestCard*, int> dictionary;
+    Json::Read(R"({"_list":[{"key":null,"value":1},{"key":"ScriptableData/Cards/Tuffet","value":2}]})", dictionary,
+               "t");
+    EXPECT_EQ(Entries(dictionary),
+              (std::vector<std::pair<TestCard*, int>>{{Resources::Load<TestCard>("ScriptableData/Cards/Tuffet"), 2}}));
+    EXPECT_THAT(ErrorCodes(dictionary), ElementsAre("Null Key", ""));
+}
+
 TEST(SDictionary, KeepsInsertionOrderAndACleanReadingClearsTheFault) {
     SDictionary<std::string, int> dictionary;
     Json::Read(R"({"_list":[{"key":"a","value":1},{"key":"a","value":2}]})", dictionary, "test");
