@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/saves/savable_scriptable_object.h"
+#include "core/saves/scriptable_save_manager.h"
+#include "engine/data/archive.h"
+
+/// A saved reference to an authored `SavableScriptableObject` of kind T, by guid: {"g":"<guid>"}. An empty guid
+/// refers to nothing; a guid that the registry does not hold reads as nothing too, with the registry's warning.
+/// Two references are equal when their guids are, so they serve as dictionary keys. T may be only declared where
+/// a reference is merely stored; `Value` needs it defined.
+template <class T>
+struct SaveScriptable {
+    std::string g;
+
+    SaveScriptable() = default;
+    explicit SaveScriptable(std::string guid) : g(std::move(guid)) {}
+
+    /// The object, or null. An object of another kind under this guid is a fault and throws.
+    T* Value() const {
+        SavableScriptableObject* found = Resolve();
+        if (!found) return nullptr;
+        T* typed = dynamic_cast<T*>(found);
+        if (!typed)
+            throw DataError("The guid \"" + g + "\" names a " + Types::Readable(typeid(*found)) + ", not a " +
+                            Types::Readable(typeid(T)));
+        return typed;
+    }
+
+    /// True for an empty guid (the registry is not asked) or one the registry does not hold.
+    bool IsNull() const { return g.empty() || !Resolve(); }
+
+    void Fields(Archive& archive) { archive("g", g); }
+
+    bool operator==(const SaveScriptable&) const = default;
+
+private:
+    SavableScriptableObject* Resolve() const { return ScriptableSaveManager::Instance().GetFromGuid(g); }
+};
+
+template <class T>
+struct std::hash<SaveScriptable<T>> {
+    size_t operator()(const SaveScriptable<T>& reference) const { return std::hash<std::string>{}(reference.g); }
+};

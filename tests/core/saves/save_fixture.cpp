@@ -1,0 +1,57 @@
+#include "core/saves/save_fixture.h"
+
+#include "core/services/error_analytics.h"
+#include "engine/scene/object.h"
+#include "platform/crypto/cryptor.h"
+#include "platform/files/files.h"
+
+void SaveStoreTest::SetUp() {
+    Types::Register<TestCurrency>("TestCurrency");
+    Types::Register<TestCard>("TestCard");
+    Ascension::RegisterSaveTypes();
+    Resources::SetRoot(TestSourcesPath() / "core/fixtures/saves");
+    Resources::Clear();
+    ErrorAnalytics::Reset();
+    SaveLoadManager::Configure(data.Path(), Password);
+    PlayerSave::links = {};
+    PlayerSave::links.money = [] { return Resources::Load<TestCurrency>("ScriptableData/Currencies/Money"); };
+}
+
+void SaveStoreTest::TearDown() {
+    world.reset();
+    PlayerSave::links = {};
+    ErrorAnalytics::Reset();
+}
+
+SaveLoadManager& SaveStoreTest::Wake() {
+    world = std::make_unique<World>(clock);
+    SaveLoadManager* store = nullptr;
+    world->Build([&] {
+        Object::Create("SaveLoadManager").Add<SaveLoadManager>();
+        Object::Create("ScriptableSaveManager").Add<ScriptableSaveManager>();
+    });
+    store = &SaveLoadManager::Instance();
+    return *store;
+}
+
+SaveLoadManager& SaveStoreTest::Restart() {
+    world.reset();
+    return Wake();
+}
+
+std::string SaveStoreTest::Decrypted(const std::string& name) const {
+    return Cryptor::Decrypt(Files::Read(FileOf(name)), Password);
+}
+
+void SaveStoreTest::WriteSave(const std::string& name, const std::string& json) const {
+    Files::CreateFolders(SaveFolder());
+    Files::Write(FileOf(name), Cryptor::Encrypt(json, Password));
+}
+
+const TestCurrency& SaveStoreTest::Money() const {
+    return *Resources::Load<TestCurrency>("ScriptableData/Currencies/Money");
+}
+
+const TestCurrency& SaveStoreTest::Gem() const {
+    return *Resources::Load<TestCurrency>("ScriptableData/Currencies/Gem");
+}

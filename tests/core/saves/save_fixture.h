@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/saves/savable_scriptable_object.h"
+#include "core/saves/save_load_manager.h"
+#include "core/saves/scriptable_save_manager.h"
+#include "engine/scene/world.h"
+#include "platform/clock.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
+
+/// Authored kinds that the fixture folder holds: two currencies and a card.
+struct TestCurrency : SavableScriptableObject {
+    std::string kind;
+    void Fields(Archive& archive) override {
+        SavableScriptableObject::Fields(archive);
+        archive("kind", kind);
+    }
+};
+struct TestCard : SavableScriptableObject {};
+
+/// A data folder, the fixture's authored objects, and a world that can be torn down and made again to stand for a
+/// restart of the game. `Wake` builds the guid registry and the save store as the game does.
+class SaveStoreTest : public ::testing::Test {
+public:
+    static constexpr const char* Password = "test-password15";
+
+protected:
+    TempFolder data;
+    LogCapture log;
+    VirtualClock clock{UtcTime{std::chrono::seconds(1'800'000'000)}};
+    std::unique_ptr<World> world;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// A new world with the registry and the store woken in it.
+    SaveLoadManager& Wake();
+    /// Ends the world (nothing is written then) and wakes a new one.
+    SaveLoadManager& Restart();
+    void RunFrame() { world->RunFrame(); }
+
+    std::filesystem::path SaveFolder() const { return data.Path() / "saveData"; }
+    std::filesystem::path FileOf(const std::string& name) const { return SaveFolder() / name; }
+    /// The JSON text a save file holds.
+    std::string Decrypted(const std::string& name) const;
+    /// Writes a save file as the game would, from JSON text.
+    void WriteSave(const std::string& name, const std::string& json) const;
+
+    const TestCurrency& Money() const;
+    const TestCurrency& Gem() const;
+};
