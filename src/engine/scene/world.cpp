@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/data/archive.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tween_engine.h"
@@ -175,7 +176,7 @@ void World::RunList(List which, void (*call)(Component&)) {
         try {
             call(*entry.component);
         } catch (...) {
-            Log::CurrentException(typeid(*entry.component).name());
+            Log::CurrentException(Types::Readable(typeid(*entry.component)));
         }
     }
     if (!stale) return;
