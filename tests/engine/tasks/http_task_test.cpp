@@ -20,6 +20,7 @@ protected:
             response.set_content("{\"name\":\"Tuffet\"}", "application/json");
         });
         _server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            ++_slowRequests;
             for (int i = 0; i < 1000 && !_release; ++i) std::this_thread::sleep_for(10ms);
             response.set_content("late", "text/plain");
         });
@@ -48,9 +49,16 @@ protected:
         }
     }
 
+    /// Waits, boundedly, for the slow route to be reached, so a cancellation lands mid-request.
+    void AwaitSlowRequest() const {
+        for (int i = 0; i < 1000 && _slowRequests == 0; ++i) std::this_thread::sleep_for(5ms);
+        ASSERT_GT(_slowRequests, 0);
+    }
+
     Http http;
 
 private:
+    std::atomic<int> _slowRequests = 0;
     httplib::Server _server;
     std::thread _thread;
     int _port = 0;
@@ -74,6 +82,7 @@ TEST_F(HttpTaskTest, CancellingTheTaskCancelsTheRequest) {
     const HttpCall call = Get("/slow");
     Task<HttpResult> task = Tasks::FromHttp(call, source.Token());
     RunFrames(2);
+    AwaitSlowRequest();
     source.Cancel();
     EXPECT_TRUE(task.IsCancelled());
     ASSERT_TRUE(call.IsDone());
