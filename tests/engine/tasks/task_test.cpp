@@ -68,19 +68,21 @@ TEST_F(TaskTest, TasksAwaitTasksAndKeepRunningAcrossSceneLoads) {
 
 TEST_F(TaskTest, AFailureThrowsInEachAwaiterAndIsLoggedOnlyWhenNobodyLooked) {
     LogCapture log;
-    std::string caught;
-    const auto body = [&]() -> Task<void> {
+    std::vector<std::string> caught;
+    const auto body = [&](Task<int> failing) -> Task<void> {
         try {
-            co_await Failing(1);
+            co_await failing;
         } catch (const std::runtime_error& error) {
-            caught = error.what();
+            caught.push_back(error.what());
         }
     };
-    Task<void> awaiting = body();
+    const Task<int> shared = Failing(1);
+    Task<void> first = body(shared);
+    Task<void> second = body(shared);
     Failing(1);  // dropped at once: nobody will ever look
     RunFrames(2);
-    EXPECT_EQ(caught, "the archive is torn");
-    EXPECT_TRUE(awaiting.IsDone());
+    EXPECT_EQ(caught, (std::vector<std::string>{"the archive is torn", "the archive is torn"}));
+    EXPECT_TRUE(first.IsDone() && second.IsDone());
     EXPECT_EQ(log.errors.size(), 1u);
     EXPECT_TRUE(log.Has("the archive is torn"));
 
