@@ -40,18 +40,47 @@ struct Manifest {
     void Fields(Archive& archive) { archive("bundles", bundles); }
 };
 
-/// What a worker read: each file's bytes, or why it couldn't.
+/// What a worker made of one file: its bytes and what the decoder's first stage gave, or why it couldn't.
 struct ReadFile {
+    std::string path;
     std::string bytes;
+    std::any prepared;
     std::string error;
 };
+
+using Preparers = std::map<std::string, std::function<std::any(std::string_view bytes)>, std::less<>>;
+
+std::string ExtensionOf(std::string_view path) { return std::filesystem::path(path).extension().string(); }
+
+/// On a worker thread.
+std::vector<ReadFile> ReadAll(const std::filesystem::path& folder, const std::vector<std::string>& paths,
+                              const Preparers& preparers) {
+    std::vector<ReadFile> read(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        read[i].path = paths[i];
+        try {
+            read[i].bytes = Files::Read(folder / paths[i]);
+        } catch (const std::exception& failure) {
+            read[i].error = failure.what();
+            continue;
+        }
+        const auto preparer = preparers.find(ExtensionOf(paths[i]));
+        if (preparer == preparers.end()) continue;
+        try {
+            read[i].prepared = preparer->second(read[i].bytes);
+        } catch (const std::exception& failure) {
+            read[i].error = "Can't decode " + paths[i] + ": " + failure.what();
+        }
+    }
+    return read;
+}
 
 }  // namespace
 
 struct BundleLoader {
     std::optional<std::filesystem::path> folder;
     std::optional<Manifest> manifest;
-    std::map<std::string, Bundles::Decoder, std::less<>> decoders;
+    std::map<std::string, BundleDecoder, std::less<>> decoders;
     std::map<std::string, std::weak_ptr<const BundleFile>, std::less<>> loaded;  // by path
 
     static BundleLoader& Get() {
@@ -87,37 +116,41 @@ struct BundleLoader {
         return BundleHandle(std::move(load));
     }
 
-    /// Reads what is not loaded yet on a worker, then decodes it here; all or nothing.
+    /// Reads what is not loaded yet on a worker, then finishes decoding it here; all or nothing.
     Task<BundleHandle> Fill(std::string key, std::vector<ManifestFile> files) {
-        std::vector<std::string> toRead;
+        std::vector<std::string> missing;
         for (const ManifestFile& file : files)
-            if (!Loaded(file.path)) toRead.push_back(file.path);
-        std::vector<ReadFile> read = co_await Tasks::Run([folder = Folder(), toRead] {
-            std::vector<ReadFile> out(toRead.size());
-            for (size_t i = 0; i < toRead.size(); ++i) {
-                try {
-                    out[i].bytes = Files::Read(folder / toRead[i]);
-                } catch (const std::exception& failure) {
-                    out[i].error = failure.what();
-                }
-            }
-            return out;
-        });
+            if (!Loaded(file.path)) missing.push_back(file.path);
+        Preparers preparers;
+        for (const auto& [extension, decoder] : decoders)
+            if (decoder.prepare) preparers[extension] = decoder.prepare;
+        std::vector<ReadFile> read = co_await Tasks::Run(
+            [folder = Folder(), missing, preparers] { return ReadAll(folder, missing, preparers); });
 
         std::map<std::string, std::shared_ptr<const BundleFile>, std::less<>> made;
-        for (size_t i = 0; i < toRead.size(); ++i) {
-            if (!read[i].error.empty()) co_return Failed(key, read[i].error);
-            if (Loaded(toRead[i])) continue;  // another load brought it in meanwhile
-            auto file = std::make_shared<BundleFile>();
-            file->bytes = std::move(read[i].bytes);
+        for (ReadFile& one : read) {
+            if (!one.error.empty()) co_return Failed(key, one.error);
+            if (Loaded(one.path)) continue;  // another load brought it in meanwhile
             try {
-                Decode(Describe(*FindIn(files, toRead[i]), file), *file);
+                made[one.path] = Finish(*FindIn(files, one.path), one);
             } catch (const std::exception& failure) {
-                co_return Failed(key, "Can't decode " + toRead[i] + ": " + failure.what());
+                co_return Failed(key, "Can't decode " + one.path + ": " + failure.what());
             }
-            made[toRead[i]] = std::move(file);
         }
+        co_return Keep(std::move(key), files, made);
+    }
 
+    std::shared_ptr<const BundleFile> Finish(const ManifestFile& entry, ReadFile& read) const {
+        auto file = std::make_shared<BundleFile>();
+        file->bytes = std::move(read.bytes);
+        const auto decoder = decoders.find(ExtensionOf(entry.path));
+        if (decoder != decoders.end() && decoder->second.finish)
+            file->object = decoder->second.finish(Describe(entry, file), read.prepared);
+        return file;
+    }
+
+    BundleHandle Keep(std::string key, const std::vector<ManifestFile>& files,
+                      const std::map<std::string, std::shared_ptr<const BundleFile>, std::less<>>& made) {
         auto load = std::make_shared<BundleHandle::Load>();
         load->key = std::move(key);
         load->status = BundleStatus::Succeeded;
@@ -132,7 +165,7 @@ struct BundleLoader {
                              held->bytes.size());
             load->assets.push_back(Describe(file, held));
         }
-        co_return BundleHandle(std::move(load));
+        return BundleHandle(std::move(load));
     }
 
     static const ManifestFile* FindIn(const std::vector<ManifestFile>& files, std::string_view path) {
@@ -144,12 +177,6 @@ struct BundleLoader {
     static BundleAsset Describe(const ManifestFile& file, std::shared_ptr<const BundleFile> held) {
         const std::filesystem::path path(file.path);
         return {file.path, file.guid, path.stem().string(), std::move(held)};
-    }
-
-    void Decode(const BundleAsset& asset, BundleFile& file) {
-        const std::string extension = std::filesystem::path(asset.path).extension().string();
-        const auto decoder = decoders.find(extension);
-        if (decoder != decoders.end()) file.object = decoder->second(asset);
     }
 
     static void Release(BundleHandle& handle) {
@@ -167,7 +194,7 @@ void SetFolder(std::filesystem::path folder) {
     loader.manifest.reset();
 }
 
-void SetDecoder(std::string extension, Decoder decoder) {
+void SetDecoder(std::string extension, BundleDecoder decoder) {
     BundleLoader::Get().decoders[std::move(extension)] = std::move(decoder);
 }
 

@@ -9,10 +9,10 @@
 
 namespace {
 
-/// What the test decoder makes of a PNG: its size, read from the header, and the thread that made it.
+/// What the test decoder makes of a PNG: its size, read from the header, and the threads of its two stages.
 struct Picture {
     uint32_t width = 0, height = 0;
-    std::thread::id thread;
+    std::thread::id preparedOn, finishedOn;
 };
 
 uint32_t BigEndian(std::string_view bytes, size_t at) {
@@ -26,12 +26,17 @@ protected:
     void SetUp() override {
         Bundles::Reset();
         Bundles::SetFolder(TestSourcesPath() / "engine/bundles/fixtures/assets");
-        Bundles::SetDecoder(".png", [this](const BundleAsset& asset) {
-            ++decoded;
-            const std::string_view bytes = asset.Bytes();
-            if (bytes.substr(1, 3) != "PNG") throw std::runtime_error("not a PNG");
-            return std::any(Picture{BigEndian(bytes, 16), BigEndian(bytes, 20), std::this_thread::get_id()});
-        });
+        Bundles::SetDecoder(".png", {.prepare = [](std::string_view bytes) -> std::any {
+                                         if (bytes.substr(1, 3) != "PNG") throw std::runtime_error("not a PNG");
+                                         return Picture{BigEndian(bytes, 16), BigEndian(bytes, 20),
+                                                        std::this_thread::get_id()};
+                                     },
+                                     .finish =
+                                         [this](const BundleAsset&, std::any& prepared) {
+                                             ++decoded;
+                                             std::any_cast<Picture&>(prepared).finishedOn = std::this_thread::get_id();
+                                             return prepared;
+                                         }});
     }
 
     BundleHandle Await(Task<BundleHandle> task) {
@@ -65,7 +70,8 @@ TEST_F(BundlesTest, LoadsALabelsFilesInOrderAndDecodesThemOnTheMainThread) {
     EXPECT_EQ(tuffet.Bytes().size(), 69u);
     ASSERT_NE(tuffet.Object<Picture>(), nullptr);
     EXPECT_EQ(tuffet.Object<Picture>()->width, 1u);
-    EXPECT_EQ(tuffet.Object<Picture>()->thread, std::this_thread::get_id());
+    EXPECT_NE(tuffet.Object<Picture>()->preparedOn, std::this_thread::get_id());
+    EXPECT_EQ(tuffet.Object<Picture>()->finishedOn, std::this_thread::get_id());
     EXPECT_EQ(Bundles::DownloadSize("Set-1"), 0);
     EXPECT_EQ(Bundles::DownloadSize("Set-2"), 69);  // the frame is in both
 
@@ -114,9 +120,13 @@ TEST_F(BundlesTest, AFailedLoadSaysWhyAndKeepsNothing) {
     }
     EXPECT_EQ(Bundles::DownloadSize("Broken"), 69 + 70);  // the lark it did read was not kept
 
-    Bundles::SetDecoder(".png", [](const BundleAsset&) -> std::any { throw std::runtime_error("bad pixels"); });
-    const BundleHandle undecodable = Await(Bundles::LoadLabel("Set-2"));
-    EXPECT_EQ(undecodable.Error(), "Can't decode cards/set-2/lark.png: bad pixels");
+    Bundles::SetDecoder(".json",
+                        {.prepare = [](std::string_view) -> std::any { throw std::runtime_error("bad mesh"); }});
+    EXPECT_EQ(Await(Bundles::LoadLabel("Parallax")).Error(), "Can't decode models/tuffet.json: bad mesh");
+    Bundles::SetDecoder(".png", {.finish = [](const BundleAsset&, std::any&) -> std::any {
+                            throw std::runtime_error("no texture unit");
+                        }});
+    EXPECT_EQ(Await(Bundles::LoadLabel("Set-2")).Error(), "Can't decode cards/set-2/lark.png: no texture unit");
     EXPECT_TRUE(log.errors.empty());
 }
 
