@@ -45,8 +45,9 @@ struct Facility {
 };
 
 Facility& The() {
-    static Facility facility;
-    return facility;
+    // Never destroyed: strings held in statics may stop listening after everything else has gone at exit.
+    static Facility* const facility = new Facility;
+    return *facility;
 }
 
 }  // namespace
@@ -194,7 +195,7 @@ const Locale* Localisation::SelectedLocale() {
 bool Localisation::SetSelectedLocale(std::string_view code) {
     Facility& facility = The();
     if (!facility.initialized) {
-        // Initialisation, already under way or not, picks it up; a sync read picks it up too.
+        // Until the locales are known the choice waits for initialisation, which starts here when none is under way.
         facility.requested = code;
         if (!facility.initializing || facility.initializing.IsDone()) {
             EnsureInitialized();
@@ -245,4 +246,4 @@ void Localisation::Reset() {
 
 void Localisation::Listening(LocalizedString::Listeners& listeners) { The().listening.push_back(&listeners); }
 
-void Localisation::Deaf(LocalizedString::Listeners& listeners) { std::erase(The().listening, &listeners); }
+void Localisation::StoppedListening(LocalizedString::Listeners& listeners) { std::erase(The().listening, &listeners); }

@@ -44,5 +44,5 @@ public:
 
     // Bookkeeping of the localised strings that have listeners.
     static void Listening(LocalizedString::Listeners& listeners);
-    static void Deaf(LocalizedString::Listeners& listeners);
+    static void StoppedListening(LocalizedString::Listeners& listeners);
 };

@@ -27,7 +27,7 @@ LocalizedString::LocalizedString(LocalizedString&& other) noexcept
 
 LocalizedString& LocalizedString::operator=(LocalizedString&& other) noexcept {
     if (this == &other) return *this;
-    if (_listeners) Localisation::Deaf(*_listeners);
+    if (_listeners) Localisation::StoppedListening(*_listeners);
     _table = std::move(other._table);
     _entry = std::move(other._entry);
     _variables = std::move(other._variables);
@@ -37,7 +37,7 @@ LocalizedString& LocalizedString::operator=(LocalizedString&& other) noexcept {
 }
 
 LocalizedString::~LocalizedString() {
-    if (_listeners) Localisation::Deaf(*_listeners);
+    if (_listeners) Localisation::StoppedListening(*_listeners);
 }
 
 void LocalizedString::SetVariable(std::string name, LocalizedVariable value) {
