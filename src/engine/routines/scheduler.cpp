@@ -43,8 +43,22 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     return handle;
 }
 
-RoutineStack& RoutineScheduler::Adopt(std::coroutine_handle<> frame, Component* owner) {
-    return NewStack(frame, owner);
+RoutineHandle RoutineScheduler::Adopt(std::coroutine_handle<> frame, RoutinePromiseBase& promise, Component* owner) {
+    RoutineStack& stack = NewStack(frame, owner);
+    promise.stack = &stack;
+    RoutineHandle handle(&stack);
+    Resume(stack);
+    return handle;
+}
+
+void RoutineScheduler::ResumeNow(RoutineHandle handle) {
+    if (!handle.IsRunning()) return;
+    RoutineStack& stack = *handle.Stack();
+    if (stack.running) return;
+    if (stack.owner && !stack.ownerId.IsAlive())
+        End(stack);
+    else
+        Resume(stack);
 }
 
 void RoutineScheduler::Resume(RoutineStack& stack) {

@@ -21,8 +21,12 @@ public:
 
     /// Starts `routine`; `owner` may be null (tasks). The owner must be alive.
     RoutineHandle Start(Routine routine, Component* owner);
-    /// Starts a frame that is already suspended at its start, as tasks hand theirs over.
-    RoutineStack& Adopt(std::coroutine_handle<> frame, Component* owner);
+    /// Starts a frame that is suspended at its start, as tasks hand theirs over: `promise` is the frame's, and
+    /// learns its stack; the first step runs before this returns.
+    RoutineHandle Adopt(std::coroutine_handle<> frame, RoutinePromiseBase& promise, Component* owner = nullptr);
+    /// Resumes a suspended routine now, whatever it waits for, as a finished task wakes those that await it.
+    /// Nothing happens to one that is running or has ended; one whose owner has gone ends instead.
+    void ResumeNow(RoutineHandle handle);
     void Stop(RoutineHandle handle);
     void StopAllOf(const Component& owner);
 
