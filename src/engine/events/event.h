@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -65,11 +66,10 @@ public:
         ++_raising;
         const size_t count = _listeners.size();
         for (size_t i = 0; i < count; ++i) {
-            Listener& listener = _listeners[i];
+            // A deque keeps its elements in place as listeners are added, so this call needs no copy.
+            const Listener& listener = _listeners[i];
             if ((listener.removedAt && listener.removedAt <= raise) || !listener.IsAlive()) continue;
-            // Copied: the listener may add to the list and move it.
-            auto call = listener.call;
-            Log::Guarded("an event listener", [&] { call(args...); });
+            Log::Guarded("an event listener", [&] { listener.call(args...); });
         }
         if (--_raising == 0) Compact();
     }
@@ -120,7 +120,7 @@ private:
         std::erase_if(_listeners, [](const Listener& listener) { return listener.removedAt || !listener.IsAlive(); });
     }
 
-    std::vector<Listener> _listeners;
+    std::deque<Listener> _listeners;
     uint64_t _epoch = 0;
     int _raising = 0;
 

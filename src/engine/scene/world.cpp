@@ -36,7 +36,11 @@ World::World(Clock& clock)
 }
 
 World::~World() {
-    // Components may still reach the world while they go.
+    // Everything goes as a scene unload would: each component hears OnDisable and OnDestroy, so no registry keeps a
+    // pointer to it. Components may still reach the world while they go.
+    for (Scene* scene : {_scene.get(), _keptScene.get()})
+        for (const auto& root : scene->Roots()) Destroying(*root);
+    Log::Guarded("the world's last destruction", [this] { RunDestruction(); });
     _scene.reset();
     _keptScene.reset();
     _tweens.reset();
