@@ -134,8 +134,17 @@ void PhysicsSystem::SyncLayers() {
 
 void PhysicsSystem::PushIn(bool plane, bool stepping) {
     // A remade body keeps its place in the list, so the loop may remake as it goes.
-    for (size_t i = 0; i < _colliders.size(); ++i)
-        if (_colliders[i]->_plane == plane && _colliders[i]->_body) PushIn(*_colliders[i], stepping);
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        Collider& collider = *_colliders[i];
+        if (collider._plane != plane || !collider._body) continue;
+        try {
+            PushIn(collider, stepping);
+        } catch (...) {
+            // One bad collider (moved to a layer physics doesn't know) leaves the world; the others step on.
+            Log::CurrentException(collider.GetObject().name);
+            Drop(collider);
+        }
+    }
 }
 
 void PhysicsSystem::PushIn(Collider& collider, bool stepping) {

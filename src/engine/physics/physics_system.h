@@ -64,6 +64,13 @@ public:
     std::optional<RaycastHit> Raycast(const Physics::Ray& ray, float maxDistance = INFINITY,
                                       Physics::LayerMask mask = Physics::AllLayers, bool hitTriggers = false);
 
+    /// The current World's system if it has one; never makes one.
+    static PhysicsSystem* Existing() { return _instance; }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
     // Bookkeeping the physics components call.
     void Join(Collider& collider);
     void Leave(Collider& collider);
@@ -73,10 +80,6 @@ public:
     /// Takes the collider's body out without looking for a replacement: for destructors, when the world is going.
     void Unlink(Collider& collider);
 
-    /// The system of the world that is going, or none; never makes one.
-    static PhysicsSystem* Existing() { return _instance; }
-
-private:
     void FixedStep();
     void Step(bool plane);
     void SyncLayers();

@@ -45,7 +45,13 @@ private:
     }
 };
 
-class ParticleEmitters : public WorldTest {};
+class ParticleEmitters : public WorldTest {
+protected:
+    // Renderers leave the draw list when disabled, which a world that goes does not do.
+    ~ParticleEmitters() override {
+        for (const auto& root : world.ActiveScene().Roots()) root->SetActive(false);
+    }
+};
 
 TEST_F(ParticleEmitters, PlaysOnAwakeAndFollowsItsObject) {
     Object& object = Object::Create("Fountain");

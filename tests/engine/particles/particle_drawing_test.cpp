@@ -76,7 +76,10 @@ public:
         rim.subMesh = 2;
     }
 
-    ShaderLibrary& Shaders() { return *_shaders; }
+    // Cameras, lights and renderers leave their lists when disabled, which a world that goes does not do.
+    ~RevealStage() {
+        for (const auto& root : _host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
+    }
 
     PixelImage Capture() {
         ParticleEmitter::PrepareDrawing(*_shaders);

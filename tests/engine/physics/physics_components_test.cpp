@@ -185,7 +185,7 @@ TEST_F(PhysicsComponents, LayersComeFromTheObjectAndTheNamedMatrix) {
     Physics::Layers().SetCollides("Ghost", "Default", true);
 }
 
-TEST_F(PhysicsComponents, AnUnknownLayerIsRefusedWithItsName) {
+TEST_F(PhysicsComponents, AnUnknownLayerIsRefusedWithItsNameAndStopsNothingElse) {
     LogCapture log;
     Object& odd = Object::Create("Odd");
     odd.layer = 31;
@@ -193,6 +193,14 @@ TEST_F(PhysicsComponents, AnUnknownLayerIsRefusedWithItsName) {
     EXPECT_EQ(odd.Require<Collider>().Body(), nullptr);
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("'Odd' is on layer 31"), std::string::npos) << log.errors[0];
+
+    Object& card = Card({0, 10, 0});
+    Object& strayed = Card({10, 10, 0}, "Strayed");
+    strayed.layer = 31;
+    RunSeconds(0.5f);
+    EXPECT_EQ(log.errors.size(), 2u) << "told once";
+    EXPECT_EQ(strayed.Require<Collider>().Body(), nullptr);
+    EXPECT_LT(card.transform.Position().y, 5.f) << "the others go on falling";
 }
 
 TEST_F(PhysicsComponents, TwoDBodiesMoveInThePlaneAndKeepTheirDepth) {
