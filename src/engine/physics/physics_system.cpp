@@ -83,7 +83,8 @@ PhysicsSystem::PhysicsSystem()
       _world2D(std::make_unique<Physics::World>(Physics::WorldSettings::Plane())) {
     if (_instance) throw std::logic_error("A world has one physics system");
     _instance = this;
-    World::Current().OnFixedStep.Add(this, &PhysicsSystem::FixedStep);
+    // A lambda holding one pointer is copied without allocating when the event runs it; a member listener isn't.
+    World::Current().OnFixedStep.Add(this, [this] { FixedStep(); });
 }
 
 PhysicsSystem::~PhysicsSystem() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/allocation_counter.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "support/world_fixture.h"
@@ -96,6 +97,19 @@ TEST_F(AnimatorComponents, RunsOnScaledTimeUnlessAskedAndStartsOverWhenEnabledAg
     pack.SetActive(true);
     EXPECT_TRUE(animator.IsInState("Idle"));
     EXPECT_FLOAT_EQ(animator.Speed(), 2) << "speed is the game's, not the state machine's";
+}
+
+TEST_F(AnimatorComponents, ASteadyFrameAllocatesNothing) {
+    animator.Play("Open");
+    RunFrames(2);
+    animator.Play("Idle");
+    RunFrames(2);
+    events.heard.reserve(8);  // the listener's own notes are not the animator's
+    const size_t before = AllocationCounter::Count();
+    RunFrames(30);
+    animator.Play("Open");
+    RunFrames(30);
+    EXPECT_EQ(AllocationCounter::Count(), before);
 }
 
 TEST_F(AnimatorComponents, RefusesUnknownStatesAndWorksWithoutAController) {

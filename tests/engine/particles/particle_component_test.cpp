@@ -6,6 +6,7 @@
 #include "engine/particles/particle_presets.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scene_components.h"
+#include "engine/text/allocation_counter.h"
 #include "engine/time/time.h"
 #include "support/world_fixture.h"
 
@@ -106,6 +107,20 @@ TEST_F(ParticleEmitters, AStoppedEffectReturnsToItsPoolOnceAndCanBeTakenAgain) {
     RunFrames(1);
     EXPECT_EQ(pooled.returned, 2) << "clearing stops it at once";
     EXPECT_EQ(emitter.ParticleCount(), 0);
+}
+
+TEST_F(ParticleEmitters, ASteadyEffectAllocatesNothingAFrame) {
+    auto& emitter = Object::Create("Fountain").Add<ParticleEmitter>(Fountain(), 3);
+    RunSeconds(1.5f);
+    MeshData quads;
+    ParticleDrawing::BuildQuads(emitter.System().Instances(), {1, 0, 0}, {0, 1, 0}, glm::mat4(1.f), quads);
+    const size_t before = AllocationCounter::Count();
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        ParticleDrawing::BuildQuads(emitter.System().Instances(), {1, 0, 0}, {0, 1, 0}, glm::mat4(1.f), quads);
+    }
+    EXPECT_EQ(AllocationCounter::Count(), before);
+    EXPECT_GT(emitter.ParticleCount(), 20);
 }
 
 TEST(ParticleQuads, FaceTheCameraTurnedAndTintedAsEachParticleSays) {

@@ -3,7 +3,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider_component.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/pickable.h"
 #include "engine/physics/rigid_body_component.h"
+#include "engine/text/allocation_counter.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
 
@@ -250,6 +252,23 @@ TEST_F(PhysicsComponents, AForceAtAPointSpinsATwoDBody) {
     EXPECT_GT(card.transform.Position().x, 0.f);
     EXPECT_GT(card.transform.EulerAngles().z, 180.f) << "pushed right above its centre, it turns clockwise";
     EXPECT_NEAR(card.transform.Position().y, 0, 1e-4f);
+}
+
+TEST_F(PhysicsComponents, ASteadyFrameOfFallingStackingAndPickingAllocatesNothing) {
+    Floor(-1000);  // far below: nothing touches while the test counts
+    Card({0, 10, 0});
+    Object& pusher = Card({10, 10, 0}, "Pusher");
+    pusher.Require<RigidBody>().SetKinematic(true);
+    Object::Create("Face").Add<Pickable>();
+    RunFrames(3);
+    const size_t before = AllocationCounter::Count();
+    for (int frame = 0; frame < 30; ++frame) {
+        pusher.transform.SetPosition(pusher.transform.Position() + glm::vec3(0.1f, 0, 0));
+        RunFrames(1);
+        System().Raycast({{0, 20, 0}, {0, -1, 0}});
+        Picking::Raycast({{0, 0, -10}, {0, 0, 1}});
+    }
+    EXPECT_EQ(AllocationCounter::Count(), before);
 }
 
 TEST(PhysicsSystemLifetime, OutlivesScenesAndGoesWithItsWorld) {
