@@ -1,6 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -117,11 +118,13 @@ void PhysicsSystem::Simulate2D(int steps) {
 }
 
 void PhysicsSystem::Step(bool plane) {
+    const auto start = std::chrono::steady_clock::now();
     SyncLayers();
     PushIn(plane, true);
     Physics::World& world = plane ? *_world2D : *_world3D;
     world.Step(world.FixedStep());
     PullOut(plane);
+    _stepMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void PhysicsSystem::SyncLayers() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collision_layers.h"
@@ -64,6 +65,9 @@ public:
     std::optional<RaycastHit> Raycast(const Physics::Ray& ray, float maxDistance = INFINITY,
                                       Physics::LayerMask mask = Physics::AllLayers, bool hitTriggers = false);
 
+    /// Wall-clock milliseconds spent stepping since the last call, so frame timings can leave physics out.
+    double TakeStepMilliseconds() { return std::exchange(_stepMilliseconds, 0.0); }
+
     /// The current World's system if it has one; never makes one.
     static PhysicsSystem* Existing() { return _instance; }
 
@@ -100,4 +104,5 @@ private:
     std::uint64_t _layersVersion = ~std::uint64_t{0};
     bool _auto3D = true;
     bool _auto2D = true;
+    double _stepMilliseconds = 0;
 };

@@ -232,7 +232,10 @@ TEST_F(PhysicsComponents, ScriptDrivenSteppingMovesOnlyWhenAsked) {
     RunSeconds(0.5f);
     EXPECT_EQ(card.transform.Position().y, 0);
     EXPECT_LT(falling.transform.Position().y, -1.f) << "the 3D world goes on";
+    System().TakeStepMilliseconds();
     System().Simulate2D(30);
+    EXPECT_GT(System().TakeStepMilliseconds(), 0.0) << "the host leaves this out of the logic's time";
+    EXPECT_EQ(System().TakeStepMilliseconds(), 0.0);
     EXPECT_NEAR(card.transform.Position().y, -0.5f * 9.81f * 0.6f * 0.6f, 0.05f);
     System().SetAutoSimulation2D(true);
     RunSeconds(0.2f);
