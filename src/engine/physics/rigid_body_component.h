@@ -18,7 +18,7 @@ class Body;
 /// Settings may be made before the body exists (before the collider joins, while inactive) and reach it when it
 /// is made; so do velocities. Forces need a body and are dropped without one. `Is2D` puts the body, with its
 /// collider, in the flat 2D world, where it moves in the x-y plane and turns about z; changing it, or the drags,
-/// remakes the body.
+/// remakes the body, whose touching contacts then begin again.
 class RigidBody : public Component {
 public:
     ~RigidBody() override;
