@@ -1,5 +1,8 @@
 #include "app/showcase.h"
 
+#include "engine/particles/particle_component.h"
+#include "engine/particles/particle_drawing.h"
+#include "engine/particles/particle_presets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -29,6 +32,7 @@ glm::vec4 Hex(uint32_t rgb) {
 class Dealer : public Component {
 public:
     std::vector<Ref<Object>> cards;
+    Ref<ParticleEmitter> confetti;
 
     void Deal() {
         for (size_t i = 0; i < cards.size(); ++i) {
@@ -45,6 +49,13 @@ public:
             Tweens::Jump(card, rest, 3, 1, 0.7f, true).Delay(delay).Ease(Ease::OutQuad);
             Tweens::LocalRotate(card, glm::vec3(90, column * 6 - row * 3, 0), 0.7f).Delay(delay);
         }
+        // The last card lands, and the table celebrates.
+        if (confetti)
+            Tweens::NewSequence()
+                .AppendInterval(0.12f * static_cast<float>(cards.size()) + 0.5f)
+                .AppendCallback([this] {
+                    if (confetti) confetti->Restart();
+                });
     }
 
 private:
@@ -89,6 +100,11 @@ Object& Card(Object& table, const TableKit& kit, const char* name, int index) {
         MeshRenderer& face = card.Find("Face")->Require<MeshRenderer>();
         face.properties.SetFloat("_Shiny_Value_1", 0.8f);
         face.properties.SetFloat("_Shiny_Value_2", 2);
+        // Legends sparkle.
+        Object& sparkles = card.AddChild("Sparkles");
+        sparkles.transform.SetLocalPosition({0, 0, -0.3f});
+        auto& ring = sparkles.Add<ParticleEmitter>(ParticlePresets::SparkleRing(), 7 + index);
+        ring.texture = ParticleArt::Sparkle();
     }
     return card;
 }
@@ -112,6 +128,14 @@ void BuildWorld(Scene& scene, Dealer& dealer) {
     wood.material = kit.wood;
     wood.castsShadows = false;
     for (int i = 0; i < 6; ++i) dealer.cards.emplace_back(&Card(table, kit, Cards[i], i));
+
+    Object& burst = table.AddChild("Confetti");
+    burst.transform.SetLocalPosition({0, 4, 0});
+    burst.transform.SetLocalScale(glm::vec3(1.6f));
+    ParticleSettings confetti = ParticlePresets::Confetti();
+    auto& emitter = burst.Add<ParticleEmitter>(confetti, 2026);
+    emitter.texture = ParticleArt::Confetti();
+    dealer.confetti = &emitter;
 
     // A sign painted on the table: text in the world.
     Object& sign = table.AddChild("Sign");

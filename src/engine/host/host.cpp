@@ -4,8 +4,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source_component.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -86,6 +88,7 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
     _renderer = std::make_unique<Renderer>(*_shaders);
     _ui = std::make_unique<UiRenderer>(*_renderer, *_shaders);
     _audio = _options.silent ? Audio::AudioDevice::OpenSilent() : Audio::AudioDevice::Open();
+    AudioSystem::SetDevice(_audio.get());
     Input::Reset();
     EventSystem::Reset();
     FitScreen();
@@ -105,6 +108,7 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
 Host::~Host() {
     // Components may hold textures and sounds; they go before the device does.
     _world.reset();
+    AudioSystem::SetDevice(nullptr);
     Sprite::ClearCache();
     Fonts::Reset();
     Resources::Clear();
@@ -175,6 +179,7 @@ void Host::Draw() {
         target.shadowDistance = light->shadowDistance;
         target.shadowStrength = light->shadowStrength;
     }
+    ParticleEmitter::PrepareDrawing(*_shaders);
     if (!_sprites) _sprites = std::make_unique<SpriteKit>();
     const std::vector<DrawItem> items = Gather(*_sprites);
     const std::vector<Camera*> cameras = Camera::InDepthOrder();
