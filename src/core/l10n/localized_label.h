@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/l10n/variable_string.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+class Label;
+
+/// Keeps a text label bound to a localised string: it shows the string in the selected language and again after
+/// every change of the language or of the string's variables. While disabled it keeps its binding but does not
+/// listen; enabling it listens again and shows the current text. A plain text unbinds it.
+class LocalizedLabel : public Component {
+public:
+    /// The label to write; the one on this object when left empty.
+    Ref<Label> textLabel;
+
+    const LocalizedString* StringReference() const { return _string.get(); }
+    void SetStringReference(const LocalizedString* string);
+    Label& TextLabel();
+
+    void SetText(const LocalizedString& string, const std::map<std::string, LocalizedVariable>& variables);
+    /// One variable is named "value", several "value1", "value2", ...
+    void SetText(const LocalizedString& string, const std::vector<LocalizedVariable>& variables);
+    void SetText(const LocalizedString& string, std::initializer_list<LocalizedVariable> variables = {}) {
+        SetText(string, std::vector<LocalizedVariable>(variables));
+    }
+    void SetText(const VariableString& text);
+    void SetText(const std::string& text);
+    void Clear();
+    /// Writes a text into the label.
+    void UpdateText(const std::string& text);
+
+private:
+    void Awake() override;
+    void OnEnable() override { Attach(); }
+    void OnDisable() override { Detach(); }
+    void OnDestroy() override { Detach(); }
+    void Attach();
+    void Detach();
+    void Bind(const LocalizedString& string);
+
+    std::unique_ptr<LocalizedString> _string;
+};
+
+/// Names and sets variables on a localised string: one is "value", several are "value1", "value2", ...
+void AddVariables(LocalizedString& string, const std::vector<LocalizedVariable>& variables);
