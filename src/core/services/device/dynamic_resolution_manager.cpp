@@ -1,7 +1,7 @@
 #include "core/services/device/dynamic_resolution_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/services/device/render_pipeline.h"
 #include "engine/time/time.h"

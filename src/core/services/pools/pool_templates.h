@@ -30,10 +30,9 @@ void Clear();
 template <class T>
     requires std::derived_from<T, PooledComponent>
 void Register(std::string name, std::function<T&(Object& parent)> build) {
-    Register(std::move(name), Template{[build = std::move(build)](Object& parent) -> PooledComponent& {
-                                           return build(parent);
-                                       },
-                                       &typeid(T)});
+    Register(
+        std::move(name),
+        Template{[build = std::move(build)](Object& parent) -> PooledComponent& { return build(parent); }, &typeid(T)});
 }
 
 }  // namespace PoolTemplates

@@ -55,9 +55,9 @@ TEST_F(HapticsTest, StrengthsMapToThePredefinedEffects) {
     HapticFeedback::Impact(static_cast<ImpactFeedback>(7));
     HapticFeedback::Notification(NotificationFeedback::Success);
     HapticFeedback::Notification(NotificationFeedback::Error);
-    EXPECT_EQ(Effects(), (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click,
-                                                       VibrationEffect::HeavyClick, VibrationEffect::Click,
-                                                       VibrationEffect::Click}));
+    EXPECT_EQ(Effects(),
+              (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click, VibrationEffect::HeavyClick,
+                                            VibrationEffect::Click, VibrationEffect::Click}));
 }
 
 TEST_F(HapticsTest, NothingPlaysWhileVibrationIsOff) {

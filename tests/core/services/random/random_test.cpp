@@ -33,8 +33,8 @@ TEST(RandomTest, IntegerDrawsExcludeTheUpperBound) {
     struct Case {
         int min, max, lowest, highest;
     };
-    for (const Case& c : {Case{0, 10, 0, 9}, Case{-5, 5, -5, 4}, Case{3, 3, 3, 3}, Case{5, 2, 3, 5},
-                          Case{0, 1, 0, 0}, Case{-2147483647, 2147483647, -2147483647, 2147483646}}) {
+    for (const Case& c : {Case{0, 10, 0, 9}, Case{-5, 5, -5, 4}, Case{3, 3, 3, 3}, Case{5, 2, 3, 5}, Case{0, 1, 0, 0},
+                          Case{-2147483647, 2147483647, -2147483647, 2147483646}}) {
         Random::Seed(3);
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(c.min, c.max));

@@ -16,7 +16,6 @@ struct Battle : Component {
 };
 struct Marker : Component {};
 
-
 using Machine = StateMachine<Battle>;
 
 struct Recording : Machine::State {
@@ -60,8 +59,9 @@ TEST_F(StateMachineTest, ASwitchExitsTheOldStateBeforeEnteringTheNew) {
     EXPECT_EQ(machine.LastState(), machine.GetState<AttackState>());
     machine.Update();
 
-    EXPECT_EQ(battle.calls, (std::vector<std::string>{"BattlePhases::Intro.Enter", "BattlePhases::Intro.Exit", "BattlePhases::Attack.Enter",
-                                                      "BattlePhases::Attack.Exit", "BattlePhases::Attack.Enter", "BattlePhases::Attack.Update"}));
+    EXPECT_EQ(battle.calls, (std::vector<std::string>{"BattlePhases::Intro.Enter", "BattlePhases::Intro.Exit",
+                                                      "BattlePhases::Attack.Enter", "BattlePhases::Attack.Exit",
+                                                      "BattlePhases::Attack.Enter", "BattlePhases::Attack.Update"}));
 }
 
 TEST_F(StateMachineTest, MisuseIsLoggedAndChangesNothing) {
@@ -80,9 +80,10 @@ TEST_F(StateMachineTest, MisuseIsLoggedAndChangesNothing) {
 
     machine.OverrideState<AttackState, AttackState>();
     machine.OverrideState<AttackState>(std::make_unique<IntroState>(machine));
-    EXPECT_EQ(std::ranges::count_if(log.errors, [](const std::string& line) {
-                  return line.find("is not inherited from the type") != std::string::npos;
-              }),
+    EXPECT_EQ(std::ranges::count_if(log.errors,
+                                    [](const std::string& line) {
+                                        return line.find("is not inherited from the type") != std::string::npos;
+                                    }),
               2);
     machine.OverrideState<AttackState, StrongAttackState>();
     EXPECT_TRUE(log.Has("State machine doesn't contain state of type"));
