@@ -14,6 +14,11 @@ std::function<bool()>& Switch() {
     return vibrationOn;
 }
 
+std::function<void(bool)>& Store() {
+    static std::function<void(bool)> store;
+    return store;
+}
+
 void Play(VibrationEffect effect) {
     if (HapticFeedback::VibrationOn() && Vibrator()) Vibrator()->PlayPredefined(effect);
 }
@@ -23,6 +28,14 @@ void Play(VibrationEffect effect) {
 void HapticFeedback::SetVibrator(std::shared_ptr<IVibrator> vibrator) { Vibrator() = std::move(vibrator); }
 
 void HapticFeedback::SetVibrationSwitch(std::function<bool()> vibrationOn) { Switch() = std::move(vibrationOn); }
+
+void HapticFeedback::SetVibrationStore(std::function<void(bool)> storeVibration) {
+    Store() = std::move(storeVibration);
+}
+
+void HapticFeedback::StoreVibration(bool on) {
+    if (Store()) Store()(on);
+}
 
 bool HapticFeedback::VibrationOn() { return !Switch() || Switch()(); }
 

@@ -15,11 +15,15 @@ enum class NotificationFeedback : int32_t { Success = 0, Warning = 1, Error = 2 
 /// vibration counts as on, the settings' default. Main thread only.
 namespace HapticFeedback {
 
-/// Wiring, done once at start-up: the device's vibrator and the settings' vibration switch.
+/// Wiring, done once at start-up: the device's vibrator and the settings' vibration flag, read on every pulse and
+/// written by the settings screen's switch (which marks the settings section dirty).
 void SetVibrator(std::shared_ptr<IVibrator> vibrator);
 void SetVibrationSwitch(std::function<bool()> vibrationOn);
+void SetVibrationStore(std::function<void(bool)> storeVibration);
 
 bool VibrationOn();
+/// Stores the flag through the wired store; unwired, it is kept nowhere.
+void StoreVibration(bool on);
 /// An unknown strength plays nothing.
 void Impact(ImpactFeedback impactFeedbackType);
 void Notification(NotificationFeedback notificationFeedbackType);
