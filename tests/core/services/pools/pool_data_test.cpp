@@ -7,6 +7,8 @@
 #include "core/services/pools/particle_effect.h"
 #include "core/services/pools/particle_pool_object.h"
 #include "core/services/pools/pool_manager.h"
+#include "core/services/pools/pool_tester.h"
+#include "core/services/random/random.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -34,6 +36,8 @@ protected:
             effect.Add<FakeParticles>();
             return effect.Add<ParticlePoolObject>();
         });
+        PoolTemplates::Register<PoolTest>(
+            "Test", [](Object& parent) -> PoolTest& { return parent.AddChild("x").Add<PoolTest>(); });
     }
     void TearDown() override { PoolTemplates::Clear(); }
 
@@ -133,6 +137,22 @@ TEST_F(PoolDataTest, AParticleEffectReturnsItselfOnceWhenItsParticlesStop) {
     EXPECT_EQ(particles.stops, 1);
     EXPECT_FALSE(looping.GetObject().ActiveSelf());
     EXPECT_NO_THROW(particles.stopped.Raise());
+}
+
+TEST_F(PoolDataTest, TheDebugTesterTakesItemsThatReturnThemselvesAfterThreeSeconds) {
+    Random::Seed(30);
+    PoolData& tests = Data("Test", 2);
+    Object& holder = *Manager({&tests}).GetObject().Find("Test");
+    PoolTester& tester = Object::Create("Tester").Add<PoolTester>();
+    tester.pool = &tests;
+    tester.create = true;
+
+    RunSeconds(20);
+    tester.create = false;
+    EXPECT_GT(holder.ChildCount(), 2u);  // more were needed than were made at the start
+    RunSeconds(3.5f);
+    EXPECT_EQ(tests.CountInactive(), static_cast<int>(holder.ChildCount()));
+    EXPECT_EQ(holder.Child(0).Get<PoolTest>()->number + 1, holder.Child(1).Get<PoolTest>()->number);
 }
 
 }  // namespace
