@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/services/random/random.h"
+#include "engine/data/json.h"
 
 namespace {
 
@@ -50,6 +51,18 @@ TEST(RangeTest, RandomValuesKeepTheirBoundsAndDrawPerComponentInOrder) {
 TEST(RangeTest, VectorRangesEvaluateEveryComponentWithOneClampedT) {
     EXPECT_EQ(RangeVector2(0, 10, 2, 20).Evaluate(0.5f), glm::vec2(1, 15));
     EXPECT_EQ(RangeVector3(0, 0, 0, 1, 2, 4).Evaluate(3.f), glm::vec3(1, 2, 4));
+}
+
+TEST(RangeTest, RangesAreSavedAsMinAndMax) {
+    RangeFloat pitch(0.5f, 1.25f);
+    EXPECT_EQ(Json::Write(pitch), R"({"min":0.5,"max":1.25})");
+    RangeVector2 read;
+    Json::Read(R"({"min":{"x":1,"y":2},"max":{"x":3,"y":4}})", read, "range");
+    EXPECT_EQ(read.max, glm::vec2(3, 4));
+    RangeInt partial(2, 8);
+    Json::Read(R"({"max":5})", partial, "range");
+    EXPECT_EQ(partial.min, 2);
+    EXPECT_EQ(partial.max, 5);
 }
 
 }  // namespace
