@@ -7,6 +7,7 @@
 #include "core/services/device/safe_area_contents_ui.h"
 #include "core/services/device/safe_area_manager.h"
 #include "core/services/device/screen_shake.h"
+#include "core/services/device/sprite_parallax.h"
 #include "core/services/random/random.h"
 #include "engine/input/input.h"
 #include "engine/render/camera_view.h"
@@ -14,6 +15,13 @@
 #include "support/world_fixture.h"
 
 namespace {
+
+struct Layer : Component, ISpriteLayer {
+    int order = 99;
+    bool visible = false;
+    void SetSortingOrder(int value) override { order = value; }
+    void SetVisible(bool value) override { visible = value; }
+};
 
 class DeviceAdaptationTest : public WorldTest {
 protected:
@@ -103,6 +111,30 @@ TEST_F(DeviceAdaptationTest, OtherTabsDrawOnlyTheInterface) {
     optimizer.TabSelected(false);
     optimizer.ShopDisposed();
     EXPECT_EQ(camera.cullingMask, ~0u);
+}
+
+TEST_F(DeviceAdaptationTest, AParallaxStackSpreadsItsLayersAndHidesThemFromBehind) {
+    Object& eye = Object::Create("Main Camera");
+    eye.Add<Camera>();
+    eye.transform.SetPosition({0, 0, -10});
+    Object& stack = Object::Create("Stack");
+    world.Build([&] {
+        for (const char* name : {"Top", "Middle", "Bottom"}) stack.AddChild(name).Add<Layer>();
+        stack.Add<SpriteParallax>();
+    });
+    RunFrames(1);
+    const auto layer = [&](size_t i) -> const Layer& { return *stack.Child(i).Get<Layer>(); };
+    EXPECT_EQ(glm::ivec3(layer(0).order, layer(1).order, layer(2).order), glm::ivec3(0, -1, -2));
+    EXPECT_EQ(stack.Child(0).transform.LocalPosition().z, -0.2f);
+    EXPECT_EQ(stack.Child(1).transform.LocalPosition().z, -0.1f);
+    EXPECT_EQ(stack.Child(2).transform.LocalPosition().z, 0.f);
+    EXPECT_TRUE(layer(0).visible);  // the stack's forward points away from the camera
+
+    stack.transform.SetEulerAngles({0, 180, 0});
+    RunFrames(1);
+    EXPECT_LT(stack.Get<SpriteParallax>()->DOT, 0);
+    EXPECT_FALSE(layer(0).visible);
+    EXPECT_FALSE(layer(2).visible);
 }
 
 }  // namespace
