@@ -1,5 +1,6 @@
 #include "core/services/random/random.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <random>
@@ -89,8 +90,10 @@ int Random::Range(int min, int max) {
 float Random::Range(float min, float max) {
     ++_draws;
     const float t = UnitFloat();
-    // Written as a weighted sum so that t = 0 gives min and t = 1 gives max exactly.
-    return min * (1.f - t) + max * t;
+    if (t == 1.f) return max;
+    // Rounding must not carry a draw past either end: the result is held inside the range.
+    const float value = min + (max - min) * t;
+    return std::clamp(value, std::min(min, max), std::max(min, max));
 }
 
 float Random::Value() {

@@ -67,6 +67,11 @@ TEST(RandomTest, FloatDrawsReachBothEndsAndNothingBeyond) {
     }
     EXPECT_TRUE(sawMin);
     EXPECT_TRUE(sawMax);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(Random::Range(0.1f, 0.1f), 0.1f);
+        const float reversed = Random::Range(1.f, -1.f);
+        ASSERT_TRUE(reversed >= -1.f && reversed <= 1.f) << reversed;
+    }
 }
 
 TEST(RandomTest, PointsInsideTheUnitSphereFillIt) {
