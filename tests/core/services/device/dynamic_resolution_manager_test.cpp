@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/device/render_pipeline.h"
+#include "engine/render/scene_components.h"
 #include "engine/time/time.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
@@ -81,6 +82,24 @@ TEST_F(DynamicResolutionTest, WithoutAPipelineItLogsAndStaysOff) {
     manager.CheckScale(10);
     RunSeconds(3);
     EXPECT_EQ(manager.Fps(), 0);
+}
+
+TEST_F(DynamicResolutionTest, TheScenePipelineScalesEveryCameraAndSwitchesTheLightsShadows) {
+    Camera& main = Object::Create("Main").Add<Camera>();
+    Camera& overlay = Object::Create("Overlay").Add<Camera>();
+    DirectionalLight& light = Object::Create("Sun").Add<DirectionalLight>();
+    light.shadowDistance = 30;
+
+    SceneRenderPipeline scene;
+    EXPECT_EQ(scene.ShadowDistance(), 30);
+    scene.SetRenderScale(0.7f);
+    EXPECT_EQ(main.renderScale, 0.7f);
+    EXPECT_EQ(overlay.renderScale, 0.7f);
+    scene.SetShadowDistance(0);
+    EXPECT_FALSE(light.shadows);
+    EXPECT_EQ(scene.ShadowDistance(), 0);
+    scene.SetShadowDistance(30);
+    EXPECT_TRUE(light.shadows);
 }
 
 }  // namespace
