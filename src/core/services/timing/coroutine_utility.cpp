@@ -65,6 +65,7 @@ RoutineHandle Repeat(Component& mono, float delay, std::function<void()> toCall)
 std::shared_ptr<Timer> StartTimer(Component& mono, float duration, std::function<void()> toCall) {
     auto timer = std::make_shared<Timer>(mono, duration);
     timer->_coroutine = mono.StartRoutine(RunTimer(timer, std::move(toCall)));
+    if (!timer->_coroutine) timer->_isRunning = false;  // an inactive component runs nothing
     return timer;
 }
 

@@ -15,7 +15,8 @@ class Component;
 namespace CoroutineUtility {
 
 /// A countdown, shared between its routine and the caller. It runs from creation until it ends (the callback is
-/// called) or is stopped (it is not). `Paused` freezes the count, but the end test still runs every frame.
+/// called) or is stopped (it is not); it also stops when its component goes or is deactivated, since its routine
+/// does. `Paused` freezes the count, but the end test still runs every frame.
 class Timer {
 public:
     Timer(Component& mono, float duration) : _mono(mono), _duration(duration) {}
@@ -30,7 +31,7 @@ public:
     float RemainingTime() const { return _duration - _currentTime; }
     bool Paused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }
-    bool IsRunning() const { return _isRunning; }
+    bool IsRunning() const { return _isRunning && (!_coroutine || _coroutine.IsRunning()); }
 
     /// Ends the countdown without its callback.
     void Stop();

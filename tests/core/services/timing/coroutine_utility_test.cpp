@@ -90,6 +90,12 @@ TEST_F(CoroutineUtilityTest, ATimerEndsExactlyAndCanBePausedEndedOrStopped) {
 
     CoroutineUtility::StartTimer(host, 0, count);
     EXPECT_EQ(calls, 2);
+
+    auto orphaned = CoroutineUtility::StartTimer(host, 1, count);
+    Destroy(host);
+    RunSeconds(2);
+    EXPECT_FALSE(orphaned->IsRunning());
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(CoroutineUtilityTest, WaitAllStartsEveryRoutineAtOnceAndEndsAfterTheLast) {
