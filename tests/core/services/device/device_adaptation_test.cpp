@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/services/device/horizontal_fov.h"
+#include "core/services/device/look_at_mouse.h"
 #include "core/services/device/rendering_optimizer.h"
 #include "core/services/device/safe_area_contents_ui.h"
 #include "core/services/device/safe_area_manager.h"
@@ -135,6 +136,25 @@ TEST_F(DeviceAdaptationTest, AParallaxStackSpreadsItsLayersAndHidesThemFromBehin
     EXPECT_LT(stack.Get<SpriteParallax>()->DOT, 0);
     EXPECT_FALSE(layer(0).visible);
     EXPECT_FALSE(layer(2).visible);
+}
+
+TEST_F(DeviceAdaptationTest, AnObjectTurnsToFollowThePointer) {
+    Screen::SetSize({1000, 2000});
+    Object::Create("Main Camera").Add<Camera>();
+    Object& follower = Object::Create("Follower");
+    follower.transform.SetPosition({0, 0, 10});
+    follower.Add<LookAtMouse>();
+
+    // The host's input pass takes queued events; a bare world has none, so the test takes them itself.
+    Input::QueuePointer(Input::PointerEvent::Kind::Move, {500, 1000});
+    Input::BeginFrame();
+    RunFrames(1);
+    EXPECT_LT(glm::length(follower.transform.Forward() - glm::vec3(0, 0, 1)), 1e-4f);
+    Input::QueuePointer(Input::PointerEvent::Kind::Move, {1000, 1000});
+    Input::BeginFrame();
+    RunFrames(1);
+    EXPECT_GT(follower.transform.Forward().x, 0.1f);
+    Input::Reset();
 }
 
 }  // namespace
