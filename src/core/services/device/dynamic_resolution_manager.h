@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+class RenderPipeline;
+
+/// Trades sharpness for frame rate on weak phones. It measures frames per scaled second, once a second, and every
+/// `fpsCheckInterval` compares the rate with a band around what it expects at the current render scale: below the
+/// band the scale drops a step (and, at the lowest scale and below `shadowDisableThreshold`, shadows go off); above
+/// it the scale rises a step and shadows come back once the rate is well above the threshold. Nothing advances while
+/// game time is stopped. Without a render pipeline it logs an error and stays off. It puts back the scale and shadow
+/// distance it found when it is destroyed.
+class DynamicResolutionManager : public Component {
+public:
+    bool guiActive = false;
+    float minRenderScale = 0.5f;
+    float maxRenderScale = 1;
+    float resolutionScaleStep = 0.05f;
+    int targetFps = 60;
+    float fpsCheckInterval = 2;
+    float performanceThreshold = 0.1f;
+    int shadowDisableThreshold = 45;
+
+    /// One scale check against a measured rate, as the interval runs it.
+    void CheckScale(float fps);
+
+    float Fps() const { return _fps; }
+    float LowerRange() const { return _lowerRange; }
+    float UpperRange() const { return _upperRange; }
+    /// The debug readout: render scale, rate and band.
+    std::string ReadoutText() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    RenderPipeline* _pipeline = nullptr;
+    float _fpsAccumulator = 0;
+    int _frames = 0;
+    float _fps = 0;
+    float _timeSinceLastCheck = 0;
+    float _defaultRenderScale = 1;
+    float _defaultShadowDistance = 0;
+    float _lowerRange = 0;
+    float _upperRange = 0;
+};

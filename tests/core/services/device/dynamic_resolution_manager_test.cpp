@@ -1,0 +1,105 @@
+#include "core/services/device/dynamic_resolution_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/services/device/render_pipeline.h"
+#include "engine/render/scene_components.h"
+#include "engine/time/time.h"
+#include "support/log_capture.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+struct FakePipeline : RenderPipeline {
+    float scale = 1, shadows = 40;
+    float RenderScale() const override { return scale; }
+    void SetRenderScale(float value) override { scale = value; }
+    float ShadowDistance() const override { return shadows; }
+    void SetShadowDistance(float value) override { shadows = value; }
+};
+
+class DynamicResolutionTest : public WorldTest {
+protected:
+    void SetUp() override { RenderPipeline::SetCurrent(&pipeline); }
+    void TearDown() override { RenderPipeline::SetCurrent(nullptr); }
+
+    DynamicResolutionManager& Manager() { return Object::Create("Quality").Add<DynamicResolutionManager>(); }
+
+    FakePipeline pipeline;
+};
+
+TEST_F(DynamicResolutionTest, ACheckStepsTheScaleAndShadowsAgainstTheExpectedBand) {
+    struct Case {
+        float scale, shadows, fps, scaleAfter, shadowsAfter;
+    };
+    for (const Case& c : {Case{1, 40, 56, 1, 40}, Case{1, 40, 54.5f, 1, 40}, Case{1, 40, 53, 0.95f, 40},
+                          Case{0.5f, 40, 44, 0.5f, 0}, Case{0.5f, 40, 46, 0.5f, 40}, Case{0.5f, 0, 50, 0.5f, 0},
+                          Case{0.5f, 0, 56, 0.55f, 40}, Case{0.75f, 40, 49, 0.7f, 40}}) {
+        pipeline = {};
+        DynamicResolutionManager& manager = Manager();  // remembers 40 as the shadow distance to come back to
+        pipeline.scale = c.scale;
+        pipeline.shadows = c.shadows;
+        manager.CheckScale(c.fps);
+        EXPECT_FLOAT_EQ(pipeline.scale, c.scaleAfter) << c.scale << " at " << c.fps << " fps";
+        EXPECT_EQ(pipeline.shadows, c.shadowsAfter) << c.scale << " at " << c.fps << " fps";
+    }
+}
+
+TEST_F(DynamicResolutionTest, TheBandFollowsTheScaleAndIsCappedAt55) {
+    DynamicResolutionManager& manager = Manager();
+    manager.CheckScale(60);
+    EXPECT_FLOAT_EQ(manager.LowerRange(), 54);
+    EXPECT_FLOAT_EQ(manager.UpperRange(), 55);
+    pipeline.scale = 0.5f;
+    manager.CheckScale(50);
+    EXPECT_FLOAT_EQ(manager.LowerRange(), 45);
+    EXPECT_EQ(manager.ReadoutText(), "DRS: 0.5 0 (45-55)");
+}
+
+TEST_F(DynamicResolutionTest, ItMeasuresInScaledTimeAndPutsTheDefaultsBackWhenDestroyed) {
+    DynamicResolutionManager& manager = Manager();
+    RunSeconds(1.1f);
+    EXPECT_NEAR(manager.Fps(), 60, 0.5);
+    // At 0.8 the band tops out at 55, so a steady 60 frames a second earns a step up, once game time runs.
+    pipeline.scale = 0.8f;
+    Time::SetTimeScale(0);
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(pipeline.scale, 0.8f);
+    Time::SetTimeScale(1);
+    RunSeconds(2.1f);
+    EXPECT_FLOAT_EQ(pipeline.scale, 0.85f);
+
+    Destroy(manager);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(pipeline.scale, 1);
+}
+
+TEST_F(DynamicResolutionTest, WithoutAPipelineItLogsAndStaysOff) {
+    RenderPipeline::SetCurrent(nullptr);
+    LogCapture log;
+    DynamicResolutionManager& manager = Manager();
+    EXPECT_EQ(log.errors.size(), 1u);
+    manager.CheckScale(10);
+    RunSeconds(3);
+    EXPECT_EQ(manager.Fps(), 0);
+}
+
+TEST_F(DynamicResolutionTest, TheScenePipelineScalesEveryCameraAndSwitchesTheLightsShadows) {
+    Camera& main = Object::Create("Main").Add<Camera>();
+    Camera& overlay = Object::Create("Overlay").Add<Camera>();
+    DirectionalLight& light = Object::Create("Sun").Add<DirectionalLight>();
+    light.shadowDistance = 30;
+
+    SceneRenderPipeline scene;
+    EXPECT_EQ(scene.ShadowDistance(), 30);
+    scene.SetRenderScale(0.7f);
+    EXPECT_EQ(main.renderScale, 0.7f);
+    EXPECT_EQ(overlay.renderScale, 0.7f);
+    scene.SetShadowDistance(0);
+    EXPECT_FALSE(light.shadows);
+    EXPECT_EQ(scene.ShadowDistance(), 0);
+    scene.SetShadowDistance(30);
+    EXPECT_TRUE(light.shadows);
+}
+
+}  // namespace
