@@ -4,6 +4,10 @@
 #include <cstdlib>
 
 #include "app/showcase.h"
+#include "core/saves/save_load_manager.h"
+#include "core/services/haptics/haptic_feedback.h"
+#include "core/services/haptics/vibrator.h"
+#include "core/services/random/random.h"
 #include "engine/host/host.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
@@ -67,12 +71,30 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         clock,
         Host::Options{
             .assets = options.assetsDir, .size = options.size, .offscreen = device.offscreen, .silent = device.silent});
+    ConnectServices();
     RegisterGameTypes();
     World& world = _host->GetWorld();
     world.RegisterScene(0, "Showcase", BuildShowcase);
     world.LoadScene(0);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    RenderPipeline::SetCurrent(nullptr);
+    HapticFeedback::SetVibrator(nullptr);
+}
+
+void Game::ConnectServices() {
+    if (_options.seed)
+        Random::Seed(*_options.seed);
+    else
+        Random::SeedUnpredictably();
+    HapticFeedback::SetVibrator(std::make_shared<DeviceVibrator>(_options.dataDir));
+    HapticFeedback::SetVibrationSwitch(
+        [] { return !SaveLoadManager::Exists() || SaveLoadManager::Instance().settingsSave.Vibration(); });
+    HapticFeedback::SetVibrationStore([](bool on) {
+        if (SaveLoadManager::Exists()) SaveLoadManager::Instance().settingsSave.SetVibration(on);
+    });
+    RenderPipeline::SetCurrent(&_renderPipeline);
+}
 
 std::string Game::StateName() { return {}; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/device/render_pipeline.h"
 #include "platform/data_lock/data_folder_lock.h"
 #include "platform/settings/settings.h"
 
@@ -54,8 +55,12 @@ public:
     const GameOptions& Options() const { return _options; }
 
 private:
+    /// Connects the shared services to this run: the seed, the vibration stand-in, the render pipeline.
+    void ConnectServices();
+
     GameOptions _options;
     DataFolderLock _lock;
     Settings _settings;
+    SceneRenderPipeline _renderPipeline;
     std::unique_ptr<Host> _host;
 };
