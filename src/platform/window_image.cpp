@@ -29,12 +29,13 @@ glm::u8vec4 PixelImage::At(int x, int y) const {
 
 void PixelImage::Set(int x, int y, glm::u8vec4 colour) { std::memcpy(&rgba[Offset(*this, x, y)], &colour, 4); }
 
-PixelImage PixelImage::Load(const std::filesystem::path& path) {
-    SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!loaded) throw std::runtime_error(fmt::format("Can't read the image {}: {}", path.string(), IMG_GetError()));
-    SurfacePtr surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!surface)
-        throw std::runtime_error(fmt::format("Can't convert the image {}: {}", path.string(), SDL_GetError()));
+namespace {
+
+PixelImage FromSurface(SDL_Surface* loaded, std::string_view name) {
+    if (!loaded) throw std::runtime_error(fmt::format("Can't read the image {}: {}", name, IMG_GetError()));
+    SurfacePtr owned(loaded, SDL_FreeSurface);
+    SurfacePtr surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(fmt::format("Can't convert the image {}: {}", name, SDL_GetError()));
 
     PixelImage image({surface->w, surface->h});
     const auto rowBytes = std::size_t(surface->w) * 4;
@@ -42,6 +43,15 @@ PixelImage PixelImage::Load(const std::filesystem::path& path) {
         std::memcpy(&image.rgba[y * rowBytes], static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
                     rowBytes);
     return image;
+}
+
+}  // namespace
+
+PixelImage PixelImage::Load(const std::filesystem::path& path) { return FromSurface(IMG_Load(path.c_str()), path.string()); }
+
+PixelImage PixelImage::Decode(std::string_view bytes, std::string_view name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(IMG_Load_RW(stream, 1), name);
 }
 
 void PixelImage::SavePng(const std::filesystem::path& path) const {

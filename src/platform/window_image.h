@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 /// An RGBA picture in memory, eight bits a channel, rows from the top down as image files store them.
@@ -22,6 +23,8 @@ struct PixelImage {
 
     /// Reads a PNG (or any format the image library knows); throws naming the file when it can't.
     static PixelImage Load(const std::filesystem::path& path);
+    /// Reads a picture from a file's bytes; `name` goes in the error. Safe on any thread.
+    static PixelImage Decode(std::string_view bytes, std::string_view name);
 
     /// Writes a PNG, creating no folders; throws naming the file when it can't.
     void SavePng(const std::filesystem::path& path) const;
