@@ -28,9 +28,9 @@ Routine CrazyUnlocker::ResetStates() {
     if (coverObj) coverObj->SetActive(true);
     if (fillImg) fillImg->SetFillAmount(0);
     for (int left = Rounds; left > 0;) {
-        GameStateManager::SetState("BinderState", true);
+        GameStateManager::SetState(GameStateManager::links.binderState, true);
         co_await Wait::EndOfFrame();
-        GameStateManager::SetState("ShopState", true);
+        GameStateManager::SetState(GameStateManager::links.shopState, true);
         co_await Wait::EndOfFrame();
         --left;
         if (fillImg) fillImg->SetFillAmount(1.f - static_cast<float>(left) / Rounds);

@@ -69,6 +69,13 @@ void GameStateManager::SetState(const std::type_info& type, bool immediately) {
         Log::Warning("State machine doesn't contains state of type {}", Types::Readable(type));
 }
 
+void GameStateManager::SetState(const std::type_info* type, bool immediately) {
+    if (type)
+        SetState(*type, immediately);
+    else
+        Log::Warning("State machine doesn't contains state of type (none linked)");
+}
+
 void GameStateManager::SetState(std::string_view typeName, bool immediately) {
     if (GameState* found = Registered(typeName))
         Change(*found, immediately);
@@ -145,9 +152,9 @@ void GameStateManager::InitializeState() {
     switch (debug.flowModifier) {
         case DebugSettings::FlowModifier::ThreeCardGame:
             if (links.drawThreeCardGameCard) links.drawThreeCardGameCard();
-            SetState("ThreeCardGameState", true);
+            SetState(links.threeCardGameState, true);
             return;
-        case DebugSettings::FlowModifier::TournamentBattle: SetState("TournamentBattleState", true); return;
+        case DebugSettings::FlowModifier::TournamentBattle: SetState(links.tournamentBattleState, true); return;
         case DebugSettings::FlowModifier::None: break;
     }
 
@@ -167,16 +174,16 @@ void GameStateManager::EnterSavedPhase() {
     switch (phase) {
         case Unpack:
             if (links.setupPackInstantly) links.setupPackInstantly();
-            return SetState("UnpackState", true);
-        case BinderGame: return SetState("BinderState", true);
-        case PromoBox: return SetState("PromoBoxState", true);
-        case SingleCardUnpack: return SetState("SingleCardUnpackState", true);
+            return SetState(links.unpackState, true);
+        case BinderGame: return SetState(links.binderState, true);
+        case PromoBox: return SetState(links.promoBoxState, true);
+        case SingleCardUnpack: return SetState(links.singleCardUnpackState, true);
         default: break;
     }
     if (!links.hasMoneyToBuyPacks || links.hasMoneyToBuyPacks())
-        SetState("ShopState", true);
+        SetState(links.shopState, true);
     else if (links.goToNextState)
         links.goToNextState();
     else
-        SetState("ShopState", false);
+        SetState(links.shopState, false);
 }

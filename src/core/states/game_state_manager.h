@@ -18,6 +18,15 @@ class GameState;
 /// What the manager's start needs of the save store and of the features above the core; `app/` fills it in before
 /// the main scene is built. A missing hook does what is noted beside it.
 struct GameStartLinks {
+    /// The states the start enters, by the saved phase or a debug shortcut, and that the collection unlocker walks.
+    const std::type_info* shopState = nullptr;
+    const std::type_info* unpackState = nullptr;
+    const std::type_info* binderState = nullptr;
+    const std::type_info* promoBoxState = nullptr;
+    const std::type_info* singleCardUnpackState = nullptr;
+    const std::type_info* threeCardGameState = nullptr;
+    const std::type_info* tournamentBattleState = nullptr;
+
     /// The player section's saved game-loop phase, as its number; none reads 0, the home shop.
     std::function<int32_t()> savedGameLoopPhase;
     /// Marks the tutorial completed in the player section (the `skipTutorial` switch); none does nothing.
@@ -87,6 +96,8 @@ public:
         SetState(typeid(T), immediately);
     }
     static void SetState(const std::type_info& type, bool immediately);
+    /// A state type that may be unlinked: none is warned of like an unknown type.
+    static void SetState(const std::type_info* type, bool immediately);
     /// By full type name, for states above the core.
     static void SetState(std::string_view typeName, bool immediately);
 
