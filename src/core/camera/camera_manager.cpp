@@ -116,8 +116,8 @@ void CameraManager::Move(VirtualCamera& target, std::string id, std::function<vo
     SetCurrent(std::move(id), target);
 }
 
-void CameraManager::AppendLeg(Sequence& sequence, VirtualCamera* from, VirtualCamera& to, float duration,
-                              ::Ease ease, const Ref<Object>& midPoint) {
+void CameraManager::AppendLeg(Sequence& sequence, VirtualCamera* from, VirtualCamera& to, float duration, ::Ease ease,
+                              const Ref<Object>& midPoint) {
     Camera* main = mainCamera.Get();
     if (!from) {
         if (main) CameraDataExtensions::ApplyData(*main, to.Data());
@@ -142,5 +142,6 @@ void CameraManager::SetCurrent(std::string id, VirtualCamera& target) {
 
 void CameraManager::LateUpdate() {
     if (_transitionSequence.IsActive()) return;
-    if (Camera* main = mainCamera.Get(); main && _currentCamera) CameraDataExtensions::ApplyData(*main, _currentCamera->Data());
+    if (Camera* main = mainCamera.Get(); main && _currentCamera)
+        CameraDataExtensions::ApplyData(*main, _currentCamera->Data());
 }

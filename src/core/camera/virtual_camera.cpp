@@ -5,7 +5,9 @@
 #include "engine/scene/object.h"
 #include "platform/log.h"
 
-bool VirtualCamera::HasId(std::string_view id) const { return CameraManager::LowerCase(identifier) == CameraManager::LowerCase(id); }
+bool VirtualCamera::HasId(std::string_view id) const {
+    return CameraManager::LowerCase(identifier) == CameraManager::LowerCase(id);
+}
 
 void VirtualCamera::Refresh() {
     const Transform& transform = GetTransform();

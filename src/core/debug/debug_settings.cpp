@@ -37,7 +37,7 @@ void AddGoldPack() {
 
 struct Flag {
     std::string_view name;
-    bool DebugSettings::*field;
+    bool DebugSettings::* field;
 };
 
 constexpr Flag Flags[] = {

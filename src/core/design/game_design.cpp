@@ -60,8 +60,8 @@ T* GameDesign::Typed(std::string_view stateTypeName) {
     if (!settings) return nullptr;
     T* typed = dynamic_cast<T*>(settings);
     if (!typed)
-        throw DataError(settings->AssetPath() + ".json: the settings of " + std::string(stateTypeName) +
-                        " must be a " + Types::Readable(typeid(T)));
+        throw DataError(settings->AssetPath() + ".json: the settings of " + std::string(stateTypeName) + " must be a " +
+                        Types::Readable(typeid(T)));
     return typed;
 }
 

@@ -80,7 +80,7 @@ public:
 
 private:
     template <class T>
-    static T* Linked(Asset* GameDesign::*field) {
+    static T* Linked(Asset* GameDesign::* field) {
         GameDesign* design = Instance();
         return design ? dynamic_cast<T*>(design->*field) : nullptr;
     }

@@ -23,9 +23,8 @@ Json ExtraLoadDelay() { return {{"InitialValue", 500}, {"GrowthRate", 0.5}}; }
 Json Unit(const char* adUnitId, bool highValue) { return {{"AdUnitId", adUnitId}, {"IsHighValue", highValue}}; }
 
 std::string AdQualityDefault() {
-    const Json config = {{"Enabled", false},           {"AndroidApiKey", ""},
-                         {"IosApiKey", ""},            {"IsDebug", false},
-                         {"MonitorRewardedAds", false}, {"MonitorInterstitialAds", true},
+    const Json config = {{"Enabled", false},         {"AndroidApiKey", ""},         {"IosApiKey", ""},
+                         {"IsDebug", false},         {"MonitorRewardedAds", false}, {"MonitorInterstitialAds", true},
                          {"MonitorBannerAds", false}};
     return config.dump(2);
 }

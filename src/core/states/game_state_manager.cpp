@@ -121,8 +121,7 @@ void GameStateManager::Change(GameState& next, bool immediately) {
         Log::Error("There is no camera manager to show {}", current->ToString());
         return;
     }
-    camera->SwitchCamera(current->ToString(), immediately,
-                         [lastType, currentType] { Arrived(lastType, currentType); });
+    camera->SwitchCamera(current->ToString(), immediately, [lastType, currentType] { Arrived(lastType, currentType); });
 }
 
 void GameStateManager::Restart(GameState& state) {

@@ -15,9 +15,8 @@ protected:
     void SetUp() override {
         CameraTest::SetUp();
         for (const char* id : {"Shop", "Unpack", "Binder", "Stage"}) AddPose(id);
-        CameraManager::OnTransitionMiddleStage.Add(this, [this](int index) {
-            calls.push_back("stage " + std::to_string(index));
-        });
+        CameraManager::OnTransitionMiddleStage.Add(
+            this, [this](int index) { calls.push_back("stage " + std::to_string(index)); });
     }
     void TearDown() override { CameraManager::OnTransitionMiddleStage.RemoveAll(this); }
 

@@ -23,7 +23,7 @@ TEST(DvrCollection, KeysIgnoreCaseAndTheLegacyPrefix) {
     const struct {
         const char* key;
         bool sameVariable;
-    } cases[] = {{"FIRST_IS", true}, {"first_is", true}, {"I_FIRST_IS", true}, {"s_FIRST_IS", true},
+    } cases[] = {{"FIRST_IS", true},    {"first_is", true},   {"I_FIRST_IS", true}, {"s_FIRST_IS", true},
                  {"X_FIRST_IS", false}, {"FIRST_IS_", false}, {"I_", false}};
     for (const auto& c : cases) {
         DvrCollection<int> ints;

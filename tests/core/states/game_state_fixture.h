@@ -74,8 +74,8 @@ protected:
         Resources::SetRoot(BakedAssetsPath());
         Loop::journal.clear();
         GameStateManager::links = Links();
-        for (const char* id : {"Shop", "Unpack", "Binder", "PromoBox", "SingleCardUnpack", "ThreeCardGame",
-                               "TournamentBattle"})
+        for (const char* id :
+             {"Shop", "Unpack", "Binder", "PromoBox", "SingleCardUnpack", "ThreeCardGame", "TournamentBattle"})
             AddPose(std::string("Loop::") + id);
         world.Build([&] {
             manager = &Object::Create("States").Add<GameStateManager>();

@@ -55,8 +55,8 @@ TEST_F(GameStateTest, UnknownDoubledAndPoselessStatesAreWarnedOf) {
     EXPECT_EQ(Loop::journal, (Journal{"Shop.Exit", "Poseless.Init"}));
     EXPECT_TRUE(log.Has("There's no virtualCameras with the identifier loop::poseless"));
     GameStateManager::SetState<Loop::BinderState>(true);
-    EXPECT_EQ(Loop::journal,
-              (Journal{"Shop.Exit", "Poseless.Init", "Poseless.Exit", "Binder.Init", "Poseless.Dispose", "Binder.Enter"}));
+    EXPECT_EQ(Loop::journal, (Journal{"Shop.Exit", "Poseless.Init", "Poseless.Exit", "Binder.Init", "Poseless.Dispose",
+                                      "Binder.Enter"}));
     EXPECT_NE(&copy, shop);
 }
 
