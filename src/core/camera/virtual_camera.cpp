@@ -19,6 +19,8 @@ void VirtualCamera::Awake() {
     if (!_camera) _camera = &GetObject().Add<Camera>();
     _camera->main = false;
     _camera->SetEnabled(false);
+    // Read at once: a cut made before the first frame would otherwise put the camera on an all-zero rotation.
+    Refresh();
     if (isMiddleStage) return;
     if (CameraManager* manager = CameraManager::Instance())
         manager->RegisterCamera(identifier, *this);

@@ -18,7 +18,7 @@ public:
     std::string identifier;
 
     bool IsMiddleStage() const { return isMiddleStage; }
-    /// The pose as of the last refresh; all zeros before the first.
+    /// The pose as of the last refresh: on waking, then every frame.
     CameraData Data() const { return _data; }
     Camera& GetCamera() const { return *_camera; }
     /// Whether `identifier` is `id`, ignoring case.
@@ -32,5 +32,5 @@ protected:
 
 private:
     Camera* _camera = nullptr;
-    CameraData _data{{0, 0, 0}, {0, 0, 0, 0}, 0};
+    CameraData _data;
 };

@@ -11,7 +11,8 @@
 /// `Enter`. Each operation raises its event first; an override calls the base first, so listeners hear of it
 /// before the state's own work.
 ///
-/// A state registers itself with the manager when it wakes (the manager must already be awake). Its camera pose is
+/// A state registers itself with the manager when it wakes (the manager must already be awake); a subclass that
+/// wakes with work of its own calls `GameState::Awake` first. Its camera pose is
 /// the marker named by `ToString`: its type name with "State" removed.
 class GameState : public Component {
 public:

@@ -34,7 +34,6 @@ protected:
             pose.isMiddleStage = middleStage;
         });
         VirtualCamera& pose = *object.Get<VirtualCamera>();
-        pose.Refresh();
         poses[identifier] = &pose;
         return pose;
     }

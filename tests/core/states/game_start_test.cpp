@@ -45,6 +45,10 @@ struct PhaseCase {
     Journal firstSteps;
 };
 
+void PrintTo(const PhaseCase& c, std::ostream* out) {
+    *out << "phase " << c.phase << (c.money ? " with Money" : " without Money");
+}
+
 class GameStartPhaseTest : public GameStartTest, public testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(GameStartPhaseTest, TheSavedPhaseNamesTheFirstState) {
