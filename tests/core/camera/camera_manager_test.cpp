@@ -44,6 +44,26 @@ TEST_F(CameraManagerTest, AnUnknownPoseNeverCompletesAndTheSamePoseCompletesAtOn
     EXPECT_FALSE(cameras->IsTransitioning());
 }
 
+TEST_F(CameraManagerTest, AskingForTheTargetOfARunningMoveCompletesAtOnceAndTheMoveGoesOn) {
+    cameras->SwitchCamera("Shop", true);
+    cameras->SwitchCamera("Unpack", false, Note("move"));
+    RunSeconds(0.2f);
+    cameras->SwitchCamera("unpack", false, Note("again"));
+    EXPECT_EQ(calls, std::vector<std::string>{"again"});
+    RunSeconds(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"again", "move"}));
+}
+
+TEST_F(CameraManagerTest, ASecondManagerRemovesItself) {
+    LogCapture log;
+    Object& second = Object::Create("Second Cameras");
+    second.Add<CameraManager>();
+    EXPECT_TRUE(log.Has("Duplicate Singleton of type CameraManager!"));
+    RunFrames(1);
+    EXPECT_EQ(CameraManager::Instance(), cameras);
+    EXPECT_EQ(world.ActiveScene().Find("Second Cameras"), nullptr);
+}
+
 TEST_F(CameraManagerTest, AMoveGlidesThroughItsMiddleStageThenCompletes) {
     cameras->SwitchCamera("Shop", true);
     CameraManager::Transition transition;
