@@ -1,6 +1,7 @@
 #include "core/design/game_design.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -8,14 +9,17 @@ GameDesign* GameDesign::Instance() {
     if (_instance) return _instance;
     _instance = Resources::Load<GameDesign>(ResourcePath);
     if (!_instance) {
-        Log::Error("There are no design settings at {}", ResourcePath);
+        if (!std::exchange(_missingReported, true)) Log::Error("There are no design settings at {}", ResourcePath);
         return nullptr;
     }
     _instance->Index();
     return _instance;
 }
 
-void GameDesign::Reset() { _instance = nullptr; }
+void GameDesign::Reset() {
+    _instance = nullptr;
+    _missingReported = false;
+}
 
 void GameDesign::Index() {
     for (GameSettings* settings : gameSettingsList) {

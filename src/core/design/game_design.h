@@ -31,7 +31,7 @@ public:
     ThreeCardGameSettings* threeCardGameSettings = nullptr;
     Asset* ascensionSettings = nullptr;
 
-    /// The loaded object; null, with an error logged, when the assets have none.
+    /// The loaded object; null when the assets have none, which is logged once as an error.
     static GameDesign* Instance();
     /// Forgets the loaded object, for a world that starts again with other assets.
     static void Reset();
@@ -91,5 +91,6 @@ private:
     void Index();
 
     static inline GameDesign* _instance = nullptr;
+    static inline bool _missingReported = false;
     std::map<std::string, GameSettings*, std::less<>> _gameTypeToSettings;
 };

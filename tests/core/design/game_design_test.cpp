@@ -156,6 +156,7 @@ TEST_F(GameDesignTest, MissingSettingsAreAnErrorNotACrash) {
     EXPECT_EQ(GameDesign::Sort(), nullptr);
     EXPECT_FALSE(GameDesign::Debug().noAds);
     EXPECT_TRUE(log.Has("There are no design settings at ScriptableData/GameDesign"));
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 }  // namespace
