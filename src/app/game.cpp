@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/showcase.h"
+#include "core/design/design_types.h"
+#include "core/states/game_state_manager.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/haptics/haptic_feedback.h"
 #include "core/services/haptics/vibrator.h"
@@ -33,7 +35,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 }  // namespace
 
 void RegisterGameTypes() {
-    // The game's authored classes join here as their features arrive.
+    RegisterDesignTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {
@@ -97,4 +99,4 @@ void Game::ConnectServices() {
     RenderPipeline::SetCurrent(&_renderPipeline);
 }
 
-std::string Game::StateName() { return {}; }
+std::string Game::StateName() { return GameStateManager::EnteredStateName(); }
