@@ -167,7 +167,11 @@ std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items,
             if (!casters) ++_device.stats.culled;
             continue;
         }
-        visible.push_back({&item, (view.worldToCamera * glm::vec4(bounds.Center(), 1.f)).z, visible.size()});
+        // Opaque items sort by their far side, so a floor or a table, whose far edge is furthest of all, goes last
+        // and is shaded only where nothing stands on it; transparent ones sort by their middles.
+        const bool opaque = item.material->state.queue == RenderQueue::Opaque;
+        const Bounds seen = bounds.Transformed(view.worldToCamera);
+        visible.push_back({&item, opaque ? seen.max.z : seen.Center().z, visible.size()});
     }
     return visible;
 }

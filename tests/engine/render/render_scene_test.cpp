@@ -68,8 +68,6 @@ TEST_F(RenderScene, AReducedRenderScaleStillFillsTheFrame) {
 
 TEST_F(RenderScene, DISABLED_FrameTime) {
     TestScene scene(*renderer, *shaders);
-    if (std::getenv("NOSHADOW")) renderer->light.shadows = false;
-    if (std::getenv("SCALE")) scene.renderScale = std::atof(std::getenv("SCALE"));
     for (int frame = 0; frame < 5; ++frame) scene.DrawFrame(window.DrawableSize(), float(frame) / 60.f);
     window.ReadPixels();
     constexpr int Frames = 120;

@@ -175,6 +175,22 @@ TEST_F(Drawing, ItemsWithoutAMeshOrMaterialAreRefusedBeforeDrawing) {
     EXPECT_THROW(renderer->Draw(camera, items), std::invalid_argument);
 }
 
+TEST_F(Drawing, MeshesCheckTheirDataAndCanBeRefilled) {
+    Mesh mesh(MeshBuilder::Quad(), MeshUsage::Dynamic);
+    EXPECT_EQ(mesh.IndexCount(), 6u);
+    mesh.Update(MeshBuilder::Page({.size = {2.f, 1.f}, .columns = 4, .rows = 1}, 0.5f));
+    EXPECT_EQ(mesh.SubMeshCount(), 2);
+    EXPECT_EQ(mesh.VertexCount(), 20u);
+    EXPECT_LT(mesh.GetBounds().min.z, -0.5f);
+
+    MeshData broken = MeshBuilder::Quad();
+    broken.indices.back() = 4;
+    EXPECT_THROW(mesh.Update(broken), std::invalid_argument);
+    broken = MeshBuilder::Quad();
+    broken.uvs.pop_back();
+    EXPECT_THROW(Mesh{broken}, std::invalid_argument);
+}
+
 TEST(CameraViews, ConvertAHorizontalFieldOfViewForTheAspect) {
     EXPECT_NEAR(CameraView::VerticalFieldOfView(60.f, 1.f), 60.f, 1e-4f);
     EXPECT_NEAR(CameraView::VerticalFieldOfView(30.f, 0.5f), 56.3736f, 1e-3f);

@@ -130,8 +130,8 @@ void TestScene::DrawFrame(glm::ivec2 screen, float time) {
         glm::rotate(glm::mat4(1.f), glm::radians(52.f), {1, 0, 0}) *
         glm::rotate(glm::mat4(1.f), glm::radians(12.f * std::sin(time)), {0, 1, 0});
     camera.renderScale = renderScale;
-    if (!std::getenv("NO3D")) _renderer.Draw(camera, _items);
-    if (!std::getenv("NOUI")) DrawUi(screen, time);
+    _renderer.Draw(camera, _items);
+    DrawUi(screen, time);
 }
 
 void TestScene::DrawUi(glm::vec2 screen, float time) {
@@ -154,9 +154,11 @@ void TestScene::DrawUi(glm::vec2 screen, float time) {
                  .texture = _button.get()},
                 buttonSlice);
     _batch.DrawText(Word("FOIL", {70.f, canvas.y - 118.f}, 76.f), *_glyphs, TestArt::GlyphSpread);
-    _batch.Draw({.rect = {{910.f, canvas.y - 130.f}, {1030.f, canvas.y - 10.f}}, .color = Hex(0x2B1238),
+    _batch.Draw({.rect = {{910.f, canvas.y - 130.f}, {1030.f, canvas.y - 10.f}},
+                 .color = Hex(0x2B1238),
                  .texture = _disc.get()});
-    _batch.Draw({.rect = {{920.f, canvas.y - 120.f}, {1020.f, canvas.y - 20.f}}, .color = Hex(0xFFD23F),
+    _batch.Draw({.rect = {{920.f, canvas.y - 120.f}, {1020.f, canvas.y - 20.f}},
+                 .color = Hex(0xFFD23F),
                  .texture = _disc.get()},
                 Fill{.method = FillMethod::Radial360, .amount = 0.7f, .origin = FillOrigin::Top});
 
