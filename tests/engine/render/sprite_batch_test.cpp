@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/material.h"
+#include "engine/render/property_block.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/texture.h"
 
@@ -117,6 +118,23 @@ TEST_F(Sprites, AMaterialOfItsOwnDrawsWithItsBlend) {
     const auto image = End();
     EXPECT_NEAR(At(image, 32, 32).r, 128, 2);
     EXPECT_NEAR(At(image, 32, 32).g, 128, 2);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST_F(Sprites, PerImagePropertiesReachTheShaderAndKeepImagesApart) {
+    Material card(shaders->Get("ui_card"), batch.UiMaterial().state);
+    PropertyBlock red, blue;
+    red.SetTexture("_BorderTex", white);
+    red.SetColor("_BorderColor", {1, 0, 0, 1});
+    blue.SetTexture("_BorderTex", white);
+    blue.SetColor("_BorderColor", {0, 0, 1, 1});
+    Begin();
+    batch.Draw({.rect = {{0.f, 0.f}, {32.f, 64.f}}, .material = &card, .properties = &red});
+    batch.Draw({.rect = {{32.f, 0.f}, {64.f, 64.f}}, .material = &card, .properties = &blue});
+    batch.Draw({.rect = {{32.f, 0.f}, {64.f, 32.f}}, .material = &card, .properties = &blue});
+    const auto image = End();
+    EXPECT_EQ(At(image, 16, 32), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(At(image, 48, 32), glm::ivec4(0, 0, 255, 255));
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
 }
 
