@@ -40,7 +40,7 @@ void Paint(Image& image, const Shape& shape, const std::function<glm::vec4(glm::
             const float alpha = a + under.a * (1.f - a);
             const glm::vec3 rgb =
                 alpha > 0.f ? (glm::vec3(paint) * a + glm::vec3(under) * under.a * (1.f - a)) / alpha : glm::vec3(0.f);
-            image.Set(x, y, glm::u8vec4(glm::round(glm::vec4(rgb, alpha) * 255.f)));
+            image.Set(x, y, glm::u8vec4(glm::round(glm::clamp(glm::vec4(rgb, alpha), 0.f, 1.f) * 255.f)));
         }
 }
 
