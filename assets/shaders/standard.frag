@@ -22,8 +22,9 @@ void main() {
     vec3 normal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
     float visibility = ShadowVisibility();
     vec3 lit = albedo.rgb * Lighting(normal, visibility);
-    lit += u_LightColor * Highlight(normal, v_WorldPosition, 8.0 + 120.0 * _Smoothness) * _Smoothness * 0.5 *
-           mix(1.0, visibility, u_ShadowStrength);
+    if (_Smoothness > 0.0)
+        lit += u_LightColor * Highlight(normal, v_WorldPosition, 8.0 + 120.0 * _Smoothness) * _Smoothness * 0.5 *
+               mix(1.0, visibility, u_ShadowStrength);
     vec3 colour = mix(lit, albedo.rgb, _Unlit);
     vec4 emission = texture(_EmissionMap, v_Uv) * _EmissionColor;
     fragColor = vec4(colour + emission.rgb * emission.a, albedo.a);
