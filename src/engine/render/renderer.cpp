@@ -177,7 +177,6 @@ std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items,
 }
 
 void Renderer::DrawQueue(std::span<const Visible> visible) {
-    PropertyBlock perDraw;
     for (const auto& [item, depth, index] : visible) {
         const Material& material = *item->material;
         _device.Use(material.GetShader());
