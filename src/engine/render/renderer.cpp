@@ -114,8 +114,8 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
     const float aspect = float(output.viewport.z) / float(output.viewport.w);
     const glm::mat4 worldToClip = view.Projection(aspect) * view.worldToCamera;
 
-    const bool shadows = light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f;
-    if (shadows) RenderShadows(view, aspect, items);
+    const bool shadows =
+        light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f && RenderShadows(view, aspect, items);
     _device.SetShadowMap(shadows ? _shadowTexture : 0);
 
     auto& globals = _device.Globals();
@@ -190,7 +190,7 @@ void Renderer::DrawQueue(std::span<const Visible> visible) {
     }
 }
 
-void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
+bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
     if (_shadowSize != light.shadowResolution) {
         glDeleteFramebuffers(1, &_shadowFramebuffer);
         glDeleteTextures(1, &_shadowTexture);
@@ -243,6 +243,11 @@ void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
         glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
     _device.SetMatrix(Id().worldToShadow, toTexture * worldToLightClip);
 
+    CameraView lightCamera = view;
+    lightCamera.worldToCamera = lightView;
+    const auto casters = Gather(items, lightCamera, worldToLightClip, true);
+    if (casters.empty()) return false;  // a UI camera, or nothing that casts: no need to clear the map
+
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
     glViewport(0, 0, _shadowSize, _shadowSize);
     glDepthMask(GL_TRUE);
@@ -253,9 +258,7 @@ void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
     _device.Use(*_shadowShader);
     _device.Apply({.cull = CullMode::None});
     _device.SetMatrix(Id().worldToClip, worldToLightClip);
-    CameraView lightCamera = view;
-    lightCamera.worldToCamera = lightView;
-    for (const auto& [item, depth, index] : Gather(items, lightCamera, worldToLightClip, true)) {
+    for (const auto& [item, depth, index] : casters) {
         _device.SetMatrix(Id().objectToWorld, item->world);
         _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
         item->mesh->Draw(item->subMesh);
@@ -263,6 +266,7 @@ void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
         ++_device.stats.shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
 }
 
 void Renderer::Stretch(const Output& output) {

@@ -67,7 +67,8 @@ private:
     Output OutputOf(const CameraView& view) const;
     std::vector<Visible> Gather(std::span<const DrawItem> items, const CameraView& view, const glm::mat4& worldToClip,
                                 bool casters);
-    void RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
+    /// Draws the shadow map for the view; false when nothing casts into it.
+    bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
     void DrawQueue(std::span<const Visible> visible);
     void Stretch(const Output& output);
 
