@@ -97,6 +97,7 @@ Image CardFrame() {
         image, [&](glm::vec2 p) { return std::max(outer(p), -window(p)); },
         [&](glm::vec2 p) { return glm::vec4(glm::vec3(1.f - 0.25f * p.y / 356.f), 1.f); });
     Paint(image, [&](glm::vec2 p) { return std::abs(window(p)) - 2.5f; }, Hex(0x2B1238));
+    Paint(image, [&](glm::vec2 p) { return std::abs(outer(p) + 3.5f) - 3.5f; }, Hex(0x2B1238));
     Paint(image, [](glm::vec2 p) { return RoundedBox(p, {128, 296}, {104, 22}, 12.f); }, Hex(0xFFF4DC));
     Paint(image, [](glm::vec2 p) { return RoundedBox(p, {100, 296}, {60, 5}, 5.f); }, Hex(0x2B1238, 0.75f));
     Drawn(image, [](glm::vec2 p) { return Circle(p, {212, 262}, 24.f); }, Hex(0xFFD23F), Hex(0xF09A1A), 3.f);
