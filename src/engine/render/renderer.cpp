@@ -63,7 +63,7 @@ bool DrawsBefore(const Visible& a, const Visible& b) {
     return a.index < b.index;
 }
 
-void Clear(const CameraView& view, glm::ivec4 viewport) {
+void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
     GLbitfield mask = 0;
     if (view.clearColor) {
         glClearColor(view.clearColor->r, view.clearColor->g, view.clearColor->b, view.clearColor->a);
@@ -74,10 +74,14 @@ void Clear(const CameraView& view, glm::ivec4 viewport) {
         mask |= GL_DEPTH_BUFFER_BIT;
     }
     if (!mask) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    // A clear of the whole target is the fast one; a scissored clear may be drawn pixel by pixel.
+    const bool whole = viewport == glm::ivec4(0, 0, targetSize);
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    }
     glClear(mask);
-    glDisable(GL_SCISSOR_TEST);
+    if (!whole) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -138,11 +142,11 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
         glViewport(0, 0, size.x, size.y);
         CameraView cleared = view;
         if (!cleared.clearColor) cleared.clearColor = glm::vec4(0.f);
-        Clear(cleared, {0, 0, size.x, size.y});
+        Clear(cleared, {0, 0, size.x, size.y}, size);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
         glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
-        Clear(view, output.viewport);
+        Clear(view, output.viewport, view.target ? view.target->Size() : _screenSize);
     }
     _device.Invalidate();
 
