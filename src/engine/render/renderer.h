@@ -34,8 +34,9 @@ struct DrawItem {
 /// out whatever the camera's mask or frustum excludes. The 3D pass may run at a reduced render scale and be
 /// stretched over the viewport, so what is drawn after it (UI, text) stays sharp.
 ///
-/// Call BeginFrame once a frame with the screen's size, then Draw per camera in order. Needs the window's
-/// context; a missing mesh or material in an item throws std::invalid_argument before anything is drawn.
+/// Each frame: BeginFrame with the window's drawable size, Draw once per camera in camera order, then a SpriteBatch
+/// Begin/End per canvas in sorting order, then Window::Present. Needs the window's context; a missing mesh or
+/// material in an item throws std::invalid_argument before anything is drawn.
 class Renderer {
 public:
     explicit Renderer(ShaderLibrary& shaders);
