@@ -156,6 +156,15 @@ void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color,
     const float alpha = _alphas.back();
     if (color.a * alpha <= 0.f && float(outline.a) * alpha <= 0.f) return;
 
+    // Rows scrolled out of a clipped list cost nothing: they never reach the GPU.
+    glm::vec2 low{1e30f}, high{-1e30f};
+    for (const auto& corner : triangles) {
+        const glm::vec2 position = glm::vec2(_transform * glm::vec4(corner.position, 0.f, 1.f));
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    if (high.x <= clip.x || high.y <= clip.y || low.x >= clip.z || low.y >= clip.w) return;
+
     if (!(key == _key)) {
         Flush();
         _key = key;

@@ -62,6 +62,17 @@ TEST_F(Sprites, NestedClipsIntersectAndCutQuadsCleanly) {
     EXPECT_EQ(renderer->Stats().drawCalls, 1);                // clips don't break the batch
 }
 
+TEST_F(Sprites, QuadsWhollyOutsideTheirClipAreLeftOut) {
+    Begin();
+    batch.PushClip({0.f, 0.f}, {32.f, 32.f});
+    batch.Draw({.rect = {{40.f, 0.f}, {64.f, 20.f}}, .texture = white.get()});
+    batch.Draw({.rect = {{0.f, 0.f}, {10.f, 10.f}}, .texture = grey.get()});
+    batch.Draw({.rect = {{40.f, 40.f}, {64.f, 64.f}}, .texture = white.get()});
+    batch.PopClip();
+    End();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);  // only the grey quad, with no texture switch around it
+}
+
 TEST_F(Sprites, GroupAlphasMultiply) {
     Begin();
     batch.PushAlpha(0.5f);
