@@ -132,7 +132,8 @@ void SpriteBatch::DrawText(std::span<const GlyphQuad> glyphs, const Texture& atl
         const float width = std::abs(glyph.rect.max.x - glyph.rect.min.x);
         const float atlasPixels = std::abs(glyph.rect.uvMax.x - glyph.rect.uvMin.x) * float(atlas.Size().x);
         const float perUnit = width > 0.f ? atlasPixels / width : 0.f;
-        return glm::clamp(0.5f - glyph.outlineWidth * perUnit / (2.f * std::max(spread, 1e-3f)), 0.f, 0.5f);
+        // Short of the field's end, so an outline too wide for the atlas stays round instead of filling the quad.
+        return glm::clamp(0.5f - glyph.outlineWidth * perUnit / (2.f * std::max(spread, 1e-3f)), 0.04f, 0.5f);
     };
     for (const auto& glyph : glyphs) {
         if (glyph.shadowColor.a <= 0.f) continue;
