@@ -165,10 +165,14 @@ void TestScene::DrawUi(glm::vec2 screen, float time) {
     // A cream panel with a clipped, scrolled row of cards and a progress bar.
     const glm::vec2 panelMin{60.f, 330.f}, panelMax{1020.f, 800.f};
     _batch.Draw({.rect = {panelMin, panelMax}, .texture = _panel.get()}, panelSlice);
+    // Text on cream goes without outline or drop.
+    auto title = Word("FOIL", {110.f, 716.f}, 44.f);
+    for (auto& glyph : title) glyph = {.rect = glyph.rect, .color = Hex(0x2B1238)};
+    _batch.DrawText(title, *_glyphs, TestArt::GlyphSpread);
     _batch.PushClip(panelMin + 44.f, {panelMax.x - 44.f, panelMax.y - 44.f});
     const float scroll = std::fmod(time * 60.f, 200.f);
     for (int i = 0; i < 6; ++i) {
-        const glm::vec2 at{110.f + float(i) * 200.f - scroll, 460.f};
+        const glm::vec2 at{110.f + float(i) * 200.f - scroll, 458.f};
         _batch.Draw({.rect = {at, at + glm::vec2(170.f, 236.f)}, .texture = _art.get()});
     }
     _batch.PopClip();
