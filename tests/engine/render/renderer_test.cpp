@@ -25,8 +25,8 @@ protected:
     Drawing() { camera.clearColor = Black; }
 
     Material& Unlit(glm::vec4 colour, RenderState state = {}) {
-        auto& material = *materials.emplace_back(std::make_unique<Material>(shaders->Get("standard"), state));
-        material.SetFloat("_Unlit", 1.f).SetColor("_BaseColor", colour);
+        auto& material = *materials.emplace_back(std::make_unique<Material>(shaders->Get("standard:UNLIT"), state));
+        material.SetColor("_BaseColor", colour);
         return material;
     }
 

@@ -60,8 +60,11 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
                       .castsShadows = false});
 
     auto* cardMesh = mesh(MeshBuilder::Card());
+    const auto frame = Texture::FromImage(TestArt::CardFrame());
     auto* face = material("card");
-    face->SetTexture("_Template_Texture", Texture::FromImage(TestArt::CardFrame()));
+    face->SetTexture("_Template_Texture", frame);
+    auto* shinyFace = material("card:SHINY");
+    shinyFace->SetTexture("_Template_Texture", frame);
     auto* back = material("card");
     back->SetTexture("_MainTex", Texture::FromImage(TestArt::CardBack()));
     auto* rim = material("standard");
@@ -87,8 +90,11 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
         properties->SetFloat("_Shiny_Value_1", card.shiny);
         properties->SetFloat("_Shiny_Value_2", 2.f);
         properties->SetFloat("_BlackAndWhite", card.grey);
-        _items.push_back(
-            {.world = card.pose, .mesh = cardMesh, .material = face, .properties = properties, .subMesh = 0});
+        _items.push_back({.world = card.pose,
+                          .mesh = cardMesh,
+                          .material = card.shiny > 0.f ? shinyFace : face,
+                          .properties = properties,
+                          .subMesh = 0});
         _items.push_back({.world = card.pose, .mesh = cardMesh, .material = back, .subMesh = 1});
         _items.push_back({.world = card.pose, .mesh = cardMesh, .material = rim, .subMesh = 2});
     }
