@@ -46,6 +46,8 @@ void main() {
     colour = mix(colour, vec3(grey), _BlackAndWhite) * _Filter_Color.rgb * v_Color.rgb;
 
     vec3 lit = colour * Lighting(normal, ShadowVisibility());
-    lit += u_LightColor * Highlight(normal, v_WorldPosition, 60.0) * 0.18;
+#ifdef SHINY
+    lit += u_LightColor * Highlight(normal, v_WorldPosition, 60.0) * 0.18;  // foil is glossy, paper is not
+#endif
     fragColor = vec4(lit, art.a * _Filter_Color.a * v_Color.a);
 }
