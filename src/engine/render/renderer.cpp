@@ -71,7 +71,7 @@ void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
     }
     if (view.clearDepth) {
         glDepthMask(GL_TRUE);
-        mask |= GL_DEPTH_BUFFER_BIT;
+        mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;  // depth and stencil share a buffer: clear both at once
     }
     if (!mask) return;
     // A clear of the whole target is the fast one; a scissored clear may be drawn pixel by pixel.
