@@ -30,7 +30,7 @@ struct DrawItem {
 };
 
 /// Draws meshes as cameras see them, lit by the one directional light with a soft shadow map. Each Draw draws
-/// opaque items first (grouped by shader and material), then transparent items from the back to the front, leaving
+/// opaque items first (near to far, by their far sides), then transparent items from the back to the front, leaving
 /// out whatever the camera's mask or frustum excludes. The 3D pass may run at a reduced render scale and be
 /// stretched over the viewport, so what is drawn after it (UI, text) stays sharp.
 ///
