@@ -1,7 +1,7 @@
 #version 300 es
 precision highp float;
-// A card's face: its art, the frame over it tinted by the card's colour, an optional foil that shifts as the card
-// turns, the grey-out and the battle filter, lit by the warm light.
+// A card's face: its art, the frame over it tinted by the card's colour, the grey-out and the battle filter, lit by
+// the warm light. The SHINY variant adds a foil that shifts as the card turns.
 #include "lighting.glsl"
 
 uniform sampler2D _MainTex;                  // = white
@@ -30,7 +30,8 @@ void main() {
     vec4 frame = texture(_Template_Texture, v_Uv * _Template_Texture_ST.xy + _Template_Texture_ST.zw);
     vec3 colour = mix(art.rgb, frame.rgb * _Color.rgb, frame.a);
 
-    if (_Shiny_Value_1 > 0.0) {
+#ifdef SHINY
+    {
         vec3 toEye = normalize(u_CameraPosition - v_WorldPosition);
         float view = dot(toEye.xy, vec2(1.3, 0.9)) + _ViewAngle;
         float bands = max(_Shiny_Value_2, 1.0);
@@ -39,11 +40,14 @@ void main() {
         vec3 foil = Rainbow(phase * 0.5) * (0.25 + 0.75 * streak);
         colour = mix(colour, colour + foil * 0.65, _Shiny_Value_1);
     }
+#endif
 
     float grey = dot(colour, vec3(0.299, 0.587, 0.114));
     colour = mix(colour, vec3(grey), _BlackAndWhite) * _Filter_Color.rgb * v_Color.rgb;
 
     vec3 lit = colour * Lighting(normal, ShadowVisibility());
-    lit += u_LightColor * Highlight(normal, v_WorldPosition, 60.0) * 0.18;
+#ifdef SHINY
+    lit += u_LightColor * Highlight(normal, v_WorldPosition, 60.0) * 0.18;  // foil is glossy, paper is not
+#endif
     fragColor = vec4(lit, art.a * _Filter_Color.a * v_Color.a);
 }

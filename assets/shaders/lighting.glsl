@@ -33,8 +33,10 @@ vec3 Lighting(vec3 normal, float shadowVisibility) {
     return sky + u_LightColor * diffuse * shadow;
 }
 
+// A Blinn highlight; Schlick's rational form of the power costs one division where pow costs an exp and a log.
 float Highlight(vec3 normal, vec3 position, float sharpness) {
     vec3 toEye = normalize(u_CameraPosition - position);
     vec3 halfway = normalize(toEye + u_LightDirection);
-    return pow(max(dot(normal, halfway), 0.0), sharpness);
+    float x = max(dot(normal, halfway), 0.0);
+    return x / (sharpness - sharpness * x + x);
 }

@@ -8,7 +8,6 @@ uniform mat4 u_ObjectToWorld;
 uniform mat4 u_NormalToWorld;
 uniform mat4 u_WorldToClip;
 uniform mat4 u_WorldToShadow;
-uniform vec4 u_ShadowTexel;
 
 out vec3 v_WorldPosition;
 out vec3 v_Normal;

@@ -21,7 +21,23 @@ struct Window::Device {
     }
 };
 
+// Leak checkers' switches, present only in checked builds.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace {
+
+/// The display driver keeps some of what it allocates while opening for the life of the process, pointed to only
+/// from its own code, which is unloaded by the time a leak checker looks: allocations made while this lives are
+/// therefore not reported.
+struct DriverAllocations {
+    DriverAllocations() {
+        if (__lsan_disable) __lsan_disable();
+    }
+    ~DriverAllocations() {
+        if (__lsan_enable) __lsan_enable();
+    }
+};
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -63,6 +79,7 @@ std::string KeyName(SDL_Keycode code) {
 }  // namespace
 
 Window::Window(const Options& options) : _device(std::make_unique<Device>()), _offscreen(options.offscreen) {
+    const DriverAllocations driver;
     StartVideo(options.offscreen);
     AskForContext(options.samples);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

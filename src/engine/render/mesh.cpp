@@ -61,6 +61,7 @@ void MeshData::EndSubMesh() {
 }
 
 Mesh::Mesh(const MeshData& data, MeshUsage usage) : _usage(usage) {
+    CheckData(data);  // before any GL object exists, so a refusal leaks nothing
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);

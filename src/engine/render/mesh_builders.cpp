@@ -1,5 +1,6 @@
 #include "engine/render/mesh_builders.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -121,11 +122,15 @@ MeshData Pack(const PackShape& shape) {
     // with shallow ridges, across the crimped seals.
     const auto height = [&](float x, float y) {
         const float across = std::max(0.f, 1.f - std::pow(std::abs(x) / half.x, 3.f));
-        const float seal = across * (0.025f + 0.02f * (0.5f + 0.5f * std::cos(x * 9.f)));
         const float beyond = std::abs(y) - bodyHalf;
-        if (beyond > 0.f) return seal * (1.f - beyond / shape.crimpHeight);
+        if (beyond > 0.f) {
+            // Ridges rise out of the body's edge and run across the seal, which closes at the very end.
+            const float ridges =
+                glm::smoothstep(0.f, 0.3f, beyond / shape.crimpHeight) * (0.5f + 0.5f * std::cos(x * 9.f));
+            return across * (0.025f + 0.05f * ridges) * (1.f - beyond / shape.crimpHeight);
+        }
         const float along = std::sqrt(std::max(0.f, 1.f - std::pow(std::abs(y) / bodyHalf, 4.f)));
-        return seal + shape.puff * std::sqrt(across) * along;
+        return across * 0.025f + shape.puff * std::sqrt(across) * along;
     };
     for (const float side : {-1.f, 1.f}) {
         const auto first = std::uint32_t(mesh.positions.size());

@@ -30,8 +30,8 @@ struct PackShape {
     glm::vec2 size{6.8f, 10.f};
     float puff = 0.55f;         // how far each side bulges at the middle
     float crimpHeight = 0.55f;  // the flat, ridged seal at the top and bottom
-    int columns = 16;
-    int rows = 24;
+    int columns = 40;           // enough for the seal's ridges
+    int rows = 40;
 };
 
 /// A pillow-shaped foil pack: two puffy sides that meet at the edges, sealed by crimped strips at the ends.

@@ -63,7 +63,7 @@ bool DrawsBefore(const Visible& a, const Visible& b) {
     return a.index < b.index;
 }
 
-void Clear(const CameraView& view, glm::ivec4 viewport) {
+void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
     GLbitfield mask = 0;
     if (view.clearColor) {
         glClearColor(view.clearColor->r, view.clearColor->g, view.clearColor->b, view.clearColor->a);
@@ -71,13 +71,17 @@ void Clear(const CameraView& view, glm::ivec4 viewport) {
     }
     if (view.clearDepth) {
         glDepthMask(GL_TRUE);
-        mask |= GL_DEPTH_BUFFER_BIT;
+        mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;  // depth and stencil share a buffer: clear both at once
     }
     if (!mask) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    // A clear of the whole target is the fast one; a scissored clear may be drawn pixel by pixel.
+    const bool whole = viewport == glm::ivec4(0, 0, targetSize);
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    }
     glClear(mask);
-    glDisable(GL_SCISSOR_TEST);
+    if (!whole) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -114,8 +118,8 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
     const float aspect = float(output.viewport.z) / float(output.viewport.w);
     const glm::mat4 worldToClip = view.Projection(aspect) * view.worldToCamera;
 
-    const bool shadows = light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f;
-    if (shadows) RenderShadows(view, aspect, items);
+    const bool shadows =
+        light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f && RenderShadows(view, aspect, items);
     _device.SetShadowMap(shadows ? _shadowTexture : 0);
 
     auto& globals = _device.Globals();
@@ -138,11 +142,11 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
         glViewport(0, 0, size.x, size.y);
         CameraView cleared = view;
         if (!cleared.clearColor) cleared.clearColor = glm::vec4(0.f);
-        Clear(cleared, {0, 0, size.x, size.y});
+        Clear(cleared, {0, 0, size.x, size.y}, size);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
         glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
-        Clear(view, output.viewport);
+        Clear(view, output.viewport, view.target ? view.target->Size() : _screenSize);
     }
     _device.Invalidate();
 
@@ -167,13 +171,16 @@ std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items,
             if (!casters) ++_device.stats.culled;
             continue;
         }
-        visible.push_back({&item, (view.worldToCamera * glm::vec4(bounds.Center(), 1.f)).z, visible.size()});
+        // Opaque items sort by their far side, so a floor or a table, whose far edge is furthest of all, goes last
+        // and is shaded only where nothing stands on it; transparent ones sort by their middles.
+        const bool opaque = item.material->state.queue == RenderQueue::Opaque;
+        const Bounds seen = bounds.Transformed(view.worldToCamera);
+        visible.push_back({&item, opaque ? seen.max.z : seen.Center().z, visible.size()});
     }
     return visible;
 }
 
 void Renderer::DrawQueue(std::span<const Visible> visible) {
-    PropertyBlock perDraw;
     for (const auto& [item, depth, index] : visible) {
         const Material& material = *item->material;
         _device.Use(material.GetShader());
@@ -187,7 +194,7 @@ void Renderer::DrawQueue(std::span<const Visible> visible) {
     }
 }
 
-void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
+bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
     if (_shadowSize != light.shadowResolution) {
         glDeleteFramebuffers(1, &_shadowFramebuffer);
         glDeleteTextures(1, &_shadowTexture);
@@ -240,6 +247,11 @@ void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
         glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
     _device.SetMatrix(Id().worldToShadow, toTexture * worldToLightClip);
 
+    CameraView lightCamera = view;
+    lightCamera.worldToCamera = lightView;
+    const auto casters = Gather(items, lightCamera, worldToLightClip, true);
+    if (casters.empty()) return false;  // a UI camera, or nothing that casts: no need to clear the map
+
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
     glViewport(0, 0, _shadowSize, _shadowSize);
     glDepthMask(GL_TRUE);
@@ -250,9 +262,7 @@ void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
     _device.Use(*_shadowShader);
     _device.Apply({.cull = CullMode::None});
     _device.SetMatrix(Id().worldToClip, worldToLightClip);
-    CameraView lightCamera = view;
-    lightCamera.worldToCamera = lightView;
-    for (const auto& [item, depth, index] : Gather(items, lightCamera, worldToLightClip, true)) {
+    for (const auto& [item, depth, index] : casters) {
         _device.SetMatrix(Id().objectToWorld, item->world);
         _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
         item->mesh->Draw(item->subMesh);
@@ -260,6 +270,7 @@ void Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
         ++_device.stats.shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
 }
 
 void Renderer::Stretch(const Output& output) {

@@ -30,12 +30,13 @@ struct DrawItem {
 };
 
 /// Draws meshes as cameras see them, lit by the one directional light with a soft shadow map. Each Draw draws
-/// opaque items first (grouped by shader and material), then transparent items from the back to the front, leaving
+/// opaque items first (near to far, by their far sides), then transparent items from the back to the front, leaving
 /// out whatever the camera's mask or frustum excludes. The 3D pass may run at a reduced render scale and be
 /// stretched over the viewport, so what is drawn after it (UI, text) stays sharp.
 ///
-/// Call BeginFrame once a frame with the screen's size, then Draw per camera in order. Needs the window's
-/// context; a missing mesh or material in an item throws std::invalid_argument before anything is drawn.
+/// Each frame: BeginFrame with the window's drawable size, Draw once per camera in camera order, then a SpriteBatch
+/// Begin/End per canvas in sorting order, then Window::Present. Needs the window's context; a missing mesh or
+/// material in an item throws std::invalid_argument before anything is drawn.
 class Renderer {
 public:
     explicit Renderer(ShaderLibrary& shaders);
@@ -67,7 +68,8 @@ private:
     Output OutputOf(const CameraView& view) const;
     std::vector<Visible> Gather(std::span<const DrawItem> items, const CameraView& view, const glm::mat4& worldToClip,
                                 bool casters);
-    void RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
+    /// Draws the shadow map for the view; false when nothing casts into it.
+    bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
     void DrawQueue(std::span<const Visible> visible);
     void Stretch(const Output& output);
 

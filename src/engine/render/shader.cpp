@@ -111,9 +111,20 @@ Shader::Shader(std::string name, std::string_view vertexSource, std::string_view
 Shader::~Shader() { glDeleteProgram(_program); }
 
 std::shared_ptr<Shader> Shader::Load(const std::filesystem::path& folder, std::string_view name) {
+    // "card:SHINY" is card.vert and card.frag with SHINY defined, just after the version line.
+    std::string defines;
+    const auto base = name.substr(0, name.find(':'));
+    for (auto rest = name.substr(base.size()); !rest.empty();) {
+        rest.remove_prefix(1);
+        const auto keyword = rest.substr(0, rest.find(':'));
+        if (!keyword.empty()) defines += fmt::format("#define {}\n", keyword);
+        rest.remove_prefix(keyword.size());
+    }
     const auto stage = [&](std::string_view extension) {
         std::set<std::string> seen;
-        return Expand(folder, ReadFile(folder / fmt::format("{}.{}", name, extension)), seen);
+        auto source = Expand(folder, ReadFile(folder / fmt::format("{}.{}", base, extension)), seen);
+        const auto afterVersion = source.find('\n') + 1;
+        return source.insert(afterVersion, defines);
     };
     return std::make_shared<Shader>(std::string(name), stage("vert"), stage("frag"));
 }

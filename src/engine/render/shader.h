@@ -33,7 +33,9 @@ public:
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
 
-    /// Compiles `<name>.vert` and `<name>.frag` from the folder.
+    /// Compiles `<name>.vert` and `<name>.frag` from the folder. Keywords after the name, as in "card:SHINY",
+    /// are defined for both stages: variants cost nothing per pixel, where a branch on a uniform costs both sides
+    /// on a software renderer.
     static std::shared_ptr<Shader> Load(const std::filesystem::path& folder, std::string_view name);
 
     const std::string& Name() const { return _name; }

@@ -110,46 +110,46 @@ void SpriteBatch::PopAlpha() {
     _alphas.pop_back();
 }
 
-void SpriteBatch::Draw(const SpriteDraw& sprite) {
-    Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, sprite.texture,
-         sprite.material ? *sprite.material : *_uiMaterial);
+SpriteBatch::Key SpriteBatch::KeyOf(const SpriteDraw& sprite) const {
+    return {sprite.texture, sprite.material ? sprite.material : _uiMaterial.get(), sprite.properties};
 }
 
+void SpriteBatch::Draw(const SpriteDraw& sprite) { Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, KeyOf(sprite)); }
+
 void SpriteBatch::Draw(const SpriteDraw& sprite, const NineSlice& slice) {
-    Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite.color, sprite.texture,
-         sprite.material ? *sprite.material : *_uiMaterial);
+    Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite.color, KeyOf(sprite));
 }
 
 void SpriteBatch::Draw(const SpriteDraw& sprite, const Fill& fill) {
-    Emit(SpriteGeometry::Filled(sprite.rect, fill), sprite.color, sprite.texture,
-         sprite.material ? *sprite.material : *_uiMaterial);
+    Emit(SpriteGeometry::Filled(sprite.rect, fill), sprite.color, KeyOf(sprite));
 }
 
 void SpriteBatch::DrawText(std::span<const GlyphDraw> glyphs, const Texture& atlas, float spread,
                            const Material* material) {
-    const Material& used = material ? *material : *_textMaterial;
+    const Key key{&atlas, material ? material : _textMaterial.get()};
     // Where the outline ends, in the atlas's distance units: its width in atlas pixels over the field's range.
     const auto edge = [&](const GlyphDraw& glyph) {
         const float width = std::abs(glyph.rect.max.x - glyph.rect.min.x);
         const float atlasPixels = std::abs(glyph.rect.uvMax.x - glyph.rect.uvMin.x) * float(atlas.Size().x);
         const float perUnit = width > 0.f ? atlasPixels / width : 0.f;
-        return glm::clamp(0.5f - glyph.outlineWidth * perUnit / (2.f * std::max(spread, 1e-3f)), 0.f, 0.5f);
+        // Short of the field's end, so an outline too wide for the atlas stays round instead of filling the quad.
+        return glm::clamp(0.5f - glyph.outlineWidth * perUnit / (2.f * std::max(spread, 1e-3f)), 0.04f, 0.5f);
     };
     for (const auto& glyph : glyphs) {
         if (glyph.shadowColor.a <= 0.f) continue;
         SpriteRect dropped = glyph.rect;
         dropped.min += glyph.shadowOffset;
         dropped.max += glyph.shadowOffset;
-        Emit(SpriteGeometry::Quad(dropped), glyph.shadowColor, &atlas, used, Bytes(glyph.shadowColor), edge(glyph));
+        Emit(SpriteGeometry::Quad(dropped), glyph.shadowColor, key, Bytes(glyph.shadowColor), edge(glyph));
     }
     for (const auto& glyph : glyphs) {
         const auto outline = glyph.outlineWidth > 0.f ? glyph.outlineColor : glyph.color;
-        Emit(SpriteGeometry::Quad(glyph.rect), glyph.color, &atlas, used, Bytes(outline), edge(glyph));
+        Emit(SpriteGeometry::Quad(glyph.rect), glyph.color, key, Bytes(outline), edge(glyph));
     }
 }
 
-void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Texture* texture,
-                       const Material& material, glm::u8vec4 outline, float edge) {
+void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, glm::u8vec4 outline,
+                       float edge) {
     if (!_begun) throw std::logic_error("SpriteBatch draws must come between Begin and End");
     if (triangles.empty()) return;
     const glm::vec4 clip = _clips.empty() ? NoClip : _clips.back();
@@ -157,10 +157,18 @@ void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color,
     const float alpha = _alphas.back();
     if (color.a * alpha <= 0.f && float(outline.a) * alpha <= 0.f) return;
 
-    if (texture != _texture || &material != _material) {
+    // Rows scrolled out of a clipped list cost nothing: they never reach the GPU.
+    glm::vec2 low{1e30f}, high{-1e30f};
+    for (const auto& corner : triangles) {
+        const glm::vec2 position = glm::vec2(_transform * glm::vec4(corner.position, 0.f, 1.f));
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    if (high.x <= clip.x || high.y <= clip.y || low.x >= clip.z || low.y >= clip.w) return;
+
+    if (!(key == _key)) {
         Flush();
-        _texture = texture;
-        _material = &material;
+        _key = key;
     }
     const auto fill = Bytes({glm::vec3(color), color.a * alpha});
     outline.a = std::uint8_t(std::round(float(outline.a) * alpha));
@@ -177,14 +185,16 @@ void SpriteBatch::Flush() {
     const glm::ivec2 size = _target ? _target->Size() : _renderer.ScreenSize();
     glViewport(0, 0, size.x, size.y);
 
-    device.Use(_material->GetShader());
-    device.Apply(_material->state);
+    const Material& material = *_key.material;
+    device.Use(material.GetShader());
+    device.Apply(material.state);
     device.SetMatrix(CanvasToClipId(), _canvasToClip);
-    PropertyBlock texture;
+    PropertyBlock overrides;
+    if (_key.properties) overrides = *_key.properties;
     // A handle that owns nothing: the caller keeps the texture alive until End, as the header asks.
-    if (_texture)
-        texture.SetTexture(MainTextureId(), std::shared_ptr<const Texture>(std::shared_ptr<void>(), _texture));
-    device.WriteUniforms(_material->GetShader(), _material->Properties(), _texture ? &texture : nullptr);
+    if (_key.texture)
+        overrides.SetTexture(MainTextureId(), std::shared_ptr<const Texture>(std::shared_ptr<void>(), _key.texture));
+    device.WriteUniforms(material.GetShader(), material.Properties(), &overrides);
 
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

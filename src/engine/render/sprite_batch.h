@@ -10,6 +10,7 @@
 #include "engine/render/sprite_geometry.h"
 
 class Material;
+class PropertyBlock;
 class RenderTarget;
 class Renderer;
 class Shader;
@@ -17,11 +18,14 @@ class ShaderLibrary;
 class Texture;
 
 /// An image on a canvas. No texture draws plain colour; no material uses the batcher's standard UI material.
+/// Properties, when given, lay per-image values over the material's (a card preview's art and border), and
+/// batch only with images that share the same block.
 struct SpriteDraw {
     SpriteRect rect;
     glm::vec4 color{1.f};
     const Texture* texture = nullptr;
     const Material* material = nullptr;
+    const PropertyBlock* properties = nullptr;
 };
 
 /// One glyph of distance-field text, as the text module lays it out: its quad on the canvas (covering the glyph's
@@ -79,8 +83,16 @@ public:
 private:
     struct Vertex;
 
-    void Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Texture* texture,
-              const Material& material, glm::u8vec4 outline = {}, float edge = 0.5f);
+    struct Key {
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        const PropertyBlock* properties = nullptr;
+        bool operator==(const Key&) const = default;
+    };
+
+    void Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, glm::u8vec4 outline = {},
+              float edge = 0.5f);
+    Key KeyOf(const SpriteDraw& sprite) const;
     void Flush();
 
     Renderer& _renderer;
@@ -92,8 +104,7 @@ private:
     std::vector<glm::vec4> _clips;
     std::vector<float> _alphas{1.f};
     std::vector<Vertex> _vertices;
-    const Texture* _texture = nullptr;
-    const Material* _material = nullptr;
+    Key _key;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     bool _begun = false;

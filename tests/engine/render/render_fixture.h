@@ -13,9 +13,7 @@
 class RenderTest : public testing::Test {
 protected:
     explicit RenderTest(glm::ivec2 size = {64, 64})
-        : window({.size = size,
-                  .offscreen = true,
-                  .samples = std::getenv("SAMPLES") ? std::atoi(std::getenv("SAMPLES")) : 4}),
+        : window({.size = size, .offscreen = true}),
           shaders(std::make_unique<ShaderLibrary>(BakedAssetsPath() / "shaders")),
           renderer(std::make_unique<Renderer>(*shaders)) {}
 

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/render/mesh_builders.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/test_scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -68,8 +71,6 @@ TEST_F(RenderScene, AReducedRenderScaleStillFillsTheFrame) {
 
 TEST_F(RenderScene, DISABLED_FrameTime) {
     TestScene scene(*renderer, *shaders);
-    if (std::getenv("NOSHADOW")) renderer->light.shadows = false;
-    if (std::getenv("SCALE")) scene.renderScale = std::atof(std::getenv("SCALE"));
     for (int frame = 0; frame < 5; ++frame) scene.DrawFrame(window.DrawableSize(), float(frame) / 60.f);
     window.ReadPixels();
     constexpr int Frames = 120;
@@ -102,6 +103,47 @@ TEST(RenderWindow, DrawsTheSameSceneOnScreen) {
         EXPECT_GT(Brightness(shot, {0, 300}, {540, 900}), 40.f);
         window.Present();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RenderShapes : public RenderTest {
+protected:
+    RenderShapes() : RenderTest({540, 540}) {}
+};
+
+TEST_F(RenderShapes, PackPageAndBoxStandInTheLight) {
+    const auto colour = [&](glm::vec4 base, float smoothness) {
+        auto material = std::make_unique<Material>(shaders->Get("standard"));
+        material->SetColor("_BaseColor", base).SetFloat("_Smoothness", smoothness);
+        return material;
+    };
+    const auto foil = colour({0.94f, 0.26f, 0.54f, 1.f}, 0.8f), paper = colour({1.f, 0.96f, 0.86f, 1.f}, 0.f),
+               wood = colour({0.79f, 0.5f, 0.25f, 1.f}, 0.2f), night = colour({0.27f, 0.16f, 0.5f, 1.f}, 0.4f);
+    paper->state.cull = CullMode::None;
+    const Mesh pack(MeshBuilder::Pack()), page(MeshBuilder::Page({}, 0.35f)), box(MeshBuilder::Box({5.f, 3.f, 5.f})),
+        floor(MeshBuilder::Box({60.f, 1.f, 60.f}));
+    const auto pose = [](glm::vec3 at, float yaw, float pitch) {
+        return glm::rotate(glm::rotate(glm::translate(glm::mat4(1.f), at), glm::radians(yaw), {0, 1, 0}),
+                           glm::radians(pitch), {1, 0, 0});
+    };
+    const DrawItem items[] = {
+        {.world = glm::translate(glm::mat4(1.f), {0, -0.5f, 0}), .mesh = &floor, .material = wood.get()},
+        {.world = pose({-4.f, 5.5f, 2.f}, 20.f, 10.f), .mesh = &pack, .material = foil.get()},
+        {.world = pose({1.f, 0.02f, -3.f}, 0.f, 90.f), .mesh = &page, .material = paper.get()},
+        {.world = pose({5.f, 1.5f, 4.f}, 30.f, 0.f), .mesh = &box, .material = night.get()},
+    };
+    CameraView camera{.worldToCamera = CameraView::LookAt({0, 14, -20}, {0, 2, 1}),
+                      .fieldOfView = 45.f,
+                      .clearColor = glm::vec4(0.1f, 0.06f, 0.25f, 1.f)};
+    renderer->BeginFrame(window.DrawableSize());
+    renderer->Draw(camera, items);
+    const auto shot = window.ReadPixels();
+    shot.SavePng(ShotPath("render_shapes.png"));
+    EXPECT_EQ(renderer->Stats().culled, 0);
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 4);
 }
 
 }  // namespace

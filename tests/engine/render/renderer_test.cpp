@@ -9,6 +9,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_target.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ protected:
     Drawing() { camera.clearColor = Black; }
 
     Material& Unlit(glm::vec4 colour, RenderState state = {}) {
-        auto& material = *materials.emplace_back(std::make_unique<Material>(shaders->Get("standard"), state));
-        material.SetFloat("_Unlit", 1.f).SetColor("_BaseColor", colour);
+        auto& material = *materials.emplace_back(std::make_unique<Material>(shaders->Get("standard:UNLIT"), state));
+        material.SetColor("_BaseColor", colour);
         return material;
     }
 
@@ -173,6 +174,51 @@ TEST_F(Drawing, ItemsWithoutAMeshOrMaterialAreRefusedBeforeDrawing) {
     const DrawItem items[] = {{.mesh = &quad}};
     renderer->BeginFrame(window.DrawableSize());
     EXPECT_THROW(renderer->Draw(camera, items), std::invalid_argument);
+}
+
+TEST_F(Drawing, CardsShowTheQuarterTheirTilingPicksUnderTheirFrame) {
+    // Art in four colours, bottom row first: red, green / blue, white.
+    const std::uint8_t quarters[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const TextureSettings sharp{.mipmaps = false, .filter = TextureFilter::Nearest};
+    Material card(shaders->Get("card"));
+    card.SetTexture("_MainTex", std::make_shared<Texture>(glm::ivec2(2, 2), TextureFormat::RGBA8, quarters, sharp));
+    renderer->light.shadows = false;
+    const auto show = [&](glm::vec4 tiling, float grey) {
+        PropertyBlock block;
+        block.SetVector("_TilingAndOffset", tiling);
+        block.SetFloat("_BlackAndWhite", grey);
+        const DrawItem items[] = {{.mesh = &quad, .material = &card, .properties = &block}};
+        const auto image = Draw(items);
+        return std::pair{glm::ivec4(image.At(8, 56)), glm::ivec4(image.At(56, 8))};  // bottom left, top right
+    };
+    const auto whole = show({1, 1, 0, 0}, 0.f);
+    EXPECT_GT(whole.first.r, whole.first.g + 60);
+    EXPECT_GT(whole.second.r, 60);  // white, lit
+    EXPECT_GT(whole.second.g, 60);
+
+    const auto bottomRight = show({0.5f, 0.5f, 0.5f, 0.f}, 0.f);  // x = 1, y = 0 of the jigsaw
+    EXPECT_GT(bottomRight.first.g, bottomRight.first.r + 60);
+    EXPECT_GT(bottomRight.second.g, bottomRight.second.b + 60);
+
+    const auto grey = show({0.5f, 0.5f, 0.5f, 0.f}, 1.f);
+    EXPECT_NEAR(grey.first.r, grey.first.g, 25);  // only the warm light's tint is left
+    EXPECT_NEAR(grey.first.g, grey.first.b, 25);
+}
+
+TEST_F(Drawing, MeshesCheckTheirDataAndCanBeRefilled) {
+    Mesh mesh(MeshBuilder::Quad(), MeshUsage::Dynamic);
+    EXPECT_EQ(mesh.IndexCount(), 6u);
+    mesh.Update(MeshBuilder::Page({.size = {2.f, 1.f}, .columns = 4, .rows = 1}, 0.5f));
+    EXPECT_EQ(mesh.SubMeshCount(), 2);
+    EXPECT_EQ(mesh.VertexCount(), 20u);
+    EXPECT_LT(mesh.GetBounds().min.z, -0.5f);
+
+    MeshData broken = MeshBuilder::Quad();
+    broken.indices.back() = 4;
+    EXPECT_THROW(mesh.Update(broken), std::invalid_argument);
+    broken = MeshBuilder::Quad();
+    broken.uvs.pop_back();
+    EXPECT_THROW(Mesh{broken}, std::invalid_argument);
 }
 
 TEST(CameraViews, ConvertAHorizontalFieldOfViewForTheAspect) {

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/material.h"
+#include "engine/render/property_block.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/texture.h"
 
@@ -59,6 +60,17 @@ TEST_F(Sprites, NestedClipsIntersectAndCutQuadsCleanly) {
     EXPECT_EQ(At(image, 30, 52), glm::ivec4(0, 0, 0, 255));
     EXPECT_EQ(At(image, 4, 60), glm::ivec4(0, 0, 255, 255));  // unclipped again
     EXPECT_EQ(renderer->Stats().drawCalls, 1);                // clips don't break the batch
+}
+
+TEST_F(Sprites, QuadsWhollyOutsideTheirClipAreLeftOut) {
+    Begin();
+    batch.PushClip({0.f, 0.f}, {32.f, 32.f});
+    batch.Draw({.rect = {{40.f, 0.f}, {64.f, 20.f}}, .texture = white.get()});
+    batch.Draw({.rect = {{0.f, 0.f}, {10.f, 10.f}}, .texture = grey.get()});
+    batch.Draw({.rect = {{40.f, 40.f}, {64.f, 64.f}}, .texture = white.get()});
+    batch.PopClip();
+    End();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);  // only the grey quad, with no texture switch around it
 }
 
 TEST_F(Sprites, GroupAlphasMultiply) {
@@ -117,6 +129,23 @@ TEST_F(Sprites, AMaterialOfItsOwnDrawsWithItsBlend) {
     const auto image = End();
     EXPECT_NEAR(At(image, 32, 32).r, 128, 2);
     EXPECT_NEAR(At(image, 32, 32).g, 128, 2);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST_F(Sprites, PerImagePropertiesReachTheShaderAndKeepImagesApart) {
+    Material card(shaders->Get("ui_card"), batch.UiMaterial().state);
+    PropertyBlock red, blue;
+    red.SetTexture("_BorderTex", white);
+    red.SetColor("_BorderColor", {1, 0, 0, 1});
+    blue.SetTexture("_BorderTex", white);
+    blue.SetColor("_BorderColor", {0, 0, 1, 1});
+    Begin();
+    batch.Draw({.rect = {{0.f, 0.f}, {32.f, 64.f}}, .material = &card, .properties = &red});
+    batch.Draw({.rect = {{32.f, 0.f}, {64.f, 64.f}}, .material = &card, .properties = &blue});
+    batch.Draw({.rect = {{32.f, 0.f}, {64.f, 32.f}}, .material = &card, .properties = &blue});
+    const auto image = End();
+    EXPECT_EQ(At(image, 16, 32), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(At(image, 48, 32), glm::ivec4(0, 0, 255, 255));
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
 }
 

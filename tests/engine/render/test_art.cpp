@@ -40,7 +40,7 @@ void Paint(PixelImage& image, const Shape& shape, const std::function<glm::vec4(
             const float alpha = a + under.a * (1.f - a);
             const glm::vec3 rgb =
                 alpha > 0.f ? (glm::vec3(paint) * a + glm::vec3(under) * under.a * (1.f - a)) / alpha : glm::vec3(0.f);
-            image.Set(x, y, glm::u8vec4(glm::round(glm::vec4(rgb, alpha) * 255.f)));
+            image.Set(x, y, glm::u8vec4(glm::round(glm::clamp(glm::vec4(rgb, alpha), 0.f, 1.f) * 255.f)));
         }
 }
 
@@ -97,6 +97,7 @@ PixelImage CardFrame() {
         image, [&](glm::vec2 p) { return std::max(outer(p), -window(p)); },
         [&](glm::vec2 p) { return glm::vec4(glm::vec3(1.f - 0.25f * p.y / 356.f), 1.f); });
     Paint(image, [&](glm::vec2 p) { return std::abs(window(p)) - 2.5f; }, Hex(0x2B1238));
+    Paint(image, [&](glm::vec2 p) { return std::abs(outer(p) + 3.5f) - 3.5f; }, Hex(0x2B1238));
     Paint(image, [](glm::vec2 p) { return RoundedBox(p, {128, 296}, {104, 22}, 12.f); }, Hex(0xFFF4DC));
     Paint(image, [](glm::vec2 p) { return RoundedBox(p, {100, 296}, {60, 5}, 5.f); }, Hex(0x2B1238, 0.75f));
     Drawn(image, [](glm::vec2 p) { return Circle(p, {212, 262}, 24.f); }, Hex(0xFFD23F), Hex(0xF09A1A), 3.f);

@@ -60,8 +60,11 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
                       .castsShadows = false});
 
     auto* cardMesh = mesh(MeshBuilder::Card());
+    const auto frame = Texture::FromImage(TestArt::CardFrame());
     auto* face = material("card");
-    face->SetTexture("_Template_Texture", Texture::FromImage(TestArt::CardFrame()));
+    face->SetTexture("_Template_Texture", frame);
+    auto* shinyFace = material("card:SHINY");
+    shinyFace->SetTexture("_Template_Texture", frame);
     auto* back = material("card");
     back->SetTexture("_MainTex", Texture::FromImage(TestArt::CardBack()));
     auto* rim = material("standard");
@@ -87,8 +90,11 @@ TestScene::TestScene(Renderer& renderer, ShaderLibrary& shaders) : _renderer(ren
         properties->SetFloat("_Shiny_Value_1", card.shiny);
         properties->SetFloat("_Shiny_Value_2", 2.f);
         properties->SetFloat("_BlackAndWhite", card.grey);
-        _items.push_back(
-            {.world = card.pose, .mesh = cardMesh, .material = face, .properties = properties, .subMesh = 0});
+        _items.push_back({.world = card.pose,
+                          .mesh = cardMesh,
+                          .material = card.shiny > 0.f ? shinyFace : face,
+                          .properties = properties,
+                          .subMesh = 0});
         _items.push_back({.world = card.pose, .mesh = cardMesh, .material = back, .subMesh = 1});
         _items.push_back({.world = card.pose, .mesh = cardMesh, .material = rim, .subMesh = 2});
     }
@@ -130,8 +136,8 @@ void TestScene::DrawFrame(glm::ivec2 screen, float time) {
         glm::rotate(glm::mat4(1.f), glm::radians(52.f), {1, 0, 0}) *
         glm::rotate(glm::mat4(1.f), glm::radians(12.f * std::sin(time)), {0, 1, 0});
     camera.renderScale = renderScale;
-    if (!std::getenv("NO3D")) _renderer.Draw(camera, _items);
-    if (!std::getenv("NOUI")) DrawUi(screen, time);
+    _renderer.Draw(camera, _items);
+    DrawUi(screen, time);
 }
 
 void TestScene::DrawUi(glm::vec2 screen, float time) {
@@ -154,19 +160,25 @@ void TestScene::DrawUi(glm::vec2 screen, float time) {
                  .texture = _button.get()},
                 buttonSlice);
     _batch.DrawText(Word("FOIL", {70.f, canvas.y - 118.f}, 76.f), *_glyphs, TestArt::GlyphSpread);
-    _batch.Draw({.rect = {{910.f, canvas.y - 130.f}, {1030.f, canvas.y - 10.f}}, .color = Hex(0x2B1238),
+    _batch.Draw({.rect = {{910.f, canvas.y - 130.f}, {1030.f, canvas.y - 10.f}},
+                 .color = Hex(0x2B1238),
                  .texture = _disc.get()});
-    _batch.Draw({.rect = {{920.f, canvas.y - 120.f}, {1020.f, canvas.y - 20.f}}, .color = Hex(0xFFD23F),
+    _batch.Draw({.rect = {{920.f, canvas.y - 120.f}, {1020.f, canvas.y - 20.f}},
+                 .color = Hex(0xFFD23F),
                  .texture = _disc.get()},
                 Fill{.method = FillMethod::Radial360, .amount = 0.7f, .origin = FillOrigin::Top});
 
     // A cream panel with a clipped, scrolled row of cards and a progress bar.
     const glm::vec2 panelMin{60.f, 330.f}, panelMax{1020.f, 800.f};
     _batch.Draw({.rect = {panelMin, panelMax}, .texture = _panel.get()}, panelSlice);
+    // Text on cream goes without outline or drop.
+    auto title = Word("FOIL", {110.f, 716.f}, 44.f);
+    for (auto& glyph : title) glyph = {.rect = glyph.rect, .color = Hex(0x2B1238)};
+    _batch.DrawText(title, *_glyphs, TestArt::GlyphSpread);
     _batch.PushClip(panelMin + 44.f, {panelMax.x - 44.f, panelMax.y - 44.f});
     const float scroll = std::fmod(time * 60.f, 200.f);
     for (int i = 0; i < 6; ++i) {
-        const glm::vec2 at{110.f + float(i) * 200.f - scroll, 460.f};
+        const glm::vec2 at{110.f + float(i) * 200.f - scroll, 458.f};
         _batch.Draw({.rect = {at, at + glm::vec2(170.f, 236.f)}, .texture = _art.get()});
     }
     _batch.PopClip();

@@ -71,9 +71,9 @@ TEST_F(Textures, ShadersThatDoNotCompileNameThemselves) {
     }
 }
 
-TEST_F(Textures, ShadersReadTheirDefaultsFromTheirDeclarations) {
-    const auto card = shaders->Get("card");
-    EXPECT_EQ(shaders->Get("card"), card);  // compiled once
+TEST_F(Textures, ShadersReadTheirDefaultsAndKeywordsFromTheirSources) {
+    const auto card = shaders->Get("card:SHINY");
+    EXPECT_EQ(shaders->Get("card:SHINY"), card);  // compiled once
     EXPECT_EQ(card->Defaults().GetVector(ShaderProperty::Id("_Color")), glm::vec4(1.f));
     EXPECT_EQ(card->Defaults().GetVector(ShaderProperty::Id("_TilingAndOffset")), glm::vec4(1.f, 1.f, 0.f, 0.f));
     const auto* frame = card->Find(ShaderProperty::Id("_Template_Texture"));
@@ -82,6 +82,8 @@ TEST_F(Textures, ShadersReadTheirDefaultsFromTheirDeclarations) {
     for (const char* name : {"_MainTex", "_Holo_Offset", "_Shiny_Value_1", "_Shiny_Value_2", "_BlackAndWhite",
                              "_Filter_Color", "_Template_Texture_ST"})
         EXPECT_NE(card->Find(ShaderProperty::Id(name)), nullptr) << name;
+    // Without the keyword the foil, and the properties only it reads, are compiled out.
+    EXPECT_EQ(shaders->Get("card")->Find(ShaderProperty::Id("_Holo_Offset")), nullptr);
 }
 
 }  // namespace
