@@ -68,6 +68,7 @@ struct TableKit {
     std::shared_ptr<const Mesh> card = std::make_shared<Mesh>(MeshBuilder::Card());
     std::shared_ptr<const Mesh> table = std::make_shared<Mesh>(MeshBuilder::Box({120, 1, 120}));
     std::shared_ptr<Material> face = std::make_shared<Material>(ShaderLibrary::Current().Get("card"));
+    std::shared_ptr<Material> foil = std::make_shared<Material>(ShaderLibrary::Current().Get("card:SHINY"));
     std::shared_ptr<Material> back = std::make_shared<Material>(ShaderLibrary::Current().Get("card"));
     std::shared_ptr<Material> rim = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
     std::shared_ptr<Material> wood = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
@@ -92,11 +93,12 @@ void Part(Object& parent, const char* name, const TableKit& kit, std::shared_ptr
 Object& Card(Object& table, const TableKit& kit, const char* name, int index) {
     Object& card = table.AddChild(std::string("Card ") + name);
     const auto art = Art(std::string("images/showcase/card_") + name);
-    Part(card, "Face", kit, kit.face, 0, art);
+    // The legendary and the mythic wear foil.
+    const bool shiny = index == 0 || index == 5;
+    Part(card, "Face", kit, shiny ? kit.foil : kit.face, 0, art);
     Part(card, "Back", kit, kit.back, 1);
     Part(card, "Rim", kit, kit.rim, 2);
-    // The legendary and the mythic wear foil.
-    if (index == 0 || index == 5) {
+    if (shiny) {
         MeshRenderer& face = card.Find("Face")->Require<MeshRenderer>();
         face.properties.SetFloat("_Shiny_Value_1", 0.8f);
         face.properties.SetFloat("_Shiny_Value_2", 2);

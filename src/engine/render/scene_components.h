@@ -34,13 +34,13 @@ private:
     static inline std::vector<MeshRenderer*> _all;
 };
 
-class SpriteDraw;
+class Sprite;
 
 /// A sprite in the world: a quad of the sprite's size over `pixelsPerUnit`, facing -z, centred on its pivot, blended
 /// over what is behind it and unlit.
 class SpriteRenderer : public Component {
 public:
-    const SpriteDraw* sprite = nullptr;
+    const Sprite* sprite = nullptr;
     glm::vec4 color{1};
     float pixelsPerUnit = 100;
 
