@@ -25,7 +25,7 @@ const char* SpriteName(ButtonColour colour) {
 }
 
 // A small button's label can't be as big as a main button's and still fit.
-Theme::Text LabelRole(float height) { return height >= 150 ? Theme::Text::Button : Theme::Text::Small; }
+Theme::Text LabelRole(float height) { return height >= 140 ? Theme::Text::Button : Theme::Text::Small; }
 
 void AddCaption(Object& face, const ButtonLook& look, float scale) {
     const float height = look.size.y;

@@ -18,12 +18,16 @@ namespace Kit {
 namespace {
 
 void BuildButtons(Object& board) {
-    PrimaryButton(board, "ConfirmButton", "Claim", Anchor::Top, {-264, -560});
-    PlayButton(board, "PlayButton", "Level 1", Anchor::Top, {264, -560});
-    MakeButton(board, "BuyButton", {.colour = ButtonColour::Confirm, .label = "Buy 50", .icon = Icon::Coin},
-               Anchor::Top, {-264, -800});
-    MakeButton(board, "OfferButton", {.colour = ButtonColour::Ribbon, .label = "Offer", .icon = Icon::Gem}, Anchor::Top,
-               {264, -800});
+    MakeButton(board, "ConfirmButton", {.label = "Claim", .size = {470, 200}}, Anchor::Top, {-250, -560});
+    MakeButton(board, "PlayButton",
+               {.colour = ButtonColour::Play, .label = "Level 1", .icon = Icon::Play, .size = {470, 200}}, Anchor::Top,
+               {250, -560});
+    MakeButton(board, "BuyButton",
+               {.colour = ButtonColour::Confirm, .label = "Buy 50", .icon = Icon::Coin, .size = {470, 200}},
+               Anchor::Top, {-250, -800});
+    MakeButton(board, "OfferButton",
+               {.colour = ButtonColour::Ribbon, .label = "Offer", .icon = Icon::Gem, .size = {470, 200}}, Anchor::Top,
+               {250, -800});
     UtilityButton(board, "SkipButton", "Skip", Anchor::Top, {-380, -1030});
     IconButton(board, "BackButton", Icon::Arrow, ButtonColour::Utility, 110, Anchor::Top, {-170, -1024})
         .GetObject()
@@ -31,8 +35,8 @@ void BuildButtons(Object& board) {
         ->transform.SetLocalScale({-1, 1, 1});
     IconButton(board, "CloseButton", Icon::Close, ButtonColour::Ribbon, 110, Anchor::Top, {-30, -1024});
     MakeButton(board, "VideoButton",
-               {.colour = ButtonColour::Confirm, .label = "Claim x2", .icon = Icon::Video, .size = {500, 150}},
-               Anchor::Top, {290, -1010});
+               {.colour = ButtonColour::Confirm, .label = "Claim x2", .icon = Icon::Video, .size = {440, 150}},
+               Anchor::Top, {310, -1010});
 }
 
 void BuildIcons(Object& board) {
@@ -64,14 +68,14 @@ Object& BuildPopup(Object& canvas) {
     sorting.overrideSorting = true;
     sorting.sortingOrder = 10;
     Backdrop(layer);
-    Object& body = Panel(layer, "RewardPanel", Anchor::Centre, {880, 900}, {0, 40});
+    Object& body = Panel(layer, "RewardPanel", Anchor::Centre, {880, 940}, {0, 40});
     Ribbon(body, "Victory!");
-    Object& well = Well(body, "Well", Anchor::Top, {720, 400}, {0, -70});
+    Object& well = Well(body, "Well", Anchor::Top, {720, 380}, {0, -60});
     IconImage(well, Icon::Trophy, Anchor::Centre, 260, {0, 10});
-    IconImage(body, Icon::Coin, Anchor::Top, 76, {-230, -500});
-    DisplayText(body, "Coins", "+150", Theme::Text::Title, Anchor::Top, {200, 90}, {-100, -492});
-    IconImage(body, Icon::Trophy, Anchor::Top, 76, {90, -500});
-    DisplayText(body, "Trophies", "+25", Theme::Text::Title, Anchor::Top, {200, 90}, {210, -492});
+    IconImage(body, Icon::Coin, Anchor::Top, 76, {-230, -470});
+    DisplayText(body, "Coins", "+150", Theme::Text::Title, Anchor::Top, {200, 90}, {-100, -462});
+    IconImage(body, Icon::Trophy, Anchor::Top, 76, {90, -470});
+    DisplayText(body, "Trophies", "+25", Theme::Text::Title, Anchor::Top, {200, 90}, {210, -462});
     Button& claim =
         MakeButton(body, "ClaimButton",
                    {.colour = ButtonColour::Confirm, .label = "Claim x2", .icon = Icon::Video, .size = {560, 144}},
@@ -79,10 +83,8 @@ Object& BuildPopup(Object& canvas) {
     Label& thanks = BodyText(body, "NoThanks", "No thanks", Theme::Text::Caption, Anchor::Bottom, {400, 60}, {0, 0});
     thanks.raycastTarget = true;
     Button& skip = thanks.GetObject().Add<Button>();
-    Button& close =
-        IconButton(*body.Parent(), "Close", Icon::Close, ButtonColour::Ribbon, 110, Anchor::TopRight, {30, 30});
     Object* popup = &layer;
-    for (Button* button : {&claim, &skip, &close}) button->OnClick.Add(button, [popup] { popup->SetActive(false); });
+    for (Button* button : {&claim, &skip}) button->OnClick.Add(button, [popup] { popup->SetActive(false); });
     layer.SetActive(false);
     return layer;
 }

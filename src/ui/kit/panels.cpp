@@ -17,6 +17,8 @@ namespace {
 constexpr float FramePad = 6, FrameShadow = 36;
 // The ribbon sprite: its height, and where the cloth's middle is.
 constexpr float RibbonHeight = 230, RibbonSpan = 1030, RibbonMiddle = 104;
+// The cloth's middle hangs this far below the edge it is tied across.
+constexpr float RibbonDrop = 20;
 
 }  // namespace
 
@@ -38,8 +40,8 @@ Object& Ribbon(Object& parent, std::string title, float width) {
     Object& host = body && body->frame ? *body->frame : parent;
     const float span = width > 0 ? width : host.transform.Size().x + 120;
     const float scale = std::min(1.f, span / RibbonSpan);
-    Object& ribbon = Rect(host, "Ribbon", Anchor::Top, {span, RibbonHeight * scale},
-                          {0, (RibbonHeight * 0.5f - RibbonMiddle) * scale + RibbonHeight * 0.5f * scale - 14});
+    Object& ribbon =
+        Rect(host, "Ribbon", Anchor::Top, {span, RibbonHeight * scale}, {0, RibbonMiddle * scale - RibbonDrop});
     Image& cloth = ribbon.Add<Image>();
     cloth.sprite = Sprite::Load("images/ui/ribbon");
     cloth.type = Image::Type::Sliced;
