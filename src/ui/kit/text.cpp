@@ -1,0 +1,45 @@
+#include "ui/kit/text.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/label.h"
+
+namespace Kit {
+
+namespace {
+
+Label& TextIn(Object& object, std::string text, Theme::Text role, glm::vec4 colour) {
+    auto& label = object.Add<Label>();
+    Label::Style style = Theme::StyleFor(role);
+    // Long words shrink to fit rather than spill: a translation may be longer than the English.
+    style.autoSize = true;
+    style.wrap = false;
+    label.SetStyle(style);
+    label.SetText(std::move(text));
+    label.color = colour;
+    label.raycastTarget = false;
+    return label;
+}
+
+}  // namespace
+
+Label& DisplayText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
+                   glm::vec2 offset) {
+    return TextIn(Rect(parent, std::move(name), anchor, size, offset), std::move(text), role, Theme::White);
+}
+
+Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
+                glm::vec2 offset) {
+    const glm::vec4 colour = role == Theme::Text::Caption ? Theme::WoodShade : Theme::Ink;
+    Label& label = TextIn(Rect(parent, std::move(name), anchor, size, offset), std::move(text), role, colour);
+    Label::Style style = label.GetStyle();
+    style.outlined = false;
+    style.wrap = role == Theme::Text::Body;
+    label.SetStyle(style);
+    return label;
+}
+
+Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset, glm::vec2 offset) {
+    return TextIn(Rect(parent, "Label", Anchor::Stretch, -inset, offset), std::move(text), role, Theme::White);
+}
+
+}  // namespace Kit

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "ui/kit/anchor.h"
+#include "ui/kit/theme.h"
+
+class Label;
+class Object;
+
+namespace Kit {
+
+/// Display text: white, heavy, in the Ink outline and drop, at the size of its role. It lets the pointer through.
+Label& DisplayText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
+                   glm::vec2 offset = {0, 0});
+/// Text on cream: unoutlined, Ink for body and Wood's shade for captions.
+Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
+                glm::vec2 offset = {0, 0});
+/// A label that fills `parent`, for a control's caption.
+Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset = {0, 0}, glm::vec2 offset = {0, 0});
+
+}  // namespace Kit
