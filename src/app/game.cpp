@@ -5,14 +5,17 @@
 
 #include "app/showcase.h"
 #include "core/design/design_types.h"
-#include "core/states/game_state_manager.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/haptics/haptic_feedback.h"
 #include "core/services/haptics/vibrator.h"
 #include "core/services/random/random.h"
+#include "core/states/game_state_manager.h"
 #include "engine/host/host.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls.h"
 #include "platform/log.h"
+#include "ui/kit/gallery.h"
 
 namespace {
 
@@ -34,9 +37,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 }  // namespace
 
-void RegisterGameTypes() {
-    RegisterDesignTypes();
-}
+void RegisterGameTypes() { RegisterDesignTypes(); }
 
 void GameOptions::AddTo(CLI::App& app) {
     app.add_option("--data-dir", dataDir, "Where saves and device logs go (default $XDG_DATA_HOME/foilbound)");
@@ -77,6 +78,12 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     RegisterGameTypes();
     World& world = _host->GetWorld();
     world.RegisterScene(0, "Showcase", BuildShowcase);
+    world.RegisterScene(1, "KitGallery", [](Scene& scene) {
+        Kit::BuildKitGallery(scene);
+        // The gallery's back arrow returns to the showcase.
+        if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(0); });
+    });
     world.LoadScene(0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/buttons.h"
 
 namespace {
 
@@ -223,6 +226,9 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     Text(label, "Deal again", {.size = 70, .weight = 900, .outlined = true});
     button.face = &deal;
     button.OnClick.Add(&dealer, [&dealer] { dealer.Deal(); });
+
+    Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
+    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(1); });
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ PixelImage FromSurface(SDL_Surface* loaded, std::string_view name) {
 
 }  // namespace
 
-PixelImage PixelImage::Load(const std::filesystem::path& path) { return FromSurface(IMG_Load(path.c_str()), path.string()); }
+PixelImage PixelImage::Load(const std::filesystem::path& path) {
+    return FromSurface(IMG_Load(path.c_str()), path.string());
+}
 
 PixelImage PixelImage::Decode(std::string_view bytes, std::string_view name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

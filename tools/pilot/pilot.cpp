@@ -247,7 +247,8 @@ void Pilot::Run(const std::string& line) {
         } else if (words[1] == "log") {
             // A line logged before the wait began counts too: the game may have got there first.
             Until("the log line " + what, [&] {
-                return std::ranges::any_of(_log, [&](const std::string& line) { return line.find(what) != std::string::npos; });
+                return std::ranges::any_of(
+                    _log, [&](const std::string& line) { return line.find(what) != std::string::npos; });
             });
         } else if (words[1] == "state") {
             Until("the state " + what, [&] { return Game::StateName() == what; });

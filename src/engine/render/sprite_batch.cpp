@@ -114,7 +114,9 @@ SpriteBatch::Key SpriteBatch::KeyOf(const SpriteDraw& sprite) const {
     return {sprite.texture, sprite.material ? sprite.material : _uiMaterial.get(), sprite.properties};
 }
 
-void SpriteBatch::Draw(const SpriteDraw& sprite) { Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, KeyOf(sprite)); }
+void SpriteBatch::Draw(const SpriteDraw& sprite) {
+    Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, KeyOf(sprite));
+}
 
 void SpriteBatch::Draw(const SpriteDraw& sprite, const NineSlice& slice) {
     Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite.color, KeyOf(sprite));

@@ -103,7 +103,8 @@ glm::vec2 LinearLayoutGroup::Preferred() const {
 void LinearLayoutGroup::Arrange() {
     const std::vector<Object*> children = LaidOutChildren();
     const int cross = 1 - _axis;
-    const glm::vec2 area = GetTransform().Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    const glm::vec2 area =
+        GetTransform().Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     const bool controlMain = _axis == 0 ? controlChildWidth : controlChildHeight;
     const bool controlCross = _axis == 0 ? controlChildHeight : controlChildWidth;
     const bool expandMain = _axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -168,8 +169,10 @@ void GridLayoutGroup::Arrange() {
     const std::vector<Object*> children = LaidOutChildren();
     const glm::ivec2 grid = Grid(children.size());
     const glm::vec2 used = glm::vec2(grid) * cellSize + glm::max(glm::vec2(grid) - 1.f, glm::vec2(0)) * spacing;
-    const glm::vec2 area = GetTransform().Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
-    const glm::vec2 start = glm::vec2(padding.left, padding.top) + glm::max(area - used, glm::vec2(0)) * AlignmentFactor();
+    const glm::vec2 area =
+        GetTransform().Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    const glm::vec2 start =
+        glm::vec2(padding.left, padding.top) + glm::max(area - used, glm::vec2(0)) * AlignmentFactor();
     for (size_t i = 0; i < children.size(); ++i) {
         const glm::vec2 cell{static_cast<float>(static_cast<int>(i) % grid.x),
                              static_cast<float>(static_cast<int>(i) / grid.x)};

@@ -30,9 +30,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 Object& ScrollRect::View() const { return viewport ? *viewport : GetObject(); }
 
-glm::vec2 ScrollRect::LocalPointer(glm::vec2 screen) const {
-    return View().transform.PlaneToLocal(screen);
-}
+glm::vec2 ScrollRect::LocalPointer(glm::vec2 screen) const { return View().transform.PlaneToLocal(screen); }
 
 glm::vec2 ScrollRect::ContentPosition() const { return content->transform.Layout().anchoredPosition; }
 
