@@ -74,6 +74,10 @@ std::string Plain(const std::string& text) {
     return plain;
 }
 
+std::string PathOf(const Object& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
+}
+
 void Collect(const Object& object, std::vector<const Object*>& found) {
     found.push_back(&object);
     for (const auto& child : object.Children()) Collect(*child, found);
@@ -150,7 +154,7 @@ void Pilot::TapNamed(const std::string& name) {
     const glm::vec2 centre = EventSystem::ScreenCentre(control->GetObject());
     if (!EventSystem::IsUncovered(control->GetObject())) {
         const EventSystem::Hit hit = EventSystem::Raycast(centre);
-        throw PilotFailure(name + " is covered by " + (hit.object ? hit.object->name : std::string("nothing")));
+        throw PilotFailure(name + " is covered by " + (hit.object ? PathOf(*hit.object) : std::string("nothing")));
     }
     Tap(centre);
 }
