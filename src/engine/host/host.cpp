@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source_component.h"
+#include "engine/bundles/bundles.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_component.h"
@@ -14,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tween_engine.h"
@@ -89,6 +91,16 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
     _ui = std::make_unique<UiRenderer>(*_renderer, *_shaders);
     _audio = _options.silent ? Audio::AudioDevice::OpenSilent() : Audio::AudioDevice::Open();
     AudioSystem::SetDevice(_audio.get());
+    // Pictures in bundles are unpacked on the loading thread and become textures on this one.
+    Bundles::SetFolder(_options.assets);
+    Bundles::SetDecoder(".png",
+                        {.prepare = [](std::string_view bytes) -> std::any {
+                             return std::make_shared<PixelImage>(PixelImage::Decode(bytes, "a bundled picture"));
+                         },
+                         .finish = [](const BundleAsset&, std::any& prepared) -> std::any {
+                             const auto& image = std::any_cast<std::shared_ptr<PixelImage>&>(prepared);
+                             return std::shared_ptr<Texture>(Texture::FromImage(*image));
+                         }});
     Input::Reset();
     EventSystem::Reset();
     FitScreen();
@@ -113,6 +125,7 @@ Host::~Host() {
     Fonts::Reset();
     Resources::Clear();
     ShaderLibrary::SetCurrent(nullptr);
+    Bundles::Reset();
 }
 
 glm::ivec2 Host::WindowSize() const { return _window->DrawableSize(); }
