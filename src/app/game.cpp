@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/showcase.h"
+#include "collection/catalogue/catalogue_types.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/haptics/haptic_feedback.h"
