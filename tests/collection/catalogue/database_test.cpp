@@ -76,7 +76,7 @@ TEST_F(DatabaseTest, ColourLookupsCycleThroughEveryCardBeforeRepeating) {
     EXPECT_EQ(db.GetRandomCardByColorCategory(meadow, ColorCategory::Red), first);
     EXPECT_EQ(db.GetRandomCardByColorCategory(db.cardSetList[1], ColorCategory::Red), nullptr);
     EXPECT_TRUE(log.Has("There's no cards with colorCategory Red!"));
-    EXPECT_TRUE(startLog.Has("Card Card1 hasn't a battleType!"));
+    EXPECT_TRUE(startLog.Has("Card Card 1 hasn't a battleType!"));
 }
 
 TEST_F(DatabaseTest, ASecondDatabaseDestroysItself) {
