@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/boot_scene.h"
 #include "app/showcase.h"
 #include "collection/catalogue/catalogue_types.h"
+#include "core/boot/check_internet_connection.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/haptics/haptic_feedback.h"
@@ -38,7 +40,10 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 }  // namespace
 
-void RegisterGameTypes() { RegisterDesignTypes(); }
+void RegisterGameTypes() {
+    RegisterDesignTypes();
+    RegisterCatalogueTypes();
+}
 
 void GameOptions::AddTo(CLI::App& app) {
     app.add_option("--data-dir", dataDir, "Where saves and device logs go (default $XDG_DATA_HOME/foilbound)");
@@ -48,7 +53,9 @@ void GameOptions::AddTo(CLI::App& app) {
         ->default_str("540x1170");
     app.add_option_function<uint64_t>(
         "--seed", [this](uint64_t value) { seed = value; }, "Seeds the game's random draws");
-    app.add_option("--set", sets, "Overrides a setting, KEY=VALUE (any but the save password)");
+    // One value a flag, so a script named after it is not taken for a second setting.
+    app.add_option("--set", sets, "Overrides a setting, KEY=VALUE (any but the save password); repeatable")
+        ->allow_extra_args(false);
 }
 
 void GameOptions::ApplyDefaults(const std::filesystem::path& program) {
@@ -78,14 +85,15 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     ConnectServices();
     RegisterGameTypes();
     World& world = _host->GetWorld();
-    world.RegisterScene(0, "Showcase", BuildShowcase);
-    world.RegisterScene(1, "KitGallery", [](Scene& scene) {
+    world.RegisterScene(BootScene, "Boot", BuildBootScene);
+    world.RegisterScene(MainScene, "Main", BuildShowcase);
+    world.RegisterScene(GalleryScene, "KitGallery", [](Scene& scene) {
         Kit::BuildKitGallery(scene);
-        // The gallery's back arrow returns to the showcase.
+        // The gallery's back arrow returns to the main scene.
         if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
-            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(0); });
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
     });
-    world.LoadScene(0);
+    world.LoadScene(BootScene);
 }
 
 Game::~Game() {
@@ -94,6 +102,8 @@ Game::~Game() {
 }
 
 void Game::ConnectServices() {
+    SaveLoadManager::Configure(_options.dataDir, _settings.savePassword);
+    CheckInternetConnection::SetProbeUrl(_settings.probeUrl);
     if (_options.seed)
         Random::Seed(*_options.seed);
     else

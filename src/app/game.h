@@ -39,6 +39,9 @@ struct GameOptions {
 /// its first scene loaded. Each step that can't be done throws one clear line, with nothing overwritten.
 class Game {
 public:
+    /// Scenes by build index. Index 2 belongs to the designers' collection unlocker.
+    static constexpr int BootScene = 0, MainScene = 1, GalleryScene = 3;
+
     struct Device {
         bool offscreen = false;
         bool silent = false;

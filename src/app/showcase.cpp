@@ -228,7 +228,7 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     button.OnClick.Add(&dealer, [&dealer] { dealer.Deal(); });
 
     Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
-    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(1); });
+    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(3); });
 }
 
 }  // namespace

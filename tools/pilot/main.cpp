@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     Pilot::Options options;
     options.game.AddTo(app);
     std::string script;
-    app.add_option("--debug", options.debugSwitches, "Sets a designer debug switch, SWITCH=VALUE");
+    app.add_option("--debug", options.debugSwitches, "Sets a designer debug switch, SWITCH=VALUE; repeatable")
+        ->allow_extra_args(false);
     app.add_option("--kill-at-frame", options.killAtFrame, "Exits at once, mid-frame, at this frame");
     app.add_option("SCRIPT", script, "The commands; standard input when left out");
     CLI11_PARSE(app, argc, argv);

@@ -99,8 +99,11 @@ Pilot::Pilot(Options options, std::ostream& out)
           _log.emplace_back(message);
           if (level == Log::Level::Error) _errors.emplace_back(message);
       }) {
-    Log::SetLevel(Log::Level::Trace);
     _game = std::make_unique<Game>(_options.game, _clock, Game::Device{.offscreen = true, .silent = true});
+    // The pilot tells everything unless a logLevel was set on its command line.
+    const bool levelSet =
+        std::ranges::any_of(_options.game.sets, [](const std::string& set) { return set.rfind("logLevel=", 0) == 0; });
+    if (!levelSet) Log::SetLevel(Log::Level::Trace);
 }
 
 Pilot::~Pilot() = default;

@@ -21,6 +21,17 @@ void AddVariables(LocalizedString& string, const std::vector<LocalizedVariable>&
 
 void LocalizedLabel::Awake() { TextLabel(); }
 
+LocalizedLabel& Localize(Object& root, const LocalizedString& string,
+                         std::initializer_list<LocalizedVariable> variables) {
+    Label* label = root.GetInChildren<Label>(true);
+    if (!label) throw std::logic_error("Nothing to localise: '" + root.name + "' holds no label");
+    LocalizedLabel& localized = label->GetObject().Get<LocalizedLabel>() ? label->GetObject().Require<LocalizedLabel>()
+                                                                         : label->GetObject().Add<LocalizedLabel>();
+    localized.textLabel = label;
+    localized.SetText(string, variables);
+    return localized;
+}
+
 Label& LocalizedLabel::TextLabel() {
     if (!textLabel) textLabel = &GetObject().Require<Label>();
     return *textLabel;

@@ -10,6 +10,7 @@
 #include "engine/scene/ref.h"
 
 class Label;
+class Object;
 
 /// Keeps a text label bound to a localised string: it shows the string in the selected language and again after
 /// every change of the language or of the string's variables. While disabled it keeps its binding but does not
@@ -46,6 +47,10 @@ private:
 
     std::unique_ptr<LocalizedString> _string;
 };
+
+/// Binds the first label on or below `root` to a localised string: a button's caption, a ribbon's title.
+LocalizedLabel& Localize(Object& root, const LocalizedString& string,
+                         std::initializer_list<LocalizedVariable> variables = {});
 
 /// Names and sets variables on a localised string: one is "value", several are "value1", "value2", ...
 void AddVariables(LocalizedString& string, const std::vector<LocalizedVariable>& variables);
