@@ -41,7 +41,7 @@ function(compose_creatures)
     else()
       continue()
     endif()
-    add_custom_command(OUTPUT ${output} DEPENDS ${composed}/${picture} ${composed}/composed.stamp VERBATIM
+    add_custom_command(OUTPUT ${output} DEPENDS ${composed}/${picture} VERBATIM
                        COMMAND ${RSVG_CONVERT} ${composed}/${picture} -o ${output})
   endforeach()
 
@@ -53,7 +53,7 @@ function(compose_creatures)
   endforeach()
   set(COMPOSED_IMAGES "${images}" CACHE INTERNAL "")
   list(TRANSFORM images PREPEND ${BAKED_ASSETS}/)
-  foilbound_bake(creatures ${images})
+  foilbound_bake(creatures ${composed}/composed.stamp ${images})
 
   set(contact_sheets "")
   foreach(card_set IN LISTS sets)
@@ -65,7 +65,7 @@ function(compose_creatures)
                        COMMAND ${RSVG_CONVERT} ${composed}/sheets/${name}.svg -o ${sheet})
     list(APPEND contact_sheets ${sheet})
   endforeach()
-  add_custom_target(contact-sheets DEPENDS ${contact_sheets})
+  add_custom_target(contact-sheets DEPENDS ${composed}/composed.stamp ${contact_sheets})
 endfunction()
 
 compose_creatures()

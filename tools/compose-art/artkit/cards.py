@@ -93,8 +93,8 @@ def whole_card(card, g, number, total):
                     f'<use href="#ability-{ABILITY_ICON[element]}" transform="translate(35 303)" color="{colour}"/>'
                     f'<text x="56" y="309" font-size="17" font-weight="800" fill="{INK}">{card["ability"]}</text>')
     name = card["name"]
-    # The name must stop short of the power seal: M PLUS 2 Black runs about 0.6 em a letter.
-    size = min(28.0, 146 / (0.6 * len(name)))
+    # The name must stop short of the power seal: M PLUS 2 Black runs about 0.68 em a letter.
+    size = min(28.0, 146 / (0.68 * len(name)))
     body.append(display_text(22, 276, name, round(size, 1)))
     power = str(card.get("power", ""))
     body.append(f'<use href="#card-power-seal" transform="translate(205 244) scale(0.96)" color="{SKY_PLATE[element][0]}"/>')

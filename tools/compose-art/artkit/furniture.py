@@ -70,10 +70,11 @@ def promo_box(pool, hero, element):
             '<clipPath id="inside"><rect x="16" y="16" width="208" height="206" rx="14"/></clipPath>'
             f'<g clip-path="url(#inside)"><rect x="16" y="16" width="208" height="206" fill="url(#sky-{element})"/>'
             '<use href="#fx-rays" transform="translate(120 120) scale(1.6)" opacity="0.5"/>'
-            f'<g transform="translate(14 14) scale(0.9)">{creature(hero, "b")}</g></g>'
+            f'<g transform="translate(26 24) scale(0.78)">{creature(hero, "b")}</g></g>'
             '<rect x="16" y="16" width="208" height="206" rx="14" fill="none" class="ink" stroke-width="4"/>'
-            '<rect x="30" y="230" width="180" height="36" rx="18" fill="#2B1238"/>'
-            '<text x="120" y="257" font-size="26" font-weight="900" fill="#fff" text-anchor="middle" letter-spacing="2">PROMO</text>'
+            '<rect x="22" y="230" width="196" height="38" rx="19" fill="#2B1238"/>'
+            '<text x="120" y="249" font-size="13" font-weight="900" fill="#FFD23F" text-anchor="middle" letter-spacing="3">PROMO BOX</text>'
+            f'<text x="120" y="264" font-size="14" font-weight="800" fill="#fff" text-anchor="middle">{pool["name"].upper()}</text>'
             '<circle cx="212" cy="30" r="24" fill="#FFF4DC" class="ink" stroke-width="3.5"/>'
             '<use href="#badge-promo" transform="translate(212 28) scale(0.85)"/>'
             '<path d="M14 60V30Q14 14 30 14H90" class="line" stroke="#fff" stroke-width="3" opacity="0.5"/>')
@@ -105,7 +106,8 @@ ICONS = {f"element_{e}": f"icon-{e}" for e in ELEMENTS} | {
 
 
 def icon(ref):
-    return f'<use href="#{ref}" transform="translate(36 36)"/>'
+    scale = 1.45 if ref.startswith("badge-") else 1.0  # badges are drawn small for the card's corner
+    return f'<use href="#{ref}" transform="translate(36 36) scale({scale})"/>'
 
 
 def contact_sheet(card_set, images, columns=9):
@@ -114,7 +116,7 @@ def contact_sheet(card_set, images, columns=9):
     rows = (len(images) + columns - 1) // columns
     width, height = columns * (cw + gap) + gap, top + rows * (ch + gap + 26) + gap
     body = [f'<rect width="{width}" height="{height}" fill="#3A2474"/><rect width="{width}" height="90" fill="#2D1B5E"/>',
-            display_text(gap, 62, f"{card_set['name']}: {len(images)} cards", 40)]
+            display_text(gap, 62, f"{card_set['name']}: {len(card_set['cards'])} cards and {len(card_set['promoCards'])} promos", 40)]
     for i, (path, caption) in enumerate(images):
         x = gap + (i % columns) * (cw + gap)
         y = top + (i // columns) * (ch + gap + 26)
