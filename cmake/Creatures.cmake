@@ -69,3 +69,5 @@ function(compose_creatures)
 endfunction()
 
 compose_creatures()
+add_test(NAME compose-art COMMAND ${Python3_EXECUTABLE} -B -m unittest discover
+         -s ${PROJECT_SOURCE_DIR}/tools/compose-art/tests -t ${PROJECT_SOURCE_DIR}/tools/compose-art)
