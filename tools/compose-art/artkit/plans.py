@@ -136,8 +136,21 @@ def swimmer(g, ids):
     return "".join(out)
 
 
+def _snail(g, ids):
+    p = g.palette
+    out = [shadow(124, 90)]
+    foot = smooth([(44, 206), (52, 172), (90, 168), (180, 184), (214, 204), (120, 209)])
+    out.append(_body(g, ids, foot, (44, 168, 170, 41)))
+    spiral = line("M146 132m-30 0a30 30 0 1 1 30 30a18 18 0 1 1 -16 -24a8 8 0 1 1 10 10", shift(p["accent"], dl=-0.22), 6)
+    out.append(shaded(ids, ellipse(146, 130, 56, 54), p["accent"], shift(p["accent"], dl=-0.2), spiral))
+    out.append(_headed(g, ids, 74, 126, 42))
+    return "".join(out)
+
+
 def shelled(g, ids):
     p = g.palette
+    if g.form == 2:  # a snail: the shell is a spiral carried on a foot
+        return _snail(g, ids)
     rx, ry, top = [(66, 54, 168), (58, 66, 168), (78, 40, 172)][g.form]
     out = [shadow(124, 88)]
     out.append(tail(g.tail, g, ids, 140 + rx - 10, 180, g.grow * 0.7))
@@ -400,26 +413,28 @@ def ghost(g, ids):
 
 def beetle(g, ids):
     p = g.palette
-    out = [shadow(120, 76)]
+    out = [shadow(120, 80)]
     for flip in (-1, 1):
         for k in range(3):
             y = 160 + k * 16
-            out.append(inked_line(f"M{120 + flip * 40} {y}l{flip * 34} 10l{flip * 4} {206 - y - 10}", p["shade"], 5))
-    horn = g.form
-    hx, hy = 120, 100
-    if horn == 0:  # one tall horn
-        out.append(shaded(ids, smooth([(110, 70), (116, 14), (132, 20), (130, 70)]), p["shade"], shift(p["shade"], dl=-0.1)))
-    elif horn == 1:  # pincers
+            out.append(inked_line(f"M{120 + flip * 44} {y}l{flip * 36} 8l{flip * 4} {206 - y - 8}", p["shade"], 5))
+    wing = shift(p["accent"], dl=-0.05)
+    shell = smooth([(46, 166), (62, 128), (120, 112), (178, 128), (194, 166), (170, 200), (120, 206), (70, 200)])
+    split = line("M120 116V204", INK, 3.5) + f'<path d="{ellipse(92, 140, 16, 9)}" fill="#fff" opacity="0.35"/>'
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="9" fill="{p["shade"]}"/>'
+                   for x, y in ((90, 168), (150, 168), (100, 190), (140, 190))) if g.marking != "none" else ""
+    out.append(shaded(ids, shell, wing, shift(wing, dl=-0.18), split + dots))
+    out.append(_headed(g, ids, 120, 104, 40, face_opts={"spread": 0.5, "nose": False}))
+    horn = shift(p["shade"], dl=-0.08)
+    if g.form == 0:  # a rhino horn rising from the brow
+        out.append(shaded(ids, smooth([(108, 76), (104, 40), (114, 8), (128, 14), (124, 44), (132, 76)]), horn, shift(horn, dl=-0.1)))
+    elif g.form == 1:  # stag pincers over the head
         for flip in (-1, 1):
-            out.append(shaded(ids, smooth([(120 + flip * 14, 70), (120 + flip * 40, 20), (120 + flip * 20, 30), (120 + flip * 30, 64)]),
-                              p["shade"], shift(p["shade"], dl=-0.1)))
-    elif g.ears == "none":
-        pass
-    shell = ellipse(120, 164, 66, 44)
-    split = line("M120 122V206", INK, 3.5) + f'<path d="{ellipse(100, 150, 14, 10)}" fill="#fff" opacity="0.25"/>'
-    dots = "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{p["accent"]}"/>' for x, y in ((90, 170), (150, 170), (104, 192), (136, 192))) if g.marking != "none" else ""
-    out.append(shaded(ids, shell, p["base"], p["shade"], split + dots))
-    out.append(_headed(g, ids, hx, hy, 40, face_opts={"spread": 0.5, "nose": False}))
+            out.append(shaded(ids, smooth([(120 + flip * 22, 74), (120 + flip * 48, 36), (120 + flip * 36, 14), (120 + flip * 30, 34), (120 + flip * 8, 66)]),
+                              horn, shift(horn, dl=-0.1)))
+    else:  # a three-pronged crown
+        for dx, h in ((-22, 28), (0, 44), (22, 28)):
+            out.append(shaded(ids, polygon([(120 + dx - 8, 72), (120 + dx, 72 - h), (120 + dx + 8, 72)]), horn, shift(horn, dl=-0.1), stroke=4))
     return "".join(out)
 
 
@@ -454,7 +469,13 @@ def bear(g, ids):
     out.append(_body(g, ids, ellipse(120, cy, rx, ry), (120 - rx, cy - ry, 2 * rx, 2 * ry),
                      f'<path d="{ellipse(120, cy + 10, rx * 0.6, ry * 0.6)}" fill="{p["belly"]}"/>'))
     for flip in (-1, 1):
-        out.append(shaded(ids, ellipse(120 + flip * (rx - 4), cy - 4, 16, 24), p["base"], p["shade"]))
+        if g.form == 1 and flip < 0:  # waving
+            arm = smooth([(120 - rx + 10, cy - 10), (120 - rx - 22, cy - 50), (120 - rx - 6, cy - 62), (120 - rx + 22, cy - 20)])
+        elif g.form == 2:  # hugging its belly
+            arm = smooth([(120 + flip * (rx - 2), cy - 20), (120 + flip * (rx - 30), cy + 4), (120 + flip * (rx - 40), cy + 18), (120 + flip * (rx + 4), cy + 6)])
+        else:
+            arm = ellipse(120 + flip * (rx - 4), cy - 4, 16, 24)
+        out.append(shaded(ids, arm, p["base"], p["shade"]))
         out.append(shaded(ids, ellipse(120 + flip * 30, 202, 22, 12), p["base"], p["shade"],
                           f'<circle cx="{120 + flip * 30}" cy="200" r="7" fill="{p["belly"]}"/>'))
     gb = g.with_muzzle(True)
