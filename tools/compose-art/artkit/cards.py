@@ -18,6 +18,8 @@ def creature(g, prefix):
     draw = plans.PLANS[g.plan][0]
     body = draw(g, ids)
     if g.shiny:
+        # A shiny turns to face the other way as well as changing its coat, so it reads as its own card.
+        body = f'<g transform="translate(240 0) scale(-1 1)">{body}</g>'
         body += "".join(sparkle(x, y, s) for x, y, s in ((36, 60, 1.1), (204, 48, 0.9), (214, 150, 0.7), (28, 160, 0.8)))
     return body
 

@@ -51,7 +51,9 @@ def _headed(g, ids, x, y, r, cheeks=False, details="", face_opts=None):
 
 def _body(g, ids, d, box, extra=""):
     p = g.palette
-    return shaded(ids, d, p["base"], p["shade"], marking(g.marking, box, p["accent"], p["belly"]) + extra)
+    x, y, w, h = box
+    gleam = line(f"M{n(x + w * 0.16)} {n(y + h * 0.42)}Q{n(x + w * 0.2)} {n(y + h * 0.2)} {n(x + w * 0.38)} {n(y + h * 0.12)}", "#fff", 4, 0.45)
+    return shaded(ids, d, p["base"], p["shade"], marking(g.marking, box, p["accent"], p["belly"]) + extra + gleam)
 
 
 def _leg(g, ids, x, top, bottom, w, far=False):
