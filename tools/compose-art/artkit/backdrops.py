@@ -83,8 +83,7 @@ def far_layer(scene, rng):
                 + pines)
     if scene == "starfield":
         return (f'<circle cx="{n(rng.uniform(40, 200))}" cy="60" r="28" fill="#FF9FD0"/>'
-                '<ellipse cx="0" cy="0" rx="46" ry="9" fill="none" stroke="#FFD6F0" stroke-width="4" '
-                f'transform="translate({n(rng.uniform(40, 200))} 60) rotate(-16)" opacity="0"/>'
+ + f'<circle cx="{n(rng.uniform(20, 220))}" cy="{n(rng.uniform(90, 130))}" r="10" fill="#FFD6F0" opacity="0.8"/>'
                 + _hills(rng, 168, 12, "#5A2C9C"))
     if scene == "glacier":
         return (f'<path d="{polygon([(-10, 160), (26, 104), (70, 160), (140, 150), (rng.uniform(160, 200), 84), (250, 160), (250, 340), (-10, 340)])}" fill="#8FB4EA"/>'

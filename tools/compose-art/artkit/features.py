@@ -9,10 +9,6 @@ EARS = ("points", "round", "floppy", "sprout", "bulb", "antennae", "crystals", "
 TAILS = ("flame", "fin", "bolt", "stub", "fluke", "plume", "curl", "leaf")
 
 
-def _side(points, x, flip):
-    return [(x + (x - px) * -1, py) if flip else (px, py) for px, py in points]
-
-
 def ear_pair(kind, g, ids, hx, hy, hr, grow=1.0):
     """Drawn behind the head; returns (behind, front) SVG so sprouts and bulbs can sit over it."""
     p, behind, front = g.palette, [], []
@@ -66,8 +62,7 @@ def ear_pair(kind, g, ids, hx, hy, hr, grow=1.0):
         elif kind == "bulb" and not flip:
             sx, sy = hx, hy - hr * 0.96
             front.append(inked_line(f"M{n(sx)} {n(sy)}Q{n(sx + 12 * s)} {n(sy - 22 * s)} {n(sx + 2 * s)} {n(sy - 34 * s)}", p["shade"], 4 * s))
-            front.append(shaded(ids, ellipse(sx + 2 * s, sy - 44 * s, 11 * s, 12 * s), "#FFF3A8", "#FFC93A",
-                                '<circle cx="0" cy="0" r="0"/>'))
+            front.append(shaded(ids, ellipse(sx + 2 * s, sy - 44 * s, 11 * s, 12 * s), "#FFF3A8", "#FFC93A"))
     return "".join(behind), "".join(front)
 
 

@@ -1,7 +1,7 @@
 """Everything around the creatures: frames and plates the game lays over card art, the card back, badges,
 icons, pack wrappers, promo boxes and binder covers."""
-from .cards import PLATE, UNIT, creature, display_text, placement
-from .geometry import INK, n, rrect
+from .cards import PLATE, UNIT, creature, display_text
+from .geometry import INK, rrect
 from .palette import ELEMENTS
 
 RARITIES = ("common", "rare", "epic", "legendary", "mythic", "promo")
@@ -19,8 +19,7 @@ def frame(rarity):
                     '<rect x="6" y="6" width="240" height="340" rx="13" fill="none" stroke="#fff" stroke-width="11" '
                     'stroke-dasharray="13 13" clip-path="url(#rim)"/>')
     if rarity in ("legendary", "mythic"):
-        body.append('<use href="#card-foil-streaks"/>'
-                    '<rect x="12" y="12" width="228" height="328" rx="10" fill="#000" opacity="0"/>')
+        body.append('<use href="#card-foil-streaks"/>')
     body.append('<rect x="0" y="0" width="252" height="352" rx="18" fill="none" class="ink" stroke-width="5"/>'
                 '<path d="M5 120V70M76 5H150" class="line" stroke="#fff" stroke-width="2.5" opacity="0.7"/>'
                 '<rect x="12" y="12" width="228" height="328" rx="10" fill="none" class="ink" stroke-width="3.5"/>')

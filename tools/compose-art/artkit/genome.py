@@ -73,7 +73,7 @@ class Breeder:
         _, ears, tails, forms = PLANS[plan]
         pal = palette.make(card["element"], rng.randrange(6), rng.uniform(-1, 1))
         pal["iris"] = palette.shift(pal["accent"], dl=-0.05)
-        for attempt in range(200):
+        for _ in range(200):
             g = Genome(plan=plan, ears=card.get("ears", rng.choice(ears)), tail=card.get("tail", rng.choice(tails)),
                        form=card.get("form", rng.randrange(forms)), marking=card.get("marking", rng.choice(MARKINGS)),
                        eyes=card.get("eyes", rng.choice(EYES)), mouth=card.get("mouth", rng.choice(MOUTHS)),

@@ -93,8 +93,6 @@ def face(f, genome, scale=1.0):
     style, iris = genome.eyes, genome.palette["iris"]
     parts.append(eye(x - spread, ey, es, style, iris, False))
     parts.append(eye(x + spread, ey, es, style, iris, True))
-    if f.get("brows", False) or style == "sleepy":
-        pass
     if f.get("nose", True):
         parts.append(f'<path d="M{n(x - 4 * es)} {n(ey + r * 0.2)}h{n(8 * es)}l{n(-4 * es)} {n(4 * es)}Z" fill="{INK}" '
                      f'stroke="{INK}" stroke-width="2.4" stroke-linejoin="round"/>')

@@ -3,7 +3,7 @@ its height, from a genome (see genome.py). A plan's menus say which ears, tails 
 picks one of each, so no two creatures of a plan share a silhouette."""
 import math
 
-from .features import ear_pair, gem, sparkle, tail
+from .features import ear_pair, gem, tail
 from .geometry import INK, ellipse, n, polygon, rrect, smooth
 from .palette import shift
 from .parts import face, flat, inked_line, line, marking, shaded, shadow
@@ -177,7 +177,7 @@ def shelled(g, ids):
 def moth(g, ids):
     p = g.palette
     out = [shadow(120, 50)]
-    lift = 8
+    lift = 8  # the wings hover a little above the ground
     shapes = {
         0: ([(120, 120), (40, 64), (16, 96), (34, 134), (120, 150)], [(120, 150), (50, 148), (44, 190), (80, 196), (120, 168)]),
         1: ([(120, 120), (30, 40), (10, 70), (40, 136), (120, 150)], [(120, 150), (40, 160), (60, 206), (96, 190), (120, 168)]),
@@ -218,7 +218,6 @@ def serpent(g, ids):
     out = [shadow(120, 76)]
     out.append(tail(g.tail, g, ids, 176, 196, g.grow * 0.8))
     y, rx = 188, 74
-    scales = shift(p["base"], dl=0.08)
     for i in range(tiers):
         ry = 22
         band = marking(g.marking if g.marking != "mask" else "stripes", (120 - rx, y - ry, 2 * rx, 2 * ry), p["accent"], p["belly"])
@@ -233,7 +232,6 @@ def serpent(g, ids):
         out.append(shaded(ids, hood, p["accent"], shift(p["accent"], dl=-0.18)))
     out.append(_headed(g, ids, 120, y - 36, 42, face_opts={"spread": 0.5}))
     out.append(f'<path d="M120 {n(y - 36 + 42 * 0.62)}v8l-4 5M120 {n(y - 36 + 42 * 0.62 + 8)}l4 5" fill="none" stroke="#FF4F7A" stroke-width="2.5"/>')
-    _ = scales
     return "".join(out)
 
 
