@@ -122,4 +122,4 @@ def marking(kind, box, colour, belly):
     return ""
 
 
-MARKINGS = ("socks", "stripes", "spots", "bib", "belly", "none")
+MARKINGS = ("socks", "stripes", "spots", "bib", "belly", "mask", "none")

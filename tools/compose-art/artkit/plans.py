@@ -53,7 +53,9 @@ def _body(g, ids, d, box, extra=""):
     p = g.palette
     x, y, w, h = box
     gleam = line(f"M{n(x + w * 0.16)} {n(y + h * 0.42)}Q{n(x + w * 0.2)} {n(y + h * 0.2)} {n(x + w * 0.38)} {n(y + h * 0.12)}", "#fff", 4, 0.45)
-    return shaded(ids, d, p["base"], p["shade"], marking(g.marking, box, p["accent"], p["belly"]) + extra + gleam)
+    # A mask belongs around the eyes, which _head draws; on a body it would only be a band.
+    pattern = marking(g.marking, box, p["accent"], p["belly"]) if g.marking != "mask" else ""
+    return shaded(ids, d, p["base"], p["shade"], pattern + extra + gleam)
 
 
 def _leg(g, ids, x, top, bottom, w, far=False):
