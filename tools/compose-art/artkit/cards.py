@@ -101,9 +101,10 @@ def whole_card(card, g, number, total):
     power = str(card.get("power", ""))
     body.append(f'<use href="#card-power-seal" transform="translate(205 244) scale(0.96)" color="{SKY_PLATE[element][0]}"/>')
     body.append(display_text(205, 258 if len(power) < 3 else 255, power, 41 if len(power) < 3 else 29, anchor="middle"))
+    serial = f"P{number:02d}" if rarity == "promo" else f"{number:03d}/{total:03d}"
     label = RARITY_LABEL[rarity] + (" / EVOLVED" if g.stage >= 2 else "") + (" / SHINY" if g.shiny else "")
     body.append(f'<text x="22" y="335" font-size="11.5" font-weight="800" fill="#FFF4DC" letter-spacing="0.6">{label}</text>'
-                f'<text x="231" y="335" font-size="11.5" font-weight="800" fill="#CDB8F5" text-anchor="end">{number:03d}/{total:03d}</text>')
+                f'<text x="231" y="335" font-size="11.5" font-weight="800" fill="#CDB8F5" text-anchor="end">{serial}</text>')
     body.append(f'<use href="#icon-{element}" transform="translate(28 28) scale(0.86)"/>')
     body.append('<circle cx="224" cy="28" r="22.5" fill="#FFF4DC" class="ink" stroke-width="3.5"/>')
     body.append(f'<use href="#badge-{rarity}" transform="translate(224 {28 if rarity != "promo" else 25.5}) scale(0.78)"/>')
