@@ -1,0 +1,1 @@
+"""Builds the game's creature and card pictures as SVG from the authored creature lists."""

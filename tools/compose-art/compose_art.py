@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Composes the game's creature and card art as SVG from the creature lists.
+
+    compose_art.py --sets art/creatures/sets --defs art/creatures/look_defs.svg --out DIR [--list]
+
+Writes images/... (game pictures) and sheets/... (whole cards and one contact sheet per set) below DIR. A file
+whose content is unchanged is left alone, so only the pictures that depend on an edited creature are baked
+again. --list prints the files it would write, one a line, and writes nothing.
+"""
+import argparse
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from artkit import cards, furniture  # noqa: E402
+from artkit.defs import Defs, document  # noqa: E402
+from artkit.genome import Breeder  # noqa: E402
+
+
+def load_sets(folder):
+    paths = sorted(pathlib.Path(folder).glob("*.json"))
+    sets = [json.loads(p.read_text()) for p in paths]
+    return sorted(sets, key=lambda s: s["order"])
+
+
+def layered(card, g):
+    return card.get("parallax", False) or g.stage >= 2
+
+
+def compose(sets, defs):
+    """Every output file as {relative path: SVG text}."""
+    files = {}
+
+    def doc(w, h, box, body):
+        return document(defs, w, h, box, body)
+
+    breeder = Breeder()
+    genomes = {}
+    for card_set in sets:
+        for card in card_set["cards"] + card_set["promoCards"]:
+            genomes[card["id"]] = breeder.breed(card)
+
+    for card_set in sets:
+        sid = card_set["id"]
+        everything = card_set["cards"] + card_set["promoCards"]
+        sheet = []
+        for number, card in enumerate(everything, 1):
+            g = genomes[card["id"]]
+            base = f"images/cards/{sid}/{card['id']}"
+            files[f"{base}.svg"] = cards.art(doc, card, g)
+            if layered(card, g):
+                files[f"{base}_back.svg"] = cards.back_layer(doc, card, g)
+                files[f"{base}_front.svg"] = cards.front_layer(doc, card, g)
+            total = len(card_set["cards"])
+            body = cards.whole_card(card, g, number if card["rarity"] != "promo" else number - total, total)
+            files[f"sheets/{sid}/{card['id']}.svg"] = doc(furniture.CARD_PX[0], furniture.CARD_PX[1], "0 0 252 352", body)
+            caption = card["name"] + (" (promo)" if card["rarity"] == "promo" else "")
+            sheet.append((f"{sid}/{card['id']}.png", caption))
+        w, h, body = furniture.contact_sheet(card_set, sheet)
+        files[f"sheets/{sid}.svg"] = doc(w, h, f"0 0 {w} {h}", body)
+
+        for pool in card_set["pools"]:
+            files[f"images/packs/{pool['id']}.svg"] = doc(440, 720, "0 0 220 360",
+                                                          furniture.pack(pool, genomes[pool["hero"]]))
+            hero = next(c for c in everything if c["id"] == pool["promoHero"])
+            files[f"images/boxes/{pool['id']}.svg"] = doc(480, 560, "0 0 240 280",
+                                                          furniture.promo_box(pool, genomes[hero["id"]], hero["element"]))
+        files[f"images/binders/{sid}.svg"] = doc(400, 520, "0 0 400 520",
+                                                 furniture.binder(card_set, genomes[card_set["coverHero"]]))
+
+    px = furniture.CARD_PX
+    for rarity in furniture.RARITIES:
+        files[f"images/frames/frame_{rarity}.svg"] = doc(px[0], px[1], "0 0 252 352", "".join(furniture.frame(rarity)))
+    for element in cards.SKY_PLATE:
+        files[f"images/frames/plate_{element}.svg"] = doc(px[0], px[1], "0 0 252 352", furniture.plate(element))
+    files["images/frames/card_back.svg"] = doc(px[0], px[1], "0 0 252 352", furniture.card_back())
+    for name, ref in furniture.ICONS.items():
+        files[f"images/icons/{name}.svg"] = doc(144, 144, "0 0 72 72", furniture.icon(ref))
+    return files
+
+
+def write_if_changed(path, text):
+    if path.exists() and path.read_text() == text:
+        return False
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sets", required=True)
+    parser.add_argument("--defs", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--list", action="store_true")
+    args = parser.parse_args()
+    try:
+        files = compose(load_sets(args.sets), Defs(args.defs))
+    except (ValueError, KeyError) as error:
+        print(f"compose-art: {error}", file=sys.stderr)
+        return 1
+    if args.list:
+        print("\n".join(sorted(files)))
+        return 0
+    out = pathlib.Path(args.out)
+    changed = sum(write_if_changed(out / rel, text) for rel, text in files.items())
+    print(f"compose-art: {len(files)} pictures, {changed} changed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
