@@ -105,17 +105,21 @@ void TweenEngine::Update(float delta, float unscaledDelta) {
     _running.insert(_running.end(), _added.begin(), _added.end());
     _added.clear();
     _updating = true;
+    bool ended = false;
     for (TweenCore* core : _running) {
-        if (!core->alive || core->parent || !core->playing) continue;
-        try {
-            Advance(*core, core->unscaled ? unscaledDelta : delta);
-        } catch (...) {
-            Log::CurrentException("a tween");
-            core->alive = false;
+        if (core->alive && !core->parent && core->playing) {
+            try {
+                Advance(*core, core->unscaled ? unscaledDelta : delta);
+            } catch (...) {
+                Log::CurrentException("a tween");
+                core->alive = false;
+            }
         }
+        ended = ended || !core->alive || core->parent;
     }
     _updating = false;
-    Collect();
+    // Most frames no tween ends: the running list is then left as it is.
+    if (ended) Collect();
 }
 
 void TweenEngine::Collect() {
@@ -290,7 +294,8 @@ void TweenEngine::Apply(TweenCore& core, float progress) {
     const bool backwards = core.loopType == LoopType::Yoyo && core.completedLoops % 2 == 1;
     if (backwards) progress = 1 - progress;
     EaseShape shape = core.ease.shape;
-    if (core.duration > 0) shape.period /= core.duration;
+    // A period is authored in seconds; the ease wants it as a share of the tween. Zero means the ease's own.
+    if (core.duration > 0 && shape.period != 0) shape.period /= core.duration;
     const float eased = core.customEase ? core.customEase(progress) : Eases::Evaluate(core.ease.ease, progress, shape);
     if (core.IsSequence())
         AdvanceItems(core, (backwards ? progress : eased) * core.duration);
