@@ -52,13 +52,14 @@ public:
             Tweens::Jump(card, rest, 3, 1, 0.7f, true).Delay(delay).Ease(Ease::OutQuad);
             Tweens::LocalRotate(card, glm::vec3(90, column * 6 - row * 3, 0), 0.7f).Delay(delay);
         }
-        // The last card lands, and the table celebrates.
+        // The last card lands, and the table celebrates, unless the table has gone by then.
         if (confetti)
             Tweens::NewSequence()
                 .AppendInterval(0.12f * static_cast<float>(cards.size()) + 0.5f)
                 .AppendCallback([this] {
                     if (confetti) confetti->Restart();
-                });
+                })
+                .LinkTo(*this);
     }
 
 private:

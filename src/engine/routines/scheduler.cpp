@@ -62,11 +62,16 @@ void RoutineScheduler::ResumeNow(RoutineHandle handle) {
 }
 
 void RoutineScheduler::Resume(RoutineStack& stack) {
-    stack.wait = {};
+    // Only the kind matters once the wait is over; a condition is let go, with whatever it holds.
+    stack.wait.kind = RoutineWait::Kind::None;
+    if (stack.wait.condition) stack.wait.condition = nullptr;
     stack.running = true;
     stack.current.resume();
     stack.running = false;
-    if (stack.outer.done() || stack.stopRequested) End(stack);
+    if (stack.outer.done() || stack.stopRequested)
+        End(stack);
+    else if (stack.wait.kind == RoutineWait::Kind::EndOfFrame)
+        _endOfFrameWaits = true;
 }
 
 void RoutineScheduler::End(RoutineStack& stack) {
@@ -134,6 +139,8 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::StepEndOfFrame() {
+    // Most frames nobody waits for the end of the frame: skip the pass over every routine then.
+    if (!std::exchange(_endOfFrameWaits, false)) return;
     const size_t count = _running.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineStack& stack = *_running[i];

@@ -48,4 +48,5 @@ private:
     std::vector<RoutineStack*> _free;
     std::vector<RoutineStack*> _running;
     bool _needsCollect = false;
+    bool _endOfFrameWaits = false;  // some routine may have suspended on an end-of-frame wait since the last pass
 };

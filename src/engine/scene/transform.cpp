@@ -46,16 +46,12 @@ glm::vec3 Transform::EulerFromQuaternion(glm::quat rotation) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::vec3 Transform::LocalPosition() const {
-    if (!_rect) return _position;
+glm::vec3 Transform::RectLocalPosition() const {
     const glm::vec2 xy = AnchorReference() + _rect->anchoredPosition;
     return {xy, _position.z};
 }
 
-void Transform::SetLocalPosition(glm::vec3 position) {
-    _position = position;
-    if (_rect) _rect->anchoredPosition = glm::vec2(position) - AnchorReference();
-}
+void Transform::AnchorAt(glm::vec3 position) { _rect->anchoredPosition = glm::vec2(position) - AnchorReference(); }
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 matrix = glm::translate(glm::mat4(1.f), LocalPosition());

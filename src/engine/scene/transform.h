@@ -40,8 +40,12 @@ public:
     Object& GetObject() const { return _owner; }
     Transform* Parent() const;
 
-    glm::vec3 LocalPosition() const;
-    void SetLocalPosition(glm::vec3 position);
+    // Inline: tweens and components read and write positions thousands of times a frame.
+    glm::vec3 LocalPosition() const { return _rect ? RectLocalPosition() : _position; }
+    void SetLocalPosition(glm::vec3 position) {
+        _position = position;
+        if (_rect) AnchorAt(position);
+    }
     glm::quat LocalRotation() const { return _rotation; }
     void SetLocalRotation(glm::quat rotation) { _rotation = glm::normalize(rotation); }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuaternion(_rotation); }
@@ -96,6 +100,8 @@ public:
     static glm::vec3 EulerFromQuaternion(glm::quat rotation);
 
 private:
+    glm::vec3 RectLocalPosition() const;
+    void AnchorAt(glm::vec3 position);
     glm::vec2 ParentSize() const;
     glm::vec2 AnchorReference() const;
 

@@ -165,13 +165,16 @@ void World::Join(List which) {
     _joining[which].clear();
 }
 
-void World::RunList(List which, void (*call)(Component&)) {
+// A template, so the callback is called directly rather than through a pointer for each of thousands of entries.
+template <class Call>
+void World::RunList(List which, Call call) {
     // Components enlisted since the last pass join first, so one started this frame also updates this frame.
-    Join(which);
+    if (!_joining[which].empty()) Join(which);
     std::vector<Entry>& list = _lists[which];
     bool stale = false;
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // By index and by value: a callback may enlist others and grow the list.
         const Entry entry = list[i];
         if (!entry.id.IsAlive() || !Wants(*entry.component, which)) {
             stale = true;

@@ -87,7 +87,8 @@ private:
     void RunPosted();
     void RunStarts();
     void RunFixedSteps();
-    void RunList(List which, void (*call)(Component&));
+    template <class Call>
+    void RunList(List which, Call call);
     void Join(List which);
     void Wake(std::vector<Component*> components);
     void Enlist(Component& component);

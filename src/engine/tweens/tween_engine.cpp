@@ -64,6 +64,48 @@ glm::vec3 PathPoint(const TweenCore& core, size_t segment, float t) {
     return CatmullRom(before, p[segment], p[segment + 1], after, t);
 }
 
+// Every shape but the plain lerp, which most tweens are and which the hot path does itself.
+glm::vec4 ShapedValue(const TweenCore& core, float e) {
+    switch (core.shape) {
+        case TweenShape::Slerp: return AsVec(glm::slerp(AsQuat(core.start), AsQuat(core.end), e));
+        case TweenShape::AxisAngle: {
+            const glm::quat turn = glm::angleAxis(glm::radians(core.end.w * e), glm::vec3(core.end));
+            return AsVec(AsQuat(core.start) * turn);
+        }
+        case TweenShape::Punch:
+            return core.start + core.end * PunchWave(e, core.vibrato, core.duration, core.elasticity);
+        case TweenShape::Shake: return core.start + glm::vec4(ShakeOffset(core, e), 0);
+        case TweenShape::Jump: {
+            const float hop = e * static_cast<float>(core.count);
+            const float within = hop - std::floor(hop);
+            const float lift = e >= 1 ? 0.f : core.power * 4 * within * (1 - within);
+            return core.start + core.change * e + glm::vec4(0, lift, 0, 0);
+        }
+        case TweenShape::Path: {
+            const float total = core.pathLengths.back();
+            const float distance = e * total;
+            size_t segment = 0;
+            while (segment + 2 < core.pathLengths.size() && core.pathLengths[segment + 1] < distance) ++segment;
+            const float span = core.pathLengths[segment + 1] - core.pathLengths[segment];
+            const float t = e >= 1 ? 1.f : span > 0 ? (distance - core.pathLengths[segment]) / span : 1.f;
+            return glm::vec4(PathPoint(core, segment, t), 0);
+        }
+        case TweenShape::Lerp:
+        case TweenShape::Sequence: break;
+    }
+    return core.start + core.change * e;
+}
+
+// Periods are authored in seconds; the ease wants them as a share of the tween. Zero means the ease's own.
+float Eased(const TweenCore& core, float progress) {
+    if (core.customEase) return core.customEase(progress);
+    if (core.ease.shape.period == 0 || core.duration <= 0)
+        return Eases::Evaluate(core.ease.ease, progress, core.ease.shape);
+    EaseShape shape = core.ease.shape;
+    shape.period /= core.duration;
+    return Eases::Evaluate(core.ease.ease, progress, shape);
+}
+
 }  // namespace
 
 TweenEngine::TweenEngine() = default;
@@ -105,17 +147,21 @@ void TweenEngine::Update(float delta, float unscaledDelta) {
     _running.insert(_running.end(), _added.begin(), _added.end());
     _added.clear();
     _updating = true;
+    bool ended = false;
     for (TweenCore* core : _running) {
-        if (!core->alive || core->parent || !core->playing) continue;
-        try {
-            Advance(*core, core->unscaled ? unscaledDelta : delta);
-        } catch (...) {
-            Log::CurrentException("a tween");
-            core->alive = false;
+        if (core->alive && !core->parent && core->playing) {
+            try {
+                Advance(*core, core->unscaled ? unscaledDelta : delta);
+            } catch (...) {
+                Log::CurrentException("a tween");
+                core->alive = false;
+            }
         }
+        ended = ended || !core->alive || core->parent;
     }
     _updating = false;
-    Collect();
+    // Most frames no tween ends: the running list is then left as it is.
+    if (ended) Collect();
 }
 
 void TweenEngine::Collect() {
@@ -289,9 +335,7 @@ void TweenEngine::ReadStart(TweenCore& core) {
 void TweenEngine::Apply(TweenCore& core, float progress) {
     const bool backwards = core.loopType == LoopType::Yoyo && core.completedLoops % 2 == 1;
     if (backwards) progress = 1 - progress;
-    EaseShape shape = core.ease.shape;
-    if (core.duration > 0) shape.period /= core.duration;
-    const float eased = core.customEase ? core.customEase(progress) : Eases::Evaluate(core.ease.ease, progress, shape);
+    const float eased = Eased(core, progress);
     if (core.IsSequence())
         AdvanceItems(core, (backwards ? progress : eased) * core.duration);
     else
@@ -299,38 +343,7 @@ void TweenEngine::Apply(TweenCore& core, float progress) {
 }
 
 void TweenEngine::ApplyValue(TweenCore& core, float e) {
-    glm::vec4 value;
-    switch (core.shape) {
-        case TweenShape::Lerp: value = core.start + core.change * e; break;
-        case TweenShape::Slerp: value = AsVec(glm::slerp(AsQuat(core.start), AsQuat(core.end), e)); break;
-        case TweenShape::AxisAngle: {
-            const glm::quat turn = glm::angleAxis(glm::radians(core.end.w * e), glm::vec3(core.end));
-            value = AsVec(AsQuat(core.start) * turn);
-            break;
-        }
-        case TweenShape::Punch:
-            value = core.start + core.end * PunchWave(e, core.vibrato, core.duration, core.elasticity);
-            break;
-        case TweenShape::Shake: value = core.start + glm::vec4(ShakeOffset(core, e), 0); break;
-        case TweenShape::Jump: {
-            const float hop = e * static_cast<float>(core.count);
-            const float within = hop - std::floor(hop);
-            const float lift = e >= 1 ? 0.f : core.power * 4 * within * (1 - within);
-            value = core.start + core.change * e + glm::vec4(0, lift, 0, 0);
-            break;
-        }
-        case TweenShape::Path: {
-            const float total = core.pathLengths.back();
-            const float distance = e * total;
-            size_t segment = 0;
-            while (segment + 2 < core.pathLengths.size() && core.pathLengths[segment + 1] < distance) ++segment;
-            const float span = core.pathLengths[segment + 1] - core.pathLengths[segment];
-            const float t = e >= 1 ? 1.f : span > 0 ? (distance - core.pathLengths[segment]) / span : 1.f;
-            value = glm::vec4(PathPoint(core, segment, t), 0);
-            break;
-        }
-        case TweenShape::Sequence: return;
-    }
+    const glm::vec4 value = core.shape == TweenShape::Lerp ? core.start + core.change * e : ShapedValue(core, e);
     if (core.write)
         core.write(value);
     else if (core.set)

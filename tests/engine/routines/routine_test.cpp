@@ -155,4 +155,23 @@ TEST_F(RoutineTest, AnEndOfFrameWaitResumesAfterTheDrawPass) {
     EXPECT_EQ(steps, (std::vector<std::string>{"draw", "end of frame"}));
 }
 
+TEST_F(RoutineTest, EndOfFrameWaitsComeBackAfterFramesWithoutAny) {
+    int owner = 0;
+    world.OnDraw.Add(&owner, [&] { steps.push_back("draw " + std::to_string(Time::FrameCount())); });
+    const auto twice = [&]() -> Routine {
+        for (int i = 0; i < 2; ++i) {
+            co_await Wait::EndOfFrame();
+            steps.push_back("end of " + std::to_string(Time::FrameCount()));
+        }
+        co_await Wait::Frames(2);
+        co_await Wait::EndOfFrame();
+        steps.push_back("end of " + std::to_string(Time::FrameCount()));
+    };
+    RunFrames(1);
+    host.StartRoutine(twice());
+    RunFrames(5);
+    EXPECT_EQ(steps, (std::vector<std::string>{"draw 1", "draw 2", "end of 2", "draw 3", "end of 3", "draw 4", "draw 5",
+                                               "end of 5", "draw 6"}));
+}
+
 }  // namespace

@@ -25,6 +25,43 @@ TEST_F(TweenTest, AMoveEasesOutQuadAndWritesTheEndValueExactly) {
     EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 2, 3));
 }
 
+TEST_F(TweenTest, JumpsAndPathsFollowTheirShapeAndLandExactly) {
+    Transform& jumper = Object::Create("Jumper").transform;
+    Tweens::Jump(jumper, {12, 0, 0}, 2, 2, 1).Ease(Ease::Linear);
+    Tweens::Path(transform, {{10, 0, 0}, {10, 10, 0}}, 1).Ease(Ease::Linear);
+
+    RunFrames(15);
+    // A quarter of the way the first of two hops is at its top; a quarter of the path's twenty units is on its
+    // first leg.
+    EXPECT_NEAR(jumper.Position().x, 3, 1e-3);
+    EXPECT_NEAR(jumper.Position().y, 2, 1e-3);
+    EXPECT_NEAR(glm::distance(transform.Position(), glm::vec3(5, 0, 0)), 0, 1e-3);
+
+    RunFrames(30);
+    EXPECT_NEAR(jumper.Position().x, 9, 1e-3);
+    EXPECT_NEAR(jumper.Position().y, 2, 1e-3);
+    EXPECT_NEAR(glm::distance(transform.Position(), glm::vec3(10, 5, 0)), 0, 1e-3);
+
+    RunFrames(20);
+    EXPECT_EQ(jumper.Position(), glm::vec3(12, 0, 0));
+    EXPECT_EQ(transform.Position(), glm::vec3(10, 10, 0));
+}
+
+TEST_F(TweenTest, ElasticPeriodsAreInSecondsAndCurvesReplaceTheEase) {
+    EaseSpec elastic{Ease::OutElastic};
+    elastic.shape.period = 0.5f;
+    float elasticValue = 0, curveValue = 0;
+    Tweens::Value(0.f, 1.f, 2, [&](float v) { elasticValue = v; }).Ease(elastic);
+    Tweens::Value(0.f, 1.f, 2, [&](float v) { curveValue = v; }).Ease([](float t) { return t * t; });
+
+    RunFrames(30);
+    // Half a second of a two-second tween is a period of a quarter of it.
+    EaseShape quarter = elastic.shape;
+    quarter.period = 0.25f;
+    EXPECT_NEAR(elasticValue, Eases::Evaluate(Ease::OutElastic, 0.25f, quarter), 1e-4);
+    EXPECT_NEAR(curveValue, 0.0625f, 1e-4);
+}
+
 TEST_F(TweenTest, SequenceStepsReadTheirStartWhenTheyBeginAndLeftoverTimeFlowsOn) {
     std::vector<std::string> log;
     Sequence sequence = Tweens::NewSequence();
