@@ -360,7 +360,9 @@ void TweenEngine::AdvanceItems(TweenCore& sequence, float time) {
             continue;
         }
         const float local = time - item.at;
-        const float step = local - item.consumed;
+        // At the sequence's end every step runs out, whatever float rounding left over, so each writes its end.
+        const bool last = time >= sequence.duration;
+        const float step = last ? std::numeric_limits<float>::max() / 4 : local - item.consumed;
         item.consumed = local;
         Advance(*item.tween, step);
         if (item.tween->complete || !item.tween->alive) item.done = true;

@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 #include "engine/tweens/tween_engine.h"
 #include "engine/tweens/tweens.h"
+#include "support/log_capture.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -176,6 +177,35 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeIsStopped) {
     Tweens::LocalMoveY(transform, 1, 0.1f);
     RunSeconds(0.2f);
     EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+class SequenceNestingTest : public WorldTest {
+protected:
+    Object& object = Object::Create("Target");
+};
+
+TEST_F(SequenceNestingTest, SequencesNestAndRefuseStepsOnceTheyHaveStarted) {
+    Transform& transform = object.transform;
+    Sequence inner = Tweens::NewSequence();
+    inner.Append(Tweens::LocalMoveX(transform, 1, 0.1f).Ease(Ease::Linear))
+        .Append(Tweens::LocalMoveX(transform, 2, 0.1f).Ease(Ease::Linear));
+    Sequence outer = Tweens::NewSequence();
+    outer.AppendInterval(0.1f).Append(inner).Append(Tweens::LocalMoveY(transform, 1, 0.1f).Ease(Ease::Linear));
+    EXPECT_NEAR(outer.Duration(), 0.4f, 1e-6f);
+    RunSeconds(0.25f);
+    EXPECT_GT(transform.LocalPosition().x, 1);
+    EXPECT_EQ(transform.LocalPosition().y, 0);
+
+    LogCapture log;
+    outer.AppendInterval(5);
+    EXPECT_TRUE(log.Has("can't be changed after it has started"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(2, 1, 0));
+    EXPECT_FALSE(outer.IsActive());
 }
 
 }  // namespace
