@@ -25,7 +25,7 @@ Task<std::optional<AdPlacementConfig>> RunPass(const AdWaterfallConfig& config, 
 
 float ExtraLoadDelaySeconds(const GrowthCurve& curve, int attempt) {
     const double milliseconds = curve.GetExponentialGrowth(attempt);
-    if (!std::isfinite(milliseconds) || milliseconds <= 0) return 0;
+    if (std::isnan(milliseconds) || milliseconds <= 0) return 0;
     return static_cast<float>(std::trunc(std::min(milliseconds, 60'000.0))) / 1000.f;
 }
 
