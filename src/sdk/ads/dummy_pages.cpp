@@ -118,10 +118,12 @@ void DummyInterstitialAd::Awake() {
 
     Object& root = GetObject();
     Object& background = Fill(root, "background");
-    background.Add<Image>().color = Hex(Night, 0.97f);
+    background.Add<Image>().color = Hex(Night);
     Object& page = Fill(root, "page");
     KeepInSafeArea(page, root.Require<Canvas>());
     Build(page);
+    // Made inside a build, the page wakes after its info was given.
+    if (_adInfo) SetAdInfo(*_adInfo);
 }
 
 void DummyInterstitialAd::OnDestroy() {
@@ -138,7 +140,7 @@ void DummyInterstitialAd::Build(Object& page) {
     Text(Rect(page, "subtitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -340}, {-160, 110}),
          "A stand-in for a full-screen ad. Nothing here is real.", {.size = 38, .weight = 700}, Hex(Cream, 0.8f));
 
-    Object& card = Rect(page, "card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 160}, {900, 560});
+    Object& card = Rect(page, "card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 560});
     auto& frame = card.Add<Image>();
     frame.sprite = Sprite::Load("images/ui/panel");
     frame.type = Image::Type::Sliced;
@@ -178,9 +180,19 @@ void DummyRewardedAd::Build(Object& page) {
     page.Find("title")->Require<Label>().SetText("Rewarded video");
     Object& card = *page.Find("card");
     card.transform.Layout().sizeDelta = {900, 820};
-    card.transform.Layout().anchoredPosition = {0, 260};
+    card.transform.Layout().anchoredPosition = {0, 230};
     Label& reward = Field(card, "reward-name-field", "Reward", 450);
     reward.SetText(_rewardName);
+
+    // Where the video would have played, watched to its end.
+    Object& video = Rect(page, "video", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 700}, {900, 170});
+    Text(Rect(video, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}), "The video has played to the end",
+         {.size = 38, .weight = 800}, Hex(Cream, 0.85f));
+    Object& track = Rect(video, "Track", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 30});
+    track.Add<Image>().color = Hex(Ink);
+    Rect(track, "Bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-8, -8}).Add<Image>().color = Hex(0x43C43F);
+    Text(Rect(video, "Time", {1, 0}, {1, 0}, {1, 0}, {0, -30}, {300, 50}), "0:30 / 0:30",
+         {.size = 30, .weight = 700, .horizontal = HorizontalAlignment::Right}, Hex(Cream, 0.6f));
 
     Object& amount = Rect(card, "amount-field", {0, 1}, {1, 1}, {0.5f, 1}, {0, -620}, {-120, 150});
     Text(Rect(amount, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 50}), "Amount",
@@ -240,6 +252,7 @@ void DummyBannerAd::Awake() {
     _background = &background;
     Object& banner = Rect(background, "banner", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, StripHeight});
     banner.Add<Image>().color = Hex(0xFFFFFF);
+    Rect(banner, "rule", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 6}).Add<Image>().color = Hex(Ink);
     Object& stripe = Rect(banner, "accent", {0, 0}, {0, 1}, {0, 0.5f}, {}, {18, 0});
     stripe.Add<Image>().color = Hex(0x3BA7FF);
     Object& tag = Rect(banner, "badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {50, 0}, {96, 56});

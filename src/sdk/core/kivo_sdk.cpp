@@ -86,6 +86,7 @@ Task<void> KivoSdk::StartProviders() {
 }
 
 KivoSdk::~KivoSdk() {
+    if (_adverts && _adverts->Banner) _adverts->Banner->DestroyAd();
     KivoGames::Orvex::Config::Reset();
     Config::Deinitialize();
     KivoGames::KivoPlumo::Events::Unhook();
