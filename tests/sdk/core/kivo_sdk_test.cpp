@@ -4,6 +4,7 @@
 #include "sdk/ads/ad_types.h"
 #include "sdk/ads/ads_fixture.h"
 #include "sdk/core/analytics.h"
+#include "sdk/core/banner_safe_area.h"
 #include "sdk/core/kivo_plumo.h"
 #include "sdk/core/kivo_sdk.h"
 
@@ -119,6 +120,22 @@ TEST_F(KivoSdkTest, ALiveAnswerChangesTheAdPacingAndTheWaterfallAndSurvivesAnOff
     StartSdk("");
     check();
     EXPECT_EQ(KivoGames::Orvex::Config::CohorixId(), R"(["b"])");
+}
+
+TEST_F(KivoSdkTest, TheBannerWaitsForItsLoadAndScreensKeepClearOfItsStrip) {
+    StartSdk();
+    KivoBridge& bridge = *KivoPlumo::Bridge();
+    int loaded = 0;
+    Events::onBannerAdLoadedEvent.Add(this, [&](const AdInfo&) { ++loaded; });
+    bridge.LoadBanner(BannerSize::BANNER, BannerPosition::BOTTOM, std::nullopt, glm::vec4(0));
+    bridge.ShowBanner();
+    bridge.HideBanner();  // before it loaded: the show it asked for is called off
+    ASSERT_TRUE(RunUntil([&] { return loaded == 1; }));
+    EXPECT_EQ(BannerSafeAreaHelper::GetBannerAdjustedSafeArea(), glm::vec4(0, 0, 540, 1170));
+    bridge.ShowBanner();
+    EXPECT_EQ(BannerSafeAreaHelper::GetBannerAdjustedSafeArea(), glm::vec4(0, 85, 540, 1085));
+    bridge.HideBanner();
+    EXPECT_EQ(BannerSafeAreaHelper::GetBannerAdjustedSafeArea(), glm::vec4(0, 0, 540, 1170));
 }
 
 }  // namespace
