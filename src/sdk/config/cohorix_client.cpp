@@ -44,7 +44,8 @@ Task<std::optional<CohorixResponseData>> CohorixClient::FetchConfig(std::string 
     body.EnvironmentName = _environmentName;
     const LiveOpsConfigResponse response = co_await _liveOpsClient->GetConfig(std::move(body));
     _logger->LogTrace("Remote config received from server");
-    co_return co_await Tasks::Run([this, response] { return ProcessConfigResponse(response); });
+    co_return co_await Tasks::Run(
+        [self = shared_from_this(), response] { return self->ProcessConfigResponse(response); });
 }
 
 std::optional<CohorixResponseData> CohorixClient::ProcessConfigResponse(const LiveOpsConfigResponse& response) {

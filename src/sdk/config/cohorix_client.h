@@ -11,10 +11,11 @@
 
 /// Builds the A/B request, runs it, turns the answer into response data, fills in the parameters of the last answer
 /// when the service sends none, and caches the result before handing it back. Its one state between fetches is the
-/// last response data, handed between the worker and the main thread under a lock.
+/// last response data, handed between the worker and the main thread under a lock. Made as a shared object, which
+/// the worker keeps alive while it processes an answer.
 namespace Kivo::Sdk::Cohorix {
 
-class CohorixClient {
+class CohorixClient : public std::enable_shared_from_this<CohorixClient> {
 public:
     static constexpr const char* PathToDefaultConfig = "Cohorix/default-response-data.json";
 
