@@ -30,6 +30,13 @@ PolicyBasedFullScreenAds::PolicyBasedFullScreenAds(IFullScreenAdProvider& provid
     });
 }
 
+PolicyBasedFullScreenAds::~PolicyBasedFullScreenAds() {
+    _lifetime.Cancel();
+    _provider.AdShown.RemoveAll(this);
+    _provider.AdShowFailed.RemoveAll(this);
+    _provider.AdHidden.RemoveAll(this);
+}
+
 Task<void> PolicyBasedFullScreenAds::Initialize() {
     co_await _provider.InitializeAsync();
     StartWaterfall();
@@ -38,10 +45,10 @@ Task<void> PolicyBasedFullScreenAds::Initialize() {
 void PolicyBasedFullScreenAds::StartWaterfall() {
     if (_loading) return;
     _loading = true;
-    _run = KeepOneLoaded();
+    _run = KeepOneLoaded(_lifetime.Token());
 }
 
-Task<void> PolicyBasedFullScreenAds::KeepOneLoaded() {
+Task<void> PolicyBasedFullScreenAds::KeepOneLoaded(CancellationToken lifetime) {
     for (;;) {
         const auto loaded = co_await RunWaterfall(
             _readConfig(), [this](const std::string& unit) { return _provider.LoadAdAsync(unit); });
@@ -54,7 +61,7 @@ Task<void> PolicyBasedFullScreenAds::KeepOneLoaded() {
             co_return;
         }
         _logger->LogWarning("No " + _formatName + " ad loaded; trying again in 30 s");
-        co_await Tasks::Delay(RetryAfterEmptyRunSeconds);
+        co_await Tasks::Delay(RetryAfterEmptyRunSeconds, lifetime);
     }
 }
 
@@ -82,11 +89,15 @@ bool PolicyBasedFullScreenAds::IsAdAvailable() const { return _loaded && _provid
 bool PolicyBasedFullScreenAds::IsHighValueAdAvailable() const { return IsAdAvailable() && _loaded->IsHighValue; }
 
 RewardedAds::RewardedAds(IRewardedAdProvider& provider, ReadConfig readConfig)
-    : PolicyBasedFullScreenAds(provider, std::move(readConfig), "Rewarded") {
+    : PolicyBasedFullScreenAds(provider, std::move(readConfig), "Rewarded"), _rewarded(provider) {
     provider.AdRewardEarned.Add(this, [this](const AdInfo& info, const AdReward& reward) {
         _poster.Post([this, info, reward] { RewardEarned.Raise(info, reward); });
     });
 }
+
+RewardedAds::~RewardedAds() { _rewarded.AdRewardEarned.RemoveAll(this); }
+
+PolicyBasedBannerAdProvider::~PolicyBasedBannerAdProvider() { _lifetime.Cancel(); }
 
 PolicyBasedBannerAdProvider::PolicyBasedBannerAdProvider(IBannerAdProvider& provider, ReadConfig readConfig)
     : _adProvider(provider), _readConfig(std::move(readConfig)) {
@@ -101,10 +112,10 @@ Task<void> PolicyBasedBannerAdProvider::Initialize() {
 void PolicyBasedBannerAdProvider::LoadAd(std::string placementName) {
     _adLoadPlacementName = std::move(placementName);
     if (_load && !_load.IsDone()) return;
-    _load = Load();
+    _load = Load(_lifetime.Token());
 }
 
-Task<void> PolicyBasedBannerAdProvider::Load() {
+Task<void> PolicyBasedBannerAdProvider::Load(CancellationToken) {
     const BannerWaterfallConfig config = _readConfig();
     const auto loaded = co_await RunWaterfall(config, [this](const std::string& unit) {
         return _adProvider.LoadAdAsync(unit, _adLoadPlacementName, _adStyle);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/events/event.h"
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "sdk/ads/ad_types.h"
 #include "sdk/core/logging.h"
@@ -31,6 +32,9 @@ public:
     using ReadConfig = std::function<AdWaterfallConfig()>;
 
     PolicyBasedFullScreenAds(IFullScreenAdProvider& provider, ReadConfig readConfig, std::string formatName);
+    virtual ~PolicyBasedFullScreenAds();
+    PolicyBasedFullScreenAds(const PolicyBasedFullScreenAds&) = delete;
+    PolicyBasedFullScreenAds& operator=(const PolicyBasedFullScreenAds&) = delete;
 
     Task<void> Initialize();
     void ShowAd(const std::string& placementName);
@@ -48,7 +52,7 @@ protected:
 
 private:
     void StartWaterfall();
-    Task<void> KeepOneLoaded();
+    Task<void> KeepOneLoaded(CancellationToken lifetime);
     void Consumed();
 
     ReadConfig _readConfig;
@@ -57,12 +61,17 @@ private:
     bool _loading = false;
     Task<void> _run;
     std::shared_ptr<Logging::ILogger> _logger;
+    CancellationSource _lifetime;  // ends the loading when the facade goes
 };
 
 class RewardedAds final : public PolicyBasedFullScreenAds {
 public:
     RewardedAds(IRewardedAdProvider& provider, ReadConfig readConfig);
+    ~RewardedAds() override;
     Event<const AdInfo&, const AdReward&> RewardEarned;
+
+private:
+    IRewardedAdProvider& _rewarded;
 };
 
 using InterstitialAds = PolicyBasedFullScreenAds;
@@ -73,6 +82,9 @@ public:
     using ReadConfig = std::function<BannerWaterfallConfig()>;
 
     PolicyBasedBannerAdProvider(IBannerAdProvider& provider, ReadConfig readConfig);
+    ~PolicyBasedBannerAdProvider();
+    PolicyBasedBannerAdProvider(const PolicyBasedBannerAdProvider&) = delete;
+    PolicyBasedBannerAdProvider& operator=(const PolicyBasedBannerAdProvider&) = delete;
 
     Task<void> Initialize();
     void LoadAd(std::string placementName);
@@ -86,7 +98,7 @@ public:
     Event<const AdInfo&> Loaded, LoadFailed;
 
 private:
-    Task<void> Load();
+    Task<void> Load(CancellationToken lifetime);
     void OnBannerStyleChange();
 
     IBannerAdProvider& _adProvider;
@@ -98,6 +110,7 @@ private:
     bool _isInitialized = false;
     Task<void> _load;
     EventPoster _poster;
+    CancellationSource _lifetime;
 };
 
 /// The three formats together, as the bridge hands them out.

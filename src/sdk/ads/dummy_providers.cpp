@@ -13,9 +13,10 @@ DummyAdsConfig ReadDummyAdsConfig() {
     return Configuration::Config::GetHandle<DummyAdsConfig>()->Config();
 }
 
-Task<bool> SimulatedLoad(std::string adUnitId, std::string formatName, float seconds, bool showPrompt) {
+Task<bool> SimulatedLoad(std::string adUnitId, std::string formatName, float seconds, bool showPrompt,
+                         CancellationToken token) {
     if (showPrompt) co_return co_await LoadAdPromptContainer::Show(adUnitId, formatName, seconds);
-    co_await Tasks::Delay(seconds);
+    co_await Tasks::Delay(seconds, token);
     co_return true;
 }
 
@@ -23,10 +24,11 @@ namespace {
 
 /// Loads the one ad of a full-screen provider; raises loaded or load-failed.
 template <class Provider>
-Task<bool> LoadFullScreen(Provider& provider, bool& loaded, std::string adUnitId, const char* format, float seconds) {
+Task<bool> LoadFullScreen(Provider& provider, bool& loaded, std::string adUnitId, const char* format, float seconds,
+                          CancellationToken token) {
     if (loaded) co_return true;
-    const bool ok =
-        co_await SimulatedLoad(adUnitId, format, DummyAdsConfig::Duration(seconds), ReadDummyAdsConfig().ShowAdPrompts);
+    const bool ok = co_await SimulatedLoad(adUnitId, format, DummyAdsConfig::Duration(seconds),
+                                           ReadDummyAdsConfig().ShowAdPrompts, token);
     const AdInfo info{adUnitId, std::nullopt};
     if (ok) {
         loaded = true;
@@ -43,7 +45,7 @@ Task<void> DummyRewardedAdProvider::InitializeAsync() { return Tasks::Completed(
 
 Task<bool> DummyRewardedAdProvider::LoadAdAsync(std::string adUnitId) {
     return LoadFullScreen(*this, _isAdLoaded, std::move(adUnitId), "Rewarded",
-                          ReadDummyAdsConfig().RewardedLoadDurationInSeconds);
+                          ReadDummyAdsConfig().RewardedLoadDurationInSeconds, _lifetime.Token());
 }
 
 void DummyRewardedAdProvider::ShowAd(const std::string& adUnitId, const std::string& placementName) {
@@ -72,7 +74,7 @@ Task<void> DummyInterstitialAdProvider::InitializeAsync() { return Tasks::Comple
 
 Task<bool> DummyInterstitialAdProvider::LoadAdAsync(std::string adUnitId) {
     return LoadFullScreen(*this, _isAdLoaded, std::move(adUnitId), "Interstitial",
-                          ReadDummyAdsConfig().InterstitialLoadDurationInSeconds);
+                          ReadDummyAdsConfig().InterstitialLoadDurationInSeconds, _lifetime.Token());
 }
 
 void DummyInterstitialAdProvider::ShowAd(const std::string& adUnitId, const std::string& placementName) {
@@ -97,10 +99,15 @@ void DummyInterstitialAdProvider::ShowAd(const std::string& adUnitId, const std:
 Task<void> DummyBannerAdProvider::InitializeAsync() { return Tasks::Completed(); }
 
 Task<bool> DummyBannerAdProvider::LoadAdAsync(std::string adUnitId, std::string placementName, BannerStyle style) {
+    return Load(std::move(adUnitId), std::move(placementName), style, _lifetime.Token());
+}
+
+Task<bool> DummyBannerAdProvider::Load(std::string adUnitId, std::string placementName, BannerStyle style,
+                                       CancellationToken token) {
     const AdInfo info{adUnitId, placementName};
     const DummyAdsConfig config = ReadDummyAdsConfig();
     const bool ok = co_await SimulatedLoad(
-        adUnitId, "Banner", DummyAdsConfig::Duration(config.BannerLoadDurationInSeconds), config.ShowAdPrompts);
+        adUnitId, "Banner", DummyAdsConfig::Duration(config.BannerLoadDurationInSeconds), config.ShowAdPrompts, token);
     if (!ok) {
         AdLoadFailed.Raise(info);
         co_return false;

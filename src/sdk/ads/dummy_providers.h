@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
+#include "engine/tasks/cancellation.h"
 #include "sdk/ads/ad_types.h"
 
 /// Simulated ad providers for builds without a mediation network: loading waits the configured time in real time
@@ -16,7 +17,9 @@ class DummyBannerAd;
 
 /// The dummy configuration as it is now; the built-in one before the configuration has started.
 DummyAdsConfig ReadDummyAdsConfig();
-Task<bool> SimulatedLoad(std::string adUnitId, std::string formatName, float seconds, bool showPrompt);
+/// Ends with the token: a provider that goes stops its loads.
+Task<bool> SimulatedLoad(std::string adUnitId, std::string formatName, float seconds, bool showPrompt,
+                         CancellationToken token);
 
 class DummyRewardedAdProvider final : public IRewardedAdProvider {
 public:
@@ -25,8 +28,11 @@ public:
     void ShowAd(const std::string& adUnitId, const std::string& placementName) override;
     Task<bool> LoadAdAsync(std::string adUnitId) override;
 
+    ~DummyRewardedAdProvider() { _lifetime.Cancel(); }
+
 private:
     bool _isAdLoaded = false;
+    CancellationSource _lifetime;
 };
 
 class DummyInterstitialAdProvider final : public IInterstitialAdProvider {
@@ -36,8 +42,11 @@ public:
     void ShowAd(const std::string& adUnitId, const std::string& placementName) override;
     Task<bool> LoadAdAsync(std::string adUnitId) override;
 
+    ~DummyInterstitialAdProvider() { _lifetime.Cancel(); }
+
 private:
     bool _isAdLoaded = false;
+    CancellationSource _lifetime;
 };
 
 class DummyBannerAdProvider final : public IBannerAdProvider {
@@ -52,9 +61,14 @@ public:
     Task<bool> LoadAdAsync(std::string adUnitId, std::string placementName, BannerStyle style) override;
     AdRect GetAdRect(const std::string& adUnitId) const override;
 
+    ~DummyBannerAdProvider() { _lifetime.Cancel(); }
+
 private:
+    Task<bool> Load(std::string adUnitId, std::string placementName, BannerStyle style, CancellationToken token);
+
     Ref<DummyBannerAd> _instantiatedBannerAd;
     BannerStyle _currentStyle;
+    CancellationSource _lifetime;
 };
 
 /// Serves the three dummy providers to the SDK's provider selection.
