@@ -307,13 +307,13 @@ void AdLoadPrompt::Begin(const std::string& adUnitId, const std::string& display
                     displayName + " loading", {.size = 44, .weight = 900, .outlined = true});
     _unitLabel = &Text(Rect(prompt, "ad-unit-id-label", {0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-60, 50}), adUnitId,
                        {.size = 32, .weight = 700}, Hex(Cream, 0.8f));
-    Object& track = Rect(prompt, "progress-bar-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -160}, {-80, 26});
+    Object& track = Rect(prompt, "progress-bar-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-80, 22});
     track.Add<Image>().color = Hex(Ink);
     Object& bar = Rect(track, "progress-bar", {0, 0}, {0, 1}, {0, 0.5f}, {}, {});
     bar.Add<Image>().color = Hex(0x43C43F);
     _bar = &bar;
     auto button = [&](const char* name, const char* sprite, const char* text, float x, std::function<void()> click) {
-        KitButton(prompt, name, sprite, text, {x, 24}, {300, 110}, 44, std::move(click));
+        KitButton(prompt, name, sprite, text, {x, 20}, {300, 104}, 44, std::move(click));
     };
     button("cancel-button", "images/ui/button_play", "Fail", -330, [this] { Answer(false); });
     button("add-time-button", "images/ui/button_utility", "+1 s", 0, [this] { AddTime(1); });
@@ -353,7 +353,7 @@ void LoadAdPromptContainer::OnDestroy() {
 AdLoadPrompt& LoadAdPromptContainer::AddPrompt() {
     const size_t index = _promptContainer->ChildCount();
     Object& prompt = Rect(*_promptContainer, "AdLoadPrompt", {0, 1}, {1, 1}, {0.5f, 1},
-                          {0, -static_cast<float>(index) * 300.f}, {0, 280});
+                          {0, -static_cast<float>(index) * 320.f}, {0, 300});
     return prompt.Add<AdLoadPrompt>();
 }
 

@@ -30,6 +30,10 @@ protected:
         return image;
     }
 
+    void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) host.Frame(false);
+    }
+
     static bool Near(glm::u8vec4 pixel, glm::ivec3 colour, int tolerance = 24) {
         return std::abs(pixel.r - colour.r) <= tolerance && std::abs(pixel.g - colour.g) <= tolerance &&
                std::abs(pixel.b - colour.b) <= tolerance;
@@ -75,6 +79,21 @@ TEST_F(DummyPagesLook, TheInterstitialPageAndTheBannerStrip) {
     const PixelImage page = Shot("dummy_interstitial.png");
     EXPECT_TRUE(Near(page.At(270, 1166), {27, 16, 64}));
     EXPECT_TRUE(Near(page.At(400, 1170 - 40), {27, 16, 64}));  // the page covers the banner too
+}
+
+TEST_F(DummyPagesLook, LoadPromptsStackAtTheTopOfTheSafeArea) {
+    Task<bool> first = LoadAdPromptContainer::Show("41c8e27f9a0b6d3e", "Rewarded", 3);
+    Task<bool> second = LoadAdPromptContainer::Show("5f3a9c1e7b2d4a60", "Banner", 2);
+    const PixelImage image = Shot("dummy_prompts.png");
+    // Two prompts, one under the other, each a dark panel: the second starts 320 reference pixels lower.
+    EXPECT_TRUE(Near(image.At(20, 30), {27, 16, 64}, 30));
+    EXPECT_TRUE(Near(image.At(20, 30 + 160), {27, 16, 64}, 30));
+    RunFor(1.5f);
+    const PixelImage later = Shot("dummy_prompts_loading.png");
+    const glm::u8vec4 bar = later.At(40, 20 + 75);
+    EXPECT_GT(bar.g, bar.r + 40);  // the first prompt's bar has grown past its start
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_FALSE(second.IsDone());
 }
 
 }  // namespace

@@ -138,4 +138,25 @@ TEST_F(KivoSdkTest, TheBannerWaitsForItsLoadAndScreensKeepClearOfItsStrip) {
     EXPECT_EQ(BannerSafeAreaHelper::GetBannerAdjustedSafeArea(), glm::vec4(0, 0, 540, 1170));
 }
 
+TEST_F(KivoSdkTest, MatchingAnalyticsEventsFetchAgainOnceFiveSecondsAfterTheLastOfThem) {
+    LoopbackServer server([](const auto&, httplib::Response& response) {
+        response.set_content(R"({"config":{"config_hash":"h1","conf":{"IS_INTERVAL":60},
+            "segmentation":{"segment_names":[],"segment_bit_array":"1","segmentation_event_names":["level:level_completed"]}}})",
+                             "application/json");
+    });
+    StartSdk(server.Url());
+    ASSERT_TRUE(RunUntil([&] { return sdk->FirstFetch().IsDone(); }));
+    ASSERT_EQ(server.Count(), 1u);
+    Analytics::LevelCompleted();
+    RunSeconds(2);
+    Analytics::LevelCompleted();
+    Analytics::Checkpoint("level_completed");  // another category: no match
+    RunSeconds(4.8f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a request sent early would have arrived by now
+    EXPECT_EQ(server.Count(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return server.Count() == 2; }));
+    RunSeconds(6);
+    EXPECT_EQ(server.Count(), 2u);
+}
+
 }  // namespace
