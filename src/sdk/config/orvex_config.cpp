@@ -1,5 +1,6 @@
 #include "sdk/config/orvex_config.h"
 
+#include "engine/scene/world.h"
 #include "engine/tasks/tasks.h"
 #include "sdk/config/cohorix_service.h"
 #include "sdk/core/identifiers.h"
@@ -45,6 +46,22 @@ Task<void> CohorixConfigRefreshRelay::RefreshLater(CancellationToken token) {
     co_await Tasks::Delay(RefreshDelay, token);
     if (token.IsCancellationRequested()) co_return;
     ConfigRefreshRequested.Raise();
+}
+
+void Config::WhenInitialized(std::function<void()> callback) {
+    if (!callback) return;
+    if (!_initialized) {
+        auto once = std::make_shared<std::function<void()>>(std::move(callback));
+        OnInitialized.Add(once.get(), [once] {
+            OnInitialized.RemoveAll(once.get());
+            (*once)();
+        });
+        return;
+    }
+    if (World::Exists())
+        World::Current().Post(std::move(callback));
+    else
+        callback();
 }
 
 IDvrStore& Config::Store() {

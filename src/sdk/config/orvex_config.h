@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
     static bool Initialized() { return _initialized; }
     static inline Event<> ConfigUpdated;
     static inline Event<> OnInitialized;
+    /// Runs `callback` once initialised: at the end of the start-up, or, when that is past, on the next frame (never
+    /// inside this call).
+    static void WhenInitialized(std::function<void()> callback);
     static inline bool AutomaticallyApplyConfigUpdates = true;
 
     static IDvrStore& Store();

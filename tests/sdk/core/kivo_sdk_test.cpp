@@ -117,6 +117,11 @@ TEST_F(KivoSdkTest, ALiveAnswerChangesTheAdPacingAndTheWaterfallAndSurvivesAnOff
         EXPECT_EQ(waterfall->Config().Ads[0].AdUnitId, "remote-unit");
     };
     check();
+    int late = 0;
+    KivoGames::Orvex::Config::WhenInitialized([&] { ++late; });
+    EXPECT_EQ(late, 0);
+    RunFrames(1);
+    EXPECT_EQ(late, 1);
     StartSdk("");
     check();
     EXPECT_EQ(KivoGames::Orvex::Config::CohorixId(), R"(["b"])");
