@@ -140,7 +140,7 @@ void DummyInterstitialAd::Build(Object& page) {
     Text(Rect(page, "subtitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -340}, {-160, 110}),
          "A stand-in for a full-screen ad. Nothing here is real.", {.size = 38, .weight = 700}, Hex(Cream, 0.8f));
 
-    Object& card = Rect(page, "card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {900, 560});
+    Object& card = Rect(page, "card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 490});
     auto& frame = card.Add<Image>();
     frame.sprite = Sprite::Load("images/ui/panel");
     frame.type = Image::Type::Sliced;
