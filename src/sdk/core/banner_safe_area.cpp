@@ -1,0 +1,29 @@
+#include "sdk/core/banner_safe_area.h"
+
+#include "engine/input/input.h"
+#include "sdk/ads/ads_facade.h"
+#include "sdk/core/kivo_plumo.h"
+
+namespace KivoGames::KivoPlumo {
+
+glm::vec4 BannerSafeAreaHelper::GetBannerAdjustedSafeArea() {
+    glm::vec4 safe = Screen::SafeArea();
+    const KivoBridge* bridge = KivoPlumo::Bridge();
+    const Kivo::Sdk::Ads::IAdverts* ads = KivoPlumo::Ads();
+    if (!bridge || !bridge->IsInitialized() || !ads || !ads->Banner) return safe;
+    const Kivo::Sdk::Ads::AdRect banner = ads->Banner->GetAdRect();
+    if (banner.IsEmpty()) return safe;
+    if (ads->Banner->Style().Position == Kivo::Sdk::Ads::BannerPosition::Top) {
+        safe.w = static_cast<float>(banner.y) - safe.y;
+    } else {
+        const float top = static_cast<float>(banner.y + banner.height);
+        const float lift = top - safe.y;
+        if (lift > 0) {
+            safe.y = top;
+            safe.w -= lift;
+        }
+    }
+    return safe;
+}
+
+}  // namespace KivoGames::KivoPlumo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/data/resources.h"
+#include "engine/input/input.h"
+#include "engine/time/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
+#include "sdk/sdk_fixture.h"
+
+/// The SDK's world with the UI passes the host would run, on a 540 x 1170 screen, and the baked art.
+class AdsTest : public SdkTest {
+protected:
+    AdsTest() {
+        Resources::SetRoot(BakedAssetsPath());
+        Screen::SetSize({540, 1170});
+        Input::Reset();
+        EventSystem::Reset();
+        Time::SetTimeScale(1);
+        world.OnInput.Add(this, [] {
+            Input::BeginFrame();
+            Layout::RebuildDirty();
+            EventSystem::ProcessFrame();
+        });
+    }
+
+    /// Finds a control by name anywhere in the active scene.
+    Object* Find(std::string_view name) {
+        for (const auto& root : world.ActiveScene().Roots())
+            if (Object* found = FindIn(*root, name)) return found;
+        return nullptr;
+    }
+
+    /// Presses and releases the pointer on the middle of a control, as a finger would.
+    void Tap(std::string_view name) {
+        Object* control = Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        const auto corners = control->transform.WorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Input::QueuePointer(Input::PointerEvent::Kind::Down, centre);
+        RunFrames(1);
+        Input::QueuePointer(Input::PointerEvent::Kind::Up, centre);
+        RunFrames(2);
+    }
+
+private:
+    static Object* FindIn(Object& object, std::string_view name) {
+        if (object.name == name && object.ActiveInHierarchy()) return &object;
+        for (const auto& child : object.Children())
+            if (Object* found = FindIn(*child, name)) return found;
+        return nullptr;
+    }
+};
