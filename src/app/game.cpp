@@ -6,6 +6,7 @@
 #include "app/boot_scene.h"
 #include "app/showcase.h"
 #include "collection/catalogue/catalogue_types.h"
+#include "collection/catalogue/global_data.h"
 #include "core/boot/check_internet_connection.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "platform/log.h"
+#include "sdk/core/kivo_sdk.h"
 #include "ui/kit/gallery.h"
 
 namespace {
@@ -85,6 +87,12 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     ConnectServices();
     RegisterGameTypes();
     World& world = _host->GetWorld();
+    // The publisher SDK starts before the first scene, as on the phone; the game never waits for it.
+    _sdk = Kivo::Sdk::KivoSdk::Start({.dataFolder = _options.dataDir,
+                                      .assetsFolder = _options.assetsDir,
+                                      .liveOpsUrl = _settings.liveOpsUrl,
+                                      .forceDummyAds = _settings.adBackend == Settings::AdBackend::Dummy,
+                                      .applicationVersion = GlobalData::ApplicationVersion});
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
     world.RegisterScene(MainScene, "Main", BuildShowcase);
     world.RegisterScene(GalleryScene, "KitGallery", [](Scene& scene) {
@@ -97,6 +105,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
 }
 
 Game::~Game() {
+    _sdk.reset();
     RenderPipeline::SetCurrent(nullptr);
     HapticFeedback::SetVibrator(nullptr);
 }

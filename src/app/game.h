@@ -17,6 +17,9 @@ class App;
 }
 class Clock;
 class Host;
+namespace Kivo::Sdk {
+class KivoSdk;
+}
 
 /// Registers every class that authored data and saves name by "type". A plain call, made once before loading.
 void RegisterGameTypes();
@@ -66,4 +69,6 @@ private:
     Settings _settings;
     SceneRenderPipeline _renderPipeline;
     std::unique_ptr<Host> _host;
+    /// After the host, so it goes first: its requests end before the world does.
+    std::unique_ptr<Kivo::Sdk::KivoSdk> _sdk;
 };
