@@ -19,7 +19,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "platform/log.h"
+#include "sdk/config/orvex_config.h"
 #include "sdk/core/kivo_sdk.h"
+#include "app/remote_variable_store.h"
 #include "ui/kit/gallery.h"
 
 namespace {
@@ -87,7 +89,9 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     ConnectServices();
     RegisterGameTypes();
     World& world = _host->GetWorld();
-    // The publisher SDK starts before the first scene, as on the phone; the game never waits for it.
+    // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
+    // land in the game's typed remote variables.
+    KivoGames::Orvex::Config::SetStore(std::make_shared<TypedRemoteVariableStore>());
     _sdk = Kivo::Sdk::KivoSdk::Start({.dataFolder = _options.dataDir,
                                       .assetsFolder = _options.assetsDir,
                                       .liveOpsUrl = _settings.liveOpsUrl,

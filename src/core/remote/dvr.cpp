@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/remote/ad_unit_ids.h"
-#include "core/remote/dvr_database.h"
+#include "sdk/config/orvex_config.h"
 
 using KivoGames::Orvex::Config;
 using Json = nlohmann::ordered_json;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/remote/observable.h"
+#include "sdk/core/observable.h"
 
 /// The game's one way to its remote variables: one accessor per variable, so its key, type and built-in default
 /// stand in one place. Each read asks the store again and caches nothing; the store makes the variable with its

@@ -12,6 +12,7 @@
 #include "sdk/config/cohorix_data.h"
 #include "sdk/config/remote_variable_store.h"
 #include "sdk/core/analytics.h"
+#include "sdk/core/dvr_database.h"
 
 /// The remote-variable layer between the A/B service and the rest of the SDK. It starts the service with the lab
 /// token, applies the cached answer at once (so remote values hold before any save is read), fetches the live answer
@@ -56,6 +57,9 @@ public:
     /// inside this call).
     static void WhenInitialized(std::function<void()> callback);
     static inline bool AutomaticallyApplyConfigUpdates = true;
+
+    /// The typed remote variables that the game reads through its accessors.
+    static Orvex::DvrDatabase& DvrDatabase() { return TheDvrDatabase(); }
 
     static IDvrStore& Store();
     static void SetStore(std::shared_ptr<IDvrStore> store);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/remote/dvr.h"
-#include "core/remote/dvr_database.h"
+#include "sdk/config/orvex_config.h"
 #include "support/log_capture.h"
 
 using namespace KivoGames::Orvex;

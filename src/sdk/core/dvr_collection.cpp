@@ -1,4 +1,4 @@
-#include "core/remote/dvr_collection.h"
+#include "sdk/core/dvr_collection.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/remote/dvr_collection.h"
+#include "sdk/core/dvr_collection.h"
 
 namespace KivoGames::Orvex {
 
@@ -23,11 +23,8 @@ public:
     void Update(std::string_view parametersJson);
 };
 
-/// The remote-variable layer: the one store, made on first use, so every accessor works with its default before the
-/// live-ops service has answered.
-class Config {
-public:
-    static Orvex::DvrDatabase& DvrDatabase();
-};
+/// The one store of remote variables, made on first use, so every accessor works with its default before the
+/// live-ops service has answered. The remote-variable layer (`Config`) reaches it as `Config::DvrDatabase()`.
+DvrDatabase& TheDvrDatabase();
 
 }  // namespace KivoGames::Orvex

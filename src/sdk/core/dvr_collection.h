@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/remote/observable.h"
+#include "sdk/core/observable.h"
 
 namespace KivoGames::Orvex {
 

@@ -1,4 +1,4 @@
-#include "core/remote/dvr_database.h"
+#include "sdk/core/dvr_database.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -43,7 +43,7 @@ void DvrDatabase::Update(std::string_view parametersJson) {
     }
 }
 
-DvrDatabase& Config::DvrDatabase() {
+DvrDatabase& TheDvrDatabase() {
     static Orvex::DvrDatabase database;
     return database;
 }
