@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/boot_scene.h"
+#include "app/remote_variable_store.h"
 #include "app/showcase.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
@@ -21,7 +22,6 @@
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
 #include "sdk/core/kivo_sdk.h"
-#include "app/remote_variable_store.h"
 #include "ui/kit/gallery.h"
 
 namespace {
