@@ -94,10 +94,13 @@ TEST_F(LiveOpsTest, ServerErrorsAreRetriedTwiceAfterThreeAndAQuarterAndFourAndAH
         response.status = 503;
         response.set_content(R"({"status":"busy","message":"later"})", "application/json");
     });
-    std::vector<double> attemptTimes;
+    // The waits are timed from each answer to the next attempt, so the time the loopback exchange itself takes on a
+    // busy machine doesn't count.
+    std::vector<double> attemptTimes, answerTimes;
     Log::SetLevel(Log::Level::Error);
     Log::Tap tap([&](Log::Level, std::string_view line) {
         if (line.find("Attempt") != std::string_view::npos) attemptTimes.push_back(Time::PreciseRealNow());
+        if (line.find("HTTP response from") != std::string_view::npos) answerTimes.push_back(Time::PreciseRealNow());
     });
     LogCapture log;
     auto service = Service(server.Url());
@@ -106,8 +109,9 @@ TEST_F(LiveOpsTest, ServerErrorsAreRetriedTwiceAfterThreeAndAQuarterAndFourAndAH
 
     EXPECT_EQ(server.Count(), 3u);
     ASSERT_EQ(attemptTimes.size(), 3u);
-    EXPECT_NEAR(attemptTimes[1] - attemptTimes[0], 3.25, 0.2);
-    EXPECT_NEAR(attemptTimes[2] - attemptTimes[1], 4.5, 0.2);
+    ASSERT_GE(answerTimes.size(), 2u);
+    EXPECT_NEAR(attemptTimes[1] - answerTimes[0], 3.25, 0.1);
+    EXPECT_NEAR(attemptTimes[2] - answerTimes[1], 4.5, 0.1);
     EXPECT_TRUE(log.Has("Failed to fetch config. "));
     EXPECT_TRUE(log.Has("Server returned code: 503, Status busy Message: later."));
     EXPECT_EQ(service->Config().Hash, "");
