@@ -1,5 +1,7 @@
 #include "core/services/audio/audio_emitter.h"
 
+#include <stdexcept>
+
 #include "core/services/audio/audio_data.h"
 #include "core/services/audio/audio_manager.h"
 #include "engine/audio/audio_source_component.h"
@@ -19,6 +21,7 @@ void AudioEmitter::SetData(Component& caller, const Data::AudioData& data) {
 }
 
 void AudioEmitter::Play(std::optional<glm::vec3> worldPosition) {
+    if (!_data) throw std::logic_error("An audio emitter was told to play before it was given a sound");
     // Placed before the source starts, so a positioned sound is never heard from where the emitter last was.
     if (worldPosition) GetTransform().SetPosition(*worldPosition);
     audioSource->Play();

@@ -16,7 +16,7 @@ class AudioData;
 /// One pooled voice of the audio service: it plays one sound at a time for one caller. A sound that does not loop
 /// is watched from `Play` on, once at once and then every frame, and the emitter stops itself as soon as its source
 /// no longer plays (a clip that is missing or cannot play is caught by the first look). `Stop` hands the emitter back
-/// to the service; stopping an emitter that is not playing does nothing.
+/// to the service; stopping an emitter that is not playing does nothing. Playing before `SetData` throws.
 namespace Audio::Components {
 
 class AudioEmitter : public Component {

@@ -31,8 +31,9 @@ class AudioData;
 ///
 /// An emitter is either in the pool, inactive, or playing, active and in its caller's list, until its sound ends or
 /// is stopped. A caller's list is made on its first sound and kept for the run; it is keyed by the caller's lifetime
-/// id, so a caller that is destroyed while its sounds play still gets them back, and counts as absent for `Stop` and
-/// `StopAll`. Without an audio device sounds cannot play and return at once; volumes are still stored.
+/// id, so the sounds of a caller destroyed while they play still come back: those that end by themselves at their
+/// end, its loops at `StopAll()`. Without an audio device sounds cannot play and return at once; volumes are still
+/// stored.
 namespace Audio {
 
 class AudioManager final : public Component {
@@ -58,7 +59,7 @@ public:
     /// Wiring, before the service wakes: where the volumes are kept.
     static void SetVolumeStore(VolumeStore store);
 
-    /// Plays a sound for `caller`, or for the service itself when there is none or it is gone.
+    /// Plays a sound for `caller`, or for the service itself when there is none.
     static void Play(const Data::AudioData& audioData, Component* caller = nullptr,
                      std::optional<glm::vec3> position = std::nullopt);
     /// Stops the caller's emitters that play this sound; no caller means the service's own sounds.
