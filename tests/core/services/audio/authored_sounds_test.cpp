@@ -1,0 +1,83 @@
+#include <string>
+
+#include "audio_service_fixture.h"
+#include "core/services/audio/audio_types.h"
+#include "support/paths.h"
+
+namespace {
+
+using Audio::AudioManager;
+using Audio::Data::AudioData;
+
+class AuthoredSoundsTest : public AudioServiceTest {
+protected:
+    void SetUp() override {
+        AudioServiceTest::SetUp();
+        RegisterAudioTypes();
+        Resources::SetRoot(BakedAssetsPath());
+    }
+
+    static const AudioData& Sound(const std::string& name) {
+        const AudioData* sound = Resources::Load<AudioData>("ScriptableData/Audio/" + name);
+        if (!sound) throw std::runtime_error("no sound " + name);
+        return *sound;
+    }
+
+    static float ClipRms(const Audio::Clip& clip) {
+        double sum = 0;
+        for (std::int16_t sample : clip.Samples()) sum += double(sample) * sample;
+        return static_cast<float>(std::sqrt(sum / double(clip.Samples().size())) / 32768);
+    }
+};
+
+TEST_F(AuthoredSoundsTest, EveryBakedSoundHasADataObjectWithItsClipAndAKnownGroup) {
+    struct Expected {
+        const char* name;
+        const char* group;
+        bool loop;
+    };
+    const Expected sounds[] = {{"Tap", "UI", false},       {"Swipe", "Sfx", false},     {"Flip", "Sfx", false},
+                               {"PackTear", "Sfx", false}, {"Coin", "Sfx", false},      {"Fanfare", "Sfx", false},
+                               {"Error", "UI", false},     {"MenuMusic", "Music", true}};
+    for (const Expected& expected : sounds) {
+        const AudioData& sound = Sound(expected.name);
+        ASSERT_NE(sound.AudioClip(), nullptr) << expected.name;
+        EXPECT_GT(sound.AudioClip()->Duration(), 0.04f) << expected.name;
+        EXPECT_EQ(sound.Mixer(), expected.group) << expected.name;
+        EXPECT_TRUE(device->GetMixer().HasGroup(sound.Mixer())) << expected.name;
+        EXPECT_EQ(sound.Loop(), expected.loop) << expected.name;
+        EXPECT_LE(sound.Volume().x, sound.Volume().y) << expected.name;
+        EXPECT_LE(sound.Pitch().x, sound.Pitch().y) << expected.name;
+        EXPECT_GT(sound.Volume().x, 0) << expected.name;
+    }
+    EXPECT_EQ(Resources::LoadAll<AudioData>("ScriptableData/Audio").size(), std::size(sounds));
+}
+
+TEST_F(AuthoredSoundsTest, ABakedSoundIsHeardAtItsAuthoredVolume) {
+    for (const char* name : {"Fanfare", "Error", "MenuMusic"}) {
+        const AudioData& sound = Sound(name);
+        ASSERT_EQ(sound.Volume().x, sound.Volume().y) << name << " must have one level for this measure";
+        AudioManager::Play(sound);
+        const auto heard = Render(sound.AudioClip()->Duration());
+        EXPECT_NEAR(Rms(heard), ClipRms(*sound.AudioClip()) * sound.Volume().x, ClipRms(*sound.AudioClip()) * 0.05f)
+            << name;
+        AudioManager::StopAll();
+        Render(0.05f);
+    }
+}
+
+TEST_F(AuthoredSoundsTest, ADesignerPreviewPlaysOutsideThePool) {
+    AudioData& sound = *Resources::Load<AudioData>("ScriptableData/Audio/MenuMusic");
+    sound.TestSound();
+    EXPECT_TRUE(sound.IsTestPlaying());
+    EXPECT_EQ(InPool(), AudioManager::PrewarmedEmitters);
+    Render(0.1f);
+    EXPECT_GT(Rms(Render(0.3f)), 0.01f);
+    sound.TestSound();  // a second preview replaces the first
+    sound.StopTest();
+    EXPECT_FALSE(sound.IsTestPlaying());
+    Render(0.05f);
+    EXPECT_LT(Rms(Render(0.1f)), 1e-4f);
+}
+
+}  // namespace
