@@ -10,6 +10,7 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/scriptable_save_manager.h"
+#include "core/services/audio/audio_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -32,6 +33,7 @@ void BuildManagers(Scene& scene) {
     managers.Add<ScriptableDB>();
     managers.Add<SaveLoadManager>();
     managers.Add<LanguageRestorer>();
+    scene.CreateObject("AudioManager").Add<Audio::AudioManager>();
     scene.CreateObject("Assets Loader").Add<AssetsLoader>();
 }
 

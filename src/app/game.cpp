@@ -11,6 +11,8 @@
 #include "core/boot/check_internet_connection.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
+#include "core/services/audio/audio_manager.h"
+#include "core/services/audio/audio_types.h"
 #include "core/services/haptics/haptic_feedback.h"
 #include "core/services/haptics/vibrator.h"
 #include "core/services/random/random.h"
@@ -47,6 +49,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 void RegisterGameTypes() {
     RegisterDesignTypes();
     RegisterCatalogueTypes();
+    RegisterAudioTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {
@@ -110,6 +113,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
 
 Game::~Game() {
     _sdk.reset();
+    Audio::AudioManager::SetVolumeStore({});
     RenderPipeline::SetCurrent(nullptr);
     HapticFeedback::SetVibrator(nullptr);
 }
@@ -128,6 +132,18 @@ void Game::ConnectServices() {
         if (SaveLoadManager::Exists()) SaveLoadManager::Instance().settingsSave.SetVibration(on);
     });
     RenderPipeline::SetCurrent(&_renderPipeline);
+    // The mixer's volumes live in the settings section of the save store.
+    const auto settings = []() -> SettingsSave& { return SaveLoadManager::Instance().settingsSave; };
+    Audio::AudioManager::SetVolumeStore({
+        .get = [settings](const std::string& mixer) { return settings().GetVolume(mixer); },
+        .set = [settings](const std::string& mixer, float volume) { settings().SetVolume(mixer, volume); },
+        .all =
+            [settings] {
+                std::vector<std::pair<std::string, float>> volumes;
+                for (const auto& [mixer, volume] : settings().Mixers()) volumes.emplace_back(mixer, volume);
+                return volumes;
+            },
+    });
 }
 
 std::string Game::StateName() { return GameStateManager::EnteredStateName(); }
