@@ -18,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
 #include "ui/kit/anchor.h"
@@ -157,18 +158,6 @@ void BuildWorld(Scene& scene, Dealer& dealer) {
     words.raycastTarget = false;
 }
 
-Object& Rect(Object& parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
-             glm::vec2 position, glm::vec2 size) {
-    Object& object = parent.AddChild(name);
-    RectLayout& layout = object.transform.MakeRect();
-    layout.anchorMin = anchorMin;
-    layout.anchorMax = anchorMax;
-    layout.pivot = pivot;
-    layout.anchoredPosition = position;
-    layout.sizeDelta = size;
-    return object;
-}
-
 Label& Text(Object& parent, const std::string& text, Label::Style style) {
     auto& label = parent.Add<Label>();
     label.SetStyle(style);
@@ -178,12 +167,12 @@ Label& Text(Object& parent, const std::string& text, Label::Style style) {
 }
 
 void BuildShelf(Object& canvas) {
-    Object& panel = Rect(canvas, "Shelf", {0, 0}, {1, 0}, {0.5f, 0}, {0, 300}, {-60, 430});
+    Object& panel = AddRect(canvas, "Shelf", {0, 0}, {1, 0}, {0.5f, 0}, {0, 300}, {-60, 430});
     auto& frame = panel.Add<Image>();
     frame.sprite = Sprite::Load("images/ui/panel");
     frame.type = Image::Type::Sliced;
 
-    Object& view = Rect(panel, "Scroll View", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
+    Object& view = AddRect(panel, "Scroll View", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100});
     view.Add<RectMask>();
     auto& hit = view.Add<Image>();
     hit.color = glm::vec4(0);
@@ -191,7 +180,7 @@ void BuildShelf(Object& canvas) {
     scroll.horizontal = true;
     scroll.vertical = false;
 
-    Object& content = Rect(view, "Content", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Object& content = AddRect(view, "Content", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     auto& row = content.Add<HorizontalLayoutGroup>();
     row.spacing = 28;
     row.padding = {20, 20, 16, 16};
@@ -201,7 +190,7 @@ void BuildShelf(Object& canvas) {
     scroll.content = &content;
     for (int copy = 0; copy < 2; ++copy)
         for (const char* name : Cards) {
-            Object& cell = Rect(content, name, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {214, 300});
+            Object& cell = AddRect(content, name, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {214, 300});
             cell.Add<Image>().sprite = Sprite::Load(std::string("images/showcase/card_") + name);
         }
 }
@@ -210,20 +199,20 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>();
 
-    Object& title = Rect(canvas, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {0, 200});
+    Object& title = AddRect(canvas, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {0, 200});
     Text(title, "Foilbound", {.size = 116, .weight = 900, .outlined = true});
-    Object& subtitle = Rect(canvas, "Subtitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -280}, {-120, 120});
+    Object& subtitle = AddRect(canvas, "Subtitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -280}, {-120, 120});
     Text(subtitle, "Six cards on the table, a <color=#FFD23F>shelf</color> to scroll, and a button to deal again.",
          {.size = 40, .weight = 800, .outlined = true});
 
     BuildShelf(canvas);
 
-    Object& deal = Rect(canvas, "DealButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {560, 150});
+    Object& deal = AddRect(canvas, "DealButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {560, 150});
     auto& art = deal.Add<Image>();
     art.sprite = Sprite::Load("images/ui/button_confirm");
     art.type = Image::Type::Sliced;
     auto& button = deal.Add<Button>();
-    Object& label = Rect(deal, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {0, 0});
+    Object& label = AddRect(deal, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {0, 0});
     Text(label, "Deal again", {.size = 70, .weight = 900, .outlined = true});
     button.face = &deal;
     button.OnClick.Add(&dealer, [&dealer] { dealer.Deal(); });

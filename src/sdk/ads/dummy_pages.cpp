@@ -10,6 +10,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
 
 namespace Kivo::Sdk::Ads::Dummy {
@@ -21,20 +22,8 @@ glm::vec4 Hex(uint32_t rgb, float alpha = 1) {
 
 constexpr uint32_t Ink = 0x2B1238, Night = 0x1B1040, Cream = 0xFFF4DC, Gold = 0xFFD23F;
 
-Object& Rect(Object& parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
-             glm::vec2 position, glm::vec2 size) {
-    Object& object = parent.AddChild(name);
-    RectLayout& layout = object.transform.MakeRect();
-    layout.anchorMin = anchorMin;
-    layout.anchorMax = anchorMax;
-    layout.pivot = pivot;
-    layout.anchoredPosition = position;
-    layout.sizeDelta = size;
-    return object;
-}
-
 Object& Fill(Object& parent, const std::string& name) {
-    return Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    return AddRect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
 }
 
 Label& Text(Object& parent, const std::string& text, Label::Style style, glm::vec4 colour = glm::vec4(1)) {
@@ -48,13 +37,13 @@ Label& Text(Object& parent, const std::string& text, Label::Style style, glm::ve
 
 Button& KitButton(Object& parent, const std::string& name, const std::string& sprite, const std::string& text,
                   glm::vec2 position, glm::vec2 size, float textSize, std::function<void()> onClick) {
-    Object& object = Rect(parent, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, size);
+    Object& object = AddRect(parent, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, size);
     auto& art = object.Add<Image>();
     art.sprite = Sprite::Load(sprite);
     art.type = Image::Type::Sliced;
     auto& button = object.Add<Button>();
     button.face = &object;
-    Text(Rect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {-40, 0}), text,
+    Text(AddRect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {-40, 0}), text,
          {.size = textSize, .weight = 900, .outlined = true});
     button.OnClick.Add(&button, std::move(onClick));
     return button;
@@ -62,12 +51,12 @@ Button& KitButton(Object& parent, const std::string& name, const std::string& sp
 
 /// A row on the page's card: a caption and, below it, a value.
 Label& Field(Object& card, const std::string& name, const std::string& caption, float top) {
-    Object& row = Rect(card, name, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-120, 150});
-    Text(Rect(row, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 50}), caption,
+    Object& row = AddRect(card, name, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-120, 150});
+    Text(AddRect(row, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 50}), caption,
          {.size = 34, .weight = 800, .horizontal = HorizontalAlignment::Left}, Hex(Ink, 0.6f));
-    Object& box = Rect(row, "Value", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 90});
+    Object& box = AddRect(row, "Value", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 90});
     box.Add<Image>().color = Hex(0xF3DDB4);
-    return Text(Rect(box, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-40, 0}), "",
+    return Text(AddRect(box, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-40, 0}), "",
                 {.size = 40,
                  .weight = 700,
                  .horizontal = HorizontalAlignment::Left,
@@ -132,15 +121,15 @@ void DummyInterstitialAd::OnDestroy() {
 }
 
 void DummyInterstitialAd::Build(Object& page) {
-    Object& badge = Rect(page, "badge", {0, 1}, {0, 1}, {0, 1}, {60, -60}, {130, 72});
+    Object& badge = AddRect(page, "badge", {0, 1}, {0, 1}, {0, 1}, {60, -60}, {130, 72});
     badge.Add<Image>().color = Hex(Gold);
     Text(Fill(badge, "Text"), "AD", {.size = 40, .weight = 900}, Hex(Ink));
-    Text(Rect(page, "title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {-120, 140}), "Interstitial ad",
+    Text(AddRect(page, "title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {-120, 140}), "Interstitial ad",
          {.size = 84, .weight = 900, .outlined = true});
-    Text(Rect(page, "subtitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -340}, {-160, 110}),
+    Text(AddRect(page, "subtitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -340}, {-160, 110}),
          "A stand-in for a full-screen ad. Nothing here is real.", {.size = 38, .weight = 700}, Hex(Cream, 0.8f));
 
-    Object& card = Rect(page, "card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 490});
+    Object& card = AddRect(page, "card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 490});
     auto& frame = card.Add<Image>();
     frame.sprite = Sprite::Load("images/ui/panel");
     frame.type = Image::Type::Sliced;
@@ -185,30 +174,30 @@ void DummyRewardedAd::Build(Object& page) {
     reward.SetText(_rewardName);
 
     // Where the video would have played, watched to its end.
-    Object& video = Rect(page, "video", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 700}, {900, 170});
-    Text(Rect(video, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}), "The video has played to the end",
+    Object& video = AddRect(page, "video", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 700}, {900, 170});
+    Text(AddRect(video, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}), "The video has played to the end",
          {.size = 38, .weight = 800}, Hex(Cream, 0.85f));
-    Object& track = Rect(video, "Track", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 30});
+    Object& track = AddRect(video, "Track", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 30});
     track.Add<Image>().color = Hex(Ink);
-    Rect(track, "Bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-8, -8}).Add<Image>().color = Hex(0x43C43F);
-    Text(Rect(video, "Time", {1, 0}, {1, 0}, {1, 0}, {0, -30}, {300, 50}), "0:30 / 0:30",
+    AddRect(track, "Bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-8, -8}).Add<Image>().color = Hex(0x43C43F);
+    Text(AddRect(video, "Time", {1, 0}, {1, 0}, {1, 0}, {0, -30}, {300, 50}), "0:30 / 0:30",
          {.size = 30, .weight = 700, .horizontal = HorizontalAlignment::Right}, Hex(Cream, 0.6f));
 
-    Object& amount = Rect(card, "amount-field", {0, 1}, {1, 1}, {0.5f, 1}, {0, -620}, {-120, 150});
-    Text(Rect(amount, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 50}), "Amount",
+    Object& amount = AddRect(card, "amount-field", {0, 1}, {1, 1}, {0.5f, 1}, {0, -620}, {-120, 150});
+    Text(AddRect(amount, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 50}), "Amount",
          {.size = 34, .weight = 800, .horizontal = HorizontalAlignment::Left}, Hex(Ink, 0.6f));
-    Object& value = Rect(amount, "Value", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {}, {300, 90});
+    Object& value = AddRect(amount, "Value", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {}, {300, 90});
     value.Add<Image>().color = Hex(0xF3DDB4);
     _amountField = &Text(Fill(value, "Text"), std::to_string(_amount), {.size = 48, .weight = 900}, Hex(Ink));
     auto step = [&](const char* name, const char* text, float x, int by) {
-        Object& button = Rect(amount, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, -5}, {150, 100});
+        Object& button = AddRect(amount, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, -5}, {150, 100});
         auto& art = button.Add<Image>();
         art.sprite = Sprite::Load("images/ui/button_utility");
         art.type = Image::Type::Sliced;
         art.borderScale = 0.6f;
         auto& control = button.Add<Button>();
         control.face = &button;
-        Text(Rect(button, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {}), text,
+        Text(AddRect(button, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {}), text,
              {.size = 60, .weight = 900, .outlined = true});
         control.OnClick.Add(&control, [this, by] { ChangeAmount(by); });
     };
@@ -247,18 +236,18 @@ DummyBannerAd& DummyBannerAd::Create() {
 
 void DummyBannerAd::Awake() {
     Object& root = GetObject();
-    Object& background = Rect(root, "banner-background", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, StripHeight});
+    Object& background = AddRect(root, "banner-background", {0, 0}, {1, 0}, {0.5f, 0}, {}, {0, StripHeight});
     background.Add<Image>().color = _currentBannerStyle.BackgroundColor;
     _background = &background;
-    Object& banner = Rect(background, "banner", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, StripHeight});
+    Object& banner = AddRect(background, "banner", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, StripHeight});
     banner.Add<Image>().color = Hex(0xFFFFFF);
-    Rect(banner, "rule", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 6}).Add<Image>().color = Hex(Ink);
-    Object& stripe = Rect(banner, "accent", {0, 0}, {0, 1}, {0, 0.5f}, {}, {18, 0});
+    AddRect(banner, "rule", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 6}).Add<Image>().color = Hex(Ink);
+    Object& stripe = AddRect(banner, "accent", {0, 0}, {0, 1}, {0, 0.5f}, {}, {18, 0});
     stripe.Add<Image>().color = Hex(0x3BA7FF);
-    Object& tag = Rect(banner, "badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {50, 0}, {96, 56});
+    Object& tag = AddRect(banner, "badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {50, 0}, {96, 56});
     tag.Add<Image>().color = Hex(Gold);
     Text(Fill(tag, "Text"), "AD", {.size = 32, .weight = 900}, Hex(Ink));
-    Text(Rect(banner, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-220, 0}), "Test banner ad",
+    Text(AddRect(banner, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-220, 0}), "Test banner ad",
          {.size = 48, .weight = 800}, Hex(Ink));
     auto& button = banner.Add<Button>();
     button.sinkDistance = 0;
@@ -303,13 +292,13 @@ AdRect DummyBannerAd::GetBannerRect() const {
 void AdLoadPrompt::Begin(const std::string& adUnitId, const std::string& displayName, float loadSeconds) {
     Object& prompt = GetObject();
     prompt.Add<Image>().color = Hex(Night, 0.94f);
-    _header = &Text(Rect(prompt, "ad-load-header", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-60, 70}),
+    _header = &Text(AddRect(prompt, "ad-load-header", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-60, 70}),
                     displayName + " loading", {.size = 44, .weight = 900, .outlined = true});
-    _unitLabel = &Text(Rect(prompt, "ad-unit-id-label", {0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-60, 50}), adUnitId,
+    _unitLabel = &Text(AddRect(prompt, "ad-unit-id-label", {0, 1}, {1, 1}, {0.5f, 1}, {0, -90}, {-60, 50}), adUnitId,
                        {.size = 32, .weight = 700}, Hex(Cream, 0.8f));
-    Object& track = Rect(prompt, "progress-bar-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-80, 22});
+    Object& track = AddRect(prompt, "progress-bar-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-80, 22});
     track.Add<Image>().color = Hex(Ink);
-    Object& bar = Rect(track, "progress-bar", {0, 0}, {0, 1}, {0, 0.5f}, {}, {});
+    Object& bar = AddRect(track, "progress-bar", {0, 0}, {0, 1}, {0, 0.5f}, {}, {});
     bar.Add<Image>().color = Hex(0x43C43F);
     _bar = &bar;
     auto button = [&](const char* name, const char* sprite, const char* text, float x, std::function<void()> click) {
@@ -343,7 +332,7 @@ void LoadAdPromptContainer::Awake() {
     const glm::vec4 safe = Screen::SafeArea();
     const float scale = 1.f / std::max(0.0001f, root.Require<Canvas>().ScaleFactor());
     const float top = (static_cast<float>(Screen::Height()) - (safe.y + safe.w)) * scale;
-    _promptContainer = &Rect(root, "prompt-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -top - 40}, {-80, 0});
+    _promptContainer = &AddRect(root, "prompt-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -top - 40}, {-80, 0});
 }
 
 void LoadAdPromptContainer::OnDestroy() {
@@ -352,8 +341,8 @@ void LoadAdPromptContainer::OnDestroy() {
 
 AdLoadPrompt& LoadAdPromptContainer::AddPrompt() {
     const size_t index = _promptContainer->ChildCount();
-    Object& prompt = Rect(*_promptContainer, "AdLoadPrompt", {0, 1}, {1, 1}, {0.5f, 1},
-                          {0, -static_cast<float>(index) * 320.f}, {0, 300});
+    Object& prompt = AddRect(*_promptContainer, "AdLoadPrompt", {0, 1}, {1, 1}, {0.5f, 1},
+                             {0, -static_cast<float>(index) * 320.f}, {0, 300});
     return prompt.Add<AdLoadPrompt>();
 }
 
