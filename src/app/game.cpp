@@ -11,6 +11,7 @@
 #include "core/boot/check_internet_connection.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
+#include "core/saves/settings_volume_store.h"
 #include "core/services/audio/audio_manager.h"
 #include "core/services/audio/audio_types.h"
 #include "core/services/haptics/haptic_feedback.h"
@@ -133,17 +134,7 @@ void Game::ConnectServices() {
     });
     RenderPipeline::SetCurrent(&_renderPipeline);
     // The mixer's volumes live in the settings section of the save store.
-    const auto settings = []() -> SettingsSave& { return SaveLoadManager::Instance().settingsSave; };
-    Audio::AudioManager::SetVolumeStore({
-        .get = [settings](const std::string& mixer) { return settings().GetVolume(mixer); },
-        .set = [settings](const std::string& mixer, float volume) { settings().SetVolume(mixer, volume); },
-        .all =
-            [settings] {
-                std::vector<std::pair<std::string, float>> volumes;
-                for (const auto& [mixer, volume] : settings().Mixers()) volumes.emplace_back(mixer, volume);
-                return volumes;
-            },
-    });
+    Audio::AudioManager::SetVolumeStore(SettingsVolumeStore());
 }
 
 std::string Game::StateName() { return GameStateManager::EnteredStateName(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/saves/save_fixture.h"
+#include "core/saves/settings_volume_store.h"
 #include "core/services/audio/audio_data.h"
 #include "core/services/audio/audio_emitter.h"
 #include "core/services/audio/audio_manager.h"
@@ -44,19 +45,7 @@ protected:
     }
 
     /// The game's wiring: the volumes live in the settings section of whichever store is awake.
-    static Audio::VolumeStore SettingsVolumes() {
-        auto settings = []() -> SettingsSave& { return SaveLoadManager::Instance().settingsSave; };
-        return {
-            .get = [settings](const std::string& mixer) { return settings().GetVolume(mixer); },
-            .set = [settings](const std::string& mixer, float volume) { settings().SetVolume(mixer, volume); },
-            .all =
-                [settings] {
-                    std::vector<std::pair<std::string, float>> volumes;
-                    for (const auto& [mixer, volume] : settings().Mixers()) volumes.emplace_back(mixer, volume);
-                    return volumes;
-                },
-        };
-    }
+    static Audio::VolumeStore SettingsVolumes() { return SettingsVolumeStore(); }
 
     Audio::AudioManager& WakeWithAudio() {
         Wake();
