@@ -62,7 +62,9 @@ BindingsRegistry::BindingsRegistry(const std::vector<ConfigBinding>& bindings) {
 void CohorixPatchSource::Initialize() {
     KivoGames::Orvex::Config::ConfigUpdated.Add(this, &CohorixPatchSource::OnConfigUpdated);
     std::vector<ConfigBinding> bindings = Configuration::Config::GetHandle<CohorixBindingsConfig>()->Config().Bindings;
-    const auto& more = Configuration::Config::GetHandle<CohorixConfig>()->Config().ConfigBindings;
+    // The handle holds the config, so it is kept while its bindings are read.
+    const auto cohorix = Configuration::Config::GetHandle<CohorixConfig>();
+    const auto& more = cohorix->Config().ConfigBindings;
     bindings.insert(bindings.end(), more.begin(), more.end());
     _bindingsRegistry = BindingsRegistry(bindings);
 }
