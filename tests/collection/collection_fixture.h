@@ -151,7 +151,8 @@ private:
                       std::to_string(index) + "}");
         for (const char* name : {"C1", "C2", "C3", "C4", "C5", "C6", "S1", "S2", "P1", "D2", "D3"})
             WriteCard(name, "Common");
-        for (const char* name : {"H2", "H3", "D1", "E1"}) WriteCard(name, "Rare");
+        for (const char* name : {"H2", "H3", "D1"}) WriteCard(name, "Rare");
+        WriteCard("E1", "Rare", R"(, "previousEvolutionCard": "ScriptableData/Cards/H1")");
         WriteCard("H1", "Rare", R"(, "upgradeTiers": [{"realPowerIncrement": 5},
             {"realPowerIncrement": 5, "evolve": true, "evolutionCard": "ScriptableData/Cards/E1"}])");
         WriteCard("Promo1", "Promo");
