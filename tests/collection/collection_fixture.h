@@ -39,7 +39,8 @@ struct FixtureMoney : Asset {
 /// Meadow: cards 1-6 commons C1-C6, 7-9 hits H1-H3 (rare), 10-11 specials S1-S2, 12 previous hit P1; pools M1 (hits,
 /// commons, specials) and M2 (the same, plus P1 as previous hit), each with a progression pack of 3 items (extra cards
 /// Money5 30%, Ticket1 20%), a super pack of 5 (Gem20 50, Money5 50) and a shop pack of 3 (Money5 30). H1 has two
-/// tiers, the second evolving into E1 (card 13). Dunes: cards D1-D3, pool D1 (hits D1, commons D2-D3).
+/// tiers, the second evolving into E1 (card 13). Meadow's gadget G1; promo box Box1 (the M1 progression pack, Promo1,
+/// C1 and G1). Dunes: cards D1-D3, pool D1 (hits D1, commons D2-D3).
 class CollectionTest : public WorldTest {
 protected:
     void SetUp() override {
@@ -78,6 +79,8 @@ protected:
     static CardPackData* Pack(const std::string& name) {
         return Resources::Load<CardPackData>("ScriptableData/Packs/" + name);
     }
+    static PromoBoxData* Box() { return Resources::Load<PromoBoxData>("ScriptableData/PromoBoxes/Box1"); }
+    static GadgetData* Gadget() { return Resources::Load<GadgetData>("ScriptableData/Gadgets/G1"); }
     static ExtraCards::Data::ExtraCardData* Extra(const std::string& name) {
         return Resources::Load<ExtraCards::Data::ExtraCardData>("ScriptableData/ExtraCards/" + name);
     }
@@ -162,7 +165,8 @@ private:
             R"({"type": "CardSet", "cards": )" +
                 List({cards + "C1", cards + "C2", cards + "C3", cards + "C4", cards + "C5", cards + "C6", cards + "H1",
                       cards + "H2", cards + "H3", cards + "S1", cards + "S2", cards + "P1", cards + "E1"}) +
-                R"(, "promoCards": [")" + cards + R"(Promo1"], "packPools": ["ScriptableData/Pools/M1",
+                R"(, "promoCards": [")" + cards +
+                R"(Promo1"], "gadgets": ["ScriptableData/Gadgets/G1"], "packPools": ["ScriptableData/Pools/M1",
                   "ScriptableData/Pools/M2"]})");
         Write("ScriptableData/Sets/Dunes", R"({"type": "CardSet", "cards": )" +
                                                List({cards + "D1", cards + "D2", cards + "D3"}) +
@@ -191,6 +195,11 @@ private:
                   R"({"type": "CurrencyECData", "guid": "extra-)" + std::string(name) + R"(", "currency": ")" +
                       currencies + currency + R"(", "amount": )" + std::to_string(amount) + "}");
         };
+        Write("ScriptableData/Gadgets/G1", R"({"type": "GadgetData", "guid": "gadget-G1"})");
+        Write("ScriptableData/PromoBoxes/Box1",
+              R"({"type": "PromoBoxData", "guid": "box-Box1", "displayName": "Box One",
+              "cardPacks": ["ScriptableData/Packs/M1Progression"], "singleCards": [")" +
+                  cards + R"(Promo1", ")" + cards + R"(C1"], "gadget": "ScriptableData/Gadgets/G1"})");
         extra("Money5", "Money", 5);
         extra("Ticket1", "Ticket", 1);
         extra("Gem20", "Gem", 20);

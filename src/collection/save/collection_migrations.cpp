@@ -64,7 +64,7 @@ void CollectionRules::ToPackPoolsProgression() {
             for (const auto& reference : _save->promoBoxSave.unpackedBoxes)
                 if (PromoBoxData* opened = reference.Value()) unpacked.push_back(opened);
             if (CollectionHooks::unlocksPromoBox && CollectionHooks::unlocksPromoBox(unpacked, box) && box) {
-                Log::Info("Simulate open promoBox {}", box->displayName);
+                Log::Info("Simulate open promoBox {}", box->AssetName());
                 _save->promoBoxSave.unpackedBoxes.push_back(box->GetSave<PromoBoxData>());
                 for (CardPackData* pack : box->CardPacks()) SimulateUnpack(pack);
                 for (CardData* card : box->SingleCards()) {

@@ -73,7 +73,9 @@ void CollectionRules::Unpack(CardData* card) {
     _player->SetGameLoopPhase(GameLoopPhase::SingleCardUnpack);
 }
 
-CardData* CollectionRules::GetCurrentSingleCard() const { return _save->currentSingleCard.Value(); }
+CardData* CollectionRules::GetCurrentSingleCard() const {
+    return _save->currentSingleCard.g.empty() ? nullptr : _save->currentSingleCard.Value();
+}
 
 void CollectionRules::Unpack(PromoBoxData* box) {
     if (!box) return;

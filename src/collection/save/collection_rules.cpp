@@ -25,6 +25,12 @@ std::vector<T*> Resolved(const std::vector<SaveScriptable<T>>& references) {
     return objects;
 }
 
+/// The object, or null; an empty reference is not looked up (and not warned about).
+template <class T>
+T* Find(const SaveScriptable<T>& reference) {
+    return reference.g.empty() ? nullptr : reference.Value();
+}
+
 /// Removes the first reference to `object`; false when there is none.
 template <class T>
 bool RemoveFirst(std::vector<SaveScriptable<T>>& references, const T* object) {
@@ -66,7 +72,7 @@ void CollectionRules::SetRvSuperPacksCounter(int value) {
     _save->SetDirty();
 }
 
-CardPackData* CollectionRules::CurrentPack() const { return _save->currentPack.Value(); }
+CardPackData* CollectionRules::CurrentPack() const { return Find(_save->currentPack); }
 
 PackPool* CollectionRules::CurrentPackPool() const {
     if (_save->currentSetIndex < 0 || _save->currentSetIndex >= GlobalData::NumberOfSets()) return nullptr;
@@ -303,7 +309,7 @@ CardPackData* CollectionRules::GetCurrentPack(std::vector<CardData*>& cards,
     if (_save->currentPackCards.empty()) return nullptr;
     cards = Resolved(_save->currentPackCards);
     extraCards = Resolved(_save->currentPackExtraCards);
-    return _save->currentPack.Value();
+    return Find(_save->currentPack);
 }
 
 void CollectionRules::RemovePackCards() {
