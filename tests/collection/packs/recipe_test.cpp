@@ -130,6 +130,16 @@ TEST_F(RecipeTest, TheFirstTwoPacksOfTheGameNeverHoldAnExtraCard) {
         EXPECT_EQ(result.Cards.size(), 3u);
         EXPECT_EQ(Random::DrawCount(), 3u) << "no extra-card draw at all";
     }
+    // Not a hit: the previous-hit roll is drawn even though M1 lists no previous hits.
+    save.hitTimelineCounter = 2;
+    for (uint64_t seed = 0; seed < 20; ++seed) {
+        Random::Seed(seed);
+        const bool duplicate = Random::Value() < 0.3f;
+        const uint64_t draws = duplicate ? 1 + 3 : 2 + 3;  // no owned hit: the duplicate is a common
+        Random::Seed(seed);
+        EXPECT_EQ(Pack("M1Progression")->Unpack({}, 2, false, false).Cards.size(), 3u);
+        EXPECT_EQ(Random::DrawCount(), draws) << "seed " << seed;
+    }
 }
 
 TEST_F(RecipeTest, OnceTheLuckySpinIsOpenTheFirstPackGivesATicketThenTicketsComeByWeight) {
