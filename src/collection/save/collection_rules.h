@@ -163,8 +163,6 @@ public:
     /// Owns everything of every set without new cards or upgrades.
     void UnlockAllCollection();
 
-    /// A new save: nothing beyond the base `Init`.
-    void Init() {}
     /// After loading: clamps the position and rebuilds the per-set indexes, without marking dirty.
     void Start();
 
