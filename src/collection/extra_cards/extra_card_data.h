@@ -48,7 +48,8 @@ public:
 /// An amount of one currency. The currency is the authored currency object; its kind is its registered class name.
 class CurrencyECData final : public ExtraCardData {
 public:
-    /// Grants and animates the amount without saving it; the currency feature installs it.
+    /// Grants the amount without saving it, then flies `ParticlesMultiplier` icons per unit from one unit in front of
+    /// the camera, spread by `ParticlesRange`; the currency feature installs it.
     static inline std::function<void(const CurrencyECData&)> showEffect;
 
     Asset* currency = nullptr;
@@ -58,6 +59,9 @@ public:
     int Amount() const { return amount; }
     /// "Money", "Gem", "Ticket" or "Trophy"; empty without a currency or for an unregistered class.
     std::string CurrencyKind() const;
+    /// 1 for a single unit, 4 for twenty, else 2.
+    int ParticlesMultiplier() const { return amount == 1 ? 1 : amount == 20 ? 4 : 2; }
+    float ParticlesRange() const { return amount == 20 ? 0.25f : 0.15f; }
 
     void ShowCardEffect() override;
     /// Marks the player section dirty, so the balance granted by the show is written.

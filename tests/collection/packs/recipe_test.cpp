@@ -194,3 +194,19 @@ TEST_F(RecipeTest, RarityOrderPutsMissingItemsFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CollectionTest, CurrencyCardsKnowTheirKindAndHowTheirIconsFly) {
+    const auto* gem = dynamic_cast<const ExtraCards::Data::CurrencyECData*>(Extra("Gem20"));
+    const auto* ticket = dynamic_cast<const ExtraCards::Data::CurrencyECData*>(Extra("Ticket1"));
+    const auto* money = dynamic_cast<const ExtraCards::Data::CurrencyECData*>(Extra("Money5"));
+    ASSERT_TRUE(gem && ticket && money);
+    EXPECT_EQ(gem->CurrencyKind(), "Gem");
+    EXPECT_EQ(ticket->CurrencyKind(), "Ticket");
+    EXPECT_EQ(std::tuple(gem->ParticlesMultiplier(), gem->ParticlesRange()), std::tuple(4, 0.25f));
+    EXPECT_EQ(std::tuple(ticket->ParticlesMultiplier(), ticket->ParticlesRange()), std::tuple(1, 0.15f));
+    EXPECT_EQ(std::tuple(money->ParticlesMultiplier(), money->ParticlesRange()), std::tuple(2, 0.15f));
+}
+
+}  // namespace
