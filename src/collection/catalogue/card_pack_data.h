@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,12 @@ class CardRarityData;
 class CardSet;
 class GadgetData;
 class PackPool;
+namespace ExtraCards::Data {
+class ExtraCardData;
+}
+namespace Unpack_Game::Variants {
+class CardPackVariant;
+}
 
 /// What a pack shows the player about one rarity: how many are guaranteed and the chance of one.
 struct DropInfoData {
@@ -36,17 +44,39 @@ struct CardPackGraphics {
     void Fields(Archive& archive);
 };
 
-/// One pack: its price in Money, how many cards it holds, its art and the odds shown to the player. Its content
-/// recipe and extra-card weights come with the pack rules.
+/// One pack: its price in Money, how many items (cards and extra cards) it holds, its content recipe, the weights of
+/// its extra cards, its art and the odds shown to the player (shown only; the draws never read them).
 class CardPackData : public SavableScriptableObject {
 public:
+    /// What one opening decided, in draw order.
+    struct UnpackResult {
+        std::vector<CardData*> Cards;
+        std::vector<ExtraCards::Data::ExtraCardData*> ExtraCards;
+    };
+
     CardSet* set = nullptr;
     LocalizedString displayName;
     int price = 0;
     int cardsAmount = 3;
     PackPool* packPool = nullptr;
+    /// The content recipe; a pack without one decides nothing.
+    std::unique_ptr<Unpack_Game::Variants::CardPackVariant> variant;
+    /// Extra card to weight in percent, in authored order (the order of the weighted draw).
+    SDictionary<ExtraCards::Data::ExtraCardData*, int> extraCardsDropRates;
     CardPackGraphics Graphics;
     SDictionary<CardRarityData*, DropInfoData> dropInfos;
+
+    CardPackData();
+    ~CardPackData() override;
+
+    /// A progression pack, the kind most packs are.
+    bool IsDefaultPack() const;
+    bool IsSuperPack() const;
+
+    /// Decides this pack's contents for the player: reads the collection and advances the hit timeline.
+    UnpackResult Unpack();
+    /// Decides contents from the given inputs alone.
+    UnpackResult Unpack(const std::set<const CardData*>& collection, int packCounter, bool isHitPack, bool debugActive);
 
     void Fields(Archive& archive) override;
 };

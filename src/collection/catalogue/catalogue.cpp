@@ -7,6 +7,8 @@
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_pool.h"
+#include "collection/extra_cards/extra_card_data.h"
+#include "collection/packs/card_pack_variant.h"
 #include "core/services/random/game_util.h"
 #include "engine/data/archive.h"
 #include "platform/log.h"
@@ -408,6 +410,8 @@ void CardPackData::Fields(Archive& archive) {
     archive("displayName", displayName);
     archive("price", price);
     archive("cardsAmount", cardsAmount);
+    archive("variant", variant);
+    archive("extraCardsDropRates", extraCardsDropRates);
     archive("Graphics", Graphics);
     archive("dropInfos", dropInfos);
     if (archive.IsReading() && cardsAmount < 1) archive.Fail("cardsAmount must be at least 1");

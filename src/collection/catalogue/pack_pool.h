@@ -53,6 +53,10 @@ public:
     /// owned) or unowned ones (`New`); null when none is left.
     CardData* GetRandomCard(const std::set<const CardData*>& collection, const std::vector<CardData*>& currentCards,
                             CardPoolType type, Constraint constraint, bool debugActive) const;
+    /// A new hit schedule: one pack number in each of the first four fifths of the pool (never in a fifth's first
+    /// `packsAmount mod 5` packs nor its last), then the pool's last pack and the end mark `packsAmount + a - 1`. Four
+    /// integer draws, in order. Pools of fewer than five packs are not supported.
+    std::vector<int> CalculateHitPacks() const;
     bool ContainsCard(CardPoolType type, const CardData* card) const;
     /// The first kind whose pools list the card; `Common` and false when none does.
     bool ContainsCard(const CardData* card, CardPoolType& type) const;

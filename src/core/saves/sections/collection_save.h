@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/saves/s_dictionary.h"
 #include "core/saves/save_data.h"
 #include "core/saves/save_scriptable.h"
+#include "engine/events/event.h"
 
 class CardData;
 class CardPackData;
@@ -74,6 +76,14 @@ public:
     int32_t packIndex = 0;
     /// Legacy per-set collection, read only by the first migration.
     std::vector<SetData> setDataList;
+
+    /// Not saved: the owned cards (promo cards included) and gadgets of each set index, in the order indexed. The
+    /// collection feature rebuilds them at start and extends them with every card or gadget added.
+    std::map<int, std::vector<CardData*>> _cardsBySet;
+    std::map<int, std::vector<GadgetData*>> _gadgetsBySet;
+
+    /// Raised when the next card set is unlocked.
+    static inline Event<> OnSetUnlocked;
 
     std::vector<Step> UpdateFunctions() override { return links.Bind(*this); }
     void Init() override;

@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "collection/catalogue/card_data.h"
+#include "collection/catalogue/card_pack_data.h"
+#include "collection/catalogue/card_set.h"
+#include "collection/catalogue/global_data.h"
+#include "collection/catalogue/scriptable_db.h"
+#include "collection/save/collection_rules.h"
+#include "core/services/random/game_util.h"
+#include "core/services/random/random.h"
+
+void CollectionRules::Start() {
+    const int sets = GlobalData::NumberOfSets();
+    _save->currentSetIndex = std::clamp(_save->currentSetIndex, 0, std::max(sets - 1, 0));
+    const int pools = sets > 0 ? static_cast<int>(GlobalData::GetSet(_save->currentSetIndex).packPools.size()) : 0;
+    _save->currentPackPoolIndex = std::clamp(_save->currentPackPoolIndex, 0, std::max(pools - 1, 0));
+    _save->_cardsBySet.clear();
+    _save->_gadgetsBySet.clear();
+    for (const auto& [reference, entry] : _save->cards)
+        if (CardData* card = reference.Value()) IndexCard(card);
+    for (const SaveScriptable<GadgetData>& reference : _save->gadgets)
+        if (GadgetData* gadget = reference.Value()) IndexGadget(gadget);
+}
+
+void CollectionRules::AddRandomNewCard() {
+    const CardSet& set = GlobalData::GetSet(_save->currentSetIndex);
+    const std::vector<CardData*> owned = GetCurrentCollection();
+    std::vector<CardData*> missing;
+    for (CardData* card : set.cards)
+        if (card && std::ranges::find(owned, card) == owned.end()) missing.push_back(card);
+    if (missing.empty()) return;
+    GameUtil::Shuffle(missing);
+    AddCard(missing.front());
+}
+
+void CollectionRules::GetRandomCard() {
+    const std::vector<CardData*>& cards = ScriptableDB::Instance().cardDataList;
+    if (cards.empty()) return;
+    AddCard(cards[static_cast<size_t>(Random::Range(0, static_cast<int>(cards.size())))]);
+}
+
+void CollectionRules::GetAllCards(int setIndex) {
+    for (CardData* card : GlobalData::GetSet(setIndex).cards) AddCard(card);
+}
+
+void CollectionRules::UnlockAllCollection() {
+    for (CardSet* set : GlobalData::Sets()) {
+        if (!set) continue;
+        for (CardData* card : set->cards)
+            if (card) AddCardToGlobalCollection(card);
+        for (CardData* card : set->promoCards)
+            if (card) AddCardToGlobalCollection(card);
+        if (set->luckySpinAltPool)
+            for (CardData* card : set->luckySpinAltPool->cards)
+                if (card) AddCardToGlobalCollection(card);
+        for (GadgetData* gadget : set->gadgets) AddGadget(gadget);
+    }
+}
+
+void LinkCollectionSave() {
+    auto& links = CollectionSave::links;
+    // The store runs these on its own section while it loads; the other sections are already read by then.
+    const auto rulesOf = [](CollectionSave& save) {
+        CollectionSections sections = CollectionRules::CurrentSections();
+        sections.collection = &save;
+        return CollectionRules(sections);
+    };
+    links.start = [rulesOf](CollectionSave& save) { rulesOf(save).Start(); };
+    links.steps[0] = [rulesOf](CollectionSave& save) { rulesOf(save).ToRandomizedProgression(); };
+    links.steps[1] = [rulesOf](CollectionSave& save) { rulesOf(save).ToPackPoolsProgression(); };
+    links.steps[2] = [rulesOf](CollectionSave& save) { rulesOf(save).ToNewHitDistribution(); };
+    links.steps[3] = [rulesOf](CollectionSave& save) { rulesOf(save).PromoboxUpdate(); };
+}
