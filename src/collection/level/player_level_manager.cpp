@@ -17,9 +17,10 @@ bool PlayerLevelManager::AddExperience(int amount, std::function<void(bool)> lev
         CurrencyManager::ModifyCurrency(*gem, gems);
         CurrencyManager::ModifyCurrencyParticles(*gem, gems, 1, std::nullopt, 0.1f);
     }
+    if (!levelUpAction) levelUpAction = [](bool) {};
     if (links.showLevelUp)
         links.showLevelUp(gem, gems, newLevel, std::move(levelUpAction));
-    else if (levelUpAction)
+    else
         levelUpAction(false);
     return true;
 }

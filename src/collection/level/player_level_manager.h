@@ -11,7 +11,7 @@ class Currency;
 /// What a level-up shows, above this feature; `app/` fills it in. A missing hook does what is noted beside it.
 struct PlayerLevelLinks {
     /// The level-up popup: the reward paid, the new level and the callback to run, with whether the player watched
-    /// the rewarded video, when the popup closes. None calls the callback at once with false.
+    /// the rewarded video, when the popup closes; the callback is never empty. None calls it at once with false.
     std::function<void(const Currency* currency, int gems, int newLevel, std::function<void(bool)> levelUpAction)>
         showLevelUp;
 };
