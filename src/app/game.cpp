@@ -6,6 +6,7 @@
 #include "app/boot_scene.h"
 #include "app/showcase.h"
 #include "collection/catalogue/catalogue_types.h"
+#include "collection/economy/economy.h"
 #include "core/boot/check_internet_connection.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
@@ -43,6 +44,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 void RegisterGameTypes() {
     RegisterDesignTypes();
     RegisterCatalogueTypes();
+    RegisterEconomyTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {
@@ -84,6 +86,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
             .assets = options.assetsDir, .size = options.size, .offscreen = device.offscreen, .silent = device.silent});
     ConnectServices();
     RegisterGameTypes();
+    StartEconomy();
     World& world = _host->GetWorld();
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
     world.RegisterScene(MainScene, "Main", BuildShowcase);

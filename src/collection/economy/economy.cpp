@@ -5,6 +5,7 @@
 #include "collection/currencies/currency_manager.h"
 #include "collection/level/player_level_progression_data.h"
 #include "collection/rewards/reward.h"
+#include "collection/unlock/pack_pool_util.h"
 #include "core/saves/sections/player_save.h"
 
 void RegisterEconomyTypes() {
@@ -30,4 +31,10 @@ void LinkPlayerSave(PlayerSaveLinks& links) {
         if (!table) throw std::runtime_error("The level table is missing");
         return table->GetDesiredCurrentLevelAndExperience();
     };
+}
+
+void StartEconomy() {
+    CurrencyManager::Initialize();
+    PackPoolUtil::Reset();
+    LinkPlayerSave(PlayerSave::links);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "collection/currencies/currency_manager.h"
 #include "collection/economy/economy_fixture.h"
 #include "engine/render/scene_components.h"
@@ -99,6 +101,28 @@ TEST_F(CurrenciesTest, IconsFlyFromTheGivenPointOrOneUnitInFrontOfTheMainCamera)
     EXPECT_EQ(starts[1], glm::vec3(4, 5, 6));
     EXPECT_EQ(multipliers, (std::vector<int>{3, 1}));
     EXPECT_EQ(Player().GetCurrency<Money>(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedCurrencies, OneObjectOfEachKindShipsAndIndexesCleanly) {
+    LogCapture log;
+    RegisterEconomyTypes();
+    Resources::Clear();
+    Resources::SetRoot(BakedAssetsPath());
+    CurrencyManager::Initialize();
+    std::set<std::string> guids;
+    for (std::type_index kind : CurrencyManager::Kinds()) {
+        const Currency* currency = CurrencyManager::GetCurrency(kind);
+        ASSERT_NE(currency, nullptr) << kind.name();
+        guids.insert(currency->guid);
+        EXPECT_TRUE(currency->Icon.IsSet());
+    }
+    EXPECT_EQ(guids.size(), 4u);
+    CurrencyManager::Initialize({});
+    Resources::Clear();
 }
 
 }  // namespace
