@@ -4,6 +4,7 @@
 #include "collection/rewards/reward_kinds.h"
 #include "collection/rewards/rv_super_pack.h"
 #include "core/states/game_state_manager.h"
+#include "engine/data/json.h"
 
 namespace {
 
@@ -127,6 +128,32 @@ TEST_F(RewardsTest, APromoBoxOfTheCurrentSetFliesFromTheShelfAndAnotherSetsOpens
     PromoboxReward(Box("D1")).Claim();
     EXPECT_EQ(calls, (Calls{"removeBox D1-box", "unpackBox D1-box", "logo"}));
     EXPECT_TRUE(log.Has("doesn't contains state of type PromoBoxState"));
+}
+
+/// An authored object that holds rewards of any kind, as tasks, events and the trophy road do.
+struct RewardHolder {
+    std::vector<std::unique_ptr<Reward>> rewards;
+    void Fields(Archive& archive) { archive("rewards", rewards); }
+};
+
+TEST_F(RewardsTest, AuthoredRewardsLoadByKindWithTheirFields) {
+    RewardHolder holder;
+    Json::Read(R"({"rewards": [
+        {"type": "CurrencyReward", "currency": "ScriptableData/Currencies/Gem", "amount": 12},
+        {"type": "PackReward", "pack": "ScriptableData/Packs/M2Pack", "amount": 2},
+        {"type": "LuckySpinCardReward", "cardType": 1},
+        {"type": "CurrentSuperPackReward"}]})",
+               holder, "holder");
+    ASSERT_EQ(holder.rewards.size(), 4u);
+    auto& gems = dynamic_cast<CurrencyReward&>(*holder.rewards[0]);
+    EXPECT_EQ(gems.GetCurrency(), CurrencyManager::GetCurrency<Gem>());
+    EXPECT_EQ(gems.Amount(), 12);
+    EXPECT_EQ(dynamic_cast<PackReward&>(*holder.rewards[1]).Pack(), Pack("M2"));
+    EXPECT_EQ(holder.rewards[1]->Amount(), 2);
+    EXPECT_EQ(dynamic_cast<LuckySpinCardReward&>(*holder.rewards[2]).LuckyCardType(),
+              LuckySpinCardReward::CardType::Shiny);
+    EXPECT_EQ(dynamic_cast<CurrentSuperPackReward&>(*holder.rewards[3]).PackData(), Pack("M1", true));
+    EXPECT_NE(Json::Write(holder).find(R"("type":"PackReward")"), std::string::npos);
 }
 
 TEST_F(RewardsTest, ACardIsNamedInPlainText) {
