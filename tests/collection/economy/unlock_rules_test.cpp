@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "collection/economy/economy_fixture.h"
+#include "collection/unlock/hit_distribution_window.h"
 #include "collection/unlock/pack_pool_util.h"
 #include "collection/unlock/promo_box_util.h"
 
@@ -118,6 +119,17 @@ TEST_F(UnlockRulesTest, TheLastPoolOfTheLastSetGivesItsBoxOnceItsScheduleIsDone)
     Collection().hitTimelineCounter = 23;
     EXPECT_EQ(UnlockedBox(), Box("D1"));
     EXPECT_EQ(UnlockedBox({Box("D1")}), nullptr);
+}
+
+TEST(HitDistributionWindow, TheWindowFollowsTheCounterAndStaysInsideTheSchedule) {
+    struct Case {
+        int counter, last, start, end;
+    };
+    for (const Case& c : {Case{3, 40, 0, 15}, Case{20, 40, 13, 28}, Case{38, 40, 26, 41}, Case{2, 8, 0, 9}}) {
+        const HitDistributionWindow window = HitDistributionWindow::Around(15, c.counter, c.last);
+        EXPECT_EQ(window.start, c.start) << c.counter;
+        EXPECT_EQ(window.end, c.end) << c.counter;
+    }
 }
 
 }  // namespace
