@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "app/boot_scene.h"
+#include "app/collection_links.h"
 #include "app/remote_variable_store.h"
 #include "app/showcase.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
+#include "collection/collection_types.h"
+#include "collection/economy/economy.h"
 #include "core/boot/check_internet_connection.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
@@ -51,6 +54,8 @@ void RegisterGameTypes() {
     RegisterDesignTypes();
     RegisterCatalogueTypes();
     RegisterAudioTypes();
+    RegisterEconomyTypes();
+    RegisterCollectionTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {
@@ -92,6 +97,8 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
             .assets = options.assetsDir, .size = options.size, .offscreen = device.offscreen, .silent = device.silent});
     ConnectServices();
     RegisterGameTypes();
+    StartEconomy();
+    LinkCollectionRules();
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.
