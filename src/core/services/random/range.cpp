@@ -49,7 +49,8 @@ float RangeFloat::RandomValue() const { return Random::Range(min, max); }
 glm::vec2 RangeVector2::Evaluate(float t) const { return {Lerp01(min.x, max.x, t), Lerp01(min.y, max.y, t)}; }
 
 float RangeVector2::InverseEvaluate(glm::vec2) const {
-    throw std::logic_error("RangeVector2::InverseEvaluate is not implemented");
+    // A point between two corners has no single fraction along the range; callers never ask for one.
+    throw std::logic_error("A two-float range has no inverse (RangeVector2::InverseEvaluate)");
 }
 
 glm::vec2 RangeVector2::RandomValue() const {
@@ -63,7 +64,7 @@ glm::vec3 RangeVector3::Evaluate(float t) const {
 }
 
 float RangeVector3::InverseEvaluate(glm::vec3) const {
-    throw std::logic_error("RangeVector3::InverseEvaluate is not implemented");
+    throw std::logic_error("A three-float range has no inverse (RangeVector3::InverseEvaluate)");
 }
 
 glm::vec3 RangeVector3::RandomValue() const {
