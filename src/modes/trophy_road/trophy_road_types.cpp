@@ -1,0 +1,11 @@
+#include "modes/trophy_road/trophy_road_types.h"
+
+#include "modes/trophy_road/league_tiers.h"
+#include "modes/trophy_road/trophy_road_league_data.h"
+
+void RegisterTrophyRoadTypes() {
+    Types::Register<TrophyRoad::TrophyRoadLeagueData>("TrophyRoadLeagueData");
+    Types::Register<TrophyRoad::GiveRewardTier>("GiveRewardTier");
+    Types::Register<TrophyRoad::TournamentTier>("TournamentTier");
+    Types::Register<TrophyRoad::ChallengeLevelTier>("ChallengeLevelTier");
+}
