@@ -6,6 +6,7 @@
 #include "collection/catalogue/global_data.h"
 #include "core/persistent_singleton.h"
 #include "core/services/random/game_util.h"
+#include "modes/trophy_road/trophy_road_league_data.h"
 #include "platform/log.h"
 
 namespace {
@@ -44,6 +45,7 @@ void ScriptableDB::Awake() {
     Load();
     for (CardSet* set : cardSetList) set->ResetData();
     for (size_t i = 0; i < cardSetList.size(); ++i) cardSetList[i]->InitializeData(static_cast<int>(i), logSetErrors);
+    for (TrophyRoad::TrophyRoadLeagueData* league : _leagues) league->Init();
     BuildLookups();
 }
 
@@ -57,6 +59,7 @@ void ScriptableDB::Load() {
             if (std::ranges::find(found, set) != found.end()) cardSetList.push_back(set);
     for (CardSet* set : found)
         if (std::ranges::find(cardSetList, set) == cardSetList.end()) cardSetList.push_back(set);
+    _leagues = Resources::LoadAll<TrophyRoad::TrophyRoadLeagueData>("ScriptableData/TrophyRoad");
 }
 
 void ScriptableDB::BuildLookups() {

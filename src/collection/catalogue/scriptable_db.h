@@ -11,11 +11,14 @@ class CardSet;
 namespace BattleGame {
 class BattleTypeData;
 }
+namespace TrophyRoad {
+class TrophyRoadLeagueData;
+}
 
-/// The persistent card database: loads every card and set when it wakes, links the catalogue, and hands out each
-/// set's cards of a battle type or a colour category in turn, in an order shuffled once at start-up, so every card of
-/// a key comes once before any comes again. It wakes after the guid registry and before the save store. A second
-/// copy destroys itself.
+/// The persistent card database: loads every card, set and trophy-road league when it wakes, links the catalogue and
+/// then the leagues, and hands out each set's cards of a battle type or a colour category in turn, in an order
+/// shuffled once at start-up, so every card of a key comes once before any comes again. It wakes after the guid
+/// registry and before the save store. A second copy destroys itself.
 class ScriptableDB final : public Component {
 public:
     static constexpr int ExecutionOrder = -900;
@@ -46,4 +49,5 @@ private:
     LookupTable* TableOf(const CardSet* set);
 
     std::vector<std::pair<const CardSet*, LookupTable>> _lookupTables;
+    std::vector<TrophyRoad::TrophyRoadLeagueData*> _leagues;
 };
