@@ -25,6 +25,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "modes/trophy_road/trophy_road_types.h"
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
 #include "sdk/core/kivo_sdk.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterEconomyTypes();
     RegisterCollectionTypes();
+    RegisterTrophyRoadTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {
