@@ -8,14 +8,6 @@
 namespace {
 
 template <class T>
-std::vector<T*> Resolved(const std::vector<SaveScriptable<T>>& references) {
-    std::vector<T*> objects;
-    for (const SaveScriptable<T>& reference : references)
-        if (T* object = reference.Value()) objects.push_back(object);
-    return objects;
-}
-
-template <class T>
 void Enqueue(CollectionSave& save, std::vector<SaveScriptable<T>>& queue, T* object) {
     if (!object) return;
     queue.push_back(object->template GetSave<T>());
@@ -24,13 +16,10 @@ void Enqueue(CollectionSave& save, std::vector<SaveScriptable<T>>& queue, T* obj
 
 template <class T>
 void Dequeue(CollectionSave& save, std::vector<SaveScriptable<T>>& queue, const T* object, std::string_view error) {
-    const auto found = std::ranges::find_if(
-        queue, [&](const SaveScriptable<T>& reference) { return object && reference.Value() == object; });
-    if (found == queue.end()) {
+    if (!RemoveFirst(queue, object)) {
         Log::Error("{}", error);
         return;
     }
-    queue.erase(found);
     save.SetDirty();
 }
 

@@ -17,28 +17,10 @@
 
 namespace {
 
-template <class T>
-std::vector<T*> Resolved(const std::vector<SaveScriptable<T>>& references) {
-    std::vector<T*> objects;
-    for (const SaveScriptable<T>& reference : references)
-        if (T* object = reference.Value()) objects.push_back(object);
-    return objects;
-}
-
 /// The object, or null; an empty reference is not looked up (and not warned about).
 template <class T>
 T* Find(const SaveScriptable<T>& reference) {
     return reference.g.empty() ? nullptr : reference.Value();
-}
-
-/// Removes the first reference to `object`; false when there is none.
-template <class T>
-bool RemoveFirst(std::vector<SaveScriptable<T>>& references, const T* object) {
-    const auto found = std::ranges::find_if(
-        references, [&](const SaveScriptable<T>& reference) { return object && reference.Value() == object; });
-    if (found == references.end()) return false;
-    references.erase(found);
-    return true;
 }
 
 /// A stable sort by key; the lists are short (the new cards), and insertion keeps equal keys in their order.

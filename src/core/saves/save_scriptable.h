@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/saves/savable_scriptable_object.h"
 #include "core/saves/scriptable_save_manager.h"
@@ -44,3 +46,22 @@ template <class T>
 struct std::hash<SaveScriptable<T>> {
     size_t operator()(const SaveScriptable<T>& reference) const { return std::hash<std::string>{}(reference.g); }
 };
+
+/// The objects the references name, in order, leaving out those that resolve to nothing.
+template <class T>
+std::vector<T*> Resolved(const std::vector<SaveScriptable<T>>& references) {
+    std::vector<T*> objects;
+    for (const SaveScriptable<T>& reference : references)
+        if (T* object = reference.Value()) objects.push_back(object);
+    return objects;
+}
+
+/// Removes the first reference to `object`; false when there is none (or `object` is null).
+template <class T>
+bool RemoveFirst(std::vector<SaveScriptable<T>>& references, const T* object) {
+    const auto found = std::ranges::find_if(
+        references, [&](const SaveScriptable<T>& reference) { return object && reference.Value() == object; });
+    if (found == references.end()) return false;
+    references.erase(found);
+    return true;
+}

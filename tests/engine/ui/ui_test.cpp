@@ -7,26 +7,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
-#include "support/world_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 
-/// A world with one screen canvas on a 540 x 1170 screen, and the UI passes the host would run.
-class UiTest : public WorldTest {
+/// The UI test world, with boxes and buttons to place on it.
+class UiTest : public UiWorldTest {
 protected:
-    void SetUp() override {
-        Screen::SetSize({540, 1170});
-        Input::Reset();
-        EventSystem::Reset();
-        world.OnInput.Add(this, [] {
-            Input::BeginFrame();
-            Layout::RebuildDirty();
-            EventSystem::ProcessFrame();
-        });
-        canvas = &Object::Create("Canvas");
-        canvas->Add<Canvas>();
-    }
-
     Object& Box(Object& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
         Object& object = parent.AddChild(name);
         RectLayout& layout = object.transform.MakeRect();
@@ -39,17 +26,6 @@ protected:
     Button& ButtonAt(Object& parent, const std::string& name, glm::vec2 position) {
         return Box(parent, name, position, {200, 100}).Add<Button>();
     }
-
-    /// A tap at a point of the reference canvas (its centre is 0, 0).
-    void Tap(glm::vec2 reference) {
-        const glm::vec2 screen = glm::vec2(270, 585) + reference * 0.5f;
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, screen);
-        RunFrames(1);
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, screen);
-        RunFrames(1);
-    }
-
-    Object* canvas = nullptr;
 };
 
 TEST_F(UiTest, AScreenCanvasScalesTheReferenceCanvasToFitTheScreen) {

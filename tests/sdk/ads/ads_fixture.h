@@ -1,26 +1,17 @@
 #pragma once
 
 #include "engine/data/resources.h"
-#include "engine/input/input.h"
 #include "engine/time/time.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/layout.h"
 #include "sdk/sdk_fixture.h"
+#include "support/ui_fixture.h"
 
 /// The SDK's world with the UI passes the host would run, on a 540 x 1170 screen, and the baked art.
 class AdsTest : public SdkTest {
 protected:
     AdsTest() {
         Resources::SetRoot(BakedAssetsPath());
-        Screen::SetSize({540, 1170});
-        Input::Reset();
-        EventSystem::Reset();
         Time::SetTimeScale(1);
-        world.OnInput.Add(this, [] {
-            Input::BeginFrame();
-            Layout::RebuildDirty();
-            EventSystem::ProcessFrame();
-        });
+        RunUiPasses(world, this);
     }
 
     /// Finds a control by name anywhere in the active scene.

@@ -12,7 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "support/paths.h"
-#include "support/world_fixture.h"
+#include "support/ui_fixture.h"
 #include "ui/kit/bar_views.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/buttons.h"
@@ -22,41 +22,14 @@
 
 namespace {
 
-/// A screen canvas on a 540 x 1170 screen over the baked kit sprites, with the UI passes the host would run.
-class KitTest : public WorldTest {
+/// The UI test world over the baked kit sprites.
+class KitTest : public UiWorldTest {
 protected:
     void SetUp() override {
         Resources::SetRoot(BakedAssetsPath());
         Sprite::ClearCache();
-        Screen::SetSize({540, 1170});
-        Input::Reset();
-        EventSystem::Reset();
-        world.OnInput.Add(this, [] {
-            Input::BeginFrame();
-            Layout::RebuildDirty();
-            EventSystem::ProcessFrame();
-        });
-        canvas = &Object::Create("Canvas");
-        canvas->Add<Canvas>();
+        UiWorldTest::SetUp();
     }
-
-    /// The screen point of a reference-canvas point (the canvas's centre is 0, 0).
-    static glm::vec2 Screen(glm::vec2 reference) { return glm::vec2(270, 585) + reference * 0.5f; }
-
-    void Press(glm::vec2 reference) {
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, Screen(reference));
-        RunFrames(1);
-    }
-    void Release(glm::vec2 reference) {
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, Screen(reference));
-        RunFrames(1);
-    }
-    void Tap(glm::vec2 reference) {
-        Press(reference);
-        Release(reference);
-    }
-
-    Object* canvas = nullptr;
 };
 
 TEST_F(KitTest, AnchorsPlaceARectAgainstEachPointAndEdgeOfItsParent) {
@@ -120,8 +93,8 @@ TEST_F(KitTest, TheBackdropSwallowsTouchesMeantForWhatIsBelowIt) {
 
     Tap({0, 0});
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(EventSystem::Raycast(Screen({0, 0})).object, &backdrop);
-    EXPECT_EQ(EventSystem::Raycast(Screen({0, 1000})).object, body.Parent()->Find("Frame"))
+    EXPECT_EQ(EventSystem::Raycast(ScreenPoint({0, 0})).object, &backdrop);
+    EXPECT_EQ(EventSystem::Raycast(ScreenPoint({0, 1000})).object, body.Parent()->Find("Frame"))
         << "the panel itself is solid too";
 
     layer.SetActive(false);
