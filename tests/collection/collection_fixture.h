@@ -92,11 +92,7 @@ protected:
 
     std::set<const CardData*> Owned() { return Rules().GetAllCollection(); }
 
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = folder.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { folder.WriteAsset(path, text); }
 
     CollectionSave save;
     PlayerSave player;

@@ -16,6 +16,7 @@
 #include "sdk/core/application_info.h"
 #include "sdk/core/http_request.h"
 #include "sdk/core/identifiers.h"
+#include "support/loopback_http.h"
 #include "support/paths.h"
 #include "support/world_fixture.h"
 
@@ -66,7 +67,7 @@ public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     explicit LoopbackServer(Handler handler) : _handler(std::move(handler)) {
-        _server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        _server.routes.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             {
                 std::lock_guard lock(_mutex);
                 _paths.push_back(request.path);
@@ -75,17 +76,13 @@ public:
             }
             _handler(request, response);
         });
-        _server.set_keep_alive_max_count(1);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _server.Start();
     }
 
-    ~LoopbackServer() {
-        _server.stop();
-        _thread.join();
-    }
+    /// Stops answering before the records go.
+    ~LoopbackServer() { _server.Stop(); }
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    std::string Url() const { return _server.Url(); }
     std::vector<std::string> Bodies() const {
         std::lock_guard lock(_mutex);
         return _bodies;
@@ -102,9 +99,7 @@ public:
 
 private:
     Handler _handler;
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
+    LoopbackHttp _server;
     mutable std::mutex _mutex;
     std::vector<std::string> _paths, _bodies, _contentTypes;
 };

@@ -1,6 +1,7 @@
 #include "support/paths.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -17,4 +18,10 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+void TempFolder::WriteAsset(const std::string& path, std::string_view text) const {
+    const std::filesystem::path file = _path / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 /// The build's baked assets folder.
 std::filesystem::path BakedAssetsPath();
@@ -17,6 +19,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
+
+    /// Writes an authored asset, `<path>.json` in the folder, making the folders it needs.
+    void WriteAsset(const std::string& path, std::string_view text) const;
 
 private:
     std::filesystem::path _path;

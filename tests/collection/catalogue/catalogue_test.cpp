@@ -49,11 +49,7 @@ protected:
 
     void TearDown() override { Resources::Clear(); }
 
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = folder.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { folder.WriteAsset(path, text); }
 
     static CardData& Card(int number) {
         return *Resources::Load<CardData>("ScriptableData/Cards/Card" + std::to_string(number));

@@ -43,11 +43,7 @@ protected:
 
     void TearDown() override { Resources::Clear(); }
 
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = folder.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { folder.WriteAsset(path, text); }
 
     static PackId At(const char* pool, int index) {
         return {Resources::Load<PackPool>(std::string("ScriptableData/Pools/") + pool), index};

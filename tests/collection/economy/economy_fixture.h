@@ -54,11 +54,7 @@ protected:
         Resources::Clear();
     }
 
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = assets.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { assets.WriteAsset(path, text); }
 
     void WriteCatalogue() {
         Write("ScriptableData/Global Data", R"({"type": "GlobalData", "buildNumber": "7",

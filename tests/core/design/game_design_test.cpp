@@ -28,11 +28,7 @@ protected:
 
     /// Design settings of this test's own, in a folder of their own.
     void UseAssets(const std::map<std::string, std::string>& files) {
-        for (const auto& [path, text] : files) {
-            const auto file = folder.Path() / (path + ".json");
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file) << text;
-        }
+        for (const auto& [path, text] : files) folder.WriteAsset(path, text);
         Resources::Clear();
         GameDesign::Reset();
         Resources::SetRoot(folder.Path());

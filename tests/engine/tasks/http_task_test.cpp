@@ -6,6 +6,7 @@
 
 #include "engine/tasks/tasks.h"
 #include "platform/http/http.h"
+#include "support/loopback_http.h"
 #include "support/world_fixture.h"
 
 using namespace std::chrono_literals;
@@ -16,29 +17,14 @@ namespace {
 class HttpTaskTest : public WorldTest {
 protected:
     void SetUp() override {
-        _server.Get("/card", [](const httplib::Request&, httplib::Response& response) {
+        _server.routes.Get("/card", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("{\"name\":\"Tuffet\"}", "application/json");
         });
-        _server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            ++_slowRequests;
-            for (int i = 0; i < 1000 && !_release; ++i) std::this_thread::sleep_for(10ms);
-            response.set_content("late", "text/plain");
-        });
-        _server.set_keep_alive_max_count(1);  // so stopping does not wait on an idle connection
-        _port = _server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(_port, 0);
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _server.AddSlowRoute();
+        _server.Start();
     }
 
-    void TearDown() override {
-        _release = true;
-        _server.stop();
-        _thread.join();
-    }
-
-    HttpCall Get(std::string_view path) {
-        return http.Send({.url = fmt::format("http://127.0.0.1:{}{}", _port, path), .timeout = 10s});
-    }
+    HttpCall Get(std::string_view path) { return http.Send({.url = _server.Url(path), .timeout = 10s}); }
 
     /// Runs frames, at most about ten seconds of them, until `done` holds.
     template <class Done>
@@ -50,19 +36,12 @@ protected:
     }
 
     /// Waits, boundedly, for the slow route to be reached, so a cancellation lands mid-request.
-    void AwaitSlowRequest() const {
-        for (int i = 0; i < 1000 && _slowRequests == 0; ++i) std::this_thread::sleep_for(5ms);
-        ASSERT_GT(_slowRequests, 0);
-    }
+    void AwaitSlowRequest() const { _server.AwaitSlowRequest(); }
 
     Http http;
 
 private:
-    std::atomic<int> _slowRequests = 0;
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::atomic<bool> _release = false;
+    LoopbackHttp _server;
 };
 
 TEST_F(HttpTaskTest, AnAwaiterGetsTheAnswerWithoutTheClientBeingPolled) {

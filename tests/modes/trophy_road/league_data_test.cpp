@@ -50,11 +50,7 @@ protected:
 
     void TearDown() override { Resources::Clear(); }
 
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = folder.Path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { folder.WriteAsset(path, text); }
 
     static TrophyRoadLeagueData& League(const std::string& name) {
         return *Resources::Load<TrophyRoadLeagueData>("ScriptableData/TrophyRoad/" + name);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/log_capture.h"
+#include "support/loopback_http.h"
 
 using namespace std::chrono_literals;
 
@@ -20,37 +21,25 @@ namespace {
 class HttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        _server.routes.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_header("X-Card", "foil");
             response.set_content("hello", "text/plain; charset=utf-8");
         });
-        _server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        _server.routes.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.status = 201;
             response.set_content(request.get_header_value("X-Token") + ":" + request.body, "application/json");
         });
-        _server.Get("/busy", [](const httplib::Request&, httplib::Response& response) {
+        _server.routes.Get("/busy", [](const httplib::Request&, httplib::Response& response) {
             response.status = 503;
             response.set_content("try later", "text/plain");
         });
-        _server.Get("/moved",
-                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/hello"); });
-        _server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
-            ++_slowRequests;
-            for (int i = 0; i < 1000 && !_release; ++i) std::this_thread::sleep_for(10ms);
-            response.set_content("late", "text/plain");
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(_port, 0);
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _server.routes.Get(
+            "/moved", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/hello"); });
+        _server.AddSlowRoute();
+        _server.Start();
     }
 
-    void TearDown() override {
-        _release = true;
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
+    std::string Url(std::string_view path) const { return _server.Url(path); }
 
     /// Polls as the main loop would, once a frame, until the call is done.
     static HttpResult Await(Http& http, const HttpCall& call) {
@@ -63,23 +52,15 @@ protected:
     }
 
     /// Waits, boundedly, for the slow route to be reached, so a cancellation lands mid-request.
-    void AwaitSlowRequest() const {
-        for (int i = 0; i < 1000 && _slowRequests == 0; ++i) std::this_thread::sleep_for(5ms);
-        ASSERT_GT(_slowRequests, 0);
-    }
+    void AwaitSlowRequest() const { _server.AwaitSlowRequest(); }
 
     static void AwaitDone(const HttpCall& call) {
         for (int i = 0; i < 1000 && !call.IsDone(); ++i) std::this_thread::sleep_for(5ms);
         ASSERT_TRUE(call.IsDone());
     }
 
-    std::atomic<int> _slowRequests = 0;
-
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    std::atomic<bool> _release = false;
-    int _port = 0;
+    LoopbackHttp _server;
 };
 
 }  // namespace
