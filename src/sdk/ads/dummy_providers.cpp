@@ -39,6 +39,30 @@ Task<bool> LoadFullScreen(Provider& provider, bool& loaded, std::string adUnitId
     co_return loaded;
 }
 
+/// Shows the loaded ad's page and raises shown; when the page closes raises hidden and hands the page to `closed`,
+/// or raises show-failed if it could not show. A page ends the show once, whichever comes first. Without a loaded
+/// ad only show-failed is raised.
+template <class Page, class Provider, class Closed>
+void ShowFullScreen(Provider& provider, bool& loaded, const AdInfo& info, Closed closed) {
+    if (!loaded) {
+        provider.AdShowFailed.Raise(info);
+        return;
+    }
+    Page& page = Page::Create();
+    page.SetAdInfo(info);
+    auto outcome = std::make_shared<bool>(false);
+    page.FailedToShow.Add(&provider, [&provider, outcome, info] {
+        if (!std::exchange(*outcome, true)) provider.AdShowFailed.Raise(info);
+    });
+    page.Closed.Add(&provider, [&provider, outcome, info, &page, closed] {
+        if (std::exchange(*outcome, true)) return;
+        provider.AdHidden.Raise(info);
+        closed(page);
+    });
+    loaded = false;
+    provider.AdShown.Raise(info);
+}
+
 }  // namespace
 
 Task<void> DummyRewardedAdProvider::InitializeAsync() { return Tasks::Completed(); }
@@ -50,24 +74,9 @@ Task<bool> DummyRewardedAdProvider::LoadAdAsync(std::string adUnitId) {
 
 void DummyRewardedAdProvider::ShowAd(const std::string& adUnitId, const std::string& placementName) {
     const AdInfo info{adUnitId, placementName};
-    if (!_isAdLoaded) {
-        AdShowFailed.Raise(info);
-        return;
-    }
-    DummyRewardedAd& page = DummyRewardedAd::Create();
-    page.SetAdInfo(info);
-    auto outcome = std::make_shared<bool>(false);
-    page.FailedToShow.Add(this, [this, outcome, info] {
-        if (std::exchange(*outcome, true)) return;
-        AdShowFailed.Raise(info);
-    });
-    page.Closed.Add(this, [this, outcome, info, &page] {
-        if (std::exchange(*outcome, true)) return;
-        AdHidden.Raise(info);
+    ShowFullScreen<DummyRewardedAd>(*this, _isAdLoaded, info, [this, info](DummyRewardedAd& page) {
         if (page.Reward()) AdRewardEarned.Raise(info, *page.Reward());
     });
-    _isAdLoaded = false;
-    AdShown.Raise(info);
 }
 
 Task<void> DummyInterstitialAdProvider::InitializeAsync() { return Tasks::Completed(); }
@@ -78,22 +87,7 @@ Task<bool> DummyInterstitialAdProvider::LoadAdAsync(std::string adUnitId) {
 }
 
 void DummyInterstitialAdProvider::ShowAd(const std::string& adUnitId, const std::string& placementName) {
-    const AdInfo info{adUnitId, placementName};
-    if (!_isAdLoaded) {
-        AdShowFailed.Raise(info);
-        return;
-    }
-    DummyInterstitialAd& page = DummyInterstitialAd::Create();
-    page.SetAdInfo(info);
-    auto outcome = std::make_shared<bool>(false);
-    page.FailedToShow.Add(this, [this, outcome, info] {
-        if (!std::exchange(*outcome, true)) AdShowFailed.Raise(info);
-    });
-    page.Closed.Add(this, [this, outcome, info] {
-        if (!std::exchange(*outcome, true)) AdHidden.Raise(info);
-    });
-    _isAdLoaded = false;
-    AdShown.Raise(info);
+    ShowFullScreen<DummyInterstitialAd>(*this, _isAdLoaded, {adUnitId, placementName}, [](DummyInterstitialAd&) {});
 }
 
 Task<void> DummyBannerAdProvider::InitializeAsync() { return Tasks::Completed(); }
