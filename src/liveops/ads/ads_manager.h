@@ -141,6 +141,8 @@ private:
     bool _rvReported = true;
     bool _closeHeld = false;
     bool _adLogicStarted = false;
+    // Follows the tab bar's every show and hide; this service outlives the scenes that hold the bar.
+    bool _tabBarActive = false;
 };
 
 }  // namespace Advertising
