@@ -17,6 +17,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "liveops/ads/ads_manager.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/buttons.h"
@@ -35,6 +36,8 @@ void BuildManagers(Scene& scene) {
     managers.Add<LanguageRestorer>();
     scene.CreateObject("AudioManager").Add<Audio::AudioManager>();
     scene.CreateObject("Assets Loader").Add<AssetsLoader>();
+    // After the save store, whose player section it paces.
+    scene.CreateObject("AdsManager").Add<Advertising::AdsManager>();
 }
 
 ConnectionErrorUI& BuildConnectionError(Object& canvas) {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/ads_links.h"
 #include "app/boot_scene.h"
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
@@ -101,6 +102,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     RegisterGameTypes();
     StartEconomy();
     LinkCollectionRules();
+    LinkAds();
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.
