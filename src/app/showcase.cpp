@@ -21,6 +21,7 @@
 #include "engine/ui/rect_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "sdk/core/banner_safe_area.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
 
@@ -207,7 +208,10 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
 
     BuildShelf(canvas);
 
-    Object& deal = AddRect(canvas, "DealButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 120}, {560, 150});
+    // The button sits just above the banner strip, and keeps clear of it whenever it is up.
+    Object& safeArea = AddRect(canvas, "SafeArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    safeArea.Add<KivoGames::KivoPlumo::BannerSafeAreaHelper>();
+    Object& deal = AddRect(safeArea, "DealButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {560, 150});
     auto& art = deal.Add<Image>();
     art.sprite = Sprite::Load("images/ui/button_confirm");
     art.type = Image::Type::Sliced;

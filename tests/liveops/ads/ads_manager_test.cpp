@@ -2,6 +2,7 @@
 
 #include "liveops/ads/ads_service_fixture.h"
 #include "sdk/ads/ads_facade.h"
+#include "sdk/core/banner_safe_area.h"
 #include "support/log_capture.h"
 #include "ui/tab_bar/tab_bar.h"
 
@@ -182,16 +183,27 @@ bool BannerShown() {
 
 TEST_F(AdsServiceTest, TheBannerShowsOnlyOnceLoadedAndWhileTheTabBarIsHidden) {
     Start(Returning);
+    Object* content = nullptr;
+    world.Build([&] {
+        content = &Object::Create("Content");
+        content->Add<KivoGames::KivoPlumo::BannerSafeAreaHelper>();
+    });
+    auto contentBottom = [&] { return content->transform.Layout().anchorMin.y * 1170; };
     TabBarTool::TabBar::OnTabBarShown.Raise(false);  // before the banner loaded: nothing to show yet
     EXPECT_FALSE(BannerShown());
     TabBarTool::TabBar::OnTabBarShown.Raise(true);
     ASSERT_TRUE(RunUntil([&] { return Ads().InterstitialTimer().has_value(); }));
     RunSeconds(4);  // loaded by now, and kept hidden under the bar
     EXPECT_FALSE(BannerShown());
+    EXPECT_EQ(contentBottom(), 0.f);
     TabBarTool::TabBar::OnTabBarShown.Raise(false);
     EXPECT_TRUE(BannerShown());
+    RunFrames(1);
+    EXPECT_NEAR(contentBottom(), 85.f, 0.01f);  // the screen's content keeps clear of the strip
     TabBarTool::TabBar::OnTabBarShown.Raise(true);
     EXPECT_FALSE(BannerShown());
+    RunFrames(1);
+    EXPECT_EQ(contentBottom(), 0.f);
     TabBarTool::TabBar::OnTabBarShown.Raise(false);
     EXPECT_TRUE(BannerShown());
 

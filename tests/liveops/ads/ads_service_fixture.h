@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ads_links.h"
 #include "app/game.h"
 #include "app/remote_variable_store.h"
 #include "core/remote/dvr.h"
@@ -30,7 +31,7 @@ protected:
         RegisterGameTypes();
         SaveLoadManager::Configure(data, Password);
         PlayerSave::links = {};
-        PlayerSave::links.firstInterstitialDelay = [] { return DVR::FirstIs().Value(); };
+        LinkAds();
     }
 
     ~AdsServiceTest() override {
