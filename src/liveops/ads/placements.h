@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 /// The ad placements of the game. A value's name, spelled exactly as here, is the placement name handed to the SDK
@@ -33,5 +34,7 @@ enum class Interstitial {
 /// The placement's name; the empty text for a value outside the enumeration.
 std::string_view Name(RewardedVideo placement);
 std::string_view Name(Interstitial placement);
+/// The placement of that name, spelled exactly; none for any other text.
+std::optional<RewardedVideo> RewardedVideoNamed(std::string_view name);
 
 }  // namespace Advertising
