@@ -25,10 +25,9 @@ ELEMENTS = {
     "shade": ("Shade", "Sombra", 4, "#6B3FC4", "dream", [("Gloom", "Penumbra", 10), ("Eclipse", "Eclipse", 30)]),
     "frost": ("Frost", "Escarcha", 5, "#F0FAFF", "chill", [("Nip", "Pellizco Helado", 10), ("Blizzard", "Ventisca", 30)]),
 }
-# Each type beats the next two round this ring, so any three alternate types make a fair triangle.
+# Each type beats the next two round this ring, so any three alternate types (tide, ember, leaf) make a fair
+# triangle for a mini-game that starts with three.
 RING = ["tide", "frost", "ember", "spark", "leaf", "shade"]
-# The order in which the type-matchup mini-game brings the types in: a triangle first.
-TYPES_PROGRESSION = ["tide", "ember", "leaf", "frost", "spark", "shade"]
 
 RARITIES = {  # index, en, es, badge colour
     "common": (0, "Common", "Común", "#C9803F"),
@@ -428,14 +427,6 @@ class Catalogue:
             self.files[f"assets/l10n/{language}/Catalogue.json"] = dict(sorted(table.items()))
 
 
-def battle_settings(files):
-    """The type-matchup mini-game brings the catalogue's battle types in in this order."""
-    path = "assets/ScriptableData/Design/MiniGames/BattleSettings.json"
-    settings = json.loads((ROOT / path).read_text())
-    settings["desiredTypesProgression"] = [ref("BattleTypes", ELEMENTS[e][0]) for e in TYPES_PROGRESSION]
-    files[path] = settings
-
-
 def render(record):
     return json.dumps(record, indent=2, ensure_ascii=False) + "\n"
 
@@ -446,7 +437,6 @@ def main():
     args = parser.parse_args()
     sets = [json.loads(p.read_text()) for p in sorted((ROOT / "art/creatures/sets").glob("*.json"))]
     files = Catalogue(sets).build()
-    battle_settings(files)
     owned = [ROOT / "assets/ScriptableData" / d for d in
              ("Cards", "CardPools", "PackPools", "Packs", "PromoBoxes", "Gadgets", "Sets", "Rarities", "BattleTypes",
               "Abilities", "ExtraCards")]
