@@ -14,16 +14,18 @@ import uuid
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools/compose-art"))
+from artkit.cards import ABILITY_GLYPH  # noqa: E402  the composer draws each ability's glyph; its icon is that picture
 GUIDS = uuid.UUID("5d1f0b8e-2f41-4c35-9a57-0c7f3b2ad6e1")
 
-# Element: battle type title (en, es), colour category (enum value), card colour, ability glyph, the two moves.
+# Element: battle type title (en, es), colour category (enum value), card colour, the two moves.
 ELEMENTS = {
-    "tide": ("Tide", "Marea", 0, "#3BA7FF", "splash", [("Splash", "Chapoteo", 10), ("Undertow", "Resaca", 30)]),
-    "ember": ("Ember", "Brasa", 1, "#FF5A45", "flare", [("Singe", "Chamusco", 10), ("Flare Up", "Llamarada", 30)]),
-    "spark": ("Spark", "Chispa", 2, "#FFCF2E", "chain", [("Jolt", "Sacudida", 10), ("Arc Flash", "Arco Voltaico", 30)]),
-    "leaf": ("Leaf", "Hoja", 3, "#5ECB4A", "guard", [("Vine Whip", "Látigo Cepa", 10), ("Root Slam", "Raizazo", 30)]),
-    "shade": ("Shade", "Sombra", 4, "#6B3FC4", "dream", [("Gloom", "Penumbra", 10), ("Eclipse", "Eclipse", 30)]),
-    "frost": ("Frost", "Escarcha", 5, "#F0FAFF", "chill", [("Nip", "Pellizco Helado", 10), ("Blizzard", "Ventisca", 30)]),
+    "tide": ("Tide", "Marea", 0, "#3BA7FF", [("Splash", "Chapoteo", 10), ("Undertow", "Resaca", 30)]),
+    "ember": ("Ember", "Brasa", 1, "#FF5A45", [("Singe", "Chamusco", 10), ("Flare Up", "Llamarada", 30)]),
+    "spark": ("Spark", "Chispa", 2, "#FFCF2E", [("Jolt", "Sacudida", 10), ("Arc Flash", "Arco Voltaico", 30)]),
+    "leaf": ("Leaf", "Hoja", 3, "#5ECB4A", [("Vine Whip", "Látigo Cepa", 10), ("Root Slam", "Raizazo", 30)]),
+    "shade": ("Shade", "Sombra", 4, "#6B3FC4", [("Gloom", "Penumbra", 10), ("Eclipse", "Eclipse", 30)]),
+    "frost": ("Frost", "Escarcha", 5, "#F0FAFF", [("Nip", "Pellizco Helado", 10), ("Blizzard", "Ventisca", 30)]),
 }
 # Each type beats the next two round this ring, so any three alternate types (tide, ember, leaf) make a fair
 # triangle for a mini-game that starts with three.
@@ -205,7 +207,7 @@ class Catalogue:
                 "borderTexture": f"images/frames/frame_{key}"})
 
     def battle_types(self):
-        for key, (en, es, _, _, _, moves) in ELEMENTS.items():
+        for key, (en, es, _, _, moves) in ELEMENTS.items():
             self.say(f"element-{key}", en, es)
             at = RING.index(key)
             beaten = [RING[(at + 1) % 6], RING[(at + 2) % 6]]
@@ -217,9 +219,6 @@ class Catalogue:
                 "moves": [{"displayName": m, "damage": d} for m, _, d in moves]})
 
     def abilities(self):
-        element_of = {}
-        for card in self.cards.values():
-            element_of.setdefault(card["ability"], card["element"])
         for name, (es, multiplier, aggressivity, priority, about_en, about_es) in ABILITIES.items():
             key = slug(name)
             self.say(f"ability-{key}", name, es)
@@ -227,7 +226,7 @@ class Catalogue:
             self.write(f"Abilities/{name}", {
                 "type": "TournamentBattleAbility", "guid": guid("ability", key), "displayName": name,
                 "description": text("Catalogue", f"ability-{key}-description"),
-                "icon": f"images/icons/ability_{ELEMENTS[element_of[name]][4]}",
+                "icon": f"images/icons/ability_{ABILITY_GLYPH[name]}",
                 "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority})
 
     def extra_cards(self):
