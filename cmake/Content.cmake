@@ -15,3 +15,5 @@ endfunction()
 write_bundle_manifest()
 add_test(NAME catalogue-is-generated
          COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/content/make_catalogue.py --check)
+# The content check itself, over the baked assets, as a designer runs it.
+add_test(NAME check-content COMMAND check-content)
