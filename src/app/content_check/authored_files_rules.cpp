@@ -24,9 +24,12 @@ std::vector<std::string> Languages(const std::filesystem::path& assets) {
     return codes;
 }
 
+using StringTables = std::map<std::string, ordered_json>;
+
 class FileWalk {
 public:
-    FileWalk(ContentContext& context, std::string file) : _context(context), _file(std::move(file)) {}
+    FileWalk(ContentContext& context, StringTables& tables, std::string file)
+        : _context(context), _tables(tables), _file(std::move(file)) {}
 
     // Reports each key of the file that writing the loaded object back leaves out: a key its class doesn't know.
     void UnknownKeys(const ordered_json& authored, const ordered_json& known, const std::string& at) {
@@ -35,7 +38,7 @@ public:
                 if (at.empty() && key == "type") continue;
                 const std::string field = at.empty() ? key : at + "." + key;
                 if (!known.contains(key))
-                    _context.Fault(_file, field, "a key", "only the fields of its class");
+                    _context.Fault(_file, field, "an unknown key", "only the fields of its class");
                 else
                     UnknownKeys(value, known[key], field);
             }
@@ -87,14 +90,14 @@ private:
         const std::string entry = value["entry"].is_string() ? value["entry"].get<std::string>() : "";
         if (table.empty() && entry.empty()) return;  // no text
         for (const std::string& language : languages) {
-            const ordered_json strings = Table(language, table);
+            const ordered_json& strings = Table(language, table);
             if (!strings.is_object() || !strings.contains(entry))
                 _context.Fault(_file, at, table + "/" + entry,
                                "an entry of the string table l10n/" + language + "/" + table + ".json");
         }
     }
 
-    ordered_json Table(const std::string& language, const std::string& table) {
+    const ordered_json& Table(const std::string& language, const std::string& table) {
         const std::string key = language + "/" + table;
         auto found = _tables.find(key);
         if (found == _tables.end())
@@ -103,8 +106,8 @@ private:
     }
 
     ContentContext& _context;
+    StringTables& _tables;  // read once for all files
     std::string _file;
-    std::map<std::string, ordered_json> _tables;
 };
 
 }  // namespace
@@ -112,11 +115,12 @@ private:
 void ContentRules::AuthoredFiles(ContentContext& context) {
     const std::vector<std::string> languages = Languages(context.assets);
     if (languages.empty()) context.Fault("l10n/locales.json", "locales", "empty", "at least one language");
+    StringTables tables;
     for (Asset* object : context.objects) {
         const std::string file = object->AssetPath() + ".json";
         const ordered_json authored = ReadJson(context.assets / file);
         const ordered_json known = ordered_json::parse(Json::Write(*object), nullptr, false);
-        FileWalk walk(context, file);
+        FileWalk walk(context, tables, file);
         walk.UnknownKeys(authored, known, "");
         walk.Names(authored, "", languages);
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "app/content_check/content_rules.h"
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"
@@ -23,12 +25,21 @@ void LoadEverything(ContentContext& context) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     if (error) context.Fault(root.string(), "", error.message(), "a readable folder of authored files");
     std::ranges::sort(files);
+    // A broken file fails every file that refers to it, with the same message: it is reported once.
+    std::set<std::string> reported;
     for (const auto& file : files) {
         const std::string path = std::filesystem::relative(file, context.assets).replace_extension().generic_string();
         try {
             if (Asset* asset = Resources::LoadAsset(path)) context.objects.push_back(asset);
         } catch (const std::exception& fault) {
-            context.Fault(path + ".json", "", fault.what(), "a file that loads");
+            // The message begins with the file that broke, which may be one this file refers to.
+            std::string culprit = path + ".json", message = fault.what();
+            if (const size_t end = message.find(".json: ");
+                message.starts_with(AuthoredRoot) && end != std::string::npos) {
+                culprit = message.substr(0, end + 5);
+                message.erase(0, end + 7);
+            }
+            if (reported.insert(culprit + message).second) context.Fault(culprit, "", message, "a file that loads");
         }
     }
 }
@@ -41,7 +52,9 @@ bool LinkCatalogue(ContentContext& context) {
         for (size_t i = 0; i < sets.size(); ++i) sets[i]->InitializeData(static_cast<int>(i), false);
         return true;
     } catch (const std::exception& fault) {
-        context.Fault(std::string(GlobalData::ResourcePath) + ".json", "", fault.what(), "a catalogue root");
+        // A root that failed to load has been reported with the file that broke it.
+        if (context.faults.empty())
+            context.Fault(std::string(GlobalData::ResourcePath) + ".json", "", fault.what(), "a catalogue root");
         return false;
     }
 }
@@ -51,8 +64,8 @@ bool LinkCatalogue(ContentContext& context) {
 std::string ContentFault::Describe() const {
     std::string text = file;
     if (!field.empty()) text += ": " + field;
-    if (!found.empty()) text += " is " + found;
-    if (!allowed.empty()) text += "; allowed: " + allowed;
+    if (!found.empty()) text += ": " + found;
+    if (!allowed.empty()) text += " (allowed: " + allowed + ")";
     return text;
 }
 

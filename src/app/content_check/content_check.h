@@ -11,7 +11,7 @@ struct ContentFault {
     std::string found;
     std::string allowed;
 
-    /// "file: field is found; allowed".
+    /// "file: field: found (allowed: ...)".
     std::string Describe() const;
 };
 
