@@ -249,7 +249,7 @@ class Catalogue:
         packs = self.packs(card_set, pools, pool_index, global_index)
         gadget = f"{pid}-gadget"
         self.write(f"Gadgets/{gadget}", {"type": "GadgetData", "guid": guid("gadget", pid), "boxScale": {"x": 1, "y": 1, "z": 1}})
-        self.say(f"box-{pid}", f"{pool['name']} Box", f"Caja {POOL_ES[pid]}")
+        self.say(f"box-{pid}", f"{pool['name']} Box", f"Caja de {POOL_ES[pid]}")
         self.write(f"PromoBoxes/{pid}", {
             "type": "PromoBoxData", "guid": guid("box", pid), "displayName": f"{pool['name']} Box",
             "singleCards": cards(pool["promos"]), "gadget": ref("Gadgets", gadget),
@@ -307,7 +307,7 @@ class Catalogue:
         for kind, (variant, price, items, extras, en, es, hit_chance) in kinds.items():
             name = f"{pid}-{kind}"
             names[kind] = name
-            self.say(f"pack-{name}", f"{pool['name']} {en}", f"{es} {POOL_ES[pid]}")
+            self.say(f"pack-{name}", f"{pool['name']} {en}", f"{es} de {POOL_ES[pid]}")
             self.write(f"Packs/{name}", {
                 "type": "CardPackData", "guid": guid("pack", name), "displayName": text("Catalogue", f"pack-{name}"),
                 "price": price, "cardsAmount": items, "variant": {"type": variant},
