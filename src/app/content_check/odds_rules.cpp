@@ -30,8 +30,8 @@ float HitChance(const CardPackData& pack) {
 }
 
 struct Measured {
-    std::map<const CardRarityData*, int> packsWithOne;
-    std::map<const CardRarityData*, int> fewest;
+    std::map<CardRarityData*, int> packsWithOne;
+    std::map<CardRarityData*, int> fewest;
 };
 
 // Opens the pack over and over for a player who owns nothing, with the real recipe.
@@ -41,7 +41,7 @@ Measured Open(CardPackData& pack) {
     for (int i = 0; i < Openings; ++i) {
         const bool hit = Random::Value() < HitChance(pack);
         const auto result = pack.Unpack(nothing, 1, hit, false);
-        std::map<const CardRarityData*, int> counts;
+        std::map<CardRarityData*, int> counts;
         for (const CardData* card : result.Cards) ++counts[card->rarity];
         for (const auto& [rarity, n] : counts) ++measured.packsWithOne[rarity];
         for (const auto& [rarity, info] : pack.dropInfos) {
@@ -53,12 +53,12 @@ Measured Open(CardPackData& pack) {
 }
 
 void Compare(ContentContext& context, const CardPackData& pack, Measured measured) {
-    std::set<const CardRarityData*> rarities;
+    std::set<CardRarityData*> rarities;
     for (const auto& [rarity, n] : measured.packsWithOne) rarities.insert(rarity);
     for (const auto& [rarity, info] : pack.dropInfos) rarities.insert(rarity);
-    for (const CardRarityData* rarity : rarities) {
+    for (CardRarityData* rarity : rarities) {
         const int real = static_cast<int>(std::lround(100.0 * measured.packsWithOne[rarity] / Openings));
-        const DropInfoData* shown = pack.dropInfos.TryGet(const_cast<CardRarityData*>(rarity));
+        const DropInfoData* shown = pack.dropInfos.TryGet(rarity);
         const std::string field = "dropInfos " + (rarity ? rarity->displayName : std::string("null"));
         if (!shown) {
             if (real > 1) context.Fault(&pack, field, "not shown", fmt::format("about {}% of packs", real));

@@ -72,9 +72,9 @@ void ContentRules::Packs(ContentContext& context) {
         }
     }
     const PackId wheel = WheelUnlock(context);
-    for (const PackPool* pool : AllPools()) {
+    for (PackPool* pool : AllPools()) {
         // A pool reaches the wheel's position when its last pack does.
-        if (!wheel.packPool || PackId(const_cast<PackPool*>(pool), pool->packsAmount - 1) < wheel) continue;
+        if (!wheel.packPool || PackId(pool, pool->packsAmount - 1) < wheel) continue;
         for (const CardPackData* pack : {pool->progressionPack, pool->shopPack})
             if (pack && !Lists(*pack, "Ticket"))
                 context.Fault(pack, "extraCardsDropRates", "without a Ticket extra card",
