@@ -13,6 +13,9 @@ constexpr int LowestPower = 5, HighestPower = 130;
 // average card a new player starts with, a common of the first pool.
 constexpr int WeakerThanStarters = 6;
 
+// Pure power is real power over the ability's multiplier, which is only defined for a multiplier above 0.
+bool HasPurePower(const CardData* card) { return card->ability && card->ability->cardPowerValueMultiplier > 0; }
+
 }  // namespace
 
 void ContentRules::Powers(ContentContext& context) {
@@ -26,11 +29,9 @@ void ContentRules::Powers(ContentContext& context) {
                           "above 0");
     }
     for (const CardData* card : context.All<CardData>()) {
-        if (!card->ability)
-            context.Fault(card, "ability", "null", "an ability");
-        else if (!(card->ability->cardPowerValueMultiplier > 0))
-            continue;  // reported with the ability
-        if (card->GetPurePower(0) < 1)
+        if (!card->ability) context.Fault(card, "ability", "null", "an ability");
+        // A multiplier of 0 or less is reported with its ability.
+        if (HasPurePower(card) && card->GetPurePower(0) < 1)
             context.Fault(card, "baseRealPower",
                           fmt::format("{} (pure power {})", card->BaseRealPower(), card->GetPurePower(0)),
                           "a pure power of at least 1");
@@ -44,10 +45,10 @@ void ContentRules::Powers(ContentContext& context) {
     const auto starters = CatalogueQueries::CardsOf(*pools.front(), PackPool::CardPoolType::Common);
     if (starters.empty()) return;
     int total = 0;
-    for (const CardData* card : starters) total += card->ability ? card->GetPurePower(0) : 0;
+    for (const CardData* card : starters) total += HasPurePower(card) ? card->GetPurePower(0) : 0;
     const int average = total / static_cast<int>(starters.size());
     const auto weaker = std::ranges::count_if(context.All<CardData>(), [&](const CardData* card) {
-        return card->ability && card->GetPurePower(0) < average;
+        return HasPurePower(card) && card->GetPurePower(0) < average;
     });
     if (weaker < WeakerThanStarters)
         context.Fault(pools.front(), "(Common cards)",
