@@ -1,6 +1,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/content_check/content_rules.h"
 #include "engine/data/json.h"
@@ -110,11 +111,39 @@ private:
     std::string _file;
 };
 
+// Every entry of a string table is there in every language, so code may ask for any of them.
+void EveryLanguageHasEveryEntry(ContentContext& context, const std::vector<std::string>& languages) {
+    std::map<std::string, std::map<std::string, std::set<std::string>>> entries;  // table -> language -> keys
+    for (const std::string& language : languages) {
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(context.assets / "l10n" / language, error)) {
+            if (file.path().extension() != ".json") continue;
+            auto& keys = entries[file.path().stem().string()][language];
+            const ordered_json table = ReadJson(file.path());
+            if (!table.is_object())
+                context.Fault("l10n/" + language + "/" + file.path().filename().string(), "", "not an object",
+                              "entry -> text");
+            else
+                for (const auto& [key, text] : table.items()) keys.insert(key);
+        }
+    }
+    for (const auto& [table, byLanguage] : entries)
+        for (const std::string& language : languages)
+            for (const auto& [other, keys] : byLanguage)
+                for (const std::string& key : keys) {
+                    const auto found = byLanguage.find(language);
+                    if (found == byLanguage.end() || !found->second.contains(key))
+                        context.Fault("l10n/" + language + "/" + table + ".json", key, "missing",
+                                      "every entry that l10n/" + other + "/" + table + ".json has");
+                }
+}
+
 }  // namespace
 
 void ContentRules::AuthoredFiles(ContentContext& context) {
     const std::vector<std::string> languages = Languages(context.assets);
     if (languages.empty()) context.Fault("l10n/locales.json", "locales", "empty", "at least one language");
+    EveryLanguageHasEveryEntry(context, languages);
     StringTables tables;
     for (Asset* object : context.objects) {
         const std::string file = object->AssetPath() + ".json";

@@ -249,6 +249,10 @@ const Breakage Breakages[] = {
      }},
     {"StringMissingInSpanish", "Sets/Starfall.json", "l10n/es/Catalogue.json",
      [](const ContentCopy& c) { c.Edit("l10n/es/Catalogue.json", [](ordered_json& j) { j.erase("set-starfall"); }); }},
+    {"EntryOnlyInEnglish", "l10n/es/Catalogue.json", "every entry that l10n/en/Catalogue.json has",
+     [](const ContentCopy& c) {
+         c.Edit("l10n/es/Catalogue.json", [](ordered_json& j) { j.erase("card-brightwood-017"); });
+     }},
     {"UnknownKey", "tidecrest-009.json", "only the fields of its class",
      [](const ContentCopy& c) { c.Edit(Cards("tidecrest-009"), [](ordered_json& j) { j["colour"] = "blue"; }); }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
