@@ -67,6 +67,19 @@ void CheckAvailability(ContentContext& context, const CardData& card, Expected e
             context.Fault(&card, "packsAvailability", Name(pack), "only packs that can hold it");
 }
 
+// Whether the card can be had at all, and promo cards only from promo boxes.
+void CheckObtained(ContentContext& context, const CardData& card, const Expected& expected) {
+    const bool evolved = card.previousEvolutionCard && card.previousEvolutionCard->EvolutionCard() == &card;
+    if (expected.sources.empty() && !evolved)
+        context.Fault(&card, "(obtained)", "in no pack, promo box, three-card game nor evolution", "a way to have it");
+    const bool dealt = expected.sources.contains(Source::Pack) || expected.sources.contains(Source::ThreeCardGame);
+    if (card.rarity && card.rarity == GlobalData::PromoCardRarity() && dealt)
+        context.Fault(&card, "rarity", "Promo, drawn by packs", "Promo cards only from promo boxes");
+    const bool isPromoCard = card.set && std::ranges::find(card.set->promoCards, &card) != card.set->promoCards.end();
+    if (isPromoCard && !expected.sources.contains(Source::PromoBox))
+        context.Fault(&card, "(obtained)", "a promo card in no promo box", "every promo card in a box");
+}
+
 }  // namespace
 
 void ContentRules::Ownership(ContentContext& context) {
@@ -74,12 +87,10 @@ void ContentRules::Ownership(ContentContext& context) {
     for (const CardSet* set : GlobalData::Sets())
         for (const auto* list : {&set->cards, &set->promoCards})
             for (const CardData* card : *list) ++claims[card];
-    const std::map<const CardData*, Expected> found = WhereFound();
-    const CardRarityData* promo = GlobalData::PromoCardRarity();
-    if (GlobalData::CommonCardRarity() && GlobalData::CommonCardRarity()->index != 0)
-        context.Fault(GlobalData::CommonCardRarity(), "index", std::to_string(GlobalData::CommonCardRarity()->index),
-                      "0 for Common");
+    if (const CardRarityData* common = GlobalData::CommonCardRarity(); common && common->index != 0)
+        context.Fault(common, "index", std::to_string(common->index), "0 for Common");
 
+    const std::map<const CardData*, Expected> found = WhereFound();
     for (const CardData* card : context.All<CardData>()) {
         const int owners = claims.contains(card) ? claims.at(card) : 0;
         if (owners != 1)
@@ -87,18 +98,8 @@ void ContentRules::Ownership(ContentContext& context) {
                           "exactly once");
         if (!card->rarity) context.Fault(card, "rarity", "null", "a rarity");
         const auto where = found.find(card);
-        Expected expected = where == found.end() ? Expected{} : where->second;
-        const bool evolved = card->previousEvolutionCard && card->previousEvolutionCard->EvolutionCard() == card;
-        const bool isPromoCard =
-            card->set && std::ranges::find(card->set->promoCards, card) != card->set->promoCards.end();
-        if (expected.sources.empty() && !evolved)
-            context.Fault(card, "(obtained)", "in no pack, promo box, three-card game nor evolution",
-                          "a way to have it");
-        if (card->rarity == promo &&
-            (expected.sources.contains(Source::Pack) || expected.sources.contains(Source::ThreeCardGame)))
-            context.Fault(card, "rarity", "Promo, drawn by packs", "Promo cards only from promo boxes");
-        if (isPromoCard && !expected.sources.contains(Source::PromoBox))
-            context.Fault(card, "(obtained)", "a promo card in no promo box", "every promo card in a box");
+        const Expected expected = where == found.end() ? Expected{} : where->second;
+        CheckObtained(context, *card, expected);
         CheckAvailability(context, *card, expected);
     }
 }
