@@ -357,10 +357,10 @@ class Catalogue:
             "cardColor": colour(element[3]), "colorCategory": element[2],
             "variant": 1 if "shinyOf" in card else 2 if card.get("parallax") else 0,
         }
-        if "shinyOf" in card:  # the foil's two shader values, spread from the id so no two shinies match
+        if "shinyOf" in card:  # the foil's strength and bands, spread from the id so no two shinies shine alike
             seed = int(guid("shiny", cid)[:8], 16)
-            record["shinyValue1"] = round((seed % 1000) / 1000 - 0.5, 3)
-            record["shinyValue2"] = round(((seed // 1000) % 1000) / 1000 - 0.5, 3)
+            record["shinyValue1"] = round(0.35 + (seed % 1000) / 1000 * 0.15, 3)
+            record["shinyValue2"] = round(((seed // 1000) % 1000) / 1000 * 0.5, 3)
         if layered:
             record["parallaxBackgroundSprite"] = f"{art}_back"
             record["overlaySpriteReference"] = f"{art}_front"

@@ -35,6 +35,8 @@ void AuthoredFiles(ContentContext& context);
 void Root(ContentContext& context);
 /// Every ownable card in exactly one set and obtainable; promo cards only from boxes; availabilities agree.
 void Ownership(ContentContext& context);
+/// What the card views read of shiny, parallax and evolved cards.
+void Variants(ContentContext& context);
 /// Abilities, multipliers and powers.
 void Powers(ContentContext& context);
 /// Upgrade tiers and evolution chains.

@@ -230,6 +230,12 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Player Level Progression.json",
                 [](ordered_json& j) { j["levels"].erase(j["levels"].size() - 1); });
      }},
+    {"DullShiny", "brightwood-061.json", "the foil doesn't show",
+     [](const ContentCopy& c) { c.Edit(Cards("brightwood-061"), [](ordered_json& j) { j["shinyValue1"] = -0.2; }); }},
+    {"FlatParallaxCard", "tidecrest-047.json", "parallax3DSprite",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("tidecrest-047"), [](ordered_json& j) { j.erase("parallax3DSprite"); });
+     }},
     {"AbilityWithoutMultiplier", "Abilities/Lullaby.json", "above 0",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/Abilities/Lullaby.json", [](ordered_json& j) { j["cardPowerValueMultiplier"] = 0; });
