@@ -49,11 +49,16 @@ protected:
 
     static CollectionRules Rules() { return CollectionRules::Current(); }
 
-    // Opens one pack of the current pool and keeps its cards.
+    // Opens one pack of the current pool and keeps its cards; every pack comes full.
     void OpenPack(int opened) {
         CollectionRules rules = Rules();
         PackPool* pool = rules.CurrentPackPool();
-        rules.Unpack(opened % SuperPackEvery == SuperPackEvery - 1 ? pool->superPack : pool->progressionPack);
+        CardPackData* pack = opened % SuperPackEvery == SuperPackEvery - 1 ? pool->superPack : pool->progressionPack;
+        rules.Unpack(pack);
+        std::vector<CardData*> cards;
+        std::vector<ExtraCards::Data::ExtraCardData*> extras;
+        rules.GetCurrentPack(cards, extras);
+        EXPECT_EQ(static_cast<int>(cards.size() + extras.size()), pack->cardsAmount) << pack->AssetName();
         rules.RemovePackCards();
     }
 
