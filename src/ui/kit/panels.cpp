@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_tweens.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
@@ -78,11 +79,7 @@ void PopIn(Object& panel, Object* backdrop) {
     Tweens::Scale(panel.transform, 1.f, 0.25f).From(0.6f).Ease(Ease::OutBack);
     Image* dim = backdrop ? backdrop->Get<Image>() : nullptr;
     if (!dim) return;
-    // Keyed by the backdrop's object, so the fade dies with it.
-    auto get = [](void* target) { return glm::vec4(static_cast<Image*>(target)->color.a, 0, 0, 0); };
-    auto set = [](void* target, const glm::vec4& value) { static_cast<Image*>(target)->color.a = value.x; };
-    dim->color.a = 0;
-    Tweens::To(dim, *backdrop, backdrop, get, set, glm::vec4(Theme::Dim.a, 0, 0, 0), 0.25f);
+    Tweens::Fade(*dim, Theme::Dim.a, 0.25f).From(0.f);
 }
 
 }  // namespace Kit
