@@ -9,6 +9,7 @@
 #include "collection/rewards/reward.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
+#include "liveops/ads/placements.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/live_events/game_event_data.h"
 #include "modes/tournaments/tournament_data.h"
@@ -172,6 +173,12 @@ void SDKEvents::TournamentBattleCompleted(const Tournaments::TournamentData& tou
 }
 
 void SDKEvents::ChallengeMatchBought() { Analytics::CustomEvent("challengematch_bought"); }
+
+void SDKEvents::RewardedVideoSuggested(Advertising::RewardedVideo placement) {
+    const std::string name(Advertising::Name(placement));
+    Log::Info("[SDK] RV Suggested {}", name);
+    Analytics::RewardedAdSuggested(name);
+}
 
 void SDKEvents::IAPSuggested(const std::string& popupName, const std::string& productId) {
     Log::Info("[SDK] IAP Suggested {} {}", popupName, productId);
