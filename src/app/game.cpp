@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "liveops/live_ops_types.h"
+#include "modes/ascension/ascension_types.h"
 #include "modes/tournaments/tournament_types.h"
 #include "modes/trophy_road/trophy_road_types.h"
 #include "platform/log.h"
@@ -61,6 +62,8 @@ void RegisterGameTypes() {
     RegisterCollectionTypes();
     RegisterTrophyRoadTypes();
     RegisterTournamentTypes();
+    RegisterAscensionTypes();
+    Ascension::RegisterSaveTypes();
     RegisterLiveOpsTypes();
 }
 
