@@ -27,6 +27,7 @@
 #include "engine/ui/controls.h"
 #include "liveops/live_ops_types.h"
 #include "modes/ascension/ascension_types.h"
+#include "modes/progression/pack_pools_progression.h"
 #include "modes/tournaments/tournament_types.h"
 #include "modes/trophy_road/trophy_road_types.h"
 #include "platform/log.h"
@@ -108,6 +109,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     RegisterGameTypes();
     StartEconomy();
     LinkCollectionRules();
+    LinkPackPoolsProgression();
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.

@@ -19,6 +19,11 @@ protected:
         save = &Wake().gameTasksSave;
     }
 
+    void TearDown() override {
+        GameTasksSave::OnTaskUpdated.RemoveAll(this);
+        FeatureWorldTest::TearDown();
+    }
+
     static Task& Packs() { return *Resources::Load<Task>("ScriptableData/Game Tasks/Open Packs"); }
     static Task& Cards() { return *Resources::Load<Task>("ScriptableData/Game Tasks/New Cards"); }
     size_t Completions() const { return std::ranges::count(Tracked(), "task_completed", &TrackedEvent::name); }

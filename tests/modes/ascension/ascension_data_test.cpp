@@ -35,6 +35,11 @@ protected:
         save = &Wake().ascensionSave;
     }
 
+    void TearDown() override {
+        AscensionSave::OnBought.RemoveAll(this);
+        FeatureWorldTest::TearDown();
+    }
+
     static const Data::AscensionSettings& Settings() {
         return *Resources::Load<Data::AscensionSettings>("ScriptableData/Design/Ascension");
     }
