@@ -7,6 +7,7 @@
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
 #include "app/showcase.h"
+#include "battle/battle_types.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/collection_types.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterEconomyTypes();
     RegisterCollectionTypes();
+    RegisterBattleTypes();
     RegisterTrophyRoadTypes();
     RegisterTournamentTypes();
     RegisterAscensionTypes();

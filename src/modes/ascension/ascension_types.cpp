@@ -1,5 +1,6 @@
 #include "modes/ascension/ascension_types.h"
 
+#include "modes/ascension/ascension_abilities.h"
 #include "modes/ascension/ascension_settings.h"
 #include "modes/ascension/perks.h"
 #include "modes/ascension/prematch_phases.h"
@@ -10,4 +11,6 @@ void RegisterAscensionTypes() {
     Types::Register<Ascension::Perks::AbilityPerk>("AbilityPerk");
     Types::Register<Ascension::Phases::CardsSwitchPhase>("CardsSwitchPhase");
     Types::Register<Ascension::Phases::PerkSelectionPhase>("PerkSelectionPhase");
+    Types::Register<Ascension::Abilities::HauntingBuffBehaviour>("HauntingBuffBehaviour");
+    Types::Register<Ascension::Abilities::RandomAbilityBehaviour>("RandomAbilityBehaviour");
 }
