@@ -45,6 +45,10 @@ public:
     /// easy battle or varied at random otherwise, clamped to its range, applied to the player's power and rounded
     /// up; a challenge match adds its share before the final clamp to `deckPowerRange`.
     int GetOpponentPower(int playerTrophies, int playerPower, bool challengeMatch, bool easyBattle) const;
+    /// As above, easy when the trophy-road section has easy battles left.
+    int GetOpponentPower(int playerTrophies, int playerPower, bool challengeMatch) const;
+    /// The road opens once a tournament event is completed and no event is left open; once open, it stays open.
+    static bool TrophyRoadCanBeUnlocked();
 
     void Fields(Archive& archive) override;
 };
