@@ -13,6 +13,7 @@
 #include "collection/collection_types.h"
 #include "collection/economy/economy.h"
 #include "core/boot/check_internet_connection.h"
+#include "core/debug/debug_settings.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/settings_volume_store.h"
@@ -112,6 +113,9 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     StartEconomy();
     LinkCollectionRules();
     LinkPackPoolsProgression();
+    DebugSettings::links.forceGame = [](std::string_view game) {
+        SaveLoadManager::Instance().minigamesSave.ForceGame(game);
+    };
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.

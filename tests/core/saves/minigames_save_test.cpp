@@ -82,6 +82,22 @@ TEST_F(MinigamesSaveTest, ALoadedListLosesGamesThatNoLongerExistAndKeepsItsIndex
     EXPECT_EQ(save->LevelTotal(), 9);
 }
 
+TEST_F(MinigamesSaveTest, AForcedGameIsPlayedEveryTimeWhileItsLevelsStillCount) {
+    Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "debugSettings": "ScriptableData/Design/Debug"})");
+    Write("ScriptableData/Design/Debug", R"({"type": "DebugSettings", "forceGameToPlay": true,
+        "gameToPlay": {"fullName": "MahjongGameState"}})");
+    save = &Wake().minigamesSave;
+    save->UnlockGame("SortGameState");
+    save->UnlockGame("MemoryGameState");
+    save->ForceGame("MahjongGameState");
+    EXPECT_EQ(save->CurrentGameType(), "MahjongGameState");
+    save->CompleteLevel();
+    save->CompleteLevel();
+    EXPECT_EQ(save->CurrentGameType(), "MahjongGameState");
+    EXPECT_EQ(save->GetGameLevel("MahjongGameState"), 2);
+    EXPECT_EQ(save->LevelTotal(), 2);
+}
+
 TEST_F(MinigamesSaveTest, SettingTheIndexAloneLeavesTheSectionClean) {
     save = &Wake().minigamesSave;
     save->UnlockGame("SortGameState");

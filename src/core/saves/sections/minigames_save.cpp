@@ -69,6 +69,12 @@ int MinigamesSave::GetGameLevel(std::string_view gameType) const {
 
 int MinigamesSave::GetGameIndex(std::string_view gameType) const { return Find(gameType); }
 
+void MinigamesSave::ForceGame(std::string_view gameType) {
+    UnlockGame(gameType);
+    const int index = GetGameIndex(gameType);
+    if (index >= 0) SetCurrentGameIndex(index);
+}
+
 bool MinigamesSave::HasDoneAllChallengeLevels() const {
     return std::ranges::all_of(gamesProgress, &MinigameSave::challengeLevelDone);
 }

@@ -50,6 +50,9 @@ public:
     /// Leaves the section clean: the index is written with the next change.
     void SetCurrentGameIndex(int index) { currentGameIdx = index; }
 
+    /// The designers' switch: makes the game the one played next, unlocking it first.
+    void ForceGame(std::string_view gameType);
+
     bool HasDoneAllChallengeLevels() const;
     void ResetChallengeLevels();
     /// The game played next is past its three tutorial levels and has not had its challenge level this cycle.
