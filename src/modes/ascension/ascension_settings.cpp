@@ -1,12 +1,16 @@
 #include "modes/ascension/ascension_settings.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "collection/catalogue/card_rarity_data.h"
 #include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward.h"
+#include "collection/rewards/reward_kinds.h"
 #include "core/remote/dvr.h"
 #include "core/saves/save_load_manager.h"
+#include "core/services/random/game_util.h"
 #include "modes/ascension/prematch_phases.h"
 
 namespace Ascendion::UI {
@@ -74,6 +78,29 @@ Ascendion::UI::ChestSettings AscensionSettings::GetChestSettings(int points) con
     for (const auto& chest : chestsSettings)
         if (chest.availableAtPoints <= points) found = chest;
     return found;
+}
+
+std::vector<std::shared_ptr<Reward>> AscensionSettings::GetRewards(int points) const {
+    const int total = TotalPoints();
+    const float share = total == 0 ? 0.f : static_cast<float>(points) / static_cast<float>(total);
+    int budget = rewardGemsRange.Evaluate(share);
+    const int gems = static_cast<int>(std::floor(gemsPrizePart * static_cast<float>(budget)));
+    budget -= gems;
+    std::vector<std::shared_ptr<::Reward>> rewards{
+        std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), gems)};
+
+    std::vector<const AscensionReward*> candidates;
+    for (const AscensionReward& entry : rewardsPricesGems)
+        if (entry.IsAvailable(budget)) candidates.push_back(&entry);
+    while (!candidates.empty()) {
+        const AscensionReward* bought = GameUtil::GetRandomElement(candidates);
+        std::erase(candidates, bought);
+        budget -= bought->gemsPrice;
+        // The settings own the authored reward; the list only points at it.
+        rewards.emplace_back(std::shared_ptr<::Reward>(), bought->Reward());
+        std::erase_if(candidates, [&](const AscensionReward* entry) { return !entry->IsAvailable(budget); });
+    }
+    return rewards;
 }
 
 void AscensionSettings::Fields(Archive& archive) {

@@ -114,6 +114,10 @@ public:
     int TotalPoints() const;
     /// The last stage, in authored order, open at these points; the empty stage when none is.
     Ascendion::UI::ChestSettings GetChestSettings(int points) const;
+    /// A run's final reward: a share of the points' gem budget as gems (first, even when 0), then rewards bought at
+    /// random with the rest, each at most once, while the budget pays for one. The gems are a new reward; the bought
+    /// ones are the authored rewards, which the settings keep.
+    std::vector<std::shared_ptr<::Reward>> GetRewards(int points) const;
 
     void Fields(Archive& archive) override;
 };

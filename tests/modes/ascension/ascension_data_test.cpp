@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "collection/catalogue/card_data.h"
+#include "collection/rewards/reward.h"
 #include "core/remote/dvr.h"
 #include "core/saves/save_load_manager.h"
 #include "liveops/feature_world.h"
@@ -20,6 +21,10 @@ protected:
         Write("ScriptableData/GameDesign",
               R"({"type": "GameDesign", "ascensionSettings": "ScriptableData/Design/Ascension"})");
         Write("ScriptableData/Design/Ascension", R"({"type": "AscensionSettings", "currencyAmount": 40,
+            "rewardGemsRange": {"min": 100, "max": 200}, "rewardsPricesGems": [
+                {"reward": {"type": "PlainReward", "text": "Box", "amount": 1}, "gemsPrice": 100},
+                {"reward": {"type": "PlainReward", "text": "Pack", "amount": 2}, "gemsPrice": 20},
+                {"reward": {"type": "PlainReward", "text": "Chest", "amount": 3}, "gemsPrice": 200}],
             "chestsSettings": [{"availableAtPoints": 100}, {"availableAtPoints": 300}, {"availableAtPoints": 200}],
             "matchSettings": [
                 {"prematchPhase": {"type": "PerkSelectionPhase", "abilitiesAccepted": ["ScriptableData/Abilities/Burn"]},
@@ -68,6 +73,22 @@ TEST_F(AscensionDataTest, TheChestStageIsTheLastOpenOneInAuthoredOrder) {
     EXPECT_EQ(Settings().GetChestSettings(99), Ascendion::UI::ChestSettings{});
     EXPECT_EQ(Settings().GetChestSettings(250).AvailableAtPoints(), 200) << "not the highest threshold";
     EXPECT_EQ(Settings().GetChestSettings(150).AvailableAtPoints(), 100);
+}
+
+TEST_F(AscensionDataTest, TheFinalRewardPaysAShareAsGemsAndBuysWhatTheRestAffordsOnce) {
+    // 72 of 120 points is 0.6 of the range: a budget of 160, 48 of it as gems and 112 for priced rewards, which buy
+    // either the box (leaving 12) or the pack (leaving 92), after which the other is out of reach.
+    for (int run = 0; run < 20; ++run) {
+        const auto rewards = Settings().GetRewards(72);
+        ASSERT_EQ(rewards.size(), 2u);
+        EXPECT_EQ(rewards[0]->Amount(), 48);
+        const int bought = rewards[1]->Amount();
+        EXPECT_TRUE(bought == 1 || bought == 2) << bought;
+    }
+    const auto least = Settings().GetRewards(0);
+    ASSERT_EQ(least.size(), 2u) << "no points: 30 gems, and the 70 left buy only the pack";
+    EXPECT_EQ(least[0]->Amount(), 30);
+    EXPECT_EQ(least[1]->Amount(), 2);
 }
 
 TEST_F(AscensionDataTest, ANegativeRemoteUnlockLevelFallsBackToSix) {
