@@ -34,6 +34,7 @@ void RegisterLiveOpsTypes() {
     Types::Register<TRChallengeLevelEventData>("TRChallengeLevelEventData");
 
     using namespace GameTasks;
+    RegisterTaskClasses();
     Types::Register<MinigameTask>("MinigameTask");
     Types::Register<NewCardTask>("NewCardTask");
     Types::Register<SellXCardsTask>("SellXCardsTask");
