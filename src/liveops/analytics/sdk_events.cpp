@@ -7,7 +7,6 @@
 #include "battle/battle_match_result.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/rewards/reward.h"
-#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "liveops/ads/placements.h"
 #include "liveops/daily_tasks/task.h"
@@ -47,9 +46,8 @@ std::string ResultName(BattleMatchResult result) {
 
 /// "Trophies X50": the trophies a trophy-road win or draw earns.
 std::string TrophiesText(BattleMatchResult result) {
-    const TrophyRoadSettings* settings = GameDesign::TrophyRoad<TrophyRoadSettings>();
-    if (!settings) return "Trophies X0";
-    const int trophies = result == BattleMatchResult::Win ? settings->winTrophiesReward : settings->drawTrophiesReward;
+    const TrophyRoadSettings& settings = TrophyRoadSettings::Current();
+    const int trophies = result == BattleMatchResult::Win ? settings.winTrophiesReward : settings.drawTrophiesReward;
     return fmt::format("Trophies X{}", trophies);
 }
 

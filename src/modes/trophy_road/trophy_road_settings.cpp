@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "collection/currencies/currency.h"
+#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "liveops/live_events/game_event_data.h"
 #include "modes/trophy_road/league_order.h"
@@ -60,6 +61,12 @@ void TrophyRoadSettings::Fields(Archive& archive) {
     archive("currencyToPlay", currencyToPlay);
     archive("amountToPlay", amountToPlay);
     archive("guaranteedReward", guaranteedReward);
+}
+
+const TrophyRoadSettings& TrophyRoadSettings::Current() {
+    static const TrophyRoadSettings defaults;
+    const TrophyRoadSettings* authored = GameDesign::TrophyRoad<TrophyRoadSettings>();
+    return authored ? *authored : defaults;
 }
 
 int TrophyRoadSettings::GetOpponentPower(int playerTrophies, int playerPower, bool challengeMatch) const {
