@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/analytics_links.h"
 #include "app/boot_scene.h"
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
@@ -113,6 +114,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     StartEconomy();
     LinkCollectionRules();
     LinkPackPoolsProgression();
+    LinkAnalytics();
     DebugSettings::links.forceGame = [](std::string_view game) {
         SaveLoadManager::Instance().minigamesSave.ForceGame(game);
     };
