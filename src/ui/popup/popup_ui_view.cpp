@@ -143,6 +143,7 @@ void BuildConfirm(Object& column, Object& window) {
         {.colour = Kit::ButtonColour::Confirm, .label = " ", .icon = Kit::Icon::Video, .size = {620, 170}},
         Anchor::Top);
     InColumn(button.GetObject(), 170);
+    button.GetObject().Add<CanvasGroup>();
     auto& module = window.Add<ConfirmButtonModule>();
     module.button = &button;
     Object& content = *button.GetObject().Find("Face/Content");
@@ -156,6 +157,7 @@ void BuildRewardedVideo(Object& column, Object& window) {
         column, "VideoButton",
         {.colour = Kit::ButtonColour::Play, .label = " ", .icon = Kit::Icon::Video, .size = {620, 170}}, Anchor::Top);
     InColumn(button.GetObject(), 170);
+    button.GetObject().Add<CanvasGroup>();
     auto& module = window.Add<RewardedVideoButtonModule>();
     module.button = &button;
     Object& content = *button.GetObject().Find("Face/Content");
