@@ -1,5 +1,7 @@
 #include "ui/popup/popup_ui_view.h"
 
+#include <cmath>
+
 #include "core/l10n/localized_label.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +29,25 @@
 namespace {
 
 constexpr glm::vec2 PanelSize{900, 1360};
+/// The panel's height beyond its column: the ribbon's room at the top and the rim.
+constexpr float PanelChrome = 2 * Kit::PanelShape::Inset + Kit::PanelShape::Lip + 150;
+
+/// Keeps the panel as tall as what its column shows, so a popup with little in it is a small popup.
+class FitPanelToColumn : public Component {
+public:
+    Ref<Object> panel;
+    Ref<Object> column;
+
+private:
+    void LateUpdate() override {
+        if (!panel || !column) return;
+        const float wanted = Layout::PreferredSize(*column).y + PanelChrome;
+        RectLayout& layout = panel->transform.Layout();
+        if (std::abs(layout.sizeDelta.y - wanted) < 0.5f) return;
+        layout.sizeDelta.y = wanted;
+        Layout::MarkDirty(*column);
+    }
+};
 constexpr float ColumnWidth = PanelSize.x - 2 * Kit::PanelShape::Inset;
 
 /// Gives a child of the column its height there; a hidden child takes no room.
@@ -68,7 +89,8 @@ void BuildTitle(Object& body, Object& window) {
 }
 
 void BuildSubtitle(Object& column, Object& window) {
-    Label& text = Kit::BodyText(column, "Subtitle", "", Kit::Theme::Text::Body, Anchor::Top, {ColumnWidth, 150});
+    // Narrower than the column, so that the countdown on the corner never covers its end.
+    Label& text = Kit::BodyText(column, "Subtitle", "", Kit::Theme::Text::Body, Anchor::Top, {ColumnWidth - 140, 150});
     InColumn(text.GetObject(), 150);
     Label::Style style = text.GetStyle();
     style.size = 44;
@@ -176,7 +198,7 @@ void BuildNoThanks(Object& column, Object& window) {
 }
 
 void BuildTimer(Object& panel, Object& window) {
-    Image& face = Kit::SpriteImage(panel, "Timer", "timer_face", Anchor::TopRight, {160, 160}, {30, 40});
+    Image& face = Kit::SpriteImage(panel, "Timer", "timer_face", Anchor::TopRight, {150, 150}, {50, -110});
     Image& fill = Kit::SpriteImage(face.GetObject(), "Fill", "timer_fill", Anchor::Centre, {108, 108}, {0, 6});
     fill.type = Image::Type::Filled;
     fill.fill.method = FillMethod::Radial360;
@@ -213,6 +235,9 @@ PopupUI& BuildPopupWindow(Object& parent) {
     BuildRewardedVideo(column, window);
     BuildNoThanks(column, window);
     BuildTimer(panel, window);
+    auto& fit = panel.Add<FitPanelToColumn>();
+    fit.panel = &panel;
+    fit.column = &column;
     // The popup object is woken by whoever builds the scene; its window finds the modules above on its object.
     auto& popup = window.Add<PopupUI>();
     popup.backdrop = backdrop.Get<Image>();

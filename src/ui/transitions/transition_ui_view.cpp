@@ -26,9 +26,12 @@ void BuildLogo(Object& overlay, TransitionUI& transition) {
         Image& half = Kit::Fill(container, side < 0 ? "Left" : "Right", Kit::Theme::Ribbon, Anchor::Centre,
                                 {HalfWidth, BandHeight - 100}, {side * HalfWidth * 0.5f, 0});
         Kit::Fill(half.GetObject(), "Shade", Kit::Theme::RibbonShade, Anchor::StretchBottom, {0, 24});
-        Kit::DisplayText(half.GetObject(), "Name", side < 0 ? "Foil" : "bound", Kit::Theme::Text::Hero,
-                         side < 0 ? Anchor::Right : Anchor::Left, {HalfWidth * 0.5f, 160},
-                         {side < 0 ? -10.f : 10.f, 4});
+        // Each half carries its half of the name against the seam, so the two read as one word when they meet.
+        Label& name = Kit::DisplayText(half.GetObject(), "Name", side < 0 ? "Foil" : "bound", Kit::Theme::Text::Hero,
+                                       side < 0 ? Anchor::Right : Anchor::Left, {HalfWidth * 0.6f, 160}, {0, 4});
+        Label::Style style = name.GetStyle();
+        style.horizontal = side < 0 ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+        name.SetStyle(style);
         Object& start = Kit::Rect(container, side < 0 ? "LeftStart" : "RightStart", Anchor::Centre, {1, 1},
                                   {side * (HalfWidth * 0.5f + 1100), 0});
         (side < 0 ? transition.leftTrans : transition.rightTrans) = &half.GetObject();

@@ -10,7 +10,11 @@
 #include "platform/log.h"
 
 void RewardIconUI::Setup(const Reward& reward) {
-    if (icon) reward.AssignSprite(*icon);
+    if (icon) {
+        reward.AssignSprite(*icon);
+        // A reward without a picture shows its name alone, not an empty frame.
+        icon->SetEnabled(icon->sprite != nullptr);
+    }
     if (!amount) return;
     // A single item reads by its name; several by their count.
     amount->SetText(reward.Amount() > 1 ? "x" + std::to_string(reward.Amount()) : reward.DisplayName().ToString());
@@ -36,10 +40,11 @@ void RewardModule::Hide() {
 void ChallengeMatchPreviewModule::Init() { _settings = GameDesign::TrophyRoad<TrophyRoadSettings>(); }
 
 void ChallengeMatchPreviewModule::Setup(ChallengeMatchPreviewConfig) {
-    if (_settings && _settings->guaranteedReward)
-        rewardUI->Setup(*_settings->guaranteedReward);
-    else
+    if (!_settings || !_settings->guaranteedReward) {
         Log::Warning("ChallengeMatchPreviewModule: the trophy road has no guaranteed reward");
+        return;
+    }
+    rewardUI->Setup(*_settings->guaranteedReward);
     container->SetActive(true);
 }
 

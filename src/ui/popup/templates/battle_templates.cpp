@@ -67,7 +67,7 @@ void ChallengeLevelTierUnlockedTemplate::Request(std::string_view gameType) {
     }
     PopupUI::AddRequest(PopupPriority::None, [this, settings](PopupUI& window) {
         H1(window, h1Text);
-        H2(window, settings->title);
+        H2(window, GameText(settings->title));
         Image(window, SpriteAt(settings->challengeLevelImage));
         Confirm(window, buttonText, &OpenEventsBattleView);
         window.Show();

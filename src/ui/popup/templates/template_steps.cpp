@@ -38,6 +38,8 @@ void H2(PopupUI& window, VariableString text, std::vector<LocalizedVariable> var
 }
 
 void Image(PopupUI& window, const Sprite* sprite) {
+    // A picture that is not there leaves the popup without one rather than with an empty frame.
+    if (!sprite) return;
     window.With<DisplayImageModule, DisplayImageConfig>(DisplayImageConfig{{sprite}});
 }
 
@@ -53,6 +55,8 @@ void NoThanks(PopupUI& window, Callback callback, float delay) {
 void Timer(PopupUI& window, Callback callback) {
     window.With<TimerModule, TimerConfig>(TimerConfig{std::move(callback), OfferSeconds});
 }
+
+LocalizedString GameText(const std::string& entry) { return {"MiniGames", entry}; }
 
 const Sprite* SpriteAt(const AssetReference& reference) { return SpriteAt(reference.path); }
 

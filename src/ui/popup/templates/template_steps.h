@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,11 +27,15 @@ inline constexpr float OfferSeconds = 10;
 
 void H1(PopupUI& window, VariableString text, Colour colour = Colour::Green);
 void H2(PopupUI& window, VariableString text, std::vector<LocalizedVariable> variables = {});
+/// Shows a still picture; none shows no picture.
 void Image(PopupUI& window, const Sprite* sprite);
 void Confirm(PopupUI& window, const VariableString& text, Callback callback, bool withIcon = false,
              const Sprite* icon = nullptr);
 void NoThanks(PopupUI& window, Callback callback, float delay);
 void Timer(PopupUI& window, Callback callback);
+
+/// A mini-game's text by its entry in the "MiniGames" table, as its settings name it ("sortTitle").
+LocalizedString GameText(const std::string& entry);
 
 /// A picture of the bundles by reference; null, with an error logged, when it is not baked.
 const Sprite* SpriteAt(const AssetReference& reference);

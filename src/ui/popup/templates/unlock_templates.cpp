@@ -55,7 +55,7 @@ void NextGameToUnlockTemplate::Request(const GameSettings& gameSettings) {
     const std::vector<const Sprite*> frames = LoadGameGIF(TypeName(gameSettings));
     PopupUI::AddRequest(PopupPriority::None, [this, &gameSettings, frames](PopupUI& window) {
         H1(window, h1Text);
-        H2(window, gameSettings.title);
+        H2(window, GameText(gameSettings.title));
         ShowFrames(window, frames);
         Confirm(window, buttonText, [frames] { UnloadGameGIF(frames); });
         window.Show();
@@ -66,7 +66,7 @@ void GameUnlockedTemplate::Request(const GameSettings& gameSettings, Callback ca
     const std::vector<const Sprite*> frames = NextGameToUnlockTemplate::LoadGameGIF(TypeName(gameSettings));
     PopupUI::AddRequest(PopupPriority::None, [this, &gameSettings, frames, callback](PopupUI& window) {
         H1(window, h1Text);
-        H2(window, gameSettings.title);
+        H2(window, GameText(gameSettings.title));
         ShowFrames(window, frames);
         Confirm(window, buttonText, [frames, callback] {
             if (callback) callback();

@@ -33,7 +33,7 @@ void RVChallengeLevelTemplate::Request() {
     }
     PopupUI::AddRequest(PopupPriority::None, [this, settings](PopupUI& window) {
         H1(window, h1Text, Colour::Yellow);
-        H2(window, settings->challengeTitle);
+        H2(window, GameText(settings->challengeTitle));
         Image(window, SpriteAt(settings->challengeLevelImage));
         Confirm(window, buttonText, [] { Video(Placement); }, true);
         Timer(window, &RVChallengeLevelTemplate::NoThanks);
