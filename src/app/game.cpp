@@ -25,6 +25,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "liveops/live_ops_types.h"
+#include "modes/tournaments/tournament_types.h"
 #include "modes/trophy_road/trophy_road_types.h"
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
@@ -61,6 +63,8 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterCollectionTypes();
     RegisterTrophyRoadTypes();
+    RegisterTournamentTypes();
+    RegisterLiveOpsTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {

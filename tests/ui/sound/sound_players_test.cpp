@@ -5,8 +5,12 @@
 #include "core/states/game_state.h"
 #include "core/states/game_state_manager.h"
 #include "ui/counters/currency_ui.h"
+#include "ui/level/player_level_ui.h"
 #include "ui/sound/currency_audio_player.h"
+#include "ui/sound/player_level_audio_player.h"
 #include "ui/sound/states_music_audio_player.h"
+#include "ui/sound/transition_ui_audio_player.h"
+#include "ui/transitions/transition_ui.h"
 
 namespace {
 
@@ -38,6 +42,25 @@ TEST_F(SoundPlayersTest, ACurrencySprayIsHeardFromTwoIconsAndEachLandingOfACurre
     CurrencyUI::OnCurrencySpawned(gems, 50);
     CurrencyUI::OnCurrencyCollected(gems);
     EXPECT_EQ(Playing(&Service()), 2) << "gems have no sounds";
+}
+
+TEST_F(SoundPlayersTest, OneSoundPlayersAnswerEachRaiseAndAnEmptyFieldIsSilent) {
+    PlayerLevelAudioPlayer* level = nullptr;
+    world->Build([&] {
+        level = &Object::Create("Level sounds").Add<PlayerLevelAudioPlayer>();
+        level->plCollectAudio = coinLand.get();
+        Object::Create("Transition sounds").Add<TransitionUIAudioPlayer>().jingleAudio = coinSpawn.get();
+    });
+    PlayerLevelUI::OnSpawn();
+    EXPECT_LE(Playing(&Service()), 0);
+    PlayerLevelUI::OnCollected();
+    PlayerLevelUI::OnCollected();
+    TransitionUI::OnLogoShown();
+    EXPECT_EQ(Playing(&Service()), 3);
+    Destroy(level->GetObject());
+    RunFrame();
+    PlayerLevelUI::OnCollected();
+    EXPECT_EQ(Playing(&Service()), 3) << "a player gone hears nothing";
 }
 
 TEST_F(SoundPlayersTest, EachStateSwitchesToItsOwnMusicOnceAndThePromoBoxHoldsTheNextSwitchBack) {

@@ -15,7 +15,10 @@ void GameEventsSave::Init() {
 
 void GameEventsSave::Start() {
     unlockedEvents.RemoveIf([](const EventRef& event, const EventSave&) {
-        return event.IsNull() || (links.eventIsNull && links.eventIsNull(event));
+        if (event.IsNull()) return true;
+        const auto* data =
+            dynamic_cast<const GameEvents::GameEventData*>(ScriptableSaveManager::Instance().GetFromGuid(event.g));
+        return data && data->IsNull();
     });
     if (links.start) links.start(*this);
 }

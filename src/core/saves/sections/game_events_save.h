@@ -32,11 +32,7 @@ public:
 
     using EventRef = SaveScriptable<GameEvents::GameEventData>;
 
-    struct Links : SectionLinks<GameEventsSave, 0> {
-        /// Whether an existing event reports itself null; without it every existing event is kept.
-        std::function<bool(const EventRef& event)> eventIsNull;
-    };
-    static inline Links links;
+    static inline SectionLinks<GameEventsSave, 0> links;
 
     static inline Event<const GameEvents::GameEventData&> OnEventUnlocked;
     static inline Event<const GameEvents::GameEventData&> OnEventCompleted;
@@ -59,7 +55,7 @@ public:
 
     std::vector<Step> UpdateFunctions() override { return {}; }
     void Init() override;
-    /// Drops the events that no longer exist or report themselves null.
+    /// Drops the events that no longer exist or report themselves null (their content is gone).
     void Start() override;
     void Fields(Archive& archive) override;
 
