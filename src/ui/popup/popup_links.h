@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <string>
 #include <string_view>
 
 class Reward;
@@ -12,14 +12,16 @@ class Reward;
 struct PopupLinks {
     /// Whether a rewarded video is ready to show.
     std::function<bool()> rewardedAvailable;
-    /// Shows the placement's video; its outcome goes to whoever listens for that placement.
-    std::function<void(std::string_view placement)> showRewardedVideo;
+    /// Shows the placement's video under a key (empty for none); its outcome goes to whoever listens for that
+    /// placement and key.
+    std::function<void(std::string_view placement, const std::string& key)> showRewardedVideo;
     /// Hears the placement's next outcome once, true only when the video paid out.
     std::function<void(std::string_view placement, std::function<void(bool success)>)> onNextRewardedOutcome;
     /// The analytics event of a video offered.
     std::function<void(std::string_view placement)> rewardedVideoSuggested;
-    /// Tells the doubling offer which reward its video doubles.
-    std::function<void(std::shared_ptr<Reward>)> doubleRewardOffered;
+    /// The key under which the doubling offer waits for this reward's video, so that the video doubles the reward
+    /// of the popup that was pressed.
+    std::function<std::string(const Reward&)> doubleRewardKey;
     /// Points the battle tab at its live events.
     std::function<void()> showEventBattles;
 };

@@ -24,9 +24,12 @@ protected:
         PopupTest::SetUp();
         auto& links = PopupRequestsHelper::links;
         links.rewardedAvailable = [this] { return videoReady; };
-        links.showRewardedVideo = [this](std::string_view placement) { shownVideos.emplace_back(placement); };
+        links.showRewardedVideo = [this](std::string_view placement, const std::string& key) {
+            shownVideos.emplace_back(placement);
+            videoKeys.push_back(key);
+        };
         links.rewardedVideoSuggested = [this](std::string_view placement) { suggested.emplace_back(placement); };
-        links.doubleRewardOffered = [this](std::shared_ptr<Reward> reward) { doubled = reward; };
+        links.doubleRewardKey = [](const Reward& reward) { return std::to_string(reward.Amount()); };
         links.onNextRewardedOutcome = [this](std::string_view, std::function<void(bool)> outcome) {
             pendingOutcome = std::move(outcome);
         };
@@ -38,14 +41,13 @@ protected:
     }
 
     bool videoReady = true;
-    std::vector<std::string> shownVideos, suggested;
-    std::shared_ptr<Reward> doubled;
+    std::vector<std::string> shownVideos, videoKeys, suggested;
     std::function<void(bool)> pendingOutcome;
 };
 
 TEST_F(PopupOfferTest, ACurrencyRewardWithAVideoReadyOffersToDoubleItOrToClaimItPlain) {
-    auto coins = std::make_shared<CurrencyReward>(nullptr, 50);
-    PopupRequestsHelper::Reward(coins);
+    PopupRequestsHelper::Reward(std::make_shared<CurrencyReward>(nullptr, 50));
+    PopupRequestsHelper::Reward(std::make_shared<CurrencyReward>(nullptr, 70));
     RunSeconds(ShowSeconds);
     EXPECT_EQ(Caption("ConfirmButton"), TextOf("reward.double"));
     EXPECT_TRUE(Visible("Icon video"));
@@ -54,7 +56,9 @@ TEST_F(PopupOfferTest, ACurrencyRewardWithAVideoReadyOffersToDoubleItOrToClaimIt
 
     TapOn("ConfirmButton");
     EXPECT_EQ(shownVideos, std::vector<std::string>{"DoubleReward"});
-    EXPECT_EQ(doubled, coins) << "the doubling offer learns which reward it doubles";
+    RunSeconds(ShowSeconds);
+    TapOn("ConfirmButton");
+    EXPECT_EQ(videoKeys, (std::vector<std::string>{"50", "70"})) << "each video doubles its own popup's reward";
     EXPECT_FALSE(Shown());
 }
 

@@ -40,8 +40,8 @@ void RewardTemplate::Request(std::shared_ptr<Reward> reward, Callback okCallback
             Confirm(
                 window, claimX2ButtonText,
                 [reward] {
-                    if (const auto& offered = PopupRequestsHelper::links.doubleRewardOffered) offered(reward);
-                    Video(DoublePlacement);
+                    const auto& keyOf = PopupRequestsHelper::links.doubleRewardKey;
+                    Video(DoublePlacement, keyOf ? keyOf(*reward) : std::string());
                 },
                 true);
             NoThanks(window, [reward] { ClaimUnlessOpening(*reward); }, 0);

@@ -62,8 +62,8 @@ const Sprite* SpriteAt(const AssetReference& reference) { return SpriteAt(refere
 
 const Sprite* SpriteAt(std::string_view path) { return path.empty() ? nullptr : Sprite::Load(path); }
 
-void Video(std::string_view placement) {
-    if (const auto& show = PopupRequestsHelper::links.showRewardedVideo) show(placement);
+void Video(std::string_view placement, const std::string& key) {
+    if (const auto& show = PopupRequestsHelper::links.showRewardedVideo) show(placement, key);
 }
 
 void Suggest(std::string_view placement) {

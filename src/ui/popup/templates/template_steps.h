@@ -41,8 +41,8 @@ LocalizedString GameText(const std::string& entry);
 const Sprite* SpriteAt(const AssetReference& reference);
 const Sprite* SpriteAt(std::string_view path);
 
-/// Shows a placement's video through the ads service.
-void Video(std::string_view placement);
+/// Shows a placement's video through the ads service, under a key when the listener needs one.
+void Video(std::string_view placement, const std::string& key = "");
 /// Reports a video offer to analytics.
 void Suggest(std::string_view placement);
 /// Whether the ads service has a video ready.
