@@ -27,6 +27,7 @@
 #include "ui/popup/popup_ui_view.h"
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
+#include "ui/transitions/settings_ui.h"
 #include "ui/transitions/transition_ui.h"
 #include "ui/transitions/transition_ui_view.h"
 #include "ui/tutorial/virtual_hand.h"
@@ -214,5 +215,10 @@ void BuildPopupGallery(Scene& scene) {
     BuildPopupWindow(canvas);
     BuildVirtualHand(canvas);
     BuildTransitionOverlay(canvas);
+    SettingsUI* settings = &BuildSettingsOverlay(canvas);
+    top.settings->OnClick.Add(top.settings.Get(), [settings] {
+        if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
+        settings->Show();
+    });
     canvas.Add<BarShower>().bar = &bar;
 }
