@@ -2,6 +2,7 @@
 
 class Scene;
 
-/// Every popup kind, the tab bar, the transitions and the hint hand on one screen, each opened by a button with
-/// sample data: the place to judge them in every language. `back` is the name of the button that leaves.
+/// Every popup kind, the tab bar, the settings overlay, the transitions and the hint hand on one screen, each
+/// opened by a button with sample data: the place to judge them in every language. Its "BackButton" is left for
+/// the caller to wire.
 void BuildPopupGallery(Scene& scene);

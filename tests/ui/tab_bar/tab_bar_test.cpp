@@ -161,3 +161,17 @@ TEST_F(TabBarTest, HidingClosesTheScreenAndShowingAgainReopensTheSameTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TabBarTest, TheBattleBadgeHidesOnItsOwnTabAndStaysHiddenElsewhereWithNothingWaiting) {
+    Object& badge = *ButtonOf(Tab::BattleSelector).GetObject().Find("Icon battle/Badge");
+    badge.SetActive(true);
+    bar->SelectTab(Tab::BattleSelector);
+    EXPECT_FALSE(badge.ActiveSelf());
+    badge.SetActive(true);
+    TapTab(Tab::Shop);
+    EXPECT_FALSE(badge.ActiveSelf()) << "no league unlocked and no live event under way";
+}
+
+}  // namespace
