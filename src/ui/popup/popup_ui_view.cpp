@@ -1,5 +1,6 @@
 #include "ui/popup/popup_ui_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/l10n/localized_label.h"
@@ -41,11 +42,25 @@ public:
 private:
     void LateUpdate() override {
         if (!panel || !column) return;
-        const float wanted = Layout::PreferredSize(*column).y + PanelChrome;
+        const float wanted = ColumnHeight() + PanelChrome;
         RectLayout& layout = panel->transform.Layout();
         if (std::abs(layout.sizeDelta.y - wanted) < 0.5f) return;
         layout.sizeDelta.y = wanted;
         Layout::MarkDirty(*column);
+    }
+
+    /// The rows shown, as the column lays them out: their heights and the spacing between them.
+    float ColumnHeight() const {
+        const auto* layout = column->Get<VerticalLayoutGroup>();
+        float height = 0;
+        int rows = 0;
+        for (const auto& child : column->Children()) {
+            const auto* element = child->Get<LayoutElement>();
+            if (!child->ActiveSelf() || !element) continue;
+            height += element->preferredHeight;
+            ++rows;
+        }
+        return height + (layout ? layout->spacing * static_cast<float>(std::max(rows - 1, 0)) : 0);
     }
 };
 constexpr float ColumnWidth = PanelSize.x - 2 * Kit::PanelShape::Inset;
