@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "collection/catalogue/card_pack_data.h"
+#include "collection/catalogue/card_set.h"
+#include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_pool.h"
+#include "collection/catalogue/scriptable_db.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -100,6 +103,28 @@ private:
     }
 };
 
+/// The catalogue's first pack pool, when the catalogue is loaded.
+const PackPool* FirstPool() {
+    if (!ScriptableDB::Exists() || GlobalData::NumberOfSets() == 0) return nullptr;
+    const CardSet& set = GlobalData::GetSet(0);
+    return set.packPools.empty() ? nullptr : set.packPools.front();
+}
+
+const CardPackData& SamplePack(const GallerySamples& samples) {
+    const PackPool* pool = FirstPool();
+    return pool && pool->progressionPack ? *pool->progressionPack : samples.pack;
+}
+
+const PackPool& SamplePool(const GallerySamples& samples) {
+    const PackPool* pool = FirstPool();
+    return pool && pool->progressionPack ? *pool : samples.pool;
+}
+
+const PromoBoxData& SampleBox(const GallerySamples& samples) {
+    const PackPool* pool = FirstPool();
+    return pool && pool->promoBox ? *pool->promoBox : samples.box;
+}
+
 struct Entry {
     const char* name;
     std::function<void(GallerySamples&)> show;
@@ -135,10 +160,11 @@ std::vector<Entry> Entries() {
              if (const GameSettings* game = SampleGame()) PopupRequestsHelper::GameUnlocked(*game, {});
          }},
         {"ChallengeLevel", [](GallerySamples&) { PopupRequestsHelper::RVChallengeLevel(); }},
-        {"PromoBox", [](GallerySamples& samples) { PopupRequestsHelper::PromoBox(samples.box); }},
-        {"PackPool", [](GallerySamples& samples) { PopupRequestsHelper::PackPoolUnlocked(samples.pool); }},
-        {"SuperPack", [](GallerySamples& samples) { PopupRequestsHelper::RVSuperPack(samples.pack); }},
-        {"RoadSuperPack", [](GallerySamples& samples) { PopupRequestsHelper::RVTrophyRoadSuperpack(samples.pack); }},
+        {"PromoBox", [](GallerySamples& samples) { PopupRequestsHelper::PromoBox(SampleBox(samples)); }},
+        {"PackPool", [](GallerySamples& samples) { PopupRequestsHelper::PackPoolUnlocked(SamplePool(samples)); }},
+        {"SuperPack", [](GallerySamples& samples) { PopupRequestsHelper::RVSuperPack(SamplePack(samples)); }},
+        {"RoadSuperPack",
+         [](GallerySamples& samples) { PopupRequestsHelper::RVTrophyRoadSuperpack(SamplePack(samples)); }},
         {"SetCompleted", [](GallerySamples&) { PopupRequestsHelper::SetCompleted(); }},
         {"NewSet", [](GallerySamples&) { PopupRequestsHelper::NewSetUnlocked(); }},
         {"RoadUnlocked", [](GallerySamples& samples) { PopupRequestsHelper::TrophyRoadUnlocked(samples.league); }},
