@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "support/ui_fixture.h"
+#include "ui/tutorial/video_hand.h"
 #include "ui/tutorial/virtual_hand_view.h"
 
 namespace {
@@ -62,6 +64,32 @@ TEST_F(VirtualHandTest, TappingAtAPointLoopsUntilHiddenAndASecondCallMovesTheOne
     EXPECT_FALSE(TapImage().Enabled());
     hand->Show();
     EXPECT_EQ(HandAt(), glm::vec2(150, 120)) << "showing does not move it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiWorldTest, TheVideoHandFollowsThePointerAndPressesWhileItIsHeld) {
+    Object& layer = *canvas;
+    VideoHand* cursor = nullptr;
+    world.Build([&] {
+        Object& root = layer.AddChild("VideoHand");
+        cursor = &root.Add<VideoHand>();
+        cursor->hand = &root.AddChild("Hand");
+        cursor->handNormal = &cursor->hand->AddChild("Normal");
+        cursor->handClick = &cursor->hand->AddChild("Click");
+    });
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, {120, 300});
+    RunFrames(1);
+    EXPECT_EQ(glm::vec2(cursor->hand->transform.Position()), glm::vec2(120, 300));
+    EXPECT_TRUE(cursor->handClick->ActiveSelf());
+    EXPECT_FALSE(cursor->handNormal->ActiveSelf());
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, {200, 310});
+    RunFrames(1);
+    EXPECT_EQ(glm::vec2(cursor->hand->transform.Position()), glm::vec2(200, 310));
+    EXPECT_FALSE(cursor->handClick->ActiveSelf());
+    EXPECT_TRUE(cursor->handNormal->ActiveSelf());
 }
 
 }  // namespace
