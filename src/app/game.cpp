@@ -36,7 +36,10 @@
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
 #include "sdk/core/kivo_sdk.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/gallery.h"
+#include "ui/popup/popup_gallery.h"
+#include "ui/transitions/transition_ui.h"
 
 namespace {
 
@@ -118,6 +121,11 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     DebugSettings::links.forceGame = [](std::string_view game) {
         SaveLoadManager::Instance().minigamesSave.ForceGame(game);
     };
+    // State changes and the start of the main scene hide behind the logo overlay, when the scene has one.
+    GameStateManager::links.logoOut = [] { TransitionUI::LogoOut(); };
+    GameStateManager::links.logoInOut = [](std::function<void()> middle) {
+        TransitionUI::LogoInOut(std::move(middle));
+    };
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.
@@ -134,6 +142,16 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         // The gallery's back arrow returns to the main scene.
         if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
             back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
+        // And its popups button opens the popups' own gallery.
+        if (Object* board = scene.Find("Canvas/Board Content")) {
+            Button& popups = Kit::UtilityButton(*board, "PopupsButton", "Popups", Anchor::TopRight, {-40, -210});
+            popups.OnClick.Add(&popups, [] { World::Current().LoadScene(PopupGalleryScene); });
+        }
+    });
+    world.RegisterScene(PopupGalleryScene, "PopupGallery", [](Scene& scene) {
+        BuildPopupGallery(scene);
+        if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(GalleryScene); });
     });
     world.LoadScene(BootScene);
 }
