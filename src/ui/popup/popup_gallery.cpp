@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "collection/catalogue/card_pack_data.h"
@@ -67,14 +68,12 @@ public:
     }
 
 private:
-    // Until the ads service answers, the gallery itself says whether a video is ready, so both looks of the
-    // reward popup can be seen; it lets go of the hook when it leaves.
+    // While it is open the gallery itself says whether a video is ready, so both looks of the reward popup can be
+    // seen, and its video buttons play nothing; it gives the ads service its hooks back when it leaves.
     void Awake() override {
-        auto& available = PopupRequestsHelper::links.rewardedAvailable;
-        if (!available) {
-            available = [this] { return videoReady; };
-            _ownsVideoHook = true;
-        }
+        auto& links = PopupRequestsHelper::links;
+        _gameVideoHooks = {std::exchange(links.rewardedAvailable, [this] { return videoReady; }),
+                           std::exchange(links.showRewardedVideo, {})};
         // Likewise the lucky spin's card pictures, until the wheel gives its own.
         if (!Reward::links.luckySpinIcon) {
             Reward::links.luckySpinIcon = [](RewardLinks::LuckyCardType) {
@@ -84,11 +83,17 @@ private:
         }
     }
     void OnDestroy() override {
-        if (_ownsVideoHook) PopupRequestsHelper::links.rewardedAvailable = {};
+        PopupRequestsHelper::links.rewardedAvailable = std::move(_gameVideoHooks.available);
+        PopupRequestsHelper::links.showRewardedVideo = std::move(_gameVideoHooks.show);
         if (_ownsLuckyIcon) Reward::links.luckySpinIcon = {};
     }
 
-    bool _ownsVideoHook = false, _ownsLuckyIcon = false;
+    struct VideoHooks {
+        decltype(PopupLinks::rewardedAvailable) available;
+        decltype(PopupLinks::showRewardedVideo) show;
+    };
+    VideoHooks _gameVideoHooks;
+    bool _ownsLuckyIcon = false;
 };
 
 /// Shows the tab bar once everything has started: the gallery has no home state to do it.
