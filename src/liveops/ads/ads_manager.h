@@ -23,16 +23,17 @@ class PlayerSave;
 /// offers the video only while `RewardedAvailable`, and asks for it with `TryToShowRewardedAd`. Each request gets
 /// exactly one outcome, later, through the callbacks: true once when the video paid, false once when it failed, was
 /// closed without paying, could not be asked for (not available, or another video on screen). A close is held until
-/// the SDK's posted events of that frame have run, since a provider may report the close before the reward.
+/// the SDK's posted events of that frame have run, since a provider may report the close before the reward; a reward
+/// reported after that is logged and dropped.
 ///
 /// The banner shows only while the home screen's tab bar is hidden and only after the SDK reported it loaded; buying
 /// no-ads destroys it and stops the countdown for good (videos keep working). Game time stops (time scale 0) while a
 /// full-screen ad is on screen and runs at scale 1 after it.
 ///
 /// Lifetime: a persistent component made with the save store's managers; it wakes after the store, moves to the top
-/// of the hierarchy and survives scene loads; a second copy destroys its own object. Its ad logic starts one second
-/// after the SDK reports initialised (at once if it already is). Without the SDK both availabilities read false and
-/// requests only report false. Main thread only.
+/// of the hierarchy and survives scene loads; a second copy destroys its own object. One second after the SDK
+/// reports initialised (or after waking, when it already is) it loads the banner and starts the countdown. Without
+/// the SDK both availabilities read false and requests only report false. Main thread only.
 namespace Advertising {
 
 class AdsManager final : public Component {
