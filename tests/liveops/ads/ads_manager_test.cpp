@@ -76,7 +76,7 @@ TEST_F(AdsServiceTest, WithoutTheSdkNothingIsAvailableAndRequestsOnlyReportFalse
     EXPECT_THAT(outcomes, ElementsAre(false));
 }
 
-TEST_F(AdsServiceTest, OffersAreTellApartByKeyAndAnOutcomeNobodyWaitsForIsLogged) {
+TEST_F(AdsServiceTest, OffersAreToldApartByKeyAndAnOutcomeNobodyWaitsForIsLogged) {
     LogCapture log;
     Listen({RewardedVideo::IAPRVTimerButton, "bundle-a"});
     Start(Returning);
