@@ -35,6 +35,8 @@ protected:
     }
 
     ~AdsServiceTest() override {
+        // The callback table outlives the test.
+        for (const auto& id : _listened) Advertising::AdsManager::RemoveListener(id, this);
         DestroyManagers();
         sdk.reset();
         RunFrames(1);
@@ -98,9 +100,13 @@ protected:
     /// Records the outcomes of a rewarded-video offer.
     void Listen(const Advertising::RewardedVideoId& id) {
         Advertising::AdsManager::AddListener(id, this, [this](bool paid) { outcomes.push_back(paid); });
+        _listened.push_back(id);
     }
 
     bool WaitForVideo() {
         return RunUntil([&] { return Ads().RewardedAvailable(); });
     }
+
+private:
+    std::vector<Advertising::RewardedVideoId> _listened;
 };
