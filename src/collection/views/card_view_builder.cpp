@@ -73,9 +73,10 @@ CardGraphic& BuildGraphic(Object& card) {
     Object& outlineObject = holder.AddChild("Outline");
     outlineObject.transform.SetLocalPosition({0, 0, 0.03f});
     outlineObject.transform.SetLocalScale({1.04f, 1.03f, 1});
-    Part(outlineObject, "Rim", CardMaterials::CardMesh(), CardMaterials::Flat(), 0).castsShadows = false;
+    MeshRenderer& rim = Part(outlineObject, "Rim", CardMaterials::CardMesh(), CardMaterials::Flat(), 0);
+    rim.castsShadows = false;
     auto& outline = outlineObject.Add<CardOutlinePropSetter>();
-    outline.findInChildren = true;
+    outline.renderers = {rim};
 
     auto& writer = holder.Add<CardMatPropSetter>();
     writer.renderers = {face, overlay};
@@ -91,9 +92,9 @@ CardGraphic& BuildGraphic(Object& card) {
 
 Object& FaceCanvas(Object& card) {
     Object& holder = card.AddChild("Face Canvas");
+    holder.transform.MakeRect().sizeDelta = {252, 352};
     holder.transform.SetLocalPosition({0, 0, FaceLift});
     holder.transform.SetLocalScale(glm::vec3(FaceScale));
-    holder.transform.MakeRect().sizeDelta = {252, 352};
     holder.Add<Canvas>().mode = Canvas::Mode::World;
     return holder;
 }
@@ -152,9 +153,10 @@ CardGraphic& BuildCardQuarter(Object& parent, std::string name) {
     Object& outlineObject = piece.AddChild("Outline");
     outlineObject.transform.SetLocalPosition({0, 0, 0.02f});
     outlineObject.transform.SetLocalScale({1.06f, 1.045f, 1});
-    Part(outlineObject, "Rim", CardMaterials::QuarterMesh(), CardMaterials::Flat(), -1).castsShadows = false;
+    MeshRenderer& rim = Part(outlineObject, "Rim", CardMaterials::QuarterMesh(), CardMaterials::Flat(), -1);
+    rim.castsShadows = false;
     auto& outline = outlineObject.Add<CardOutlinePropSetter>();
-    outline.findInChildren = true;
+    outline.renderers = {rim};
     auto& writer = piece.Add<CardMatPropSetter>();
     writer.renderers = {face};
     auto& graphic = piece.Add<CardGraphic>();

@@ -41,7 +41,8 @@ const char* ElementOf(const CardData& card) {
 
 void CompletedCardUI::Awake() {
     canvasGroup = GetObject().Get<CanvasGroup>();
-    if (canvasGroup) canvasGroup->alpha = 0;
+    // A view filled while its scene was still being built is already initialised by now.
+    if (canvasGroup && !cardData) canvasGroup->alpha = 0;
 }
 
 void CompletedCardUI::Initialize(const CardData& card, int upgradesAmount) {

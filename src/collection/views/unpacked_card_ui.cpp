@@ -43,7 +43,7 @@ Sequence StampIn(Object& badge, Graphic* graphic) {
 
 void UnpackedCardUI::Awake() {
     canvasGroup = GetObject().Get<CanvasGroup>();
-    if (canvasGroup) canvasGroup->alpha = 0;
+    if (canvasGroup && !cardData) canvasGroup->alpha = 0;
     if (duplicateBanner) dupBannerStartX = duplicateBanner->transform.Layout().anchoredPosition.x;
     if (newCardBadge) newCardBadge->GetObject().SetActive(false);
     if (cardRarityTextTransform) cardRarityTextTransform->SetActive(false);
