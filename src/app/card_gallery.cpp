@@ -119,10 +119,12 @@ public:
     void PlayUpgrade() { Play(upgradable, upgradeSource); }
     void PlayEvolution() { Play(evolving, evolveSource); }
 
-protected:
-    void Awake() override {
+    /// The gallery plays with a collection of its own, never the player's.
+    void UseOwnCollection() {
         CollectionRules::Use(CollectionSections{.collection = &catalogue->collection, .player = &catalogue->player});
     }
+
+protected:
     void OnDestroy() override { CollectionRules::Use(std::nullopt); }
     void Update() override {
         // The parallax card rocks through the twelve degrees a card tilts, so its depth and foil show.
@@ -132,7 +134,7 @@ protected:
 private:
     void Play(CardData* card, const Ref<UnpackedCard>& source) {
         auto* manager = UpgradeSystem::CardUpgradeManager::Instance();
-        if (!card || !source || !manager || _playing) return;
+        if (!card || !source || !manager || _playing || !UpgradeSystem::CardUpgradeManager::CanUpgrade(*card)) return;
         _playing = true;
         StartRoutine(Present(*manager, *card, source->GetObject()));
     }
@@ -254,6 +256,7 @@ void BuildCardGallery(Scene& scene) {
     Object& host = scene.CreateObject("Card Gallery");
     Gallery& gallery = host.Add<Gallery>();
     Catalogue& c = *gallery.catalogue;
+    gallery.UseOwnCollection();
 
     Object& camera = scene.CreateObject("Main Camera");
     camera.transform.SetPosition({0, -3.2f, -124});
