@@ -62,6 +62,7 @@ struct Catalogue {
         auto& card = *cards.emplace_back(std::make_unique<CardData>());
         Json::Read(fmt::format(R"({{"colorCategory": {}, "baseRealPower": {}}})", static_cast<int>(colour), power),
                    card, id);
+        card.guid = "gallery-" + id;
         card.cardName = name;
         card.rarity = rarities[static_cast<size_t>(rarity)].get();
         const bool promo = id.find("-p") != std::string::npos;
@@ -140,7 +141,12 @@ private:
     }
 
     Routine Present(UpgradeSystem::CardUpgradeManager& manager, CardData& card, Object& source) {
+        // The card comes forward to the middle, as a revealed card stands before the player.
+        Transform& place = source.transform;
+        const glm::vec3 home = place.LocalPosition();
+        co_await Tweens::LocalMove(place, {0, 1.5f, -34}, 0.4f).Ease(Ease::OutCubic);
         co_await Wait::For(manager.StartRoutine(manager.Upgrade(card, source)));
+        co_await Tweens::LocalMove(place, home, 0.4f).Ease(Ease::InOutCubic);
         // The gallery commits the duplicate as a reveal would, so the next press shows the next step.
         CollectionRules::Current().AddCard(&card);
         _playing = false;
@@ -225,15 +231,18 @@ void BuildStage(Scene& scene, Gallery& gallery) {
 void BuildOverlay(Scene& scene) {
     Object& overlay = scene.CreateObject("Upgrade UI");
     Object& back = overlay.AddChild("Background");
-    back.transform.SetPosition({0, 0, 6});
+    // Between the table and the card brought forward; it writes depth, so the words on the cards behind it hide too.
+    back.transform.SetPosition({0, 0, -28});
     auto& dark = back.Add<MeshRenderer>();
     dark.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({200, 200}));
-    dark.material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent());
+    RenderState veil = RenderState::Transparent();
+    veil.depthWrite = true;
+    dark.material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), veil);
     dark.castsShadows = false;
     dark.properties.SetColor("_BaseColor", glm::vec4(0));
     Object& canvas = overlay.AddChild("Canvas");
     auto& layer = canvas.Add<Canvas>();
+    layer.overrideSorting = true;
     layer.sortingOrder = 20;
     Object& progress = AddRect(canvas, "EvolutionProgress", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {760, 90});
     auto& ui = overlay.Add<UpgradeSystem::UpgradeUI>();
@@ -290,6 +299,9 @@ void BuildCardGallery(Scene& scene) {
     auto rules = CollectionRules::Current();
     rules.AddCardToGlobalCollection(&rare);
     rules.AddCardToGlobalCollection(&epic);
+    // Two duplicates in, Brooklet's next one is the evolving step.
+    rules.AddCard(&rare);
+    rules.AddCard(&rare);
 
     Object& table = scene.CreateObject("Table");
     const float dx = 7.3f, dy = 10.6f;

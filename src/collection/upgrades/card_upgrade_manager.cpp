@@ -76,10 +76,11 @@ void CardUpgradeManager::PlaceStage(Object& source) {
 
 Routine CardUpgradeManager::Upgrade(CardData& card, Object& source) {
     OnCardUpgradeStart.Raise();
+    // Shown first, in the same frame, so what its overlay starts runs on an awake card.
+    upgradeCard->GetObject().SetActive(true);
     DressStage(card, true);
     upgradeCard->ShowAnimations(true);
     PlaceStage(source);
-    upgradeCard->GetObject().SetActive(true);
     source.SetActive(false);
     if (card.EvolveAtUpgrade(SavedCount(card)))
         co_await Wait::For(StartRoutine(EvolveAnimation(card, source)));

@@ -34,14 +34,15 @@ UiRenderer::UiRenderer(Renderer& renderer, ShaderLibrary& shaders)
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, const glm::mat4& worldToClip) {
+void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, const glm::mat4& worldToClip,
+                      bool worldDepth) {
     _graphics = 0;
     // The batch draws flat, so each world canvas gets its own plane: its root's world matrix goes into the
     // projection and its tree is painted in the root's own coordinates.
     for (Canvas* canvas : Canvas::Layers()) {
         if (canvas->mode != Canvas::Mode::World) continue;
         Object& root = canvas->GetObject();
-        _batch->Begin(worldToClip * root.transform.LocalToWorld(), target);
+        _batch->Begin(worldToClip * root.transform.LocalToWorld(), target, worldDepth);
         PaintTree(root, glm::inverse(root.transform.LocalMatrix()));
         _batch->End();
     }
