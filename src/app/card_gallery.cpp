@@ -217,7 +217,7 @@ void BuildStage(Scene& scene, Gallery& gallery) {
         auto& glow = spark.Add<ParticleEmitter>(ParticlePresets::SparkleRing(), 3);
         glow.texture = ParticleArt::Sparkle();
         auto& renderer = spark.AddChild("Spark").Add<MeshRenderer>();
-        renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({0.9f, 0.9f}));
+        renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({1.8f, 1.8f}));
         renderer.material = CardMaterials::Layer();
         renderer.castsShadows = false;
         renderer.properties.SetTexture("_OverlayNormal", Kit::SpriteOf(Kit::Icon::Star)->SharedTexture());

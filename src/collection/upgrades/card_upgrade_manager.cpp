@@ -63,6 +63,9 @@ void CardUpgradeManager::DressStage(CardData& card, bool isDuplicate) {
     upgradeCard->cardData = &card;
     upgradeCard->isDuplicate = isDuplicate;
     upgradeCard->Setup();
+    // An earlier presentation on this stage faded its banner; a new duplicate shows it again.
+    if (CompletedCard* face = upgradeCard->Card())
+        if (CardUpgradeUI* side = face->UpgradeUI()) side->ResetDuplicateBanner();
 }
 
 void CardUpgradeManager::PlaceStage(Object& source) {

@@ -87,7 +87,7 @@ protected:
     }
 
     void TearDown() override {
-        for (Event<>* event : AllEvents()) event->Clear();
+        for (Event<>* event : AllEvents()) event->RemoveAll(this);
         CollectionRules::Use(std::nullopt);
         CardMaterials::Reset();
         ShaderLibrary::SetCurrent(nullptr);
