@@ -39,6 +39,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_tweens.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/text.h"
@@ -113,6 +114,8 @@ class Gallery : public Component {
 public:
     std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
     Ref<Object> tilted;
+    /// The flat card sits on the screen's canvas, over the darkened stage: it steps back while a card presents.
+    Ref<CanvasGroup> flatCard;
     Ref<UnpackedCard> upgradeSource, evolveSource;
     CardData* upgradable = nullptr;
     CardData* evolving = nullptr;
@@ -126,6 +129,10 @@ public:
     }
 
 protected:
+    void Awake() override {
+        UpgradeSystem::CardUpgradeManager::OnCardUpgradeStart.Add(this, [this] { Dim(0.15f); });
+        UpgradeSystem::CardUpgradeManager::OnCardUpgradeEnd.Add(this, [this] { Dim(1); });
+    }
     void OnDestroy() override { CollectionRules::Use(std::nullopt); }
     void Update() override {
         // The parallax card rocks through the twelve degrees a card tilts, so its depth and foil show.
@@ -133,6 +140,10 @@ protected:
     }
 
 private:
+    void Dim(float alpha) {
+        if (flatCard) Tweens::Fade(*flatCard, alpha, 0.3f);
+    }
+
     void Play(CardData* card, const Ref<UnpackedCard>& source) {
         auto* manager = UpgradeSystem::CardUpgradeManager::Instance();
         if (!card || !source || !manager || _playing || !UpgradeSystem::CardUpgradeManager::CanUpgrade(*card)) return;
@@ -209,7 +220,7 @@ void BuildQuarters(Object& table, CardData& card, glm::vec2 at) {
     Caption(puzzle, "Quarters");
 }
 
-void BuildStage(Scene& scene, Gallery& gallery) {
+void BuildStage(Scene& scene) {
     Object& stage = scene.CreateObject("Upgrade Stage");
     auto& manager = stage.Add<UpgradeSystem::CardUpgradeManager>();
     manager.particlePrefab = [](Object& parent) -> UpgradeSystem::UpgradeParticle& {
@@ -225,7 +236,6 @@ void BuildStage(Scene& scene, Gallery& gallery) {
     };
     UnpackedCard& card = CardViews::BuildUnpackedCard(stage, "Stage Card");
     manager.upgradeCard = card;
-    (void)gallery;
 }
 
 void BuildOverlay(Scene& scene) {
@@ -240,10 +250,9 @@ void BuildOverlay(Scene& scene) {
     dark.material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), veil);
     dark.castsShadows = false;
     dark.properties.SetColor("_BaseColor", glm::vec4(0));
-    Object& canvas = overlay.AddChild("Canvas");
-    auto& layer = canvas.Add<Canvas>();
-    layer.overrideSorting = true;
-    layer.sortingOrder = 20;
+    // The bar and the message live on a screen canvas of their own, hidden by their groups until shown.
+    Object& canvas = scene.CreateObject("Upgrade Canvas");
+    canvas.Add<Canvas>().sortingOrder = 20;
     Object& progress = AddRect(canvas, "EvolutionProgress", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {760, 90});
     auto& ui = overlay.Add<UpgradeSystem::UpgradeUI>();
     ui.backGroundSp = dark;
@@ -278,7 +287,8 @@ void BuildCardGallery(Scene& scene) {
     CardData& rare = c.Card("brightwood-026", "Brooklet", 1, ColorCategory::Blue, 35, "Tidal Hug");
     CardData& epic = c.Card("brightwood-039", "Crackletusk", 2, ColorCategory::Yellow, 57, "Thunder Clap");
     CardData& legendary = c.Card("brightwood-047", "Blazemane", 3, ColorCategory::Red, 70, "Blaze Dash");
-    CardData& mythic = c.Card("brightwood-052", "Auroramoth", 4, ColorCategory::White, 103, "Chill Breeze");
+    CardData& mythic = c.Card("brightwood-051", "Elderbloom", 4, ColorCategory::Green, 111, "Bramble Wall");
+    CardData& layered = c.Card("brightwood-052", "Auroramoth", 4, ColorCategory::White, 103, "Chill Breeze");
     CardData& promo = c.Card("brightwood-p01", "Picnicat", 5, ColorCategory::Yellow, 42, "Zap Relay");
     CardData& shiny = c.Card("brightwood-061", "Glimmer Mossnib", 1, ColorCategory::Green, 42, "Seed Volley");
     CardData& evolved = c.Card("brightwood-059", "Solarmane", 4, ColorCategory::Red, 100, "Blaze Dash");
@@ -286,8 +296,8 @@ void BuildCardGallery(Scene& scene) {
     shiny.variant = CardData::Variant::Shiny;
     shiny.shinyValue1 = 0.9f;
     shiny.shinyValue2 = 2;
-    mythic.variant = CardData::Variant::Parallax3D;
-    c.Layered(mythic, "brightwood-052");
+    layered.variant = CardData::Variant::Parallax3D;
+    c.Layered(layered, "brightwood-052");
     evolved.previousEvolutionCard = &legendary;
     c.Layered(evolved, "brightwood-059");
     rivervast.previousEvolutionCard = &rare;
@@ -312,7 +322,7 @@ void BuildCardGallery(Scene& scene) {
     Show(table, mythic, {0, dy}, "Mythic");
     Show(table, promo, {dx, dy}, "Promo");
     Show(table, shiny, {-dx, 0}, "Shiny");
-    CompletedCard& parallax = Show(table, mythic, {0, 0}, "Parallax, tilted");
+    CompletedCard& parallax = Show(table, layered, {0, 0}, "Parallax, tilted");
     gallery.tilted = parallax.GetObject();
     Show(table, evolved, {dx, 0}, "Evolved");
     BuildQuarters(table, legendary, {-dx, -dy});
@@ -327,19 +337,24 @@ void BuildCardGallery(Scene& scene) {
     gallery.upgradable = &epic;
     gallery.evolving = &rare;
 
-    BuildStage(scene, gallery);
+    BuildStage(scene);
     BuildOverlay(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>();
-    Kit::DisplayText(canvas, "Title", "Card views", Kit::Theme::Text::Title, Anchor::Top, {900, 110}, {0, -40});
+    Label& title =
+        Kit::DisplayText(canvas, "Title", "Card views", Kit::Theme::Text::Title, Anchor::Top, {900, 110}, {0, -40});
+    Localize(title.GetObject(), LocalizedString("Cards", "gallery-title"));
     CardPreviewUI& flat = CardViews::BuildCardPreview(canvas, "UI Card", {278, -668}, 318);
     flat.SetData(&legendary, 0);
+    gallery.flatCard = flat.GetObject().Add<CanvasGroup>();
     Kit::BodyText(canvas, "UI Caption", "UI card", Kit::Theme::Text::Caption, Anchor::Centre, {260, 50}, {278, -852})
         .color = Kit::Theme::Hex(0xCDB8F5);
     Button& upgrade = Kit::PlayButton(canvas, "UpgradeButton", "Upgrade", Anchor::Bottom, {-250, 60});
+    Localize(upgrade.GetObject(), LocalizedString("Cards", "gallery-upgrade"));
     upgrade.OnClick.Add(&gallery, [&gallery] { gallery.PlayUpgrade(); });
     Button& evolve = Kit::PlayButton(canvas, "EvolveButton", "Evolve", Anchor::Bottom, {250, 60});
+    Localize(evolve.GetObject(), LocalizedString("Cards", "gallery-evolve"));
     evolve.OnClick.Add(&gallery, [&gallery] { gallery.PlayEvolution(); });
     Kit::IconButton(canvas, "BackButton", Kit::Icon::Arrow, Kit::ButtonColour::Utility, 110, Anchor::TopLeft,
                     {40, -40});
