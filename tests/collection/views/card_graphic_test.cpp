@@ -5,6 +5,7 @@
 #include "collection/upgrades/card_upgrade_ui.h"
 #include "collection/views/card_graphic.h"
 #include "collection/views/card_materials.h"
+#include "collection/views/card_preview_ui.h"
 #include "collection/views/card_view_builder.h"
 #include "collection/views/completed_card.h"
 #include "core/services/caches/sprite_loader.h"
@@ -99,6 +100,40 @@ TEST_F(CardViews, AQuarterDrawsThePlainMaterialWithHalfTheArtAndAMirroredFrame) 
     const PropertyBlock& block = quarter.Renderer()->properties;
     EXPECT_EQ(block.GetVector(ShaderProperty::Id("_TilingAndOffset")), glm::vec4(0.5f, 0.5f, 0.5f, 0));
     EXPECT_EQ(block.GetVector(ShaderProperty::Id("_Template_Texture_ST")), glm::vec4(-1, 1, 1, 0));
+}
+
+TEST_F(CardViews, AnEvolvedParallaxStageWearsTheEvolutionMaterialInWhiteAndKeepsItsLayer) {
+    CardData earlier;
+    card.previousEvolutionCard = &earlier;
+    card.overlaySpriteReference = card.parallax3DSprite;
+    CompletedCard& view = ::CardViews::BuildCompletedCard(Object::Create("Table"));
+    RunFrames(1);
+    view.Setup(card, 0);
+    RunFrames(1);
+    const CardGraphic& graphic = *view.Graphic();
+    EXPECT_EQ(&graphic.Renderer()->material->GetShader(), shaders.Get("card:EVOLVED").get());
+    EXPECT_EQ(graphic.Renderer()->properties.GetVector(ShaderProperty::Id("_Color")), glm::vec4(1));
+    EXPECT_NE(graphic.Renderer()->properties.GetTexture(ShaderProperty::Id("_BackgroundTex")), nullptr);
+    EXPECT_EQ(ParallaxChildren(graphic), 1);
+    EXPECT_TRUE(graphic.overlayRenderer->GetObject().ActiveSelf());
+}
+
+TEST_F(CardViews, TheFlatCardFoilsOnlyAShinyWhileTheTableCardWritesItsOwnValuesAlways) {
+    card.variant = CardData::Variant::Normal;
+    card.shinyValue1 = 0.7f;
+    card.shinyValue2 = 3;
+    CardPreviewUI& flat =
+        ::CardViews::BuildCardPreview(Object::Create("Canvas").AddChild("Holder"), "Flat", {0, 0}, 352);
+    CompletedCard& view = ::CardViews::BuildCompletedCard(Object::Create("Table"));
+    RunFrames(1);
+    flat.SetData(&card, 0);
+    view.Setup(card, 0);
+    const int foil = ShaderProperty::Id("_ShinyValue1");
+    EXPECT_EQ(flat.Properties().GetFloat(foil), 0.f);
+    EXPECT_EQ(view.Graphic()->Renderer()->properties.GetFloat(ShaderProperty::Id("_Shiny_Value_1")), 0.7f);
+    card.variant = CardData::Variant::Shiny;
+    flat.SetGraphic();
+    EXPECT_EQ(flat.Properties().GetFloat(foil), 0.7f);
 }
 
 TEST_F(CardViews, AQuickRunOfPulsesNeverLosesANumber) {
