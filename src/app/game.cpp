@@ -26,6 +26,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "liveops/live_ops_types.h"
+#include "modes/tournaments/tournament_types.h"
 #include "modes/trophy_road/trophy_road_types.h"
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
@@ -59,6 +61,8 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterCollectionTypes();
     RegisterTrophyRoadTypes();
+    RegisterTournamentTypes();
+    RegisterLiveOpsTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {

@@ -34,6 +34,9 @@ public:
     static ScriptableDB& Instance();
     static bool Exists();
 
+    /// The trophy-road leagues in load order.
+    const std::vector<TrophyRoad::TrophyRoadLeagueData*>& Leagues() const { return _leagues; }
+
     CardData* GetRandomCardByBattleType(const CardSet* set, const BattleGame::BattleTypeData* battleType);
     CardData* GetRandomCardByColorCategory(const CardSet* set, ColorCategory colorCategory);
 

@@ -367,7 +367,7 @@ TEST_F(SaveLoadManagerTest, AFailingStepIsReportedAndTheLaterStepsAndFixUpsStill
     WriteSave("CollectionData.dat", R"({"version":3})");
     WriteSave("TrophyRoad.dat", R"({"version":0,"wins":2})");
     SaveLoadManager& store = Wake();
-    TrophyRoadSave::links = {{"ToPackPoolsProgression"}};
+    TrophyRoadSave::links = {{{"ToPackPoolsProgression"}}};
     CollectionSave::links = {
         {"ToRandomizedProgression", "ToPackPoolsProgression", "ToNewHitDistribution", "PromoboxUpdate"}};
 

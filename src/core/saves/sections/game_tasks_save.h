@@ -1,6 +1,9 @@
 #pragma once
 
+#include <typeinfo>
 #include <vector>
+
+#include "engine/events/event.h"
 
 #include "core/saves/long_date_time.h"
 #include "core/saves/save_data.h"
@@ -14,7 +17,20 @@ struct TaskSave {
     SaveScriptable<Task> task;
     bool claimed = false;
     bool completedFeedbackShown = false;
+    /// Never above the task's `amountToComplete`.
     int32_t progressionAmount = 0;
+
+    TaskSave() = default;
+    explicit TaskSave(const Task& task);
+
+    /// None when the task no longer exists.
+    Task* GetTask() const;
+    bool IsNull() const { return task.IsNull(); }
+    bool Completed() const;
+    /// One step; the step that completes the task sends its analytics event.
+    void UpdateTaskAmount();
+    /// Several steps at once, stopping at completion, without an analytics event.
+    void UpdateTaskAmount(int amount);
 
     void Fields(Archive& archive) {
         archive("task", task);
@@ -37,10 +53,55 @@ public:
     bool bestRewardClaimed = false;
 
     static inline SectionLinks<GameTasksSave, 0> links;
+    /// After a new plan was written.
+    static inline Event<> OnTasksGenerated;
+    /// After a task's progress or claim, or the best-reward flag, changed.
+    static inline Event<> OnTaskUpdated;
+
+    /// The tasks of the plan that still exist, in drawing order.
+    std::vector<GameTasks::Task*> CurrentTasks() const;
+    int DailyTaskIndex() const { return dailyTasksIndex; }
+    bool BestRewardClaimed() const { return bestRewardClaimed; }
+    void SetBestRewardClaimed(bool claimed);
+
+    /// Starts plan `index` with fresh records of `tasks`, which join the used tasks, ending `durationInMinutes` from
+    /// now.
+    void RebuildTasksList(int index, const std::vector<GameTasks::Task*>& tasks, float durationInMinutes);
+    /// A step on the task's record; nothing without one.
+    void UpdateTaskAmount(const GameTasks::Task& task);
+    void UpdateTaskAmount(const GameTasks::Task& task, int amount);
+    void SetClaimed(const GameTasks::Task& task);
+    /// False for a task of no record, with an error; so are the other questions about a record.
+    bool GetClaimed(const GameTasks::Task& task) const;
+    bool CompletedFeedbackShown(const GameTasks::Task& task) const;
+    /// Marks dirty without an event.
+    void SetCompletedFeedbackShown(const GameTasks::Task& task);
+    /// -1 for a task of no record.
+    int GetTaskProgressionAmount(const GameTasks::Task& task) const;
+    bool HasCompletedTask(const GameTasks::Task& task) const;
+    /// The records that exist and are completed.
+    int GetCurrentProgressionAmount() const;
+    int GetTasksTotalAmount() const { return static_cast<int>(currentTasksSave.size()); }
+    bool HasUsedTask(const GameTasks::Task& task) const;
+    /// Forgets the used tasks of exactly that class (not of its subclasses); marks dirty even when none was used.
+    void ClearUsedTasks(const std::type_info& taskType);
+    template <class T>
+    void ClearUsedTasks() {
+        ClearUsedTasks(typeid(T));
+    }
+    bool IsExpired() const;
+    /// Until the plan ends; negative once it has.
+    UtcTime::duration GetExpirationTime() const;
 
     std::vector<Step> UpdateFunctions() override { return {}; }
     void Init() override;
     /// Drops the task records and used tasks whose task no longer exists.
     void Start() override;
     void Fields(Archive& archive) override;
+
+private:
+    GameTasks::TaskSave* Record(const GameTasks::Task& task);
+    const GameTasks::TaskSave* Record(const GameTasks::Task& task) const;
+    /// The record, or null after the error line.
+    const GameTasks::TaskSave* Reported(const GameTasks::Task& task) const;
 };

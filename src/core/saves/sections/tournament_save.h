@@ -38,6 +38,35 @@ public:
     int32_t prematchTutorialPhase = 0;
     std::vector<SaveScriptable<TournamentBattle::TournamentBattleAbility>> abilitiesTutorialDone;
 
+    /// Stages of the scripted battle tutorial, as saved in `tutorialState`.
+    enum class BattleTutorial : int32_t { Basics = 0, Abilities = 1, Completed = 2 };
+    /// Phases of the pre-match tutorials, as saved in `prematchTutorialPhase`.
+    enum class PrematchPhase : int32_t { RealPower = 0, DeckBuilding = 1, Completed = 2 };
+
+    CardDeckSave& PlayerDeck() { return playerDeck; }
+    BattleTutorial TutorialState() const { return static_cast<BattleTutorial>(tutorialState); }
+    void SetTutorialState(BattleTutorial state);
+    PrematchPhase PrematchTutorialPhase() const { return static_cast<PrematchPhase>(prematchTutorialPhase); }
+    void SetPrematchTutorialPhase(PrematchPhase phase);
+
+    /// Adds the tournament with no match won unless it is unlocked already (its count stays); the unlock checkpoint
+    /// is sent on every call.
+    void UnlockTournament(const Tournaments::TournamentData& tournament);
+    bool HasUnlocked(const Tournaments::TournamentData& tournament) const;
+    /// Unlocked, with every match won.
+    bool HasCompleted(const Tournaments::TournamentData& tournament) const;
+    /// Matches won, which is the index of the next match; -1 when not unlocked.
+    int GetMatchIndex(const Tournaments::TournamentData& tournament) const;
+    /// Counts a won match. Nothing for a tournament not unlocked; an error, and nothing, past its last match.
+    void CompleteMatch(const Tournaments::TournamentData& tournament);
+    /// In the order they were unlocked, leaving out those that no longer exist.
+    std::vector<Tournaments::TournamentData*> GetUnlockedTournaments() const;
+    /// Whether the tutorial is past `stage`.
+    bool IsTutorialCompleted(BattleTutorial stage) const { return stage < TutorialState(); }
+    bool HasDoneAbilityTutorial(const TournamentBattle::TournamentBattleAbility& ability) const;
+    /// Appends the ability without a duplicate check: callers ask `HasDoneAbilityTutorial` first.
+    void AbilityTutorialCompleted(const TournamentBattle::TournamentBattleAbility& ability);
+
     std::vector<Step> UpdateFunctions() override { return links.Bind(*this); }
     /// A new, empty deck.
     void Init() override;

@@ -110,6 +110,14 @@ glm::vec3 Random::InsideUnitSphere() {
     }
 }
 
+glm::vec2 Random::InsideUnitCircle() {
+    ++_draws;
+    for (;;) {
+        const glm::vec2 point(UnitFloat() * 2.f - 1.f, UnitFloat() * 2.f - 1.f);
+        if (point.x * point.x + point.y * point.y <= 1.f) return point;
+    }
+}
+
 Random::State Random::GetState() {
     EnsureSeeded();
     return {{_s[0], _s[1], _s[2], _s[3]}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 /// The game's one uniform random generator: every random decision (levels, cards, pack contents, deck order, the
@@ -28,6 +29,8 @@ public:
     static float Value();
     /// Uniform over the solid unit ball (length at most 1).
     static glm::vec3 InsideUnitSphere();
+    /// Uniform over the unit disc.
+    static glm::vec2 InsideUnitCircle();
 
     /// How many draws (calls of the three operations above) were made since the last seeding.
     static uint64_t DrawCount() { return _draws; }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/design/game_type_serialized.h"
+#include "core/saves/savable_scriptable_object.h"
+#include "core/services/caches/asset_reference.h"
+#include "engine/localisation/localized_string.h"
+
+class Reward;
+
+namespace GameTasks {
+
+/// An authored daily task, saved by guid: the difficulty under which a day plan draws it, the steps it needs and the
+/// reward its claim pays. Shared by the whole run and read-only; the concrete kinds below add what they count and
+/// how they describe it, and their counting comes with the tasks manager.
+class Task : public SavableScriptableObject {
+public:
+    enum class DifficultyMode : int32_t { Easy = 0, Medium = 1, Hard = 2 };
+
+    DifficultyMode difficulty = DifficultyMode::Easy;
+    int32_t amountToComplete = 0;
+    std::unique_ptr<::Reward> reward;
+
+    Task();
+    ~Task() override;
+
+    DifficultyMode Difficulty() const { return difficulty; }
+    int32_t AmountToComplete() const { return amountToComplete; }
+    ::Reward* Reward() const { return reward.get(); }
+    /// Grants the reward and makes it happen now; nothing without one.
+    void ApplyReward() const;
+
+    void Fields(Archive& archive) override;
+};
+
+/// Counts the levels finished of one mini-game.
+class MinigameTask final : public Task {
+public:
+    GameTypeSerialized minigame;
+    LocalizedString descriptionStr;
+    void Fields(Archive& archive) override;
+};
+
+/// The kinds that show an authored icon and description.
+class IconTask : public Task {
+public:
+    AssetReference icon;
+    void Fields(Archive& archive) override;
+};
+
+/// Counts the new cards found in packs.
+class NewCardTask final : public IconTask {
+public:
+    LocalizedString descriptionStr;
+    void Fields(Archive& archive) override;
+};
+
+/// Counts the duplicate cards found in packs.
+class SellXCardsTask final : public IconTask {
+public:
+    LocalizedString descriptionStr;
+    void Fields(Archive& archive) override;
+};
+
+/// Counts the packs opened.
+class XPacksTask final : public IconTask {
+public:
+    LocalizedString descriptionStr;
+    void Fields(Archive& archive) override;
+};
+
+/// Counts the trophy-road matches won.
+class TrophyMatchTask final : public IconTask {
+public:
+    LocalizedString localizedString;
+    void Fields(Archive& archive) override;
+};
+
+/// Counts the opponent's battle cards destroyed.
+class DestroyXBattleCards final : public IconTask {
+public:
+    LocalizedString descriptionLStr;
+    void Fields(Archive& archive) override;
+};
+
+/// Completes when a battle not lost ends with enough of the player's cards left.
+class SurviveWithXBattleCards final : public IconTask {
+public:
+    LocalizedString descriptionLStr;
+    void Fields(Archive& archive) override;
+};
+
+}  // namespace GameTasks

@@ -1,0 +1,166 @@
+#include "ui/info/info_views.h"
+
+#include <string>
+
+#include "core/l10n/localized_label.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "ui/info/missing_card_info_ui.h"
+#include "ui/info/pack_info_cell.h"
+#include "ui/info/pack_info_ui.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/panels.h"
+#include "ui/kit/text.h"
+#include "ui/kit/theme.h"
+
+namespace {
+
+constexpr int FanSlots = 5;
+constexpr float RowHeight = 96;
+
+LocalizedString Text(std::string entry) { return {"Info", std::move(entry)}; }
+
+struct Popup {
+    Object* layer;
+    Object* backdrop;
+    Object* panel;
+    Object* body;
+    Button* close;
+};
+
+/// A full-screen layer with a backdrop, a panel of `size` and a close button on the panel's corner.
+Popup MakePopup(Object& parent, std::string name, glm::vec2 size, int sortingOrder) {
+    Object& layer = Kit::Rect(parent, std::move(name), Anchor::Stretch, {0, 0});
+    Canvas& canvas = layer.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = sortingOrder;
+    Object& backdrop = Kit::Backdrop(layer);
+    Object& body = Kit::Panel(layer, "Panel", Anchor::Centre, size);
+    Object& panel = *body.Parent();
+    Button& close = Kit::IconButton(panel, "CloseButton", Kit::Icon::Close, Kit::ButtonColour::Ribbon, 110,
+                                    Anchor::TopRight, {20, 20});
+    return {&layer, &backdrop, &panel, &body, &close};
+}
+
+Object& Column(Object& parent, std::string name, glm::vec2 size, glm::vec2 offset) {
+    Object& column = Kit::Rect(parent, std::move(name), Anchor::Top, size, offset);
+    auto& layout = column.Add<VerticalLayoutGroup>();
+    layout.spacing = 8;
+    layout.childAlignment = Alignment::UpperCentre;
+    return column;
+}
+
+PackInfo::PackInfoCell& MakeCell(Object& container) {
+    Object& row = Kit::Rect(container, "Cell", Anchor::Top, {700, RowHeight});
+    Kit::SpriteImage(row, "Back", "track", Anchor::Stretch, {0, 0}).color.a = 0.35f;
+    auto& cell = row.Add<PackInfo::PackInfoCell>();
+    cell.icon = Kit::IconImage(row, Kit::Icon::Star, Anchor::Left, 80, {20, 0});
+    cell.labelTxt = Kit::BodyText(row, "Label", "", Kit::Theme::Text::Body, Anchor::Left, {380, RowHeight}, {120, 0});
+    cell.infoTxt =
+        Kit::DisplayText(row, "Info", "", Kit::Theme::Text::Counter, Anchor::Right, {180, RowHeight}, {-20, 0});
+    return cell;
+}
+
+}  // namespace
+
+PackInfo::PackInfoUI& MakePackInfoUI(Object& parent, int sortingOrder) {
+    Popup popup = MakePopup(parent, "PackInfo", {900, 1500}, sortingOrder);
+    Object& body = *popup.body;
+    LocalizedLabel& title = Localize(Kit::Ribbon(body, ""), Text("packinfo-title"));
+
+    Object& fan = Kit::Rect(body, "Fan", Anchor::Top, {600, 300}, {0, -60});
+    std::vector<Ref<Image>> icons;
+    for (int i = 0; i < FanSlots; ++i) {
+        Object& slot = Kit::Rect(fan, "Slot " + std::to_string(i), Anchor::Centre, {200, 280});
+        Image& icon = Kit::Rect(slot, "Icon", Anchor::Centre, {200, 280}).Add<Image>();
+        icon.preserveAspect = true;
+        icons.emplace_back(icon);
+        slot.SetActive(false);
+    }
+
+    Localize(Kit::DisplayText(body, "GuaranteedTitle", "", Kit::Theme::Text::Title, Anchor::Top, {760, 90}, {0, -400})
+                 .GetObject(),
+             Text("packinfo-guaranteed"));
+    Object& guaranteed = Column(body, "Guaranteed", {720, 420}, {0, -500});
+    Localize(Kit::DisplayText(body, "ChancesTitle", "", Kit::Theme::Text::Title, Anchor::Top, {760, 90}, {0, -860})
+                 .GetObject(),
+             Text("packinfo-chances"));
+    Object& chances = Column(body, "Chances", {720, 420}, {0, -960});
+
+    Button& confirm =
+        Kit::MakeButton(body, "ConfirmButton", {.label = " ", .icon = Kit::Icon::Coin}, Anchor::Bottom, {0, 30});
+    confirm.GetObject().SetActive(false);
+
+    auto& ui = popup.layer->Add<PackInfo::PackInfoUI>();
+    ui.popupTrans = popup.panel;
+    ui.backgroundImg = popup.backdrop->Get<Image>();
+    ui.closeBtn = popup.close;
+    ui.confirmBtn = confirm;
+    ui.confirmButtonTxt = confirm.GetObject().GetInChildren<Label>(true);
+    if (Object* icon = confirm.GetObject().Find("Face/Content/Icon coin")) ui.confirmButtonIcon = icon->Get<Image>();
+    ui.packInfoCellPrefab = MakeCell;
+    ui.titleTxt = title;
+    ui.packIcons = std::move(icons);
+    ui.guaranteedContainer = guaranteed;
+    ui.chancesContainer = chances;
+    ui.titleString = Text("packinfo-title");
+    return ui;
+}
+
+namespace {
+
+/// A source's panel: a line of text in a well, shown when the card lists that source.
+Object& SourcePanel(Object& list, std::string name, std::string entry, LocalizedLabel** label = nullptr) {
+    Object& panel = Kit::Well(list, std::move(name), Anchor::Top, {720, 110});
+    LocalizedLabel& text = Localize(
+        Kit::BodyText(panel, "Text", "", Kit::Theme::Text::Body, Anchor::Stretch, {-40, 0}).GetObject(), Text(entry));
+    if (label) *label = &text;
+    return panel;
+}
+
+}  // namespace
+
+UI::MissingCardInfoUI& MakeMissingCardInfoUI(Object& parent, int sortingOrder) {
+    using Source = CardData::AvailabilitySource;
+    Popup popup = MakePopup(parent, "MissingCardInfo", {900, 1500}, sortingOrder);
+    Object& body = *popup.body;
+    Localize(Kit::Ribbon(body, ""), Text("missing-title"));
+    Localize(Kit::BodyText(body, "Message", "", Kit::Theme::Text::Body, Anchor::Top, {760, 100}, {0, -70}).GetObject(),
+             Text("missing-message"));
+
+    Object& list = Column(body, "Sources", {740, 1150}, {0, -190});
+    auto& ui = popup.layer->Add<UI::MissingCardInfoUI>();
+
+    Object& packs = Kit::Well(list, "Pack", Anchor::Top, {720, 330});
+    Localize(Kit::BodyText(packs, "Text", "", Kit::Theme::Text::Body, Anchor::Top, {680, 80}, {0, -10}).GetObject(),
+             Text("missing-pack"));
+    for (int k = 0; k < 2; ++k) {
+        Object& row = Kit::Rect(packs, "Row " + std::to_string(k), Anchor::Top, {680, 110}, {0, -100 - 115.f * k});
+        Image& icon = Kit::Rect(row, "Icon", Anchor::Left, {80, 110}).Add<Image>();
+        icon.preserveAspect = true;
+        Label& name =
+            Kit::BodyText(icon.GetObject(), "Name", "", Kit::Theme::Text::Body, Anchor::Left, {560, 110}, {100, 0});
+        ui.packInfos.push_back({.nameText = name.GetObject().Add<LocalizedLabel>(), .iconImage = icon});
+    }
+    ui.availabilitiesParents.Set(Source::Pack, packs);
+    ui.availabilitiesParents.Set(Source::PromoBox, SourcePanel(list, "PromoBox", "missing-promobox"));
+    ui.availabilitiesParents.Set(Source::TrophyRoad, SourcePanel(list, "TrophyRoad", "missing-trophyroad"));
+    ui.availabilitiesParents.Set(Source::Tournament, SourcePanel(list, "Tournament", "missing-tournament"));
+    ui.availabilitiesParents.Set(Source::ThreeCardGame, SourcePanel(list, "ThreeCardGame", "missing-threecard"));
+    ui.availabilitiesParents.Set(Source::Shop, SourcePanel(list, "Shop", "missing-shop"));
+    LocalizedLabel* evolution = nullptr;
+    ui.availabilitiesParents.Set(Source::Evolution, SourcePanel(list, "Evolution", "missing-evolution", &evolution));
+    ui.availabilitiesParents.Set(Source::LuckyWheel, SourcePanel(list, "LuckyWheel", "missing-luckywheel"));
+
+    ui.popupTrans = popup.panel;
+    ui.backgroundImg = popup.backdrop->Get<Image>();
+    ui.closeBtn = popup.close;
+    ui.evolutionText = evolution;
+    ui.evolutionString = Text("missing-evolution");
+    return ui;
+}
