@@ -20,7 +20,7 @@
 #include "core/saves/sections/collection_save.h"
 #include "core/saves/sections/player_save.h"
 #include "core/services/caches/sprite_loader.h"
-#include "engine/data/json.h"
+#include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
@@ -47,63 +47,19 @@
 
 namespace {
 
-constexpr const char* Rarities[] = {"common", "rare", "epic", "legendary", "mythic", "promo"};
-
-/// The gallery's own small catalogue and collection, alive as long as the scene.
-struct Catalogue {
-    std::vector<std::unique_ptr<CardRarityData>> rarities;
-    std::vector<std::unique_ptr<TournamentBattle::TournamentBattleAbility>> abilities;
-    std::vector<std::unique_ptr<CardData>> cards;
-    CardSet set;
+/// The gallery's own collection, alive as long as the scene, so what it plays never touches the player's.
+struct Collection {
     CollectionSave collection;
     PlayerSave player;
-
-    CardData& Card(const std::string& id, const std::string& name, int rarity, ColorCategory colour, int power,
-                   const std::string& ability) {
-        auto& card = *cards.emplace_back(std::make_unique<CardData>());
-        Json::Read(fmt::format(R"({{"colorCategory": {}, "baseRealPower": {}}})", static_cast<int>(colour), power),
-                   card, id);
-        card.guid = "gallery-" + id;
-        card.cardName = name;
-        card.rarity = rarities[static_cast<size_t>(rarity)].get();
-        const bool promo = id.find("-p") != std::string::npos;
-        card.cardSpriteReference = {"images/cards/brightwood/" + id};
-        card.set = &set;
-        card.cardIndex = promo ? 63 + 1 : std::stoi(id.substr(id.size() - 3));
-        auto& skill = *abilities.emplace_back(std::make_unique<TournamentBattle::TournamentBattleAbility>());
-        skill.displayName = ability;
-        static constexpr const char* Elements[] = {"tide", "ember", "spark", "leaf", "shade", "frost"};
-        skill.icon = {std::string("images/icons/ability_") + Elements[static_cast<int>(colour)]};
-        card.ability = &skill;
-        if (const Sprite* art = Sprite::Load(card.cardSpriteReference.path)) SpriteLoader::Add(art);
-        return card;
-    }
-
-    void Layered(CardData& card, const std::string& id) {
-        for (const char* layer : {"_back", "_front"})
-            if (const Sprite* art = Sprite::Load("images/cards/brightwood/" + id + layer)) SpriteLoader::Add(art);
-        card.parallaxBackgroundSprite = {"images/cards/brightwood/" + id + "_back"};
-        card.parallax3DSprite = {"images/cards/brightwood/" + id + "_front"};
-        card.overlaySpriteReference = {"images/cards/brightwood/" + id + "_front"};
-    }
-
-    Catalogue() {
-        for (int i = 0; i < 6; ++i) {
-            auto& rarity = *rarities.emplace_back(std::make_unique<CardRarityData>());
-            const std::string name = Rarities[i];
-            rarity.index = i;
-            rarity.displayName = name == "promo" ? "PROMO" : std::string(name.size(), ' ');
-            std::transform(name.begin(), name.end(), rarity.displayName.begin(), ::toupper);
-            rarity.badgeImage = {"images/frames/corner_" + name};
-            rarity.borderTexture = {"images/frames/frame_" + name};
-            rarity.defaultMaterial = "card";
-            rarity.shinyMaterial = "card:SHINY";
-            rarity.parallax3DMaterial = "card:PARALLAX";
-            rarity.evolutionMaterial = "card:EVOLVED";
-        }
-        set.cards.resize(63);
-    }
 };
+
+/// A card of the catalogue's first set, by its id.
+CardData& Card(const std::string& id) {
+    const std::string path = "ScriptableData/Cards/brightwood/" + id;
+    CardData* card = Resources::Load<CardData>(path);
+    if (!card) throw std::runtime_error("The card gallery needs " + path);
+    return *card;
+}
 
 struct Exhibit {
     const char* caption;
@@ -112,7 +68,7 @@ struct Exhibit {
 
 class Gallery : public Component {
 public:
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<Collection> own = std::make_unique<Collection>();
     Ref<Object> tilted;
     /// The flat card sits on the screen's canvas, over the darkened stage: it steps back while a card presents.
     Ref<CanvasGroup> flatCard;
@@ -125,7 +81,7 @@ public:
 
     /// The gallery plays with a collection of its own, never the player's.
     void UseOwnCollection() {
-        CollectionRules::Use(CollectionSections{.collection = &catalogue->collection, .player = &catalogue->player});
+        CollectionRules::Use(CollectionSections{.collection = &own->collection, .player = &own->player});
     }
 
 protected:
@@ -273,7 +229,6 @@ void BuildOverlay(Scene& scene) {
 void BuildCardGallery(Scene& scene) {
     Object& host = scene.CreateObject("Card Gallery");
     Gallery& gallery = host.Add<Gallery>();
-    Catalogue& c = *gallery.catalogue;
     gallery.UseOwnCollection();
 
     Object& camera = scene.CreateObject("Main Camera");
@@ -283,34 +238,20 @@ void BuildCardGallery(Scene& scene) {
     light.transform.SetEulerAngles({40, 30, 0});
     light.Add<DirectionalLight>().shadows = false;
 
-    CardData& common = c.Card("brightwood-001", "Mossnib", 0, ColorCategory::Green, 11, "Seed Volley");
-    CardData& rare = c.Card("brightwood-026", "Brooklet", 1, ColorCategory::Blue, 35, "Tidal Hug");
-    CardData& epic = c.Card("brightwood-039", "Crackletusk", 2, ColorCategory::Yellow, 57, "Thunder Clap");
-    CardData& legendary = c.Card("brightwood-047", "Blazemane", 3, ColorCategory::Red, 70, "Blaze Dash");
-    CardData& mythic = c.Card("brightwood-051", "Elderbloom", 4, ColorCategory::Green, 111, "Bramble Wall");
-    CardData& layered = c.Card("brightwood-052", "Auroramoth", 4, ColorCategory::White, 103, "Chill Breeze");
-    CardData& promo = c.Card("brightwood-p01", "Picnicat", 5, ColorCategory::Yellow, 42, "Zap Relay");
-    CardData& shiny = c.Card("brightwood-061", "Glimmer Mossnib", 1, ColorCategory::Green, 42, "Seed Volley");
-    CardData& evolved = c.Card("brightwood-059", "Solarmane", 4, ColorCategory::Red, 100, "Blaze Dash");
-    CardData& rivervast = c.Card("brightwood-053", "Rivervast", 2, ColorCategory::Blue, 65, "Tidal Hug");
-    shiny.variant = CardData::Variant::Shiny;
-    shiny.shinyValue1 = 0.9f;
-    shiny.shinyValue2 = 2;
-    layered.variant = CardData::Variant::Parallax3D;
-    c.Layered(layered, "brightwood-052");
-    evolved.previousEvolutionCard = &legendary;
-    c.Layered(evolved, "brightwood-059");
-    rivervast.previousEvolutionCard = &rare;
-    c.Layered(rivervast, "brightwood-053");
-    // Brooklet grows by three duplicates into Rivervast; Crackletusk gains power with each of two.
-    rare.upgradeTiers = {
-        {.realPowerIncrement = 5}, {.realPowerIncrement = 5}, {.realPowerIncrement = 5, .evolutionCard = &rivervast}};
-    epic.upgradeTiers = {{.realPowerIncrement = 6}, {.realPowerIncrement = 6}};
+    CardData& common = Card("brightwood-001");
+    CardData& rare = Card("brightwood-026");
+    CardData& epic = Card("brightwood-039");
+    CardData& legendary = Card("brightwood-047");
+    CardData& mythic = Card("brightwood-051");
+    CardData& promo = Card("brightwood-p01");
+    CardData& shiny = Card("brightwood-061");
+    CardData& layered = Card("brightwood-052");
+    CardData& evolved = Card("brightwood-059");
+    CardData& upgradable = Card("brightwood-040");
+    // Pondle gains power with each duplicate; Brooklet's next duplicate is its evolving step.
     auto rules = CollectionRules::Current();
+    rules.AddCardToGlobalCollection(&upgradable);
     rules.AddCardToGlobalCollection(&rare);
-    rules.AddCardToGlobalCollection(&epic);
-    // Two duplicates in, Brooklet's next one is the evolving step.
-    rules.AddCard(&rare);
     rules.AddCard(&rare);
 
     Object& table = scene.CreateObject("Table");
@@ -332,9 +273,9 @@ void BuildCardGallery(Scene& scene) {
     CompletedCard& outlined = Show(table, promo, {dx, -dy}, "Outlined");
     outlined.Graphic()->state = CardGraphic::State::CompletedNoLayout;
     outlined.Graphic()->SetGraphic();
-    gallery.upgradeSource = Reveal(table, epic, {-dx, -2 * dy}, "Upgrade");
+    gallery.upgradeSource = Reveal(table, upgradable, {-dx, -2 * dy}, "Upgrade");
     gallery.evolveSource = Reveal(table, rare, {0, -2 * dy}, "Evolution");
-    gallery.upgradable = &epic;
+    gallery.upgradable = &upgradable;
     gallery.evolving = &rare;
 
     BuildStage(scene);
