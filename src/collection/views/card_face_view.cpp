@@ -75,8 +75,8 @@ void BuildPower(Object& face, CompletedCardUI& ui) {
 void BuildAbility(Object& face, CompletedCardUI& ui) {
     Image& pill = Picture(face, "Ability", {3, -127}, {212, 32}, Sprite::Load("images/frames/ability_pill"));
     ui.abilityIconContainer = pill.GetObject();
-    ui.abilityIcon = Picture(pill.GetObject(), "AbilityIcon", {-91, 0}, {34, 34});
-    Label& name = Words(pill.GetObject(), "AbilityText", {10, 0}, {176, 26}, Small(17, HorizontalAlignment::Left));
+    ui.abilityIcon = Picture(pill.GetObject(), "AbilityIcon", {-86, 0}, {30, 30});
+    Label& name = Words(pill.GetObject(), "AbilityText", {14, 0}, {172, 26}, Small(17, HorizontalAlignment::Left));
     name.color = Theme::Ink;
     ui.abilityText = name;
 }
