@@ -16,10 +16,12 @@
 #include "collection/views/card_view_builder.h"
 #include "collection/views/completed_card.h"
 #include "collection/views/unpacked_card.h"
+#include "collection/views/unpacked_card_ui.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/sections/collection_save.h"
 #include "core/saves/sections/player_save.h"
 #include "core/services/caches/sprite_loader.h"
+#include "core/services/random/range.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
@@ -72,12 +74,19 @@ public:
     Ref<Object> tilted;
     /// The flat card sits on the screen's canvas, over the darkened stage: it steps back while a card presents.
     Ref<CanvasGroup> flatCard;
-    Ref<UnpackedCard> upgradeSource, evolveSource;
+    Ref<UnpackedCard> fresh, upgradeSource, evolveSource;
     CardData* upgradable = nullptr;
     CardData* evolving = nullptr;
 
     void PlayUpgrade() { Play(upgradable, upgradeSource); }
     void PlayEvolution() { Play(evolving, evolveSource); }
+    /// Reveals the common card as the last new card of a pack: its NEW badge, its rarity and the share of players.
+    void PlayReveal() {
+        if (!fresh || !fresh->UI() || !fresh->cardData || _playing) return;
+        _playing = true;
+        fresh->UI()->playersPercentageByRarity[fresh->cardData->rarity] = RangeFloat(62, 71);
+        StartRoutine(Reveal(*fresh));
+    }
 
     /// The gallery plays with a collection of its own, never the player's.
     void UseOwnCollection() {
@@ -105,6 +114,19 @@ private:
         if (!card || !source || !manager || _playing || !UpgradeSystem::CardUpgradeManager::CanUpgrade(*card)) return;
         _playing = true;
         StartRoutine(Present(*manager, *card, source->GetObject()));
+    }
+
+    Routine Reveal(UnpackedCard& card) {
+        Transform& place = card.GetTransform();
+        const glm::vec3 home = place.LocalPosition();
+        Object* caption = card.GetObject().Find("Caption");
+        if (caption) caption->SetActive(false);
+        co_await Tweens::LocalMove(place, {0, 1.5f, -34}, 0.4f).Ease(Ease::OutCubic);
+        card.ShowAnimations(true);
+        co_await Wait::Seconds(3.4f);
+        co_await Tweens::LocalMove(place, home, 0.4f).Ease(Ease::InOutCubic);
+        if (caption) caption->SetActive(true);
+        _playing = false;
     }
 
     Routine Present(UpgradeSystem::CardUpgradeManager& manager, CardData& card, Object& source) {
@@ -146,11 +168,11 @@ CompletedCard& Show(Object& table, CardData& card, glm::vec2 at, const std::stri
     return view;
 }
 
-UnpackedCard& Reveal(Object& table, CardData& card, glm::vec2 at, const std::string& caption) {
+UnpackedCard& Reveal(Object& table, CardData& card, glm::vec2 at, const std::string& caption, bool duplicate = true) {
     UnpackedCard& view = CardViews::BuildUnpackedCard(table, caption);
     view.GetTransform().SetLocalPosition({at, 0});
     view.cardData = &card;
-    view.isDuplicate = true;
+    view.isDuplicate = duplicate;
     Caption(view.GetObject(), caption);
     return view;
 }
@@ -256,7 +278,7 @@ void BuildCardGallery(Scene& scene) {
 
     Object& table = scene.CreateObject("Table");
     const float dx = 7.3f, dy = 10.6f;
-    Show(table, common, {-dx, 2 * dy}, "Common");
+    gallery.fresh = Reveal(table, common, {-dx, 2 * dy}, "Common", false);
     Show(table, rare, {0, 2 * dy}, "Rare");
     Show(table, epic, {dx, 2 * dy}, "Epic");
     Show(table, legendary, {-dx, dy}, "Legendary");
@@ -297,6 +319,9 @@ void BuildCardGallery(Scene& scene) {
     Button& evolve = Kit::PlayButton(canvas, "EvolveButton", "Evolve", Anchor::Bottom, {250, 60});
     Localize(evolve.GetObject(), LocalizedString("Cards", "gallery-evolve"));
     evolve.OnClick.Add(&gallery, [&gallery] { gallery.PlayEvolution(); });
+    Button& reveal = Kit::UtilityButton(canvas, "RevealButton", "Reveal", Anchor::TopRight, {-40, -40});
+    Localize(reveal.GetObject(), LocalizedString("Cards", "gallery-reveal"));
+    reveal.OnClick.Add(&gallery, [&gallery] { gallery.PlayReveal(); });
     Kit::IconButton(canvas, "BackButton", Kit::Icon::Arrow, Kit::ButtonColour::Utility, 110, Anchor::TopLeft,
                     {40, -40});
 }

@@ -28,7 +28,7 @@ void Sign(const char* name, float z, float side, glm::vec4 colour) {
 }
 
 // Words on a card behind another card must not show through the one in front.
-TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndOneInFrontIsNot) {
+TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndANearerOneDrawsOverAFartherOne) {
     VirtualClock clock{UtcTime{}};
     Host host(clock, {.assets = BakedAssetsPath(), .size = {100, 100}, .offscreen = true, .silent = true});
     ShaderLibrary shaders(BakedAssetsPath() / "shaders");
@@ -41,8 +41,9 @@ TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndOneInFrontIsN
     auto red = std::make_shared<Material>(shaders.Get("standard:UNLIT"));
     red->SetColor("_BaseColor", glm::vec4(1, 0, 0, 1));
     renderer.material = red;
-    Sign("Behind", 2, 8, glm::vec4(1));
+    // Made nearest first: the far sign must still draw first, or it would cover the near one.
     Sign("Before", -2, 1, glm::vec4(0, 1, 0, 1));
+    Sign("Behind", 2, 8, glm::vec4(1));
     host.Frame(false);
 
     const PixelImage image = host.Capture();
