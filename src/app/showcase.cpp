@@ -1,7 +1,6 @@
 #include "app/showcase.h"
 
 #include "app/game.h"
-
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
