@@ -42,6 +42,8 @@
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_tweens.h"
+#include "sdk/core/banner_safe_area.h"
+#include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/text.h"
@@ -313,10 +315,13 @@ void BuildCardGallery(Scene& scene) {
     gallery.flatCard = flat.GetObject().Add<CanvasGroup>();
     Kit::BodyText(canvas, "UI Caption", "UI card", Kit::Theme::Text::Caption, Anchor::Centre, {260, 50}, {278, -852})
         .color = Kit::Theme::Hex(0xCDB8F5);
-    Button& upgrade = Kit::PlayButton(canvas, "UpgradeButton", "Upgrade", Anchor::Bottom, {-250, 60});
+    // The buttons sit just above the banner strip, and keep clear of it whenever it is up.
+    Object& safeArea = Kit::Rect(canvas, "SafeArea", Anchor::Stretch, {0, 0});
+    safeArea.Add<KivoGames::KivoPlumo::BannerSafeAreaHelper>();
+    Button& upgrade = Kit::PlayButton(safeArea, "UpgradeButton", "Upgrade", Anchor::Bottom, {-250, 16});
     Localize(upgrade.GetObject(), LocalizedString("Cards", "gallery-upgrade"));
     upgrade.OnClick.Add(&gallery, [&gallery] { gallery.PlayUpgrade(); });
-    Button& evolve = Kit::PlayButton(canvas, "EvolveButton", "Evolve", Anchor::Bottom, {250, 60});
+    Button& evolve = Kit::PlayButton(safeArea, "EvolveButton", "Evolve", Anchor::Bottom, {250, 16});
     Localize(evolve.GetObject(), LocalizedString("Cards", "gallery-evolve"));
     evolve.OnClick.Add(&gallery, [&gallery] { gallery.PlayEvolution(); });
     Button& reveal = Kit::UtilityButton(canvas, "RevealButton", "Reveal", Anchor::TopRight, {-40, -40});
