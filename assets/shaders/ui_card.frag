@@ -5,6 +5,7 @@ precision highp float;
 #include "sprite_clip.glsl"
 
 uniform sampler2D _ArtworkTex;   // = white
+uniform vec4 _Art_Window;        // = 0 0 1 1
 uniform sampler2D _BorderTex;    // = clear
 uniform vec4 _BorderColor;       // = 1 1 1 1
 uniform sampler2D _HoloMaskTex;  // = white
@@ -21,7 +22,8 @@ out vec4 fragColor;
 vec3 Rainbow(float phase) { return 0.5 + 0.5 * cos(6.28318 * (phase + vec3(0.0, 0.33, 0.67))); }
 
 void main() {
-    vec4 art = texture(_ArtworkTex, v_Uv);
+    // The art fills the border's window, not the whole card; outside it the border covers what it shows.
+    vec4 art = texture(_ArtworkTex, clamp((v_Uv - _Art_Window.xy) / _Art_Window.zw, 0.0, 1.0));
     vec4 border = texture(_BorderTex, v_Uv);
     vec3 colour = mix(art.rgb, border.rgb * _BorderColor.rgb, border.a);
     if (_ShinyValue1 > 0.0) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/boot_scene.h"
+#include "app/card_gallery.h"
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
 #include "app/showcase.h"
@@ -120,6 +121,11 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         Kit::BuildKitGallery(scene);
         // The gallery's back arrow returns to the main scene.
         if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
+    });
+    world.RegisterScene(CardGalleryScene, "CardGallery", [](Scene& scene) {
+        BuildCardGallery(scene);
+        if (Object* back = scene.Find("Canvas/BackButton"))
             back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
     });
     world.LoadScene(BootScene);
