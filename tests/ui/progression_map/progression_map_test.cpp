@@ -53,7 +53,7 @@ protected:
     static bool Reached(const ProgressionMapSectionUI& section) { return !section.CheckPoint().lockedUI->ActiveSelf(); }
     bool Lit(const std::string& key) const {
         const auto* dots = map->path->DotsOf(key);
-        return dots && !dots->empty() && glm::distance(dots->front()->color, map->path->lightColor) < 1e-4f;
+        return dots && !dots->empty() && dots->front()->color == map->path->lightColor;
     }
 
     // Card previews draw with the game's card material.
