@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "collection/catalogue/card_set.h"
-#include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_pool.h"
 #include "collection/save/collection_rules.h"
 #include "collection/views/card_preview_ui.h"
@@ -149,7 +148,8 @@ void ProgressionMapUI::ScrollTo(const Object& target) {
 
 Sequence ProgressionMapUI::PlayHitFoundAnimation(CardData& hitCard) {
     const CollectionRules collection = CollectionRules::Current();
-    PackPool* pool = GlobalData::GetSet(collection.CurrentSetIndex()).packPools.at(collection.CurrentPackPoolIndex());
+    PackPool* pool = collection.CurrentPackPool();
+    if (!pool) return Tweens::NewSequence();
     const int a = collection.CalculateHitsAmount(*pool);
     if (!_currentSection || a >= static_cast<int>(_currentSection->CardCheckpoints().size()))
         return Tweens::NewSequence();
