@@ -2,11 +2,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/content_check/content_check.h"
 #include "app/game.h"
-#include "engine/data/resources.h"
-
-// Every authored object lies below this folder of the assets.
-constexpr const char* AuthoredRoot = "ScriptableData";
 
 int main(int argc, char** argv) {
     CLI::App app(
@@ -21,22 +18,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegisterGameTypes();
-    Resources::SetRoot(assets);
-
-    int faults = 0, checked = 0;
-    const std::filesystem::path root = assets / AuthoredRoot;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        const std::string path = std::filesystem::relative(entry.path(), assets).replace_extension().generic_string();
-        ++checked;
-        try {
-            Resources::LoadAsset(path);
-        } catch (const std::exception& fault) {
-            std::cout << fault.what() << '\n';
-            ++faults;
-        }
-    }
-    std::cout << checked << " files checked, " << faults << (faults == 1 ? " fault" : " faults") << '\n';
-    return faults ? 1 : 0;
+    const std::vector<ContentFault> faults = CheckContent(assets);
+    for (const ContentFault& fault : faults) std::cout << fault.Describe() << '\n';
+    std::cout << faults.size() << (faults.size() == 1 ? " fault" : " faults") << '\n';
+    return faults.empty() ? 0 : 1;
 }

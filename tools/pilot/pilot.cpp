@@ -9,6 +9,7 @@
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/tasks/tasks.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -112,7 +113,10 @@ void Pilot::Frame() {
     if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) std::_Exit(0);
     const auto start = std::chrono::steady_clock::now();
     _game->GetHost().Frame(false);
-    if (_realPace) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
+    if (_realPace)
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
+    else
+        Tasks::WaitForWorkers();  // work begun in a frame is done by the next, as on a fast device
 }
 
 void Pilot::Frames(int count) {

@@ -133,6 +133,7 @@ struct BundleLoader {
             if (Loaded(one.path)) continue;  // another load brought it in meanwhile
             try {
                 made[one.path] = Finish(*FindIn(files, one.path), one);
+                one.prepared.reset();  // the decoded pixels are in the object now: let them go before the next
             } catch (const std::exception& failure) {
                 co_return Failed(key, "Can't decode " + one.path + ": " + failure.what());
             }

@@ -1,5 +1,6 @@
 #include "engine/host/host.h"
 
+#include <malloc.h>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -77,6 +78,16 @@ std::vector<DrawItem> Gather(SpriteKit& sprites) {
     return items;
 }
 
+// The image with its rows from the bottom up, as textures take them.
+PixelImage BottomUp(PixelImage image) {
+    const size_t rowBytes = static_cast<size_t>(image.size.x) * 4;
+    for (int top = 0, bottom = image.size.y - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowBytes),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
+    return image;
+}
+
 }  // namespace
 
 Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
@@ -91,16 +102,22 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
     _ui = std::make_unique<UiRenderer>(*_renderer, *_shaders);
     _audio = _options.silent ? Audio::AudioDevice::OpenSilent() : Audio::AudioDevice::Open();
     AudioSystem::SetDevice(_audio.get());
-    // Pictures in bundles are unpacked on the loading thread and become textures on this one.
+    // Pictures in bundles are unpacked and turned bottom-up on the loading thread, so the main thread only uploads
+    // them. They are the card art, drawn at or above its size, so they go without mipmaps, which would cost a
+    // third more memory and most of the upload time.
+    // Unpacked pictures are large and short-lived: mapping each block of 256 KiB or more on its own gives its memory
+    // back when it is freed, where the allocator would otherwise keep it (the preload's peak is 140 MB, not 230).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Bundles::SetFolder(_options.assets);
-    Bundles::SetDecoder(".png",
-                        {.prepare = [](std::string_view bytes) -> std::any {
-                             return std::make_shared<PixelImage>(PixelImage::Decode(bytes, "a bundled picture"));
-                         },
-                         .finish = [](const BundleAsset&, std::any& prepared) -> std::any {
-                             const auto& image = std::any_cast<std::shared_ptr<PixelImage>&>(prepared);
-                             return std::shared_ptr<Texture>(Texture::FromImage(*image));
-                         }});
+    Bundles::SetDecoder(
+        ".png", {.prepare = [](std::string_view bytes) -> std::any {
+                     return std::make_shared<PixelImage>(BottomUp(PixelImage::Decode(bytes, "a bundled picture")));
+                 },
+                 .finish = [](const BundleAsset&, std::any& prepared) -> std::any {
+                     const auto& image = std::any_cast<std::shared_ptr<PixelImage>&>(prepared);
+                     return std::make_shared<Texture>(image->size, TextureFormat::RGBA8, image->rgba,
+                                                      TextureSettings{.mipmaps = false});
+                 }});
     Input::Reset();
     EventSystem::Reset();
     FitScreen();

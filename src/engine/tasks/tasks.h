@@ -61,6 +61,10 @@ Task<std::decay_t<T>> FromResult(T value) {
 
 Task<void> Completed();
 
+/// Blocks until the worker threads have no work queued or running. A headless run that steps virtual time as fast
+/// as it can calls it between frames, so work off the main thread takes no virtual time and runs repeat.
+void WaitForWorkers();
+
 /// Waits `seconds` of real time, which goes on while the game is paused.
 Task<void> Delay(float seconds, CancellationToken token = {});
 

@@ -34,8 +34,14 @@ public:
         {
             std::lock_guard lock(_mutex);
             _queue.push_back(std::move(work));
+            ++_unfinished;
         }
         _wake.notify_one();
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _unfinished == 0; });
     }
 
 private:
@@ -51,11 +57,15 @@ private:
             }
             // The work records its own exceptions; anything else must not end the thread.
             Log::Guarded("worker thread", work);
+            std::lock_guard lock(_mutex);
+            if (--_unfinished == 0) _idle.notify_all();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
+    int _unfinished = 0;  // queued or running
     std::deque<std::function<void()>> _queue;
     bool _stopping = false;
     std::vector<std::thread> _threads;
@@ -71,3 +81,5 @@ WorkerPool& Pool() {
 void Submit(std::function<void()> work) { Pool().Submit(std::move(work)); }
 
 }  // namespace TaskDetail
+
+void Tasks::WaitForWorkers() { TaskDetail::Pool().WaitUntilIdle(); }

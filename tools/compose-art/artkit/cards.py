@@ -61,6 +61,19 @@ PLATE = "M6 246Q70 232 126 244T246 240V346H6Z"
 RARITY_LABEL = {"common": "COMMON", "rare": "RARE", "epic": "EPIC", "legendary": "LEGENDARY", "mythic": "MYTHIC",
                 "promo": "PROMO"}
 ABILITY_ICON = {"leaf": "guard", "tide": "splash", "spark": "chain", "ember": "flare", "shade": "dream", "frost": "chill"}
+# Each ability's glyph (art/creatures/look_defs.svg "ability-<glyph>"); the catalogue gives it as the ability's icon.
+ABILITY_GLYPH = {
+    "Ripple Shield": "splash", "Bubble Burst": "bubbles", "Tidal Hug": "hug",
+    "Cinder Toss": "flare", "Warm Glow": "sun", "Blaze Dash": "dash",
+    "Static Snap": "chain", "Zap Relay": "bolt", "Thunder Clap": "thunder",
+    "Seed Volley": "seeds", "Sap Mend": "mend", "Bramble Wall": "guard",
+    "Shadow Step": "step", "Night Veil": "dream", "Lullaby": "lullaby",
+    "Icicle Rain": "icicles", "Chill Breeze": "chill", "Snow Shelter": "shelter",
+}
+GLYPH_ELEMENT = {"splash": "tide", "bubbles": "tide", "hug": "tide", "flare": "ember", "sun": "ember",
+                 "dash": "ember", "chain": "spark", "bolt": "spark", "thunder": "spark", "seeds": "leaf",
+                 "mend": "leaf", "guard": "leaf", "step": "shade", "dream": "shade", "lullaby": "shade",
+                 "icicles": "frost", "chill": "frost", "shelter": "frost"}
 
 
 def display_text(x, y, text, size, fill="#fff", anchor="start"):
@@ -92,7 +105,7 @@ def whole_card(card, g, number, total):
     if "ability" in card:
         colour = SKY_PLATE[element][1]
         body.append('<rect x="26" y="290" width="206" height="26" rx="13" fill="#FFF4DC" class="ink" stroke-width="3"/>'
-                    f'<use href="#ability-{ABILITY_ICON[element]}" transform="translate(35 303)" color="{colour}"/>'
+                    f'<use href="#ability-{ABILITY_GLYPH.get(card["ability"], ABILITY_ICON[element])}" transform="translate(35 303)" color="{colour}"/>'
                     f'<text x="56" y="309" font-size="17" font-weight="800" fill="{INK}">{card["ability"]}</text>')
     name = card["name"]
     # The name must stop short of the power seal: M PLUS 2 Black runs about 0.68 em a letter.

@@ -1,6 +1,6 @@
 """Everything around the creatures: frames and plates the game lays over card art, the card back, badges,
 icons, pack wrappers, promo boxes and binder covers."""
-from .cards import PLATE, UNIT, creature, display_text
+from .cards import ABILITY_GLYPH, GLYPH_ELEMENT, PLATE, SKY_PLATE, UNIT, creature, display_text
 from .geometry import INK, rrect
 from .palette import ELEMENTS
 
@@ -154,10 +154,14 @@ FACE_ICON = {"leaf": "guard", "tide": "splash", "spark": "chain", "ember": "flar
 
 ICONS = {f"element_{e}": f"icon-{e}" for e in ELEMENTS} | {
     "currency_money": "icon-coin", "currency_gem": "icon-gem", "currency_ticket": "icon-ticket",
-    "currency_trophy": "icon-trophy"} | {f"badge_{r}": f"badge-{r}" for r in RARITIES}
+    "currency_trophy": "icon-trophy"} | {f"badge_{r}": f"badge-{r}" for r in RARITIES} | {
+    f"ability_{glyph}": f"ability-{glyph}" for glyph in ABILITY_GLYPH.values()}
 
 
 def icon(ref):
+    if ref.startswith("ability-"):  # drawn at name-plate size, in its element's colour as on the card
+        colour = SKY_PLATE[GLYPH_ELEMENT[ref.removeprefix("ability-")]][1]
+        return f'<use href="#{ref}" transform="translate(36 36) scale(2.15)" color="{colour}"/>'
     scale = 1.45 if ref.startswith("badge-") else 1.0  # badges are drawn small for the card's corner
     return f'<use href="#{ref}" transform="translate(36 36) scale({scale})"/>'
 

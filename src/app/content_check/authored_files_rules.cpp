@@ -1,0 +1,156 @@
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/content_check/content_rules.h"
+#include "engine/data/json.h"
+#include "engine/data/resources.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json ReadJson(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return ordered_json::parse(stream, nullptr, false);
+}
+
+// The languages of the string tables, from the locales file.
+std::vector<std::string> Languages(const std::filesystem::path& assets) {
+    std::vector<std::string> codes;
+    const ordered_json locales = ReadJson(assets / "l10n" / "locales.json");
+    if (locales.is_object() && locales.contains("locales"))
+        for (const auto& locale : locales["locales"]) codes.push_back(locale.value("code", ""));
+    return codes;
+}
+
+using StringTables = std::map<std::string, ordered_json>;
+
+class FileWalk {
+public:
+    FileWalk(ContentContext& context, StringTables& tables, std::string file)
+        : _context(context), _tables(tables), _file(std::move(file)) {}
+
+    // Reports each key of the file that writing the loaded object back leaves out: a key its class doesn't know.
+    void UnknownKeys(const ordered_json& authored, const ordered_json& known, const std::string& at) {
+        if (authored.is_object() && known.is_object()) {
+            for (const auto& [key, value] : authored.items()) {
+                if (at.empty() && key == "type") continue;
+                const std::string field = at.empty() ? key : at + "." + key;
+                if (!known.contains(key))
+                    _context.Fault(_file, field, "an unknown key", "only the fields of its class");
+                else
+                    UnknownKeys(value, known[key], field);
+            }
+        } else if (authored.is_array() && known.is_array()) {
+            for (size_t i = 0; i < std::min(authored.size(), known.size()); ++i)
+                UnknownKeys(authored[i], known[i], at + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    // Pictures, sounds, string keys and materials that the file names.
+    void Names(const ordered_json& value, const std::string& at, const std::vector<std::string>& languages) {
+        if (value.is_object()) {
+            if (value.size() == 2 && value.contains("table") && value.contains("entry"))
+                return StringKey(value, at, languages);
+            for (const auto& [key, child] : value.items()) {
+                const std::string field = at.empty() ? key : at + "." + key;
+                if (child.is_string() && IsMaterialField(key)) Material(child.get<std::string>(), field);
+                Names(child, field, languages);
+            }
+        } else if (value.is_array()) {
+            for (size_t i = 0; i < value.size(); ++i) Names(value[i], at + "[" + std::to_string(i) + "]", languages);
+        } else if (value.is_string()) {
+            const std::string text = value.get<std::string>();
+            if (text.starts_with("images/") && !Exists(text + ".png"))
+                _context.Fault(_file, at, "\"" + text + "\"", "a picture baked into the assets folder");
+            if (text.starts_with("sounds/") && !SoundExists(text))
+                _context.Fault(_file, at, "\"" + text + "\"", "a sound baked into the assets folder");
+        }
+    }
+
+private:
+    static bool IsMaterialField(const std::string& key) { return key.ends_with("Material") || key == "badgeMat"; }
+
+    bool Exists(const std::string& path) const { return std::filesystem::is_regular_file(_context.assets / path); }
+
+    bool SoundExists(const std::string& path) const {
+        for (const char* extension : {".wav", ".ogg"})
+            if (Exists(path + extension)) return true;
+        return false;
+    }
+
+    void Material(const std::string& name, const std::string& field) {
+        if (!name.empty() && !Exists("shaders/" + name + ".frag"))
+            _context.Fault(_file, field, "\"" + name + "\"", "the name of a shader in shaders/");
+    }
+
+    void StringKey(const ordered_json& value, const std::string& at, const std::vector<std::string>& languages) {
+        const std::string table = value["table"].is_string() ? value["table"].get<std::string>() : "";
+        const std::string entry = value["entry"].is_string() ? value["entry"].get<std::string>() : "";
+        if (table.empty() && entry.empty()) return;  // no text
+        for (const std::string& language : languages) {
+            const ordered_json& strings = Table(language, table);
+            if (!strings.is_object() || !strings.contains(entry))
+                _context.Fault(_file, at, table + "/" + entry,
+                               "an entry of the string table l10n/" + language + "/" + table + ".json");
+        }
+    }
+
+    const ordered_json& Table(const std::string& language, const std::string& table) {
+        const std::string key = language + "/" + table;
+        auto found = _tables.find(key);
+        if (found == _tables.end())
+            found = _tables.emplace(key, ReadJson(_context.assets / "l10n" / language / (table + ".json"))).first;
+        return found->second;
+    }
+
+    ContentContext& _context;
+    StringTables& _tables;  // read once for all files
+    std::string _file;
+};
+
+// Every entry of a string table is there in every language, so code may ask for any of them.
+void EveryLanguageHasEveryEntry(ContentContext& context, const std::vector<std::string>& languages) {
+    std::map<std::string, std::map<std::string, std::set<std::string>>> entries;  // table -> language -> keys
+    for (const std::string& language : languages) {
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(context.assets / "l10n" / language, error)) {
+            if (file.path().extension() != ".json") continue;
+            auto& keys = entries[file.path().stem().string()][language];
+            const ordered_json table = ReadJson(file.path());
+            if (!table.is_object())
+                context.Fault("l10n/" + language + "/" + file.path().filename().string(), "", "not an object",
+                              "entry -> text");
+            else
+                for (const auto& [key, text] : table.items()) keys.insert(key);
+        }
+    }
+    for (const auto& [table, byLanguage] : entries)
+        for (const std::string& language : languages)
+            for (const auto& [other, keys] : byLanguage)
+                for (const std::string& key : keys) {
+                    const auto found = byLanguage.find(language);
+                    if (found == byLanguage.end() || !found->second.contains(key))
+                        context.Fault("l10n/" + language + "/" + table + ".json", key, "missing",
+                                      "every entry that l10n/" + other + "/" + table + ".json has");
+                }
+}
+
+}  // namespace
+
+void ContentRules::AuthoredFiles(ContentContext& context) {
+    const std::vector<std::string> languages = Languages(context.assets);
+    if (languages.empty()) context.Fault("l10n/locales.json", "locales", "empty", "at least one language");
+    EveryLanguageHasEveryEntry(context, languages);
+    StringTables tables;
+    for (Asset* object : context.objects) {
+        const std::string file = object->AssetPath() + ".json";
+        const ordered_json authored = ReadJson(context.assets / file);
+        const ordered_json known = ordered_json::parse(Json::Write(*object), nullptr, false);
+        FileWalk walk(context, tables, file);
+        walk.UnknownKeys(authored, known, "");
+        walk.Names(authored, "", languages);
+    }
+}

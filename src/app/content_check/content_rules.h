@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/content_check/content_check.h"
+
+class Asset;
+
+/// What the content rules share: the assets folder, every authored object that loaded, and the faults found.
+struct ContentContext {
+    std::filesystem::path assets;
+    std::vector<Asset*> objects;
+    std::vector<ContentFault> faults;
+
+    void Fault(const Asset* where, std::string field, std::string found, std::string allowed);
+    void Fault(std::string file, std::string field, std::string found, std::string allowed);
+
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> found;
+        for (Asset* object : objects)
+            if (T* typed = dynamic_cast<T*>(object)) found.push_back(typed);
+        return found;
+    }
+};
+
+/// The rules, one idea each; they run in this order, after the catalogue has been linked.
+namespace ContentRules {
+
+/// No unknown keys; every picture, sound and string key that a file names exists; materials name shaders.
+void AuthoredFiles(ContentContext& context);
+/// Guids unique and well formed; the sets in the root's order; one object for each currency.
+void Root(ContentContext& context);
+/// Every ownable card in exactly one set and obtainable; promo cards only from boxes; availabilities agree.
+void Ownership(ContentContext& context);
+/// What the card views read of shiny, parallax and evolved cards.
+void Variants(ContentContext& context);
+/// Abilities, multipliers and powers.
+void Powers(ContentContext& context);
+/// Upgrade tiers and evolution chains.
+void Upgrades(ContentContext& context);
+/// Each pool's packs, cards and promo box.
+void Pools(ContentContext& context);
+/// Packs: where they are named, their items, extras and price.
+void Packs(ContentContext& context);
+/// The odds a pack shows against what its recipe really draws.
+void Odds(ContentContext& context);
+/// The level table.
+void Levels(ContentContext& context);
+/// Enough cards of every colour and battle type for the largest mini-game level.
+void MiniGameSupply(ContentContext& context);
+
+}  // namespace ContentRules

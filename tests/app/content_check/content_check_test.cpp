@@ -1,0 +1,307 @@
+#include "app/content_check/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "engine/data/resources.h"
+#include "support/paths.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+void RegisterTypesOnce() {
+    static const bool registered = (RegisterGameTypes(), true);
+    (void)registered;
+}
+
+/// A copy of the shipped content that a test may break: the authored files, string tables and shaders are copied,
+/// the baked pictures and sounds linked.
+class ContentCopy {
+public:
+    ContentCopy() {
+        for (const char* folder : {"ScriptableData", "l10n", "shaders"})
+            fs::copy(BakedAssetsPath() / folder, Root() / folder, fs::copy_options::recursive);
+        for (const char* folder : {"images", "sounds"})
+            fs::create_directory_symlink(BakedAssetsPath() / folder, Root() / folder);
+    }
+
+    const fs::path& Root() const { return _folder.Path(); }
+
+    /// Changes one file (a path below the assets folder, with its extension) in place.
+    void Edit(const std::string& file, const std::function<void(ordered_json&)>& change) const {
+        ordered_json json = ordered_json::parse(std::ifstream(Root() / file));
+        change(json);
+        std::ofstream(Root() / file) << json.dump(2);
+    }
+
+    void Copy(const std::string& from, const std::string& to) const { fs::copy_file(Root() / from, Root() / to); }
+
+private:
+    TempFolder _folder;
+};
+
+struct Breakage {
+    const char* name;
+    /// The file the fault must name, and a text its field, value or allowance must hold.
+    const char* file;
+    const char* mention;
+    std::function<void(const ContentCopy&)> breakIt;
+};
+
+void PrintTo(const Breakage& breakage, std::ostream* out) { *out << breakage.name; }
+
+std::string Cards(const char* id) {
+    const std::string set = std::string(id).substr(0, std::string(id).find('-'));
+    return "ScriptableData/Cards/" + set + "/" + id + ".json";
+}
+
+std::string Ref(const char* id) {
+    const std::string set = std::string(id).substr(0, std::string(id).find('-'));
+    return "ScriptableData/Cards/" + set + "/" + id;
+}
+
+// Drops the elements of a JSON array that match.
+void EraseWhere(ordered_json& array, const std::function<bool(const ordered_json&)>& match) {
+    ordered_json kept = ordered_json::array();
+    for (const auto& element : array)
+        if (!match(element)) kept.push_back(element);
+    array = kept;
+}
+
+// Entry `key` of a dictionary authored as {"_list": [{"key", "value"}]}.
+ordered_json& Entry(ordered_json& dictionary, const ordered_json& key) {
+    for (auto& entry : dictionary["_list"])
+        if (entry["key"] == key) return entry["value"];
+    throw std::out_of_range("no such key");
+}
+
+const Breakage Breakages[] = {
+    {"DuplicateGuid", "brightwood-039.json", "a guid no other object has",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("brightwood-002"), [](ordered_json& j) { j["guid"] = "7988300a0e505bcebb6a0ef1777216e4"; });
+     }},
+    {"SetLeftOutOfTheRoot", "Global Data.json", "every set",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Global Data.json", [](ordered_json& j) { j["sets"].erase(1); });
+     }},
+    {"SecondMoney", "Currencies", "exactly one",
+     [](const ContentCopy& c) {
+         c.Copy("ScriptableData/Currencies/Money.json", "ScriptableData/Currencies/Coins.json");
+         c.Edit("ScriptableData/Currencies/Coins.json",
+                [](ordered_json& j) { j["guid"] = "00000000000000000000000000000001"; });
+     }},
+    {"CardInTwoSets", "brightwood-001.json", "exactly once",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Sets/Tidecrest.json",
+                [](ordered_json& j) { j["cards"].push_back(Ref("brightwood-001")); });
+     }},
+    {"CardNoPoolDeals", "brightwood-002.json", "a way to have it",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/CardPools/moss-hollow-commons.json", [](ordered_json& j) {
+             EraseWhere(j["cards"], [](const ordered_json& card) { return card == Ref("brightwood-002"); });
+         });
+     }},
+    {"PromoCardInAPack", "brightwood-p01.json", "Promo cards only from promo boxes",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/CardPools/moss-hollow-commons.json",
+                [](ordered_json& j) { j["cards"].push_back(Ref("brightwood-p01")); });
+     }},
+    {"AvailabilityDisagrees", "brightwood-001.json", "packsAvailability",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("brightwood-001"), [](ordered_json& j) { j["packsAvailability"].erase(0); });
+     }},
+    {"TooFewOfAColour", "Sets/Tidecrest.json", "colour category 5",
+     [](const ContentCopy& c) {
+         for (const char* id : {"tidecrest-014", "tidecrest-017", "tidecrest-018", "tidecrest-024", "tidecrest-034",
+                                "tidecrest-035", "tidecrest-036", "tidecrest-049"})
+             c.Edit(Cards(id), [](ordered_json& j) { j["colorCategory"] = 0; });
+     }},
+    {"HitOfTwoPools", "cinder-path.json", "hits no other pool has",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/CardPools/cinder-path-hits.json",
+                [](ordered_json& j) { j["cards"].push_back(Ref("brightwood-025")); });
+     }},
+    {"TooFewSpecials", "moss-hollow.json", "Special",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/CardPools/moss-hollow-specials.json",
+                [](ordered_json& j) { j["cards"] = ordered_json::array({j["cards"][0]}); });
+     }},
+    {"PreviousHitsForgotten", "dewdrop-pond.json", "PreviousHit",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/PackPools/dewdrop-pond.json",
+                [](ordered_json& j) { Entry(j["cardPoolsByType"], 1).erase(0); });
+     }},
+    {"PoolOfNineteenPacks", "storm-pier.json", "packsAmount",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/PackPools/storm-pier.json", [](ordered_json& j) { j["packsAmount"] = 19; });
+     }},
+    {"PackOfNoPool", "Packs/stray.json", "one of some pool's three packs",
+     [](const ContentCopy& c) {
+         c.Copy("ScriptableData/Packs/moss-hollow-shop.json", "ScriptableData/Packs/stray.json");
+         c.Edit("ScriptableData/Packs/stray.json",
+                [](ordered_json& j) { j["guid"] = "00000000000000000000000000000002"; });
+     }},
+    {"SmallSuperPack", "comet-field-super.json", "at least 4",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Packs/comet-field-super.json", [](ordered_json& j) { j["cardsAmount"] = 3; });
+     }},
+    {"SuperPackWithoutGems", "aurora-peak-super.json", "Gem extra card",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Packs/aurora-peak-super.json",
+                [](ordered_json& j) { j["extraCardsDropRates"]["_list"] = ordered_json::array(); });
+     }},
+    {"NoTicketAfterTheWheel", "cinder-path-progression.json", "Ticket extra card",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Packs/cinder-path-progression.json", [](ordered_json& j) {
+             EraseWhere(j["extraCardsDropRates"]["_list"],
+                        [](const ordered_json& e) { return e["key"] == "ScriptableData/ExtraCards/Ticket1"; });
+         });
+     }},
+    {"OddsShownWrong", "moss-hollow-progression.json", "dropChance",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Packs/moss-hollow-progression.json",
+                [](ordered_json& j) { Entry(j["dropInfos"], "ScriptableData/Rarities/Rare")["dropChance"] = 60; });
+     }},
+    {"DearFirstPack", "moss-hollow-progression.json", "opening Money",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Packs/moss-hollow-progression.json", [](ordered_json& j) { j["price"] = 60; });
+     }},
+    {"SharedGadget", "PromoBoxes/cinder-path.json", "gadget of its own",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/PromoBoxes/cinder-path.json",
+                [](ordered_json& j) { j["gadget"] = "ScriptableData/Gadgets/moss-hollow-gadget"; });
+     }},
+    {"OverfullPromoBox", "PromoBoxes/moss-hollow.json", "card slots",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/PromoBoxes/moss-hollow.json", [](ordered_json& j) {
+             for (const char* id : {"brightwood-p03", "brightwood-p04"}) j["singleCards"].push_back(Ref(id));
+         });
+     }},
+    {"TiersOnACommon", "brightwood-003.json", "tiers on hit cards only",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("brightwood-003"), [](ordered_json& j) { j["upgradeTiers"] = {{{"realPowerIncrement", 2}}}; });
+     }},
+    {"EvolvingFirstTier", "brightwood-026.json", "last tier only",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("brightwood-026"), [](ordered_json& j) {
+             j["upgradeTiers"][0]["evolve"] = true;
+             j["upgradeTiers"][0]["evolutionCard"] = Ref("brightwood-053");
+         });
+     }},
+    {"EvolvedWithoutItsStage", "brightwood-053.json", "previousEvolutionCard",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("brightwood-053"), [](ordered_json& j) { j.erase("previousEvolutionCard"); });
+     }},
+    {"EvolutionLoop", "brightwood-059.json", "a chain that ends",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("brightwood-059"), [](ordered_json& j) {
+             j["upgradeTiers"] = {
+                 {{"realPowerIncrement", 2}, {"evolve", true}, {"evolutionCard", Ref("brightwood-047")}}};
+         });
+     }},
+    {"EvolvedCardInAPool", "brightwood-054.json", "evolved cards in no pool",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/CardPools/moss-hollow-hits.json",
+                [](ordered_json& j) { j["cards"].push_back(Ref("brightwood-054")); });
+     }},
+    {"LevelsFallBack", "Player Level Progression.json", "after the previous row",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Player Level Progression.json",
+                [](ordered_json& j) { j["levels"][3]["packId"]["packIndex"] = 2; });
+     }},
+    {"LevelPastThePool", "Player Level Progression.json", "below the pool's packsAmount",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Player Level Progression.json",
+                [](ordered_json& j) { j["levels"][7]["packId"]["packIndex"] = 20; });
+     }},
+    {"LevelCheaperThanItsPacks", "Player Level Progression.json", "one a pack",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Player Level Progression.json",
+                [](ordered_json& j) { j["levels"][5]["experienceToLevelUp"] = 3; });
+     }},
+    {"NoTerminalRow", "Player Level Progression.json", "the terminal row",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Player Level Progression.json",
+                [](ordered_json& j) { j["levels"].erase(j["levels"].size() - 1); });
+     }},
+    {"DullShiny", "brightwood-061.json", "the foil doesn't show",
+     [](const ContentCopy& c) { c.Edit(Cards("brightwood-061"), [](ordered_json& j) { j["shinyValue1"] = -0.2; }); }},
+    {"FlatParallaxCard", "tidecrest-047.json", "parallax3DSprite",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("tidecrest-047"), [](ordered_json& j) { j.erase("parallax3DSprite"); });
+     }},
+    {"AbilityWithoutMultiplier", "Abilities/Lullaby.json", "above 0",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Lullaby.json", [](ordered_json& j) { j["cardPowerValueMultiplier"] = 0; });
+     }},
+    {"PowerlessCard", "starfall-010.json", "pure power of at least 1",
+     [](const ContentCopy& c) { c.Edit(Cards("starfall-010"), [](ordered_json& j) { j["baseRealPower"] = 1; }); }},
+    {"CardWithoutAbility", "starfall-011.json", "an ability",
+     [](const ContentCopy& c) { c.Edit(Cards("starfall-011"), [](ordered_json& j) { j.erase("ability"); }); }},
+    {"MissingPicture", "tidecrest-004.json", "cardSpriteReference",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("tidecrest-004"),
+                [](ordered_json& j) { j["cardSpriteReference"] = "images/cards/tidecrest/nobody"; });
+     }},
+    {"MissingSound", "Audio/Coin.json", "a sound baked",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Audio/Coin.json", [](ordered_json& j) { j["audioClip"] = "sounds/none"; });
+     }},
+    {"StringMissingInSpanish", "Sets/Starfall.json", "l10n/es/Catalogue.json",
+     [](const ContentCopy& c) { c.Edit("l10n/es/Catalogue.json", [](ordered_json& j) { j.erase("set-starfall"); }); }},
+    {"EntryOnlyInEnglish", "l10n/es/Catalogue.json", "every entry that l10n/en/Catalogue.json has",
+     [](const ContentCopy& c) {
+         c.Edit("l10n/es/Catalogue.json", [](ordered_json& j) { j.erase("card-brightwood-017"); });
+     }},
+    {"UnknownKey", "tidecrest-009.json", "only the fields of its class",
+     [](const ContentCopy& c) { c.Edit(Cards("tidecrest-009"), [](ordered_json& j) { j["colour"] = "blue"; }); }},
+    {"MissingReference", "tidecrest-010.json", "a file that loads",
+     [](const ContentCopy& c) {
+         c.Edit(Cards("tidecrest-010"), [](ordered_json& j) { j["rarity"] = "ScriptableData/Rarities/Shiny"; });
+     }},
+};
+
+class ContentCheckTest : public ::testing::TestWithParam<Breakage> {
+protected:
+    static void SetUpTestSuite() { RegisterTypesOnce(); }
+    void TearDown() override { Resources::Clear(); }
+
+    static std::string Listing(const std::vector<ContentFault>& faults) {
+        std::string text;
+        for (const auto& fault : faults) text += "\n  " + fault.Describe();
+        return text.empty() ? "\n  (no fault)" : text;
+    }
+};
+
+TEST(ContentCheck, ShippedContentHasNoFault) {
+    RegisterTypesOnce();
+    const auto faults = CheckContent(BakedAssetsPath());
+    std::string text;
+    for (const auto& fault : faults) text += "\n  " + fault.Describe();
+    EXPECT_TRUE(faults.empty()) << text;
+    Resources::Clear();
+}
+
+TEST_P(ContentCheckTest, CatchesABrokenCopy) {
+    const Breakage& breakage = GetParam();
+    ContentCopy copy;
+    breakage.breakIt(copy);
+    const auto faults = CheckContent(copy.Root());
+    const bool caught = std::ranges::any_of(faults, [&](const ContentFault& fault) {
+        return fault.file.find(breakage.file) != std::string::npos &&
+               (fault.field + fault.found + fault.allowed).find(breakage.mention) != std::string::npos;
+    });
+    EXPECT_TRUE(caught) << "wanted a fault in " << breakage.file << " mentioning \"" << breakage.mention << "\"; got"
+                        << Listing(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ContentCheckTest, ::testing::ValuesIn(Breakages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
