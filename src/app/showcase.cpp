@@ -1,5 +1,6 @@
 #include "app/showcase.h"
 
+#include "app/game.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/sprite.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
+#include "ui/progression_map/progression_map_button.h"
 
 namespace {
 
@@ -218,9 +220,10 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     button.OnClick.Add(&dealer, [&dealer] { dealer.Deal(); });
 
     Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
-    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(3); });
+    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::GalleryScene); });
     Button& cards = Kit::UtilityButton(canvas, "CardsButton", "Cards", Anchor::TopLeft, {40, -40});
-    cards.OnClick.Add(&dealer, [] { World::Current().LoadScene(4); });
+    cards.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::CardGalleryScene); });
+    UI::ProgressionMap::MakeProgressionMapButton(canvas, Anchor::TopRight, {-40, -170});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/progression_map/progression_map_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ namespace {
 
 namespace Theme = Kit::Theme;
 
-constexpr float SectionHeight = 1250, HitStep = 150, HitSwing = 230, MainSide = 300;
+constexpr float SectionHeight = 1500, HitStep = 165, HitSwing = 260, MainSide = 300;
 constexpr glm::vec2 HitSize{120, 166};
 
 Image& Ring(Object& parent, std::string name, float side, glm::vec4 colour) {
@@ -48,17 +49,24 @@ Object& Glow(Object& parent, glm::vec2 size) {
     return glow.GetObject();
 }
 
+Image& Disc(Object& parent, std::string name, float side, glm::vec4 colour, glm::vec2 offset = {0, 0}) {
+    Image& disc = Kit::SpriteImage(parent, std::move(name), "dot", Anchor::Centre, glm::vec2(side), offset);
+    disc.color = colour;
+    return disc;
+}
+
 CheckPointUI& MainCheckpoint(Object& section) {
     Object& root = Kit::Rect(section, "Main", Anchor::Bottom, glm::vec2(MainSide), {0, 140});
     auto& checkpoint = root.Add<CheckPointUI>();
     checkpoint.glow = Glow(root, glm::vec2(MainSide));
-    checkpoint.shadow =
-        Kit::Fill(root, "Shadow", Theme::NightShade, Anchor::Centre, glm::vec2(MainSide * 0.86f), {8, -10}).GetObject();
-    Image& art = Kit::Rect(root, "Card", Anchor::Centre, glm::vec2(MainSide * 0.8f)).Add<Image>();
+    checkpoint.shadow = Disc(root, "Shadow", MainSide * 0.9f, Theme::NightShade, {8, -10}).GetObject();
+    Disc(root, "Face", MainSide * 0.84f, Theme::Cream);
+    // A square card picture fits inside the ring when its side is under the ring's diameter over the root of two.
+    Image& art = Kit::Rect(root, "Card", Anchor::Centre, glm::vec2(MainSide * 0.56f)).Add<Image>();
     art.preserveAspect = true;
     checkpoint.backgroundImage = art;
-    checkpoint.borderImage = Ring(root, "Border", MainSide * 0.8f, Theme::Muted);
-    Object& locked = Kit::Fill(root, "Locked", Theme::Dim, Anchor::Centre, glm::vec2(MainSide * 0.8f)).GetObject();
+    checkpoint.borderImage = Ring(root, "Border", MainSide * 0.86f, Theme::Muted);
+    Object& locked = Disc(root, "Locked", MainSide * 0.8f, Theme::Dim).GetObject();
     Kit::IconImage(locked, Kit::Icon::Lock, Anchor::Centre, 110);
     checkpoint.lockedUI = locked;
     Label& name = Kit::DisplayText(root, "Name", "", Theme::Text::Title, Anchor::Bottom, {700, 90}, {0, -90});
@@ -70,8 +78,10 @@ CheckPointUI& MainCheckpoint(Object& section) {
 }
 
 ProgressionMapCardCheckpoint& HitCheckpoint(Object& section, int index) {
-    const float x = (index % 2 == 0 ? -1.f : 1.f) * HitSwing * (index % 4 < 2 ? 1.f : 0.55f);
-    const float y = 140 + MainSide * 0.5f + HitStep * static_cast<float>(index + 1) + 60;
+    // The hits wind up the section on a wave, so the path between them curves without kinks.
+    const float x = HitSwing * std::sin(1.1f * static_cast<float>(index + 1));
+    // Clear of the pool's name under the main checkpoint, and of the next section's.
+    const float y = 140 + MainSide + 40 + HitStep * static_cast<float>(index);
     Object& root = Kit::Rect(section, "Hit " + std::to_string(index), Anchor::Bottom, HitSize, {x, y});
     auto& checkpoint = root.Add<ProgressionMapCardCheckpoint>();
     checkpoint.glow = Glow(root, HitSize);
@@ -90,11 +100,12 @@ ProgressionMapCardCheckpoint& HitCheckpoint(Object& section, int index) {
     return checkpoint;
 }
 
-ProgressionMapSectionUI& Section(Object& content, const PackPool& pool, int place) {
-    Object& root = Kit::Rect(content, pool.AssetName(), Anchor::StretchBottom, {0, SectionHeight},
-                             {0, SectionHeight * static_cast<float>(place)});
-    // Every pool's section sits on its own band of the sky.
-    Image& band = Kit::Fill(root, "Background", place % 2 ? Theme::Night : Theme::Backdrop, Anchor::Stretch, {0, 0});
+/// A pool's section; its band of sky goes into `bands`, which lies under the path.
+ProgressionMapSectionUI& Section(Object& content, Object& bands, const PackPool& pool, int place) {
+    const glm::vec2 offset{0, SectionHeight * static_cast<float>(place)};
+    Object& root = Kit::Rect(content, pool.AssetName(), Anchor::StretchBottom, {0, SectionHeight}, offset);
+    Image& band = Kit::Fill(bands, pool.AssetName(), place % 2 ? Theme::Night : Theme::Backdrop, Anchor::StretchBottom,
+                            {0, SectionHeight}, offset);
     auto& section = root.Add<ProgressionMapSectionUI>();
     section.packPool = &pool;
     section.backgroundImage = band;
@@ -116,9 +127,9 @@ Object& TitleBar(Object& layer, Button*& back) {
 }
 
 Image& Dot(Object& container) {
-    Image& dot = Kit::SpriteImage(container, "Dot", "dot", Anchor::BottomLeft, {26, 26});
+    Image& dot = Kit::SpriteImage(container, "Dot", "dot", Anchor::Centre, {34, 34});
     dot.color = Theme::Muted;
-    dot.color.a = 0.55f;
+    dot.color.a = 0.8f;
     return dot;
 }
 
@@ -144,8 +155,9 @@ UI::ProgressionMap::ProgressionMapUI& MakeProgressionMapUI(Object& parent, int s
     const float height = SectionHeight * static_cast<float>(std::max<size_t>(pools.size(), 1));
     Object& content = Kit::Rect(viewport, "Content", Anchor::StretchBottom, {0, height});
     content.transform.Layout().pivot = {0.5f, 0};
+    Object& bands = Kit::Rect(content, "Bands", Anchor::Stretch, {0, 0});
     Object& dots = Kit::Rect(content, "Path", Anchor::Stretch, {0, 0});
-    for (size_t i = 0; i < pools.size(); ++i) Section(content, *pools[i], static_cast<int>(i));
+    for (size_t i = 0; i < pools.size(); ++i) Section(content, bands, *pools[i], static_cast<int>(i));
 
     auto& scroll = viewport.Add<ScrollRect>();
     scroll.content = content;
