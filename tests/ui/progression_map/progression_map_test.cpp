@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "collection/collection_fixture.h"
-#include "engine/render/shader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
-#include "platform/window.h"
-#include "support/paths.h"
+#include "support/game_shaders.h"
 #include "support/ui_fixture.h"
 #include "ui/progression_map/checkpoints.h"
 #include "ui/progression_map/progression_map_path_ui.h"
@@ -23,7 +21,6 @@ class ProgressionMapTest : public CollectionTest {
 protected:
     void SetUp() override {
         CollectionTest::SetUp();
-        ShaderLibrary::SetCurrent(&shaders);
         RunUiPasses(world, this);
         save.currentPackPoolIndex = 1;
         world.Build([this] {
@@ -32,11 +29,6 @@ protected:
             map = &MakeProgressionMapUI(canvas, 20);
         });
         RunFrames(2);
-    }
-
-    void TearDown() override {
-        ShaderLibrary::SetCurrent(nullptr);
-        CollectionTest::TearDown();
     }
 
     ProgressionMapSectionUI& Section(int index) const { return *GetAllSections().at(static_cast<size_t>(index)); }
@@ -56,9 +48,7 @@ protected:
         return dots && !dots->empty() && dots->front()->color == map->path->lightColor;
     }
 
-    // Card previews draw with the game's card material.
-    Window window{{.size = {64, 64}, .offscreen = true}};
-    ShaderLibrary shaders{BakedAssetsPath() / "shaders"};
+    GameShaders shaders;
     ProgressionMapUI* map = nullptr;
 };
 

@@ -8,12 +8,10 @@
 #include "collection/views/card_preview_ui.h"
 #include "collection/views/card_view_builder.h"
 #include "core/l10n/localized_label.h"
-#include "engine/render/shader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "platform/window.h"
-#include "support/paths.h"
+#include "support/game_shaders.h"
 
 namespace {
 
@@ -23,7 +21,6 @@ class RewardIconUITest : public CollectionTest {
 protected:
     void SetUp() override {
         CollectionTest::SetUp();
-        ShaderLibrary::SetCurrent(&shaders);
         world.Build([this] {
             Object& canvas = Object::Create("Canvas");
             canvas.Add<Canvas>();
@@ -40,17 +37,12 @@ protected:
             icon->cardPreview = CardViews::BuildCardPreview(root, "Card", {0, 0}, 200);
         });
     }
-    void TearDown() override {
-        ShaderLibrary::SetCurrent(nullptr);
-        CollectionTest::TearDown();
-    }
 
     std::string Text() const { return icon->rewardText->GetObject().Get<Label>()->Text(); }
     bool ShowsImage() const { return icon->rewardImage->GetObject().ActiveSelf(); }
     bool ShowsCard() const { return icon->cardPreview->GetObject().ActiveSelf(); }
 
-    Window window{{.size = {64, 64}, .offscreen = true}};
-    ShaderLibrary shaders{BakedAssetsPath() / "shaders"};
+    GameShaders shaders;
     RewardIconUI* icon = nullptr;
 };
 
