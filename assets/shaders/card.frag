@@ -12,6 +12,8 @@ uniform vec4 _Art_Window;                    // = 0 0 1 1
 uniform sampler2D _Template_Texture;         // = clear
 uniform vec4 _Template_Texture_ST;           // = 1 1 0 0
 uniform vec4 _Color;                         // = 1 1 1 1
+// How much the card's colour tints its frame: rarity frames that wear their own colours set 0.
+uniform float _Frame_Tint;                   // = 1
 uniform float _Holo_Offset;
 uniform float _Shiny_Value_1;                // foil strength
 uniform float _Shiny_Value_2;                // foil band count; 0 reads as one
@@ -56,7 +58,7 @@ void main() {
     vec2 cardUv = v_Uv * _TilingAndOffset.xy + _TilingAndOffset.zw;
     vec4 art = Art((cardUv - _Art_Window.xy) / _Art_Window.zw, toEye);
     vec4 frame = texture(_Template_Texture, v_Uv * _Template_Texture_ST.xy + _Template_Texture_ST.zw);
-    vec3 colour = mix(art.rgb, frame.rgb * _Color.rgb, frame.a);
+    vec3 colour = mix(art.rgb, frame.rgb * mix(vec3(1.0), _Color.rgb, _Frame_Tint), frame.a);
 #ifdef SHINY
     colour = mix(colour, colour + Foil(v_Uv, toEye, 1.0), _Shiny_Value_1);
 #endif

@@ -16,11 +16,13 @@
 #include "collection/views/card_view_builder.h"
 #include "collection/views/completed_card.h"
 #include "collection/views/unpacked_card.h"
+#include "collection/views/unpacked_card_ui.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/sections/collection_save.h"
 #include "core/saves/sections/player_save.h"
 #include "core/services/caches/sprite_loader.h"
-#include "engine/data/json.h"
+#include "core/services/random/range.h"
+#include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
@@ -39,6 +41,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_tweens.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/text.h"
@@ -46,62 +49,19 @@
 
 namespace {
 
-constexpr const char* Rarities[] = {"common", "rare", "epic", "legendary", "mythic", "promo"};
-
-/// The gallery's own small catalogue and collection, alive as long as the scene.
-struct Catalogue {
-    std::vector<std::unique_ptr<CardRarityData>> rarities;
-    std::vector<std::unique_ptr<TournamentBattle::TournamentBattleAbility>> abilities;
-    std::vector<std::unique_ptr<CardData>> cards;
-    CardSet set;
+/// The gallery's own collection, alive as long as the scene, so what it plays never touches the player's.
+struct Collection {
     CollectionSave collection;
     PlayerSave player;
-
-    CardData& Card(const std::string& id, const std::string& name, int rarity, ColorCategory colour, int power,
-                   const std::string& ability) {
-        auto& card = *cards.emplace_back(std::make_unique<CardData>());
-        Json::Read(fmt::format(R"({{"colorCategory": {}, "baseRealPower": {}}})", static_cast<int>(colour), power),
-                   card, id);
-        card.cardName = name;
-        card.rarity = rarities[static_cast<size_t>(rarity)].get();
-        const bool promo = id.find("-p") != std::string::npos;
-        card.cardSpriteReference = {"images/cards/brightwood/" + id};
-        card.set = &set;
-        card.cardIndex = promo ? 63 + 1 : std::stoi(id.substr(id.size() - 3));
-        auto& skill = *abilities.emplace_back(std::make_unique<TournamentBattle::TournamentBattleAbility>());
-        skill.displayName = ability;
-        static constexpr const char* Elements[] = {"tide", "ember", "spark", "leaf", "shade", "frost"};
-        skill.icon = {std::string("images/icons/ability_") + Elements[static_cast<int>(colour)]};
-        card.ability = &skill;
-        if (const Sprite* art = Sprite::Load(card.cardSpriteReference.path)) SpriteLoader::Add(art);
-        return card;
-    }
-
-    void Layered(CardData& card, const std::string& id) {
-        for (const char* layer : {"_back", "_front"})
-            if (const Sprite* art = Sprite::Load("images/cards/brightwood/" + id + layer)) SpriteLoader::Add(art);
-        card.parallaxBackgroundSprite = {"images/cards/brightwood/" + id + "_back"};
-        card.parallax3DSprite = {"images/cards/brightwood/" + id + "_front"};
-        card.overlaySpriteReference = {"images/cards/brightwood/" + id + "_front"};
-    }
-
-    Catalogue() {
-        for (int i = 0; i < 6; ++i) {
-            auto& rarity = *rarities.emplace_back(std::make_unique<CardRarityData>());
-            const std::string name = Rarities[i];
-            rarity.index = i;
-            rarity.displayName = name == "promo" ? "PROMO" : std::string(name.size(), ' ');
-            std::transform(name.begin(), name.end(), rarity.displayName.begin(), ::toupper);
-            rarity.badgeImage = {"images/frames/corner_" + name};
-            rarity.borderTexture = {"images/frames/frame_" + name};
-            rarity.defaultMaterial = "card";
-            rarity.shinyMaterial = "card:SHINY";
-            rarity.parallax3DMaterial = "card:PARALLAX";
-            rarity.evolutionMaterial = "card:EVOLVED";
-        }
-        set.cards.resize(63);
-    }
 };
+
+/// A card of the catalogue's first set, by its id.
+CardData& Card(const std::string& id) {
+    const std::string path = "ScriptableData/Cards/brightwood/" + id;
+    CardData* card = Resources::Load<CardData>(path);
+    if (!card) throw std::runtime_error("The card gallery needs " + path);
+    return *card;
+}
 
 struct Exhibit {
     const char* caption;
@@ -110,21 +70,34 @@ struct Exhibit {
 
 class Gallery : public Component {
 public:
-    std::unique_ptr<Catalogue> catalogue = std::make_unique<Catalogue>();
+    std::unique_ptr<Collection> own = std::make_unique<Collection>();
     Ref<Object> tilted;
-    Ref<UnpackedCard> upgradeSource, evolveSource;
+    /// The flat card sits on the screen's canvas, over the darkened stage: it steps back while a card presents.
+    Ref<CanvasGroup> flatCard;
+    Ref<UnpackedCard> fresh, upgradeSource, evolveSource;
     CardData* upgradable = nullptr;
     CardData* evolving = nullptr;
 
     void PlayUpgrade() { Play(upgradable, upgradeSource); }
     void PlayEvolution() { Play(evolving, evolveSource); }
+    /// Reveals the common card as the last new card of a pack: its NEW badge, its rarity and the share of players.
+    void PlayReveal() {
+        if (!fresh || !fresh->UI() || !fresh->cardData || _playing) return;
+        _playing = true;
+        fresh->UI()->playersPercentageByRarity[fresh->cardData->rarity] = RangeFloat(62, 71);
+        StartRoutine(Reveal(*fresh));
+    }
 
     /// The gallery plays with a collection of its own, never the player's.
     void UseOwnCollection() {
-        CollectionRules::Use(CollectionSections{.collection = &catalogue->collection, .player = &catalogue->player});
+        CollectionRules::Use(CollectionSections{.collection = &own->collection, .player = &own->player});
     }
 
 protected:
+    void Awake() override {
+        UpgradeSystem::CardUpgradeManager::OnCardUpgradeStart.Add(this, [this] { Dim(0.15f); });
+        UpgradeSystem::CardUpgradeManager::OnCardUpgradeEnd.Add(this, [this] { Dim(1); });
+    }
     void OnDestroy() override { CollectionRules::Use(std::nullopt); }
     void Update() override {
         // The parallax card rocks through the twelve degrees a card tilts, so its depth and foil show.
@@ -132,6 +105,10 @@ protected:
     }
 
 private:
+    void Dim(float alpha) {
+        if (flatCard) Tweens::Fade(*flatCard, alpha, 0.3f);
+    }
+
     void Play(CardData* card, const Ref<UnpackedCard>& source) {
         auto* manager = UpgradeSystem::CardUpgradeManager::Instance();
         if (!card || !source || !manager || _playing || !UpgradeSystem::CardUpgradeManager::CanUpgrade(*card)) return;
@@ -139,8 +116,26 @@ private:
         StartRoutine(Present(*manager, *card, source->GetObject()));
     }
 
+    Routine Reveal(UnpackedCard& card) {
+        Transform& place = card.GetTransform();
+        const glm::vec3 home = place.LocalPosition();
+        Object* caption = card.GetObject().Find("Caption");
+        if (caption) caption->SetActive(false);
+        co_await Tweens::LocalMove(place, {0, 1.5f, -34}, 0.4f).Ease(Ease::OutCubic);
+        card.ShowAnimations(true);
+        co_await Wait::Seconds(3.4f);
+        co_await Tweens::LocalMove(place, home, 0.4f).Ease(Ease::InOutCubic);
+        if (caption) caption->SetActive(true);
+        _playing = false;
+    }
+
     Routine Present(UpgradeSystem::CardUpgradeManager& manager, CardData& card, Object& source) {
+        // The card comes forward to the middle, as a revealed card stands before the player.
+        Transform& place = source.transform;
+        const glm::vec3 home = place.LocalPosition();
+        co_await Tweens::LocalMove(place, {0, 1.5f, -34}, 0.4f).Ease(Ease::OutCubic);
         co_await Wait::For(manager.StartRoutine(manager.Upgrade(card, source)));
+        co_await Tweens::LocalMove(place, home, 0.4f).Ease(Ease::InOutCubic);
         // The gallery commits the duplicate as a reveal would, so the next press shows the next step.
         CollectionRules::Current().AddCard(&card);
         _playing = false;
@@ -173,11 +168,11 @@ CompletedCard& Show(Object& table, CardData& card, glm::vec2 at, const std::stri
     return view;
 }
 
-UnpackedCard& Reveal(Object& table, CardData& card, glm::vec2 at, const std::string& caption) {
+UnpackedCard& Reveal(Object& table, CardData& card, glm::vec2 at, const std::string& caption, bool duplicate = true) {
     UnpackedCard& view = CardViews::BuildUnpackedCard(table, caption);
     view.GetTransform().SetLocalPosition({at, 0});
     view.cardData = &card;
-    view.isDuplicate = true;
+    view.isDuplicate = duplicate;
     Caption(view.GetObject(), caption);
     return view;
 }
@@ -203,7 +198,7 @@ void BuildQuarters(Object& table, CardData& card, glm::vec2 at) {
     Caption(puzzle, "Quarters");
 }
 
-void BuildStage(Scene& scene, Gallery& gallery) {
+void BuildStage(Scene& scene) {
     Object& stage = scene.CreateObject("Upgrade Stage");
     auto& manager = stage.Add<UpgradeSystem::CardUpgradeManager>();
     manager.particlePrefab = [](Object& parent) -> UpgradeSystem::UpgradeParticle& {
@@ -211,7 +206,7 @@ void BuildStage(Scene& scene, Gallery& gallery) {
         auto& glow = spark.Add<ParticleEmitter>(ParticlePresets::SparkleRing(), 3);
         glow.texture = ParticleArt::Sparkle();
         auto& renderer = spark.AddChild("Spark").Add<MeshRenderer>();
-        renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({0.9f, 0.9f}));
+        renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({1.8f, 1.8f}));
         renderer.material = CardMaterials::Layer();
         renderer.castsShadows = false;
         renderer.properties.SetTexture("_OverlayNormal", Kit::SpriteOf(Kit::Icon::Star)->SharedTexture());
@@ -219,22 +214,23 @@ void BuildStage(Scene& scene, Gallery& gallery) {
     };
     UnpackedCard& card = CardViews::BuildUnpackedCard(stage, "Stage Card");
     manager.upgradeCard = card;
-    (void)gallery;
 }
 
 void BuildOverlay(Scene& scene) {
     Object& overlay = scene.CreateObject("Upgrade UI");
     Object& back = overlay.AddChild("Background");
-    back.transform.SetPosition({0, 0, 6});
+    // Between the table and the card brought forward; it writes depth, so the words on the cards behind it hide too.
+    back.transform.SetPosition({0, 0, -28});
     auto& dark = back.Add<MeshRenderer>();
     dark.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({200, 200}));
-    dark.material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent());
+    RenderState veil = RenderState::Transparent();
+    veil.depthWrite = true;
+    dark.material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), veil);
     dark.castsShadows = false;
     dark.properties.SetColor("_BaseColor", glm::vec4(0));
-    Object& canvas = overlay.AddChild("Canvas");
-    auto& layer = canvas.Add<Canvas>();
-    layer.sortingOrder = 20;
+    // The bar and the message live on a screen canvas of their own, hidden by their groups until shown.
+    Object& canvas = scene.CreateObject("Upgrade Canvas");
+    canvas.Add<Canvas>().sortingOrder = 20;
     Object& progress = AddRect(canvas, "EvolutionProgress", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {760, 90});
     auto& ui = overlay.Add<UpgradeSystem::UpgradeUI>();
     ui.backGroundSp = dark;
@@ -255,7 +251,6 @@ void BuildOverlay(Scene& scene) {
 void BuildCardGallery(Scene& scene) {
     Object& host = scene.CreateObject("Card Gallery");
     Gallery& gallery = host.Add<Gallery>();
-    Catalogue& c = *gallery.catalogue;
     gallery.UseOwnCollection();
 
     Object& camera = scene.CreateObject("Main Camera");
@@ -265,42 +260,32 @@ void BuildCardGallery(Scene& scene) {
     light.transform.SetEulerAngles({40, 30, 0});
     light.Add<DirectionalLight>().shadows = false;
 
-    CardData& common = c.Card("brightwood-001", "Mossnib", 0, ColorCategory::Green, 11, "Seed Volley");
-    CardData& rare = c.Card("brightwood-026", "Brooklet", 1, ColorCategory::Blue, 35, "Tidal Hug");
-    CardData& epic = c.Card("brightwood-039", "Crackletusk", 2, ColorCategory::Yellow, 57, "Thunder Clap");
-    CardData& legendary = c.Card("brightwood-047", "Blazemane", 3, ColorCategory::Red, 70, "Blaze Dash");
-    CardData& mythic = c.Card("brightwood-052", "Auroramoth", 4, ColorCategory::White, 103, "Chill Breeze");
-    CardData& promo = c.Card("brightwood-p01", "Picnicat", 5, ColorCategory::Yellow, 42, "Zap Relay");
-    CardData& shiny = c.Card("brightwood-061", "Glimmer Mossnib", 1, ColorCategory::Green, 42, "Seed Volley");
-    CardData& evolved = c.Card("brightwood-059", "Solarmane", 4, ColorCategory::Red, 100, "Blaze Dash");
-    CardData& rivervast = c.Card("brightwood-053", "Rivervast", 2, ColorCategory::Blue, 65, "Tidal Hug");
-    shiny.variant = CardData::Variant::Shiny;
-    shiny.shinyValue1 = 0.9f;
-    shiny.shinyValue2 = 2;
-    mythic.variant = CardData::Variant::Parallax3D;
-    c.Layered(mythic, "brightwood-052");
-    evolved.previousEvolutionCard = &legendary;
-    c.Layered(evolved, "brightwood-059");
-    rivervast.previousEvolutionCard = &rare;
-    c.Layered(rivervast, "brightwood-053");
-    // Brooklet grows by three duplicates into Rivervast; Crackletusk gains power with each of two.
-    rare.upgradeTiers = {
-        {.realPowerIncrement = 5}, {.realPowerIncrement = 5}, {.realPowerIncrement = 5, .evolutionCard = &rivervast}};
-    epic.upgradeTiers = {{.realPowerIncrement = 6}, {.realPowerIncrement = 6}};
+    CardData& common = Card("brightwood-001");
+    CardData& rare = Card("brightwood-026");
+    CardData& epic = Card("brightwood-039");
+    CardData& legendary = Card("brightwood-047");
+    CardData& mythic = Card("brightwood-051");
+    CardData& promo = Card("brightwood-p01");
+    CardData& shiny = Card("brightwood-061");
+    CardData& layered = Card("brightwood-052");
+    CardData& evolved = Card("brightwood-059");
+    CardData& upgradable = Card("brightwood-040");
+    // Pondle gains power with each duplicate; Brooklet's next duplicate is its evolving step.
     auto rules = CollectionRules::Current();
+    rules.AddCardToGlobalCollection(&upgradable);
     rules.AddCardToGlobalCollection(&rare);
-    rules.AddCardToGlobalCollection(&epic);
+    rules.AddCard(&rare);
 
     Object& table = scene.CreateObject("Table");
     const float dx = 7.3f, dy = 10.6f;
-    Show(table, common, {-dx, 2 * dy}, "Common");
+    gallery.fresh = Reveal(table, common, {-dx, 2 * dy}, "Common", false);
     Show(table, rare, {0, 2 * dy}, "Rare");
     Show(table, epic, {dx, 2 * dy}, "Epic");
     Show(table, legendary, {-dx, dy}, "Legendary");
     Show(table, mythic, {0, dy}, "Mythic");
     Show(table, promo, {dx, dy}, "Promo");
     Show(table, shiny, {-dx, 0}, "Shiny");
-    CompletedCard& parallax = Show(table, mythic, {0, 0}, "Parallax, tilted");
+    CompletedCard& parallax = Show(table, layered, {0, 0}, "Parallax, tilted");
     gallery.tilted = parallax.GetObject();
     Show(table, evolved, {dx, 0}, "Evolved");
     BuildQuarters(table, legendary, {-dx, -dy});
@@ -310,25 +295,33 @@ void BuildCardGallery(Scene& scene) {
     CompletedCard& outlined = Show(table, promo, {dx, -dy}, "Outlined");
     outlined.Graphic()->state = CardGraphic::State::CompletedNoLayout;
     outlined.Graphic()->SetGraphic();
-    gallery.upgradeSource = Reveal(table, epic, {-dx, -2 * dy}, "Upgrade");
+    gallery.upgradeSource = Reveal(table, upgradable, {-dx, -2 * dy}, "Upgrade");
     gallery.evolveSource = Reveal(table, rare, {0, -2 * dy}, "Evolution");
-    gallery.upgradable = &epic;
+    gallery.upgradable = &upgradable;
     gallery.evolving = &rare;
 
-    BuildStage(scene, gallery);
+    BuildStage(scene);
     BuildOverlay(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>();
-    Kit::DisplayText(canvas, "Title", "Card views", Kit::Theme::Text::Title, Anchor::Top, {900, 110}, {0, -40});
+    Label& title =
+        Kit::DisplayText(canvas, "Title", "Card views", Kit::Theme::Text::Title, Anchor::Top, {900, 110}, {0, -40});
+    Localize(title.GetObject(), LocalizedString("Cards", "gallery-title"));
     CardPreviewUI& flat = CardViews::BuildCardPreview(canvas, "UI Card", {278, -668}, 318);
     flat.SetData(&legendary, 0);
+    gallery.flatCard = flat.GetObject().Add<CanvasGroup>();
     Kit::BodyText(canvas, "UI Caption", "UI card", Kit::Theme::Text::Caption, Anchor::Centre, {260, 50}, {278, -852})
         .color = Kit::Theme::Hex(0xCDB8F5);
     Button& upgrade = Kit::PlayButton(canvas, "UpgradeButton", "Upgrade", Anchor::Bottom, {-250, 60});
+    Localize(upgrade.GetObject(), LocalizedString("Cards", "gallery-upgrade"));
     upgrade.OnClick.Add(&gallery, [&gallery] { gallery.PlayUpgrade(); });
     Button& evolve = Kit::PlayButton(canvas, "EvolveButton", "Evolve", Anchor::Bottom, {250, 60});
+    Localize(evolve.GetObject(), LocalizedString("Cards", "gallery-evolve"));
     evolve.OnClick.Add(&gallery, [&gallery] { gallery.PlayEvolution(); });
+    Button& reveal = Kit::UtilityButton(canvas, "RevealButton", "Reveal", Anchor::TopRight, {-40, -40});
+    Localize(reveal.GetObject(), LocalizedString("Cards", "gallery-reveal"));
+    reveal.OnClick.Add(&gallery, [&gallery] { gallery.PlayReveal(); });
     Kit::IconButton(canvas, "BackButton", Kit::Icon::Arrow, Kit::ButtonColour::Utility, 110, Anchor::TopLeft,
                     {40, -40});
 }

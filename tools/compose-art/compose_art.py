@@ -75,13 +75,10 @@ def compose(sets, defs):
         files[f"images/frames/frame_{rarity}.svg"] = doc(px[0], px[1], "0 0 252 352", "".join(furniture.frame(rarity)))
     for element in cards.SKY_PLATE:
         files[f"images/frames/plate_{element}.svg"] = doc(px[0], px[1], "0 0 252 352", furniture.plate(element))
-    for element, (colour, shade) in cards.SKY_PLATE.items():
+    for element, (colour, _) in cards.SKY_PLATE.items():
         files[f"images/frames/seal_{element}.svg"] = doc(round(furniture.SEAL_BOX * UNIT_PX), round(furniture.SEAL_BOX * UNIT_PX),
                                                          f"0 0 {furniture.SEAL_BOX} {furniture.SEAL_BOX}",
                                                          furniture.seal(colour))
-        box = furniture.ABILITY_BOX
-        files[f"images/icons/ability_{element}.svg"] = doc(round(box * UNIT_PX), round(box * UNIT_PX), f"0 0 {box} {box}",
-                                                           furniture.ability_icon(furniture.FACE_ICON[element], shade))
     pw, ph = furniture.PILL_BOX
     files["images/frames/ability_pill.svg"] = doc(round(pw * UNIT_PX), round(ph * UNIT_PX), f"0 0 {pw} {ph}", furniture.pill())
     for rarity in furniture.RARITIES:

@@ -22,6 +22,11 @@ namespace {
 
 int SavedCount(const CardData& card) { return CollectionRules::Current().GetCardUpgradesAmount(&card); }
 
+/// A step that only takes time, to hold a sequence open after its last event.
+Tween Hold(float seconds) {
+    return Tweens::Value(0.f, 1.f, seconds, [](float) {});
+}
+
 }  // namespace
 
 bool CardUpgradeManager::CanUpgrade(const CardData& card) {
@@ -63,6 +68,9 @@ void CardUpgradeManager::DressStage(CardData& card, bool isDuplicate) {
     upgradeCard->cardData = &card;
     upgradeCard->isDuplicate = isDuplicate;
     upgradeCard->Setup();
+    // An earlier presentation on this stage faded its banner; a new duplicate shows it again.
+    if (CompletedCard* face = upgradeCard->Card())
+        if (CardUpgradeUI* side = face->UpgradeUI()) side->ResetDuplicateBanner();
 }
 
 void CardUpgradeManager::PlaceStage(Object& source) {
@@ -76,10 +84,11 @@ void CardUpgradeManager::PlaceStage(Object& source) {
 
 Routine CardUpgradeManager::Upgrade(CardData& card, Object& source) {
     OnCardUpgradeStart.Raise();
+    // Shown first, in the same frame, so what its overlay starts runs on an awake card.
+    upgradeCard->GetObject().SetActive(true);
     DressStage(card, true);
     upgradeCard->ShowAnimations(true);
     PlaceStage(source);
-    upgradeCard->GetObject().SetActive(true);
     source.SetActive(false);
     if (card.EvolveAtUpgrade(SavedCount(card)))
         co_await Wait::For(StartRoutine(EvolveAnimation(card, source)));
@@ -138,7 +147,7 @@ Routine CardUpgradeManager::UpgradeAnimation(CardData& card, Object& source) {
         if (back) back->HideDuplicateBanner(true);
         if (stage) stage->PlayUpgradeParticles();
     });
-    sequence.Insert(lastArrival, Tweens::Value(0.f, 1.f, 1.5f, [](float) {}));
+    sequence.Insert(lastArrival, Hold(1.5f));
     sequence.OnComplete([] { UpgradeUI::HideBackground(); });
     sequence.LinkTo(*this);
     animationSeq = sequence;
@@ -196,7 +205,7 @@ Routine CardUpgradeManager::EvolveAnimation(CardData& card, Object& source) {
         OnEvolutionComplete.Raise();
     });
     sequence.Insert(6.8f, Tweens::Scale(stageTransform, scale, 0.5f).Ease(Ease::OutQuint));
-    sequence.Insert(7.3f, Tweens::Value(0.f, 1.f, 2, [](float) {}));
+    sequence.Insert(7.3f, Hold(2));
     sequence.OnComplete([] {
         UpgradeUI::HideBackground();
         UpgradeUI::HideEvoProgress();

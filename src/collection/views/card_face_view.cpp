@@ -5,6 +5,7 @@
 #include "collection/views/unpacked_card_ui.h"
 #include "core/l10n/localized_label.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -74,8 +75,8 @@ void BuildPower(Object& face, CompletedCardUI& ui) {
 void BuildAbility(Object& face, CompletedCardUI& ui) {
     Image& pill = Picture(face, "Ability", {3, -127}, {212, 32}, Sprite::Load("images/frames/ability_pill"));
     ui.abilityIconContainer = pill.GetObject();
-    ui.abilityIcon = Picture(pill.GetObject(), "AbilityIcon", {-91, 0}, {24, 24});
-    Label& name = Words(pill.GetObject(), "AbilityText", {10, 0}, {176, 26}, Small(17, HorizontalAlignment::Left));
+    ui.abilityIcon = Picture(pill.GetObject(), "AbilityIcon", {-86, 0}, {30, 30});
+    Label& name = Words(pill.GetObject(), "AbilityText", {14, 0}, {172, 26}, Small(17, HorizontalAlignment::Left));
     name.color = Theme::Ink;
     ui.abilityText = name;
 }
@@ -100,9 +101,7 @@ void BuildShinyBadge(Object& face, CompletedCardUI& ui) {
     badge.Add<RectMask>();
 }
 
-}  // namespace
-
-CompletedCardUI& BuildFaceUI(Object& card) {
+CompletedCardUI& BuildFace(Object& card) {
     Object& face = Place(card, "Face UI", {0, 0}, {252, 352});
     face.Add<CanvasGroup>();
     auto& ui = face.Add<CompletedCardUI>();
@@ -123,7 +122,7 @@ CompletedCardUI& BuildFaceUI(Object& card) {
     return ui;
 }
 
-UnpackedCardUI& BuildRevealOverlay(Object& face, CompletedCardUI& main) {
+UnpackedCardUI& BuildOverlay(Object& face, CompletedCardUI& main) {
     Object& overlay = Place(face, "Reveal UI", {0, 0}, {252, 352});
     overlay.Add<CanvasGroup>();
     auto& ui = overlay.Add<UnpackedCardUI>();
@@ -168,6 +167,21 @@ UnpackedCardUI& BuildRevealOverlay(Object& face, CompletedCardUI& main) {
     Label& share = Words(overlay, "Percentage", {0, -206}, {290, 32}, Display(20));
     ui.playersPercentageText = share.GetObject().Add<LocalizedLabel>();
     return ui;
+}
+
+}  // namespace
+
+// Each is built as one build, so its components wake together once they are wired, wherever it is made.
+CompletedCardUI& BuildFaceUI(Object& card) {
+    CompletedCardUI* built = nullptr;
+    World::Current().Build([&] { built = &BuildFace(card); });
+    return *built;
+}
+
+UnpackedCardUI& BuildRevealOverlay(Object& face, CompletedCardUI& main) {
+    UnpackedCardUI* built = nullptr;
+    World::Current().Build([&] { built = &BuildOverlay(face, main); });
+    return *built;
 }
 
 }  // namespace CardViews

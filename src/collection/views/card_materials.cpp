@@ -53,6 +53,8 @@ std::shared_ptr<const Material> Get(std::string_view shader) {
     return Make(name, [name] {
         auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(name));
         material->SetVector("_Art_Window", ArtWindow);
+        // Each rarity's frame wears its own colours, which the card's colour would spoil.
+        material->SetFloat("_Frame_Tint", 0);
         return material;
     });
 }
@@ -76,6 +78,7 @@ std::shared_ptr<const Material> Preview() {
         state.depthTest = false;
         auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("ui_card"), state);
         material->SetVector("_Art_Window", ArtWindow);
+        material->SetFloat("_Frame_Tint", 0);
         return material;
     });
 }

@@ -17,6 +17,7 @@
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -123,17 +124,7 @@ void BuildUpgradeSide(Object& card, CompletedCardUI& face) {
     }
 }
 
-}  // namespace
-
-CompletedCard& BuildCompletedCard(Object& parent, std::string name) {
-    Object& card = parent.AddChild(std::move(name));
-    BuildGraphic(card);
-    CompletedCardUI& face = BuildFaceUI(FaceCanvas(card));
-    BuildUpgradeSide(card, face);
-    return card.Add<CompletedCard>();
-}
-
-UnpackedCard& BuildUnpackedCard(Object& parent, std::string name) {
+UnpackedCard& BuildUnpacked(Object& parent, std::string name) {
     Object& root = parent.AddChild(std::move(name));
     CompletedCard& card = BuildCompletedCard(root);
     Object& face = *card.GetObject().Find("Face Canvas/Face UI");
@@ -147,7 +138,7 @@ UnpackedCard& BuildUnpackedCard(Object& parent, std::string name) {
     return unpacked;
 }
 
-CardGraphic& BuildCardQuarter(Object& parent, std::string name) {
+CardGraphic& BuildQuarter(Object& parent, std::string name) {
     Object& piece = parent.AddChild(std::move(name));
     MeshRenderer& face = Part(piece, "Face", CardMaterials::QuarterMesh(), CardMaterials::Get("card"), -1);
     Object& outlineObject = piece.AddChild("Outline");
@@ -169,7 +160,7 @@ CardGraphic& BuildCardQuarter(Object& parent, std::string name) {
     return graphic;
 }
 
-CardPreviewUI& BuildCardPreview(Object& parent, std::string name, glm::vec2 position, float height) {
+CardPreviewUI& BuildPreview(Object& parent, std::string name, glm::vec2 position, float height) {
     Object& root = AddRect(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {252, 352});
     root.transform.SetLocalScale(glm::vec3(height / 352, height / 352, 1));
     Object& art = AddRect(root, "Card Image", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -180,6 +171,39 @@ CardPreviewUI& BuildCardPreview(Object& parent, std::string name, glm::vec2 posi
     preview.cardImage = image;
     preview.ui = BuildFaceUI(root);
     return preview;
+}
+
+}  // namespace
+
+// Each view is built as one build, so its components wake together once they are wired, wherever it is made.
+CompletedCard& BuildCompletedCard(Object& parent, std::string name) {
+    CompletedCard* built = nullptr;
+    World::Current().Build([&] {
+        Object& card = parent.AddChild(std::move(name));
+        BuildGraphic(card);
+        CompletedCardUI& face = BuildFaceUI(FaceCanvas(card));
+        BuildUpgradeSide(card, face);
+        built = &card.Add<CompletedCard>();
+    });
+    return *built;
+}
+
+UnpackedCard& BuildUnpackedCard(Object& parent, std::string name) {
+    UnpackedCard* built = nullptr;
+    World::Current().Build([&] { built = &BuildUnpacked(parent, std::move(name)); });
+    return *built;
+}
+
+CardGraphic& BuildCardQuarter(Object& parent, std::string name) {
+    CardGraphic* built = nullptr;
+    World::Current().Build([&] { built = &BuildQuarter(parent, std::move(name)); });
+    return *built;
+}
+
+CardPreviewUI& BuildCardPreview(Object& parent, std::string name, glm::vec2 position, float height) {
+    CardPreviewUI* built = nullptr;
+    World::Current().Build([&] { built = &BuildPreview(parent, std::move(name), position, height); });
+    return *built;
 }
 
 }  // namespace CardViews

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/abilities/tournament_battle_ability.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_rarity_data.h"
@@ -20,9 +22,9 @@ const Sprite* Picture(const std::string& path) { return path.empty() ? nullptr :
 
 std::string Serial(const CardData& card) {
     if (!card.set || card.cardIndex < 1) return {};
-    const int total = card.set->CardsAmount();
-    if (card.cardIndex > total) return fmt::format("P{:02d}", card.cardIndex - total);
-    return fmt::format("{:03d}/{:03d}", card.cardIndex, total);
+    const auto& promos = card.set->promoCards;
+    if (std::ranges::find(promos, &card) != promos.end()) return fmt::format("P{:02d}", card.cardIndex);
+    return fmt::format("{:03d}/{:03d}", card.cardIndex, card.set->CardsAmount());
 }
 
 }  // namespace

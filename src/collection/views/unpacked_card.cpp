@@ -28,6 +28,7 @@ void UnpackedCard::Setup() {
     if (!cardData) return;
     if (!_cardCompletedGraphic) _cardCompletedGraphic = GetObject().GetInChildren<CompletedCard>(true);
     if (!_cardCompletedGraphic) return;
+    _shownCard = cardData;
     _cardCompletedGraphic->Setup(*cardData, std::max(CollectionRules::Current().GetCardUpgradesAmount(cardData), 0));
     _cardCompletedGraphic->ShowUI(true, false);
     if (!_ui) _ui = _cardCompletedGraphic->GetObject().GetInChildren<UnpackedCardUI>(true);

@@ -44,11 +44,15 @@ public:
     UnpackedCardUI* UI() const { return _ui.Get(); }
 
 protected:
-    void Start() override { Setup(); }
+    /// A card dressed before it first became active is not dressed again: that would cut its reveal short.
+    void Start() override {
+        if (_shownCard != cardData) Setup();
+    }
     void OnDestroy() override;
 
 private:
     Ref<CompletedCard> _cardCompletedGraphic;
     Ref<UnpackedCardUI> _ui;
     Tween _idleRotationTween;
+    const CardData* _shownCard = nullptr;
 };

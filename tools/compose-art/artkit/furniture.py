@@ -64,14 +64,6 @@ def pill():
             'stroke-width="3"/>')
 
 
-ABILITY_BOX = 24
-
-
-def ability_icon(icon, colour):
-    h = ABILITY_BOX / 2
-    return f'<use href="#ability-{icon}" transform="translate({h} {h})" color="{colour}"/>'
-
-
 def piece_frame(joined):
     """The frame of one jigsaw quarter, drawn at twice the card's scale since it covers a quarter: the card's corner
     at the bottom left, its edges running right and up. The game mirrors it for the other three. A loose piece also
@@ -149,8 +141,6 @@ def binder(card_set, hero):
 def card_back():
     return '<use href="#card-back"/>'
 
-
-FACE_ICON = {"leaf": "guard", "tide": "splash", "spark": "chain", "ember": "flare", "shade": "dream", "frost": "chill"}
 
 ICONS = {f"element_{e}": f"icon-{e}" for e in ELEMENTS} | {
     "currency_money": "icon-coin", "currency_gem": "icon-gem", "currency_ticket": "icon-ticket",
