@@ -29,7 +29,7 @@ void RewardIconUI::ShowImage(const Reward& reward) {
 void RewardIconUI::ShowCard(const CardData* card) {
     if (!cardPreview) return;
     cardPreview->GetObject().SetActive(true);
-    cardPreview->SetData(const_cast<CardData*>(card), 0);
+    cardPreview->SetData(card, 0);
 }
 
 void RewardIconUI::Setup(const Reward& reward) {
