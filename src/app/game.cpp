@@ -8,6 +8,7 @@
 #include "app/boot_scene.h"
 #include "app/card_gallery.h"
 #include "app/collection_links.h"
+#include "app/main_overlays.h"
 #include "app/remote_variable_store.h"
 #include "app/showcase.h"
 #include "battle/battle_types.h"
@@ -139,7 +140,10 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
                                       .forceDummyAds = _settings.adBackend == Settings::AdBackend::Dummy,
                                       .applicationVersion = GlobalData::ApplicationVersion});
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
-    world.RegisterScene(MainScene, "Main", BuildShowcase);
+    world.RegisterScene(MainScene, "Main", [](Scene& scene) {
+        BuildShowcase(scene);
+        BuildMainOverlays(scene);
+    });
     world.RegisterScene(GalleryScene, "KitGallery", [](Scene& scene) {
         Kit::BuildKitGallery(scene);
         // The gallery's back arrow returns to the main scene.

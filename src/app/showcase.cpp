@@ -25,6 +25,7 @@
 #include "sdk/core/banner_safe_area.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
+#include "ui/progression_map/progression_map_button.h"
 
 namespace {
 
@@ -223,9 +224,10 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     button.OnClick.Add(&dealer, [&dealer] { dealer.Deal(); });
 
     Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
-    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(3); });
+    gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::GalleryScene); });
     Button& cards = Kit::UtilityButton(canvas, "CardsButton", "Cards", Anchor::TopLeft, {40, -40});
     cards.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::CardGalleryScene); });
+    UI::ProgressionMap::MakeProgressionMapButton(canvas, Anchor::TopRight, {-40, -170});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
-void CardPreviewUI::SetData(CardData* card, int upgrades) {
+void CardPreviewUI::SetData(const CardData* card, int upgrades) {
     cardData = card;
     upgradesAmount = upgrades;
     SetGraphic();

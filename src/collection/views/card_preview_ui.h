@@ -17,17 +17,17 @@ public:
     Ref<Image> templateImage;
     Ref<CompletedCardUI> ui;
 
-    CardData* GetCardData() const { return cardData; }
+    const CardData* GetCardData() const { return cardData; }
     int UpgradesAmount() const { return upgradesAmount; }
     CompletedCardUI* UI() const { return ui.Get(); }
     const PropertyBlock& Properties() const { return cardPropSetter; }
 
-    void SetData(CardData* card, int upgrades);
+    void SetData(const CardData* card, int upgrades);
     /// Draws the card; nothing without one.
     void SetGraphic();
 
 private:
-    CardData* cardData = nullptr;
+    const CardData* cardData = nullptr;
     int upgradesAmount = 0;
     PropertyBlock cardPropSetter;
 };

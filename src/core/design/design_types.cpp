@@ -1,9 +1,11 @@
 #include "core/design/design_types.h"
 
 #include "core/design/game_design.h"
+#include "core/l10n/l10n.h"
 
 void RegisterDesignTypes() {
     Types::Register<GameDesign>("GameDesign");
+    Types::Register<L10n>("L10n");
     Types::Register<DebugSettings>("DebugSettings");
     Types::Register<MonetizationSettings>("MonetizationSettings");
     Types::Register<ThreeCardGameSettings>("ThreeCardGameSettings");

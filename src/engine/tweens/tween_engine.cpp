@@ -343,7 +343,10 @@ void TweenEngine::Apply(TweenCore& core, float progress) {
 }
 
 void TweenEngine::ApplyValue(TweenCore& core, float e) {
-    const glm::vec4 value = core.shape == TweenShape::Lerp ? core.start + core.change * e : ShapedValue(core, e);
+    // Start plus the whole change can miss the end by a rounding, so the end of a lerp is written as it was given.
+    const glm::vec4 value = core.shape != TweenShape::Lerp ? ShapedValue(core, e)
+                            : e == 1.f                     ? core.end
+                                                           : core.start + core.change * e;
     if (core.write)
         core.write(value);
     else if (core.set)

@@ -5,7 +5,6 @@
 #include "core/saves/save_load_manager.h"
 #include "core/services/caches/sprite_loader.h"
 #include "core/services/timing/tween_waiting.h"
-#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
@@ -90,8 +89,7 @@ void CurrencyUI::OnGained(const Currency& changed, int delta, int multiplier, gl
     if (&changed != currency) return;
     Show();
     OnCurrencySpawned(changed, delta);
-    const Camera* camera = Camera::Main();
-    const glm::vec2 source = camera ? glm::vec2(camera->WorldToScreenPoint(worldPosition)) : glm::vec2(0);
+    const glm::vec2 source = IconSpray::ScreenPointOf(worldPosition);
     if (delta > 0) ShowAmountAt(source, delta);
 
     std::shared_ptr<ValueTweenAccumulator::Modifier> modifier = _displayed.AddModifier(delta);
@@ -101,16 +99,15 @@ void CurrencyUI::OnGained(const Currency& changed, int delta, int multiplier, gl
         Hide();
         return;
     }
-    const int count = IconSpray::IconCount(delta, multiplier);
     _spray->Fly({
         .from = source,
         .to = frame->transform.TransformPoint(_particleEnd),
-        .count = count,
+        .delta = delta,
         .multiplier = multiplier,
         .range = range,
         .sprite = SpriteLoader::GetCachedSprite(changed.Icon),
         .scale = _particleScale,
-        .onLanded = [this, modifier, count](int index) { Land(modifier, index, count); },
+        .onLanded = [this, modifier](int index, int count) { Land(modifier, index, count); },
         .onFinished = [this] { Hide(); },
     });
 }

@@ -5,12 +5,18 @@
 
 #include "core/services/random/random.h"
 #include "engine/input/input.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_tweens.h"
 
 int IconSpray::IconCount(int delta, int multiplier) { return multiplier * std::max(1, std::min(delta, 15)); }
+
+glm::vec2 IconSpray::ScreenPointOf(glm::vec3 world) {
+    const Camera* camera = Camera::Main();
+    return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0);
+}
 
 IconSpray::IconSpray(ObjectPoolUtil::Builder<Image> iconTemplate, Object& container)
     : _pool(ObjectPoolUtil::CreateBasicPool<Image>(
@@ -25,8 +31,9 @@ Sequence IconSpray::Fly(Flight flight) {
     auto shared = std::make_shared<Flight>(std::move(flight));
     Sequence spawns = Tweens::NewSequence();
     const float gap = 0.01f / static_cast<float>(std::max(shared->multiplier, 1));
-    for (int i = 0; i < shared->count; ++i) {
-        spawns.AppendCallback([this, shared, i] { Launch(*shared, i); });
+    const int count = IconCount(shared->delta, shared->multiplier);
+    for (int i = 0; i < count; ++i) {
+        spawns.AppendCallback([this, shared, i, count] { Launch(*shared, i, count); });
         spawns.AppendInterval(gap);
     }
     spawns.AppendInterval(1.4f);
@@ -37,7 +44,7 @@ Sequence IconSpray::Fly(Flight flight) {
     return spawns;
 }
 
-void IconSpray::Launch(const Flight& flight, int index) {
+void IconSpray::Launch(const Flight& flight, int index, int count) {
     Image& icon = _pool.Get();
     Transform& transform = icon.GetTransform();
     transform.SetLocalScale(flight.scale.value_or(_templateScale));
@@ -50,14 +57,14 @@ void IconSpray::Launch(const Flight& flight, int index) {
 
     // Far flights take the whole time; short hops are quicker.
     const float f = std::min(1.f, glm::distance(from, flight.to) / 1000.f);
-    const float n = static_cast<float>(flight.count);
+    const float n = static_cast<float>(count);
     Tweens::Fade(icon, 1, f * 0.02f).Delay(f * 0.003f).Ease(Ease::InCirc);
     Tweens::NewSequence()
         .Append(Tweens::Move(transform, scatter, f * 0.34f).Ease(Ease::OutBack))
         .AppendInterval(f * static_cast<float>(index) * 0.4f / n)
         .Append(Tweens::Move(transform, flight.to, f * 0.64f).Ease(Ease::InSine))
-        .AppendCallback([this, &icon, landed = flight.onLanded, index] {
-            if (landed) landed(index);
+        .AppendCallback([this, &icon, landed = flight.onLanded, index, count] {
+            if (landed) landed(index, count);
             _pool.Release(icon);
         });
 }

@@ -22,21 +22,23 @@ public:
         glm::vec2 from{0};
         /// Where the icons land, in world units of the counter's canvas.
         glm::vec3 to{0};
-        int count = 1;
+        /// The gain: `multiplier` icons per unit, between 1 and 15 units.
+        int delta = 1;
         int multiplier = 1;
         /// The scatter's radius as a fraction of the screen's height.
         float range = 0.1f;
         const Sprite* sprite = nullptr;
         /// The icons' local scale; the template's when absent.
         std::optional<glm::vec3> scale;
-        /// Called as icon `index` lands, before it goes back to the pool.
-        std::function<void(int index)> onLanded;
+        /// Called as icon `index` of `count` lands, before it goes back to the pool.
+        std::function<void(int index, int count)> onLanded;
         /// Called 1.9 s after the last icon took off.
         std::function<void()> onFinished;
     };
 
-    /// The number of icons for a gain: `multiplier` per unit, between 1 and 15 units.
     static int IconCount(int delta, int multiplier);
+    /// Where the main camera shows a world position, in screen pixels; the origin without a camera.
+    static glm::vec2 ScreenPointOf(glm::vec3 world);
 
     IconSpray(ObjectPoolUtil::Builder<Image> iconTemplate, Object& container);
 
@@ -44,7 +46,7 @@ public:
     Sequence Fly(Flight flight);
 
 private:
-    void Launch(const Flight& flight, int index);
+    void Launch(const Flight& flight, int index, int count);
 
     ObjectPool<Image> _pool;
     glm::vec3 _templateScale{1};

@@ -71,7 +71,8 @@ PackInfo::PackInfoCell& MakeCell(Object& container) {
 PackInfo::PackInfoUI& MakePackInfoUI(Object& parent, int sortingOrder) {
     Popup popup = MakePopup(parent, "PackInfo", {900, 1500}, sortingOrder);
     Object& body = *popup.body;
-    LocalizedLabel& title = Localize(Kit::Ribbon(body, ""), Text("packinfo-title"));
+    // The title takes the set's and the pack's names when the popup opens.
+    LocalizedLabel& title = Kit::Ribbon(body, "").GetInChildren<Label>(true)->GetObject().Add<LocalizedLabel>();
 
     Object& fan = Kit::Rect(body, "Fan", Anchor::Top, {600, 300}, {0, -60});
     std::vector<Ref<Image>> icons;
@@ -115,10 +116,12 @@ PackInfo::PackInfoUI& MakePackInfoUI(Object& parent, int sortingOrder) {
 namespace {
 
 /// A source's panel: a line of text in a well, shown when the card lists that source.
+/// A source's panel: a line of text in a well, shown when the card lists that source. Without an entry the text
+/// is filled as the popup opens.
 Object& SourcePanel(Object& list, std::string name, std::string entry, LocalizedLabel** label = nullptr) {
     Object& panel = Kit::Well(list, std::move(name), Anchor::Top, {720, 110});
-    LocalizedLabel& text = Localize(
-        Kit::BodyText(panel, "Text", "", Kit::Theme::Text::Body, Anchor::Stretch, {-40, 0}).GetObject(), Text(entry));
+    Object& line = Kit::BodyText(panel, "Text", "", Kit::Theme::Text::Body, Anchor::Stretch, {-40, 0}).GetObject();
+    LocalizedLabel& text = entry.empty() ? line.Add<LocalizedLabel>() : Localize(line, Text(entry));
     if (label) *label = &text;
     return panel;
 }
@@ -154,7 +157,7 @@ UI::MissingCardInfoUI& MakeMissingCardInfoUI(Object& parent, int sortingOrder) {
     ui.availabilitiesParents.Set(Source::ThreeCardGame, SourcePanel(list, "ThreeCardGame", "missing-threecard"));
     ui.availabilitiesParents.Set(Source::Shop, SourcePanel(list, "Shop", "missing-shop"));
     LocalizedLabel* evolution = nullptr;
-    ui.availabilitiesParents.Set(Source::Evolution, SourcePanel(list, "Evolution", "missing-evolution", &evolution));
+    ui.availabilitiesParents.Set(Source::Evolution, SourcePanel(list, "Evolution", "", &evolution));
     ui.availabilitiesParents.Set(Source::LuckyWheel, SourcePanel(list, "LuckyWheel", "missing-luckywheel"));
 
     ui.popupTrans = popup.panel;

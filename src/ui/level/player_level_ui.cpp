@@ -6,7 +6,6 @@
 #include "collection/level/player_level_manager.h"
 #include "collection/level/player_level_progression_data.h"
 #include "core/saves/save_load_manager.h"
-#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
@@ -55,23 +54,20 @@ void PlayerLevelUI::OnExperienceParticles(int delta, int multiplier, glm::vec3 w
     Show();
     OnSpawn();
     std::shared_ptr<ValueTweenAccumulator::Modifier> modifier = _experience.AddModifier(delta);
-    const Camera* camera = Camera::Main();
-    const glm::vec2 source = camera ? glm::vec2(camera->WorldToScreenPoint(worldPosition)) : glm::vec2(0);
     if (!_spray || !frame) {
         Land(modifier, 0, 1);
         Hide();
         return;
     }
-    const int count = IconSpray::IconCount(delta, multiplier);
     _spray->Fly({
-        .from = source,
+        .from = IconSpray::ScreenPointOf(worldPosition),
         .to = frame->transform.TransformPoint(_particleEnd),
-        .count = count,
+        .delta = delta,
         .multiplier = multiplier,
         .range = range,
         .sprite = experienceSprite,
         .scale = glm::vec3(0.65f),
-        .onLanded = [this, modifier, count](int index) { Land(modifier, index, count); },
+        .onLanded = [this, modifier](int index, int count) { Land(modifier, index, count); },
         .onFinished = [this] { Hide(); },
     });
 }

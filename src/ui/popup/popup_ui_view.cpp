@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collection/views/card_preview_ui.h"
+#include "collection/views/card_view_builder.h"
 #include "core/l10n/localized_label.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -26,6 +28,7 @@
 #include "ui/popup/modules/title_modules.h"
 #include "ui/popup/popup_strings.h"
 #include "ui/popup/popup_ui.h"
+#include "ui/rewards/reward_icon_ui.h"
 
 namespace {
 
@@ -147,14 +150,16 @@ void BuildProgressBar(Object& column, Object& window) {
     module.progressBar = &Kit::Bar(row, "Bar", Kit::BarColour::Green, Anchor::Centre, {ColumnWidth - 60, 72});
 }
 
-RewardIconUI& BuildRewardIcon(Object& parent) {
+TrophyRoad::UI::RewardIconUI& BuildRewardIcon(Object& parent) {
     Object& well = Kit::Well(parent, "Well", Anchor::Top, {420, 300});
-    auto& view = well.Add<RewardIconUI>();
+    auto& view = well.Add<TrophyRoad::UI::RewardIconUI>();
     auto& icon = Kit::Rect(well, "Icon", Anchor::Top, {220, 220}, {0, -20}).Add<Image>();
     icon.preserveAspect = true;
     icon.raycastTarget = false;
-    view.icon = &icon;
-    view.amount = &Kit::DisplayText(well, "Amount", "", Kit::Theme::Text::Title, Anchor::Bottom, {400, 100}, {0, -10});
+    view.rewardImage = &icon;
+    view.cardPreview = &CardViews::BuildCardPreview(well, "Card", {0, 20}, 240);
+    Label& amount = Kit::DisplayText(well, "Amount", "", Kit::Theme::Text::Title, Anchor::Bottom, {400, 100}, {0, -10});
+    view.rewardText = &Localized(amount);
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "core/saves/save_fixture.h"
 
+#include "core/l10n/l10n.h"
 #include "core/services/error_analytics.h"
 #include "engine/scene/object.h"
 #include "platform/crypto/cryptor.h"
@@ -8,6 +9,7 @@
 void SaveStoreTest::SetUp() {
     Types::Register<TestCurrency>("TestCurrency");
     Types::Register<TestCard>("TestCard");
+    Types::Register<L10n>("L10n");
     Ascension::RegisterSaveTypes();
     Resources::SetRoot(TestSourcesPath() / "core/fixtures/saves");
     Resources::Clear();

@@ -49,4 +49,16 @@ TEST_F(UiTweensTest, AreKeyedByTheObjectAndDieWithTheComponent) {
     EXPECT_FALSE(fade.IsActive());
 }
 
+TEST_F(UiTweensTest, InANestedSequenceADelayedTintStillEndsExactly) {
+    const glm::vec4 gold{1, 0.8235294f, 0.2470588f, 1};
+    image.color = {0.66f, 0.57f, 0.85f, 0.55f};
+    Sequence sequence = Tweens::NewSequence();
+    sequence.AppendInterval(0.5f);
+    Sequence inner = Tweens::NewSequence();
+    inner.Insert(0, Tweens::Color(image, gold, 0.07f).Delay(0.015f));
+    sequence.Append(inner);
+    RunSeconds(1);
+    EXPECT_EQ(image.color, gold);
+}
+
 }  // namespace

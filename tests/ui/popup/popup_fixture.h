@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "support/game_shaders.h"
 #include "support/ui_fixture.h"
 #include "ui/popup/modules/button_modules.h"
 #include "ui/popup/modules/title_modules.h"
@@ -35,6 +36,9 @@ public:
 /// controls where they are drawn.
 class PopupTest : public SaveStoreTest {
 protected:
+    // Rewards that are cards show as card previews.
+    GameShaders shaders;
+
     void SetUp() override {
         SaveStoreTest::SetUp();
         Wake();

@@ -8,17 +8,7 @@
 #include "engine/ui/label.h"
 #include "modes/trophy_road/trophy_road_settings.h"
 #include "platform/log.h"
-
-void RewardIconUI::Setup(const Reward& reward) {
-    if (icon) {
-        reward.AssignSprite(*icon);
-        // A reward without a picture shows its name alone, not an empty frame.
-        icon->SetEnabled(icon->sprite != nullptr);
-    }
-    if (!amount) return;
-    // A single item reads by its name; several by their count.
-    amount->SetText(reward.Amount() > 1 ? "x" + std::to_string(reward.Amount()) : reward.DisplayName().ToString());
-}
+#include "ui/rewards/reward_icon_ui.h"
 
 void RewardModule::Init() { additionalTxt->GetObject().SetActive(false); }
 

@@ -16,15 +16,9 @@ class LocalizedLabel;
 class Object;
 class Reward;
 class TrophyRoadSettings;
-
-/// A reward as popups show it: its picture and, under it, its amount ("x3") or name.
-class RewardIconUI : public Component {
-public:
-    Ref<Image> icon;
-    Ref<Label> amount;
-
-    void Setup(const Reward& reward);
-};
+namespace TrophyRoad::UI {
+class RewardIconUI;
+}
 
 struct RewardConfig {
     std::shared_ptr<const Reward> Reward;
@@ -37,7 +31,7 @@ struct RewardConfig {
 class RewardModule : public Component, public IPopupModule, public IPopupModuleOf<RewardConfig> {
 public:
     Ref<Object> container;
-    Ref<RewardIconUI> rewardIcon;
+    Ref<TrophyRoad::UI::RewardIconUI> rewardIcon;
     Ref<LocalizedLabel> additionalTxt;
 
     void Init() override;
@@ -57,7 +51,7 @@ class ChallengeMatchPreviewModule : public Component,
                                     public IPopupModuleOf<ChallengeMatchPreviewConfig> {
 public:
     Ref<Object> container;
-    Ref<RewardIconUI> rewardUI;
+    Ref<TrophyRoad::UI::RewardIconUI> rewardUI;
 
     void Init() override;
     void Setup(ChallengeMatchPreviewConfig config) override;

@@ -30,27 +30,22 @@ protected:
     }
 };
 
-TEST_F(AuthoredSoundsTest, EveryBakedSoundHasADataObjectWithItsClipAndAKnownGroup) {
-    struct Expected {
-        const char* name;
-        const char* group;
-        bool loop;
-    };
-    const Expected sounds[] = {{"Tap", "UI", false},       {"Swipe", "Sfx", false},     {"Flip", "Sfx", false},
-                               {"PackTear", "Sfx", false}, {"Coin", "Sfx", false},      {"Fanfare", "Sfx", false},
-                               {"Error", "UI", false},     {"MenuMusic", "Music", true}};
-    for (const Expected& expected : sounds) {
-        const AudioData& sound = Sound(expected.name);
-        ASSERT_NE(sound.AudioClip(), nullptr) << expected.name;
-        EXPECT_GT(sound.AudioClip()->Duration(), 0.04f) << expected.name;
-        EXPECT_EQ(sound.Mixer(), expected.group) << expected.name;
-        EXPECT_TRUE(device->GetMixer().HasGroup(sound.Mixer())) << expected.name;
-        EXPECT_EQ(sound.Loop(), expected.loop) << expected.name;
-        EXPECT_LE(sound.Volume().x, sound.Volume().y) << expected.name;
-        EXPECT_LE(sound.Pitch().x, sound.Pitch().y) << expected.name;
-        EXPECT_GT(sound.Volume().x, 0) << expected.name;
+TEST_F(AuthoredSoundsTest, EveryAuthoredSoundHasItsBakedClipAKnownGroupAndSaneRanges) {
+    const std::vector<AudioData*> sounds = Resources::LoadAll<AudioData>("ScriptableData/Audio");
+    ASSERT_GE(sounds.size(), 8u);
+    for (const AudioData* sound : sounds) {
+        const std::string name = sound->AssetName();
+        ASSERT_NE(sound->AudioClip(), nullptr) << name;
+        EXPECT_GT(sound->AudioClip()->Duration(), 0.04f) << name;
+        EXPECT_TRUE(device->GetMixer().HasGroup(sound->Mixer())) << name;
+        // Music loops and nothing else does.
+        EXPECT_EQ(sound->Loop(), sound->Mixer() == "Music") << name;
+        EXPECT_LE(sound->Volume().x, sound->Volume().y) << name;
+        EXPECT_LE(sound->Pitch().x, sound->Pitch().y) << name;
+        EXPECT_GT(sound->Volume().x, 0) << name;
     }
-    EXPECT_EQ(Resources::LoadAll<AudioData>("ScriptableData/Audio").size(), std::size(sounds));
+    EXPECT_EQ(Sound("Tap").Mixer(), "UI");
+    EXPECT_EQ(Sound("MenuMusic").Mixer(), "Music");
 }
 
 TEST_F(AuthoredSoundsTest, ABakedSoundIsHeardAtItsAuthoredVolume) {

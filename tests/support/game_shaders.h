@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/shader.h"
+#include "platform/window.h"
+#include "support/paths.h"
+
+/// An offscreen window with the game's baked shaders made the current library, for tests whose views draw with
+/// the game's materials (card previews above all). It must outlive every material made while it stands.
+struct GameShaders {
+    Window window{{.size = {64, 64}, .offscreen = true}};
+    ShaderLibrary library{BakedAssetsPath() / "shaders"};
+
+    GameShaders() { ShaderLibrary::SetCurrent(&library); }
+    ~GameShaders() { ShaderLibrary::SetCurrent(nullptr); }
+    GameShaders(const GameShaders&) = delete;
+    GameShaders& operator=(const GameShaders&) = delete;
+};

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "collection/collection_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "support/ui_fixture.h"
+#include "ui/info/pack_pool_progress_bar_ui.h"
+#include "ui/info/pack_pool_progress_bar_view.h"
+#include "ui/kit/bars.h"
+#include "ui/progression_map/checkpoints.h"
+#include "ui/tab_bar/tab.h"
+#include "ui/tab_bar/tab_bar.h"
+
+namespace {
+
+/// The bar over the fixture's pools (three hits each), with one slot more than a pool needs.
+class PackPoolProgressBarTest : public CollectionTest {
+protected:
+    void SetUp() override {
+        CollectionTest::SetUp();
+        RunUiPasses(world, this);
+        world.Build([this] {
+            Object& canvas = Object::Create("Canvas");
+            canvas.Add<Canvas>();
+            bar = &MakePackPoolProgressBarUI(canvas, Anchor::Top, {0, -400}, 4);
+        });
+    }
+
+    /// "a" found, "c" the next one, "-" neither, per slot.
+    std::string Slots() const {
+        std::string states;
+        for (const auto& slot : bar->cards)
+            states += slot->glow->ActiveSelf() ? 'c' : slot->activeUI->ActiveSelf() ? 'a' : '-';
+        return states;
+    }
+
+    ProgressionShop::PackPoolProgressBarUI* bar = nullptr;
+};
+
+TEST_F(PackPoolProgressBarTest, CountsTheCurrentPoolsHitsAndShowsOnlyOnTheHomeTab) {
+    EXPECT_FALSE(bar->GetObject().ActiveSelf());
+    Rules().AddCardToGlobalCollection(Card("H1"));
+    Rules().AddCardToGlobalCollection(Card("H2"));
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    EXPECT_TRUE(bar->GetObject().ActiveSelf());
+    EXPECT_NEAR(bar->progressionBar->Progress(), 2.f / 3, 1e-6);
+    EXPECT_EQ(Slots(), "aac-");
+    EXPECT_FALSE(bar->endLockedUI->ActiveSelf());
+
+    Rules().AddCardToGlobalCollection(Card("H3"));
+    bar->UpdateUI();
+    EXPECT_EQ(bar->progressionBar->Progress(), 1);
+    EXPECT_EQ(Slots(), "aaac");
+
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Shop);
+    EXPECT_FALSE(bar->GetObject().ActiveSelf());
+}
+
+TEST_F(PackPoolProgressBarTest, OnTheLastPoolTheNextBadgeIsLockedAndComingSoon) {
+    save.currentSetIndex = 1;
+    save.currentPackPoolIndex = 0;
+    bar->SetActive(true);
+    EXPECT_TRUE(bar->endLockedUI->ActiveSelf());
+    EXPECT_EQ(bar->endBadgeImage->sprite, nullptr);
+    EXPECT_EQ(Slots(), "c---");
+}
+
+}  // namespace
