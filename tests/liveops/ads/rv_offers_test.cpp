@@ -11,6 +11,7 @@
 #include "liveops/ads/offers_scene.h"
 #include "liveops/ads/rv_double_reward.h"
 #include "liveops/ads/rv_trophy_road_superpack.h"
+#include "support/game_shaders.h"
 
 using namespace Advertising;
 
@@ -21,6 +22,7 @@ constexpr float PopupSeconds = 1.3f;
 /// The game's offers with the popup window over the shipped catalogue, played by tapping.
 class RvOffersTest : public AdsServiceTest {
 protected:
+    GameShaders shaders;  // the popups draw their rewards with the game's materials
     std::vector<std::string> packs;
 
     RvOffersTest() {
