@@ -7,6 +7,7 @@
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
 #include "app/showcase.h"
+#include "app/ui_links.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/collection_types.h"
@@ -101,6 +102,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     RegisterGameTypes();
     StartEconomy();
     LinkCollectionRules();
+    LinkUi();
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.
