@@ -11,6 +11,7 @@
 #include "app/main_overlays.h"
 #include "app/remote_variable_store.h"
 #include "app/showcase.h"
+#include "app/ui_links.h"
 #include "battle/battle_types.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
@@ -130,6 +131,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     GameStateManager::links.logoInOut = [](std::function<void()> middle) {
         TransitionUI::LogoInOut(std::move(middle));
     };
+    LinkUi();
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.

@@ -6,8 +6,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "liveops/ads/rv_double_reward.h"
+#include "liveops/ads/rv_trophy_road_superpack.h"
 #include "ui/info/info_views.h"
 #include "ui/kit/layers.h"
+#include "ui/level/level_up_ui_view.h"
 #include "ui/popup/popup_requests_helper.h"
 #include "ui/popup/popup_ui_view.h"
 #include "ui/progression_map/progression_map_view.h"
@@ -51,6 +54,10 @@ void BuildMainOverlays(Scene& scene) {
     BuildPopupWindow(canvas);
     UI::BuildInputBlocker(canvas);
     BuildTransitionOverlay(canvas);
+    Object& offers = canvas.AddChild("Video offers");
+    offers.Add<Advertising::RVDoubleReward>();
+    offers.Add<Advertising::RVTrophyRoadSuperpack>();
+    MakeLevelUpUI(canvas, Kit::CanvasOrder::Popups);
     MakePackInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
