@@ -6,6 +6,7 @@
 #include "app/boot_scene.h"
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
+#include "app/shop_scene.h"
 #include "app/showcase.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
@@ -116,6 +117,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
                                       .applicationVersion = GlobalData::ApplicationVersion});
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
     world.RegisterScene(MainScene, "Main", BuildShowcase);
+    world.RegisterScene(ShopScene, "HomeShop", BuildShopScene);
     world.RegisterScene(GalleryScene, "KitGallery", [](Scene& scene) {
         Kit::BuildKitGallery(scene);
         // The gallery's back arrow returns to the main scene.

@@ -219,6 +219,8 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
 
     Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
     gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(3); });
+    Button& shop = Kit::UtilityButton(canvas, "ShopButton", "Shop", Anchor::TopLeft, {40, -40});
+    shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(4); });
 }
 
 }  // namespace

@@ -1,0 +1,244 @@
+#include "packs/shop/shop_state.h"
+
+#include <algorithm>
+
+#include "collection/catalogue/card_pack_data.h"
+#include "collection/catalogue/card_set.h"
+#include "collection/catalogue/global_data.h"
+#include "collection/catalogue/pack_pool.h"
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
+#include "collection/rewards/rv_super_pack.h"
+#include "collection/save/collection_rules.h"
+#include "collection/views/card_pack_box.h"
+#include "core/camera/camera_manager.h"
+#include "core/saves/sections/player_save.h"
+#include "core/states/game_state_manager.h"
+#include "engine/scene/object.h"
+#include "engine/tweens/tweens.h"
+#include "packs/promo_box/promo_box_graphic.h"
+#include "platform/log.h"
+
+namespace {
+
+std::vector<PromoBoxData*> UnpackedBoxes(const CollectionSave& save) {
+    std::vector<PromoBoxData*> boxes;
+    for (const auto& box : save.promoBoxSave.unpackedBoxes)
+        if (PromoBoxData* data = box.Value()) boxes.push_back(data);
+    return boxes;
+}
+
+bool HasUnpacked(const CollectionSave& save, const PromoBoxData* box) {
+    return std::ranges::any_of(save.promoBoxSave.unpackedBoxes,
+                               [&](const auto& opened) { return box && opened.g == box->guid; });
+}
+
+bool IsUnpackState(const GameState* state) {
+    return state && state->TypeName().find("UnpackState") != std::string::npos &&
+           state->TypeName().find("SingleCard") == std::string::npos;
+}
+
+}  // namespace
+
+void ShopState::Awake() {
+    GameState::Awake();
+    if (_instance && _instance != this) {
+        ::Destroy(GetObject());
+        return;
+    }
+    _instance = this;
+    CameraManager::OnTransitionMiddleStage.Add(this, &ShopState::OnTransitionMiddleStage);
+}
+
+void ShopState::Release() {
+    if (_instance != this) return;
+    _instance = nullptr;
+    CameraManager::OnTransitionMiddleStage.RemoveAll(this);
+}
+
+void ShopState::Init() {
+    GameState::Init();
+    CheckUnlockedContents();
+    RefreshShopProgress();
+    OnShopInitialized.Raise();
+}
+
+void ShopState::CheckUnlockedContents() {
+    if (!CheckPromoBoxUnlocked()) CheckPackPoolUnlocked();
+}
+
+void ShopState::Enter() {
+    GameState::Enter();
+    SelectCurrentBox();
+    if (PromoBoxData* box = std::exchange(_unlockedPromoBox, nullptr)) {
+        if (links.promoBoxRewardPopup) links.promoBoxRewardPopup(*box);
+        return;
+    }
+    if (PackPool* pool = std::exchange(_unlockedPackPool, nullptr))
+        if (links.packPoolUnlockedPopup) links.packPoolUnlockedPopup(*pool);
+    if (std::exchange(_unlockedNewSet, false)) {
+        if (links.setCompletedPopup) links.setCompletedPopup();
+        if (links.newSetUnlockedPopup) links.newSetUnlockedPopup();
+    }
+}
+
+void ShopState::Dispose() {
+    GameState::Dispose();
+    Reset();
+}
+
+void ShopState::Reset() {
+    for (const auto& box : cardBoxes)
+        if (box) box->Reset();
+}
+
+void ShopState::SelectCurrentBox() {
+    const PackPool* pool = CollectionRules::Current().CurrentPackPool();
+    const CardPackData* pack = pool ? pool->progressionPack : nullptr;
+    const auto found = std::ranges::find_if(cardBoxes, [&](const auto& box) { return box && box->PackData() == pack; });
+    if (!pack || found == cardBoxes.end()) {
+        Log::Warning("Trying to select a not existing box!!");
+        return;
+    }
+    _selectedBox = *found;
+    Transform& transform = _selectedBox->GetObject().transform;
+    Tweens::Move(transform, transform.Position() + transform.Forward() * selectedZOffset, 0.3f).Ease(Ease::OutCubic);
+    OnPackSelected.Raise(*_selectedBox->PackData());
+}
+
+void ShopState::RefreshShopProgress() {
+    CollectionRules rules = CollectionRules::Current();
+    const CardSet& set = GlobalData::GetSet(rules.CurrentSetIndex());
+    const int current = rules.CurrentPackPoolIndex();
+    for (size_t i = 0; i < set.packPools.size(); ++i) {
+        const PackPool* pool = set.packPools[i];
+        const int index = static_cast<int>(i);
+        if (i < cardBoxes.size() && cardBoxes[i]) {
+            CardPackBox& box = *cardBoxes[i];
+            box.SetData(pool->progressionPack);
+            const int capacity = box.PacksAmount();
+            if (index < current)
+                box.SetAmount(0);
+            else if (index > current)
+                box.SetAmount(capacity);
+            else
+                box.SetAmount(capacity > 0 ? capacity - rules.HitTimelineCounter() % capacity : 0);
+        }
+        if (i < promoBoxes.size() && promoBoxes[i]) {
+            PromoBoxGraphic& model = *promoBoxes[i];
+            model.SetData(pool->promoBox);
+            model.SetGraphic();
+            const bool sealed = !HasUnpacked(rules.Save(), pool->promoBox);
+            if (model.TopBox) model.TopBox->SetActive(sealed);
+            if (model.Plastic) model.Plastic->SetActive(sealed);
+        }
+    }
+}
+
+bool ShopState::CheckPromoBoxUnlocked() {
+    PromoBoxData* box = nullptr;
+    CollectionRules rules = CollectionRules::Current();
+    if (!CollectionHooks::unlocksPromoBox || !CollectionHooks::unlocksPromoBox(UnpackedBoxes(rules.Save()), box) ||
+        !box)
+        return false;
+    if (links.setPromoBoxUnlocking) links.setPromoBoxUnlocking(true);
+    _unlockedPromoBox = box;
+    rules.AddPromoBox(box);
+    if (links.selectHomeTab) links.selectHomeTab();
+    return true;
+}
+
+void ShopState::CheckPackPoolUnlocked() {
+    CollectionRules rules = CollectionRules::Current();
+    PackPool* pool = nullptr;
+    if (!rules.CheckForUnlockedPackPools(pool) || !pool) return;
+    _unlockedPackPool = pool;
+    Log::Info("New pack pool unlocked!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    OnPackPoolUnlocked.Raise(*pool);
+    const CardSet& current = GlobalData::GetSet(rules.CurrentSetIndex());
+    const bool otherSet = pool->set != &current;
+    Log::Info("{} {}", current.AssetName(), pool->set ? pool->set->AssetName() : "none");
+    Log::Info("CheckNewSetUnlocked {}", otherSet);
+    if (!otherSet || rules.NumberOfUnlockedSets() >= GlobalData::NumberOfSets()) return;
+    Log::Info("NEW SET UNLOCKED!");
+    rules.AddNewSet();
+    rules.Player().SetGameLoopPhase(GameLoopPhase::Home);
+    _unlockedPackPool = nullptr;
+    _unlockedNewSet = true;
+}
+
+void ShopState::BuyAndUnpackCurrentPack() {
+    SelectCurrentBox();
+    if (!_selectedBox) return;
+    CardPackData* pack = _selectedBox->PackData();
+    CurrencyManager::ModifyCurrency<Money>(-pack->price, true);
+    RvSuperPack::SetCurrentPackIsGift(false);
+    CollectionRules::Current().Unpack(pack);
+    OnPackBought.Raise();
+    Unpack();
+}
+
+void ShopState::Unpack() {
+    if (virtualCamera && _selectedBox)
+        virtualCamera->transform.SetPosition(_selectedBox->GetObject().transform.Position());
+    CollectionRules::Current().Player().SetGameLoopPhase(GameLoopPhase::Unpack);
+    GameStateManager::SetState(GameStateManager::links.unpackState, false);
+}
+
+bool ShopState::HasMoneyToBuyPacks() {
+    RefreshShopProgress();
+    const CollectionRules rules = CollectionRules::Current();
+    const PackPool* pool = rules.CurrentPackPool();
+    return pool && pool->progressionPack && rules.Player().HasCurrency<Money>(pool->progressionPack->price);
+}
+
+bool ShopState::AllPromoBoxesUnpacked() const {
+    const CollectionRules rules = CollectionRules::Current();
+    const CardSet& set = GlobalData::GetSet(rules.CurrentSetIndex());
+    const auto opened =
+        std::ranges::count_if(UnpackedBoxes(rules.Save()), [&](const PromoBoxData* box) { return box->set == &set; });
+    return static_cast<size_t>(opened) == set.packPools.size();
+}
+
+void ShopState::OnTransitionMiddleStage(int stage) {
+    GameState* state = GameStateManager::State();
+    Log::Info("{} {}", state ? state->TypeName() : "", stage);
+    if (stage != 0 || !IsUnpackState(state) || !links.unpackPlaceholder) return;
+    if (Object* destination = links.unpackPlaceholder()) MovePackToUnpackPosition(*destination);
+}
+
+void ShopState::MovePackToUnpackPosition(Object& destination) {
+    CardPackGraphic* pack = _selectedBox ? _selectedBox->CurrentPack() : nullptr;
+    if (!pack) return;
+    Transform& transform = pack->GetObject().transform;
+    const glm::vec3 from = transform.Position(), to = destination.transform.Position();
+    const glm::vec3 rise = from + transform.Up() * 20.f + glm::vec3(10, 0, 0);
+    const glm::vec3 swing = rise + (to - rise) * 0.4f + glm::vec3(0, 0, -10);
+    Tweens::Path(transform, {rise, swing, to}, packJumpDuration, PathType::CatmullRom).Ease(Ease::InOutSine);
+    Tweens::Rotate(transform, destination.transform.EulerAngles(), packJumpDuration).Ease(Ease::InOutSine);
+}
+
+void ShopState::MovePromoBoxToUnpackPosition(const PromoBoxData& box) {
+    if (!links.promoBoxModel) return;
+    if (Object* destination = links.promoBoxModel()) MovePromoBoxToUnpackPosition(box, *destination);
+}
+
+void ShopState::MovePromoBoxToUnpackPosition(const PromoBoxData& box, Object& destination) {
+    const auto found =
+        std::ranges::find_if(promoBoxes, [&](const auto& model) { return model && model->Data() == &box; });
+    if (found == promoBoxes.end()) return;
+    PromoBoxGraphic& model = **found;
+    Transform& transform = model.GetObject().transform;
+    transform.SetPosition(transform.Position() + glm::vec3(0, 0, -20));
+    const glm::vec3 from = transform.Position(), to = destination.transform.Position();
+    const glm::vec3 rise = from + glm::vec3(10, 10, -20);
+    const glm::vec3 swing = rise + (to - rise) * 0.4f + glm::vec3(0, 0, -10);
+    Tweens::Path(transform, {rise, swing, to}, packJumpDuration, PathType::CatmullRom).Ease(Ease::InOutSine);
+    Tweens::Rotate(transform, destination.transform.EulerAngles(), packJumpDuration).Ease(Ease::InOutSine);
+    Ref<PromoBoxGraphic> shelfModel(&model);
+    Tweens::Scale(transform, destination.transform.LocalScale(), packJumpDuration)
+        .Ease(Ease::InOutSine)
+        .OnComplete([shelfModel] {
+            if (shelfModel) shelfModel->ResetTransform();
+        });
+}
