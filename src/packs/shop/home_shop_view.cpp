@@ -65,6 +65,14 @@ std::shared_ptr<Material> Clear(glm::vec4 colour, BlendMode blend = BlendMode::A
     return material;
 }
 
+std::shared_ptr<Material> Rug() {
+    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"),
+                                               RenderState::Transparent(BlendMode::Alpha));
+    material->SetTexture("_BaseMap", Sprite::Load("images/ui/well")->SharedTexture());
+    material->SetColor("_BaseColor", Theme::Utility);
+    return material;
+}
+
 /// The shop's shared shapes and finishes.
 struct ShopKit {
     std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(MeshBuilder::Box());
@@ -76,7 +84,7 @@ struct ShopKit {
     std::shared_ptr<Material> wall = Lit(Theme::Night, 0.05f);
     std::shared_ptr<Material> wallStripe = Lit(Theme::Hex(0x3D2270), 0.05f);
     std::shared_ptr<Material> floor = Lit(Theme::Hex(0xB06A35), 0.25f);
-    std::shared_ptr<Material> rug = Lit(Theme::Shade, 0.1f);
+    std::shared_ptr<Material> rug = Rug();
     std::shared_ptr<Material> awning = Lit(Theme::Ribbon, 0.3f);
     std::shared_ptr<Material> awningLight = Lit(Theme::Cream, 0.3f);
     std::shared_ptr<Material> gold = Lit(Theme::Gold, 0.7f);
@@ -126,12 +134,15 @@ void BuildRoom(Object& root, const ShopKit& kit) {
     for (int i = -8; i <= 8; i += 2)
         Block(room, "Stripe", kit, kit.wallStripe, {i * 4.f, 30, 6.4f}, {3.2f, 90, 0.2f}, false);
     Block(room, "Floor", kit, kit.floor, {0, -0.5f, -50}, {140, 1, 120}, false);
-    Block(room, "Rug", kit, kit.rug, {0, 0.05f, -16}, {36, 0.1f, 16}, false);
-    // A garland of warm bulbs along the wall, above the sign.
-    for (int i = -3; i <= 3; ++i) {
-        const float x = i * 6.f;
-        Block(room, "Bulb", kit, kit.lamp, {x, 44.f - 0.08f * x * x / 6, 5.5f}, {0.8f, 1.f, 0.8f}, false);
-    }
+    // A round-cornered rug in front of the cabinet, where the shopper stands.
+    Object& rug = room.AddChild("Rug");
+    rug.transform.SetLocalPosition({0, 0.05f, -24});
+    rug.transform.SetLocalEulerAngles({90, 0, 0});
+    rug.transform.SetLocalScale({46, 34, 1});
+    auto& mat = rug.Add<MeshRenderer>();
+    mat.mesh = kit.quad;
+    mat.material = kit.rug;
+    mat.castsShadows = false;
 }
 
 void BuildCarcass(Object& cabinet, const ShopKit& kit) {
@@ -187,7 +198,7 @@ void BuildSign(Object& cabinet, const ShopKit& kit) {
     glow.GetObject().transform.MakeRect().sizeDelta = {1100, 320};
     glow.sprite = Sprite::Load("images/ui/panel");
     glow.type = Image::Type::Sliced;
-    glow.color = Theme::Hex(0xFF5FC8, 0.35f);
+    glow.color = Theme::Hex(0xFF5FC8, 0.2f);
     Label& letters = WorldLabel(canvas, "Title", "Foilbound", Theme::Text::Hero, {1100, 300});
     Label::Style style = letters.GetStyle();
     style.size = 190;
@@ -340,8 +351,8 @@ ShopState& BuildHomeShop(Scene& scene) {
     Object& stateObject = root.AddChild("Shop State");
     auto& shop = stateObject.Add<ShopState>();
     Object& pose = root.AddChild("Shop Camera");
-    pose.transform.SetPosition({0, 15.5f, -98});
-    pose.transform.LookAt({0, 13.2f, 0});
+    pose.transform.SetPosition({0, 16, -112});
+    pose.transform.LookAt({0, 13.6f, 0});
     pose.Add<Camera>().fieldOfView = 40;
     pose.Get<Camera>()->main = false;
     pose.Add<VirtualCamera>().identifier = "Shop";

@@ -33,9 +33,10 @@ bool HasUnpacked(const CollectionSave& save, const PromoBoxData* box) {
                                [&](const auto& opened) { return box && opened.g == box->guid; });
 }
 
+/// Whether the state is the linked pack opening; none is linked until the pack opening exists.
 bool IsUnpackState(const GameState* state) {
-    return state && state->TypeName().find("UnpackState") != std::string::npos &&
-           state->TypeName().find("SingleCard") == std::string::npos;
+    const std::type_info* unpack = GameStateManager::links.unpackState;
+    return state && unpack && typeid(*state) == *unpack;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "collection/rewards/rv_super_pack.h"
 #include "collection/save/collection_rules.h"
+#include "core/camera/camera_manager.h"
 #include "core/saves/sections/collection_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
@@ -162,6 +163,68 @@ TEST_F(ShopTest, APoolOfTheNextSetOpensTheSetWithItsTwoPopupsAndNoPoolPopup) {
     EXPECT_EQ(store.collectionSave.currentPackPoolIndex, 0);
     EXPECT_EQ(store.playerSave.GetGameLoopPhase(), GameLoopPhase::Home);
     EXPECT_EQ(boxes[0]->PackData(), Pack("C"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TheBoughtPackFliesToTheOpeningAndAShelfPromoBoxGoesBackAfterItsFlight) {
+    Open([](SaveLoadManager& store) { Give(store, 500); });
+    RunSeconds(0.5f);
+    Object* destination = nullptr;
+    world->Build([&] {
+        destination = &Object::Create("Unpack Placeholder");
+        destination->transform.SetPosition({3, 40, -20});
+        destination->transform.SetEulerAngles({0, 30, 0});
+        destination->transform.SetLocalScale(glm::vec3(2));
+    });
+    CardPackGraphic& pack = *shop->SelectedBox()->CurrentPack();
+    shop->MovePackToUnpackPosition(*destination);
+    RunSeconds(shop->packJumpDuration / 2);
+    EXPECT_GT(pack.GetObject().transform.Position().y, 20) << "the pack rises on its way";
+    RunSeconds(shop->packJumpDuration / 2 + 0.05f);
+    const glm::vec3 landed = pack.GetObject().transform.Position();
+    EXPECT_NEAR(glm::distance(landed, glm::vec3(3, 40, -20)), 0, 1e-3f);
+    EXPECT_NEAR(pack.GetObject().transform.EulerAngles().y, 30, 1e-2f);
+
+    PromoBoxGraphic& model = *shop->promoBoxes[1];
+    const glm::vec3 shelf = model.GetObject().transform.Position();
+    shop->MovePromoBoxToUnpackPosition(*Box("BoxB"), *destination);
+    RunSeconds(shop->packJumpDuration * 0.9f);
+    EXPECT_GT(glm::distance(model.GetObject().transform.Position(), shelf), 5);
+    RunSeconds(shop->packJumpDuration * 0.2f);
+    EXPECT_NEAR(glm::distance(model.GetObject().transform.Position(), shelf), 0, 1e-4f);
+    EXPECT_EQ(model.GetObject().transform.LocalScale(), glm::vec3(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, ThePackTakesOffAtTheFirstMiddleStageOfTheMoveIntoTheOpening) {
+    Open([](SaveLoadManager& store) { Give(store, 500); });
+    RunSeconds(0.5f);
+    Object* placeholder = nullptr;
+    world->Build([&] { placeholder = &Object::Create("Unpack Placeholder"); });
+    placeholder->transform.SetPosition({0, 30, -30});
+    ShopState::links.unpackPlaceholder = [&] { return placeholder; };
+    CardPackGraphic& pack = *shop->SelectedBox()->CurrentPack();
+    const glm::vec3 shelf = pack.GetObject().transform.Position();
+
+    // Only the pack opening's first middle stage starts the flight.
+    CameraManager::OnTransitionMiddleStage.Raise(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pack.GetObject().transform.Position(), shelf) << "the shop is still the current state";
+    GameStateManager::links.unpackState = &typeid(AwayState);
+    Leave();
+    const glm::vec3 rest = pack.GetObject().transform.Position();
+    CameraManager::OnTransitionMiddleStage.Raise(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(pack.GetObject().transform.Position(), rest);
+    CameraManager::OnTransitionMiddleStage.Raise(0);
+    RunSeconds(shop->packJumpDuration + 0.05f);
+    EXPECT_NEAR(glm::distance(pack.GetObject().transform.Position(), glm::vec3(0, 30, -30)), 0, 1e-3f);
 }
 
 }  // namespace
