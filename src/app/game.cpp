@@ -3,16 +3,19 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/analytics_links.h"
 #include "app/boot_scene.h"
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
 #include "app/shop_scene.h"
 #include "app/showcase.h"
+#include "battle/battle_types.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/collection_types.h"
 #include "collection/economy/economy.h"
 #include "core/boot/check_internet_connection.h"
+#include "core/debug/debug_settings.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/settings_volume_store.h"
@@ -27,12 +30,17 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "liveops/live_ops_types.h"
+#include "modes/ascension/ascension_types.h"
+#include "modes/progression/pack_pools_progression.h"
 #include "modes/tournaments/tournament_types.h"
 #include "modes/trophy_road/trophy_road_types.h"
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
 #include "sdk/core/kivo_sdk.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/gallery.h"
+#include "ui/popup/popup_gallery.h"
+#include "ui/transitions/transition_ui.h"
 
 namespace {
 
@@ -60,8 +68,11 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterEconomyTypes();
     RegisterCollectionTypes();
+    RegisterBattleTypes();
     RegisterTrophyRoadTypes();
     RegisterTournamentTypes();
+    RegisterAscensionTypes();
+    Ascension::RegisterSaveTypes();
     RegisterLiveOpsTypes();
 }
 
@@ -106,6 +117,16 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     RegisterGameTypes();
     StartEconomy();
     LinkCollectionRules();
+    LinkPackPoolsProgression();
+    LinkAnalytics();
+    DebugSettings::links.forceGame = [](std::string_view game) {
+        SaveLoadManager::Instance().minigamesSave.ForceGame(game);
+    };
+    // State changes and the start of the main scene hide behind the logo overlay, when the scene has one.
+    GameStateManager::links.logoOut = [] { TransitionUI::LogoOut(); };
+    GameStateManager::links.logoInOut = [](std::function<void()> middle) {
+        TransitionUI::LogoInOut(std::move(middle));
+    };
     World& world = _host->GetWorld();
     // The publisher SDK starts before the first scene, as on the phone; the game never waits for it. Its answers
     // land in the game's typed remote variables.
@@ -123,6 +144,16 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         // The gallery's back arrow returns to the main scene.
         if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
             back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
+        // And its popups button opens the popups' own gallery.
+        if (Object* board = scene.Find("Canvas/Board Content")) {
+            Button& popups = Kit::UtilityButton(*board, "PopupsButton", "Popups", Anchor::TopRight, {-40, -210});
+            popups.OnClick.Add(&popups, [] { World::Current().LoadScene(PopupGalleryScene); });
+        }
+    });
+    world.RegisterScene(PopupGalleryScene, "PopupGallery", [](Scene& scene) {
+        BuildPopupGallery(scene);
+        if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(GalleryScene); });
     });
     world.LoadScene(BootScene);
 }

@@ -1,5 +1,7 @@
 #include "app/showcase.h"
 
+#include "app/game.h"
+
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
@@ -220,7 +222,7 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
     gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(3); });
     Button& shop = Kit::UtilityButton(canvas, "ShopButton", "Shop", Anchor::TopLeft, {40, -40});
-    shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(4); });
+    shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::ShopScene); });
 }
 
 }  // namespace

@@ -2,8 +2,31 @@
 
 #include "liveops/daily_tasks/task.h"
 #include "liveops/live_events/game_event_data.h"
+#include "liveops/lucky_spin/lucky_spin_settings.h"
+#include "liveops/shop/iap_bundle.h"
 
 void RegisterLiveOpsTypes() {
+    Types::Register<LuckySpin::LuckySpinSettings>("LuckySpinSettings");
+
+    using namespace IAPSystem;
+    Types::Register<IAPBundle>("IAPBundle");
+    Types::Register<Purchase::PurchasableResultMessages>("PurchasableResultMessages");
+    Types::Register<Purchase::CurrencyPrice>("CurrencyPrice");
+    Types::Register<Purchase::DynamicCurrencyPrice>("DynamicCurrencyPrice");
+    Types::Register<Purchase::TimerPrice>("TimerPrice");
+    Types::Register<Purchase::RvTimerPrice>("RvTimerPrice");
+    using namespace IAPSystem::Data::Product;
+    Types::Register<CurrencyProduct>("CurrencyProduct");
+    Types::Register<CurrencyIncrementPercentProduct>("CurrencyIncrementPercentProduct");
+    Types::Register<NoAdsProduct>("NoAdsProduct");
+    Types::Register<NoAdsSingleProduct>("NoAdsSingleProduct");
+    Types::Register<PackProduct>("PackProduct");
+    Types::Register<PackProductCurrent>("PackProductCurrent");
+    Types::Register<SuperPackProductCurrent>("SuperPackProductCurrent");
+    Types::Register<SingleCardProduct>("SingleCardProduct");
+    Types::Register<SuperHitProductByPool>("SuperHitProductByPool");
+    Types::Register<SuperHitProductCurrent>("SuperHitProductCurrent");
+
     using namespace GameEvents;
     Types::Register<PRTournamentEventData>("PRTournamentEventData");
     Types::Register<PRChallengeLevelEventData>("PRChallengeLevelEventData");
@@ -11,6 +34,7 @@ void RegisterLiveOpsTypes() {
     Types::Register<TRChallengeLevelEventData>("TRChallengeLevelEventData");
 
     using namespace GameTasks;
+    RegisterTaskClasses();
     Types::Register<MinigameTask>("MinigameTask");
     Types::Register<NewCardTask>("NewCardTask");
     Types::Register<SellXCardsTask>("SellXCardsTask");

@@ -1,5 +1,6 @@
 #pragma once
 
-/// Registers the live operations' authored classes (live events, daily tasks) under the names their files give as
-/// "type".
+/// Registers the live operations' authored classes (live events, daily tasks, the lucky spin,
+/// the shop) under the names their
+/// files give as "type".
 void RegisterLiveOpsTypes();

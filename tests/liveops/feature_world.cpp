@@ -38,7 +38,10 @@ void FeatureWorldTest::SetUp() {
         "analyticsId": "gold", "trophiesRequired": 1000,
         "tiers": [{"type": "ChallengeLevelTier", "guid": "tier-challenge", "trophiesRequired": 1400}]})");
     Write("ScriptableData/TrophyRoad/Bronze League", R"({"type": "TrophyRoadLeagueData", "guid": "league-bronze",
-        "analyticsId": "bronze", "trophiesRequired": 0})");
+        "analyticsId": "bronze", "trophiesRequired": 0, "tiers": [{"type": "TournamentTier", "guid": "tier-cup",
+        "trophiesRequired": 200, "tournamentEvent": "ScriptableData/GameEvents/Cup Road"}]})");
+    Write("ScriptableData/GameEvents/Cup Road", R"({"type": "TRTournamentEventData", "guid": "event-cup-road",
+        "analyticsId": "cup_road", "tournament": "ScriptableData/Tournaments/Spring Cup"})");
     Write("ScriptableData/Tournaments/Spring Cup", R"({"type": "TournamentData", "guid": "cup-spring",
         "analyticsId": "spring", "trophyRoadGlowColor": {"x": 1, "y": 0.5, "z": 0, "w": 1}, "matches": [
         {"reward": {"type": "PlainReward", "text": "Gems", "amount": 5}, "opponentName": "Mira"},

@@ -2,8 +2,9 @@
 
 #include "support/authored_world.h"
 
-/// The authored objects of the later features that their tests share: a trophy-road league with a challenge tier, a
-/// two-match tournament with its live event, a daily task, two sets and the trophy-road settings.
+/// The authored objects of the later features that their tests share: a first trophy-road league whose tier opens the
+/// tournament's road event and a later one with a challenge tier, a two-match tournament with its live event, a
+/// daily task, two sets and the trophy-road settings.
 class FeatureWorldTest : public AuthoredWorldTest {
 protected:
     void SetUp() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/saves/savable_scriptable_object.h"
@@ -8,9 +9,15 @@
 
 namespace TournamentBattle {
 
-/// A card's battle ability: its name, description and icon, how its pure power is derived from its real power, and
-/// how attractive it is to the opponent. Shared by every card that has it and never changed during a battle. Its
-/// attack and extra behaviours arrive with the card battle.
+class AbilityBehaviour;
+enum class AbilityActivationTime;
+namespace Modifiers {
+class DamageModifier;
+}
+
+/// A card's battle ability: its name, description and icon, how its pure power is derived from its real power, how
+/// attractive it is to the opponent, how the card attacks, what it does besides at its moments and how it changes the
+/// damage the card takes. Shared by every card that has it and never changed during a battle.
 class TournamentBattleAbility : public SavableScriptableObject {
 public:
     std::string displayName;
@@ -21,6 +28,20 @@ public:
     float cardPowerValueMultiplier = 1;
     int aggressivity = 0;
     int targetPriority = 0;
+    /// A melee strike unless authored otherwise.
+    std::unique_ptr<AbilityBehaviour> attackBehaviour;
+    std::unique_ptr<AbilityBehaviour> extraBehaviour;
+    std::unique_ptr<Modifiers::DamageModifier> damageModifier;
+
+    TournamentBattleAbility();
+    ~TournamentBattleAbility() override;
+
+    AbilityBehaviour* AttackBehaviour() const { return attackBehaviour.get(); }
+    Modifiers::DamageModifier* DamageModifier() const { return damageModifier.get(); }
+    /// The extra behaviour when it runs at that moment; null otherwise.
+    AbilityBehaviour* ExtraBehaviourAt(AbilityActivationTime time) const;
+    /// An ability with an extra behaviour gets its one-time hint unless the designer turned it off.
+    bool NeedsTutorial() const { return extraBehaviour && !disableTutorial; }
 
     void Fields(Archive& archive) override;
 };

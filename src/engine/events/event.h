@@ -46,13 +46,16 @@ public:
     }
 
     void RemoveAll(const void* owner) {
+        // Marked first and compacted once: compacting inside the loop would skip the listener after each removal.
         for (Listener& listener : _listeners)
-            if (!listener.removedAt && listener.owner == owner) MarkRemoved(listener);
+            if (!listener.removedAt && listener.owner == owner) listener.removedAt = _epoch + 1;
+        if (_raising == 0) Compact();
     }
 
     void Clear() {
         for (Listener& listener : _listeners)
-            if (!listener.removedAt) MarkRemoved(listener);
+            if (!listener.removedAt) listener.removedAt = _epoch + 1;
+        if (_raising == 0) Compact();
     }
 
     bool HasListeners() const {

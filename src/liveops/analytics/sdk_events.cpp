@@ -7,8 +7,8 @@
 #include "battle/battle_match_result.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/rewards/reward.h"
-#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
+#include "liveops/ads/placements.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/live_events/game_event_data.h"
 #include "modes/tournaments/tournament_data.h"
@@ -46,9 +46,8 @@ std::string ResultName(BattleMatchResult result) {
 
 /// "Trophies X50": the trophies a trophy-road win or draw earns.
 std::string TrophiesText(BattleMatchResult result) {
-    const TrophyRoadSettings* settings = GameDesign::TrophyRoad<TrophyRoadSettings>();
-    if (!settings) return "Trophies X0";
-    const int trophies = result == BattleMatchResult::Win ? settings->winTrophiesReward : settings->drawTrophiesReward;
+    const TrophyRoadSettings& settings = TrophyRoadSettings::Current();
+    const int trophies = result == BattleMatchResult::Win ? settings.winTrophiesReward : settings.drawTrophiesReward;
     return fmt::format("Trophies X{}", trophies);
 }
 
@@ -172,6 +171,12 @@ void SDKEvents::TournamentBattleCompleted(const Tournaments::TournamentData& tou
 }
 
 void SDKEvents::ChallengeMatchBought() { Analytics::CustomEvent("challengematch_bought"); }
+
+void SDKEvents::RewardedVideoSuggested(Advertising::RewardedVideo placement) {
+    const std::string name(Advertising::Name(placement));
+    Log::Info("[SDK] RV Suggested {}", name);
+    Analytics::RewardedAdSuggested(name);
+}
 
 void SDKEvents::IAPSuggested(const std::string& popupName, const std::string& productId) {
     Log::Info("[SDK] IAP Suggested {} {}", popupName, productId);

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <typeindex>
+#include <vector>
 
 #include "core/design/game_type_serialized.h"
 #include "core/saves/savable_scriptable_object.h"
+#include "core/saves/serialized_type.h"
 #include "core/services/caches/asset_reference.h"
 #include "engine/localisation/localized_string.h"
 
@@ -24,7 +28,8 @@ public:
     std::unique_ptr<::Reward> reward;
 
     Task();
-    ~Task() override;
+    /// Only the kinds below are tasks.
+    ~Task() override = 0;
 
     DifficultyMode Difficulty() const { return difficulty; }
     int32_t AmountToComplete() const { return amountToComplete; }
@@ -47,6 +52,7 @@ public:
 class IconTask : public Task {
 public:
     AssetReference icon;
+    ~IconTask() override = 0;
     void Fields(Archive& archive) override;
 };
 
@@ -91,5 +97,46 @@ public:
     LocalizedString descriptionLStr;
     void Fields(Archive& archive) override;
 };
+
+/// How many tasks of one difficulty a plan row draws.
+struct DifficultyData {
+    Task::DifficultyMode difficultyMode = Task::DifficultyMode::Easy;
+    int32_t amount = 0;
+
+    Task::DifficultyMode DifficultyMode() const { return difficultyMode; }
+    int32_t Amount() const { return amount; }
+    void Fields(Archive& archive);
+};
+
+/// One row of a day plan: the task kind it draws and how many of each difficulty.
+struct TaskTypeSelector {
+    Tools::Serialization::SerializableType::SerializedType<Task> taskType;
+    std::vector<DifficultyData> difficulties;
+
+    /// The kind, or none when unset or unknown.
+    std::optional<std::type_index> TaskType() const;
+    const std::vector<DifficultyData>& Difficulties() const { return difficulties; }
+    int TotalAmount() const;
+    void Fields(Archive& archive);
+};
+
+/// One day plan: its rows in order and the reward for finishing every task of it.
+struct DailyTasks {
+    std::vector<TaskTypeSelector> dailyTasks;
+    std::unique_ptr<::Reward> bestReward;
+
+    DailyTasks();
+    DailyTasks(DailyTasks&&) noexcept;
+    DailyTasks& operator=(DailyTasks&&) noexcept;
+    ~DailyTasks();
+
+    const std::vector<TaskTypeSelector>& DailyTasksTypes() const { return dailyTasks; }
+    ::Reward* BestReward() const { return bestReward.get(); }
+    void Fields(Archive& archive);
+};
+
+/// Names the task classes for the plans' rows, with their bases, so a row can name a kind and the manager can list
+/// the kinds.
+void RegisterTaskClasses();
 
 }  // namespace GameTasks

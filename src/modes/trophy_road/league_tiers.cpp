@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/data/resources.h"
+#include "liveops/live_events/game_event_data.h"
+#include "modes/tournaments/tournament_data.h"
 #include "sdk/core/identifiers.h"
 
 namespace TrophyRoad {
@@ -22,6 +24,11 @@ void TrophyRoadLeagueTier::Fields(Archive& archive) {
 void GiveRewardTier::Fields(Archive& archive) {
     TrophyRoadLeagueTier::Fields(archive);
     archive("reward", reward);
+}
+
+const Reward* TournamentTier::BestReward() const {
+    const Tournaments::TournamentData* tournament = tournamentEvent ? tournamentEvent->Tournament() : nullptr;
+    return tournament && !tournament->matches.empty() ? tournament->matches.back().reward.get() : nullptr;
 }
 
 void TournamentTier::Fields(Archive& archive) {

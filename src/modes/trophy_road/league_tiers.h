@@ -5,7 +5,10 @@
 #include "collection/rewards/reward.h"
 #include "modes/trophy_road/league_tier.h"
 
-class Asset;
+namespace GameEvents {
+class TRTournamentEventData;
+class TRChallengeLevelEventData;
+}  // namespace GameEvents
 
 namespace TrophyRoad {
 
@@ -20,25 +23,26 @@ private:
     std::unique_ptr<::Reward> reward;
 };
 
-/// A tier that unlocks a tournament event. The event is kept as the authored object it names; the live-events
-/// classes narrow it to their tournament event.
+/// A tier that unlocks a tournament event.
 class TournamentTier final : public TrophyRoadLeagueTier {
 public:
-    Asset* TournamentEvent() const { return tournamentEvent; }
+    GameEvents::TRTournamentEventData* TournamentEvent() const { return tournamentEvent; }
+    /// The reward of the event's tournament's last match; null without one.
+    const ::Reward* BestReward() const;
     void Fields(Archive& archive) override;
 
 private:
-    Asset* tournamentEvent = nullptr;
+    GameEvents::TRTournamentEventData* tournamentEvent = nullptr;
 };
 
-/// A tier that unlocks a challenge-level event, kept as the authored object it names.
+/// A tier that unlocks a challenge-level event.
 class ChallengeLevelTier final : public TrophyRoadLeagueTier {
 public:
-    Asset* ChallengeLevelEvent() const { return challengeLevelEvent; }
+    GameEvents::TRChallengeLevelEventData* ChallengeLevelEvent() const { return challengeLevelEvent; }
     void Fields(Archive& archive) override;
 
 private:
-    Asset* challengeLevelEvent = nullptr;
+    GameEvents::TRChallengeLevelEventData* challengeLevelEvent = nullptr;
 };
 
 }  // namespace TrophyRoad

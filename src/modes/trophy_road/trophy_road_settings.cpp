@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "collection/currencies/currency.h"
+#include "core/design/game_design.h"
+#include "core/saves/save_load_manager.h"
+#include "liveops/live_events/game_event_data.h"
+#include "modes/trophy_road/league_order.h"
 #include "platform/log.h"
 
 // Curves are authored as their keys and wrap modes.
@@ -57,4 +61,26 @@ void TrophyRoadSettings::Fields(Archive& archive) {
     archive("currencyToPlay", currencyToPlay);
     archive("amountToPlay", amountToPlay);
     archive("guaranteedReward", guaranteedReward);
+}
+
+const TrophyRoadSettings& TrophyRoadSettings::Current() {
+    static const TrophyRoadSettings defaults;
+    const TrophyRoadSettings* authored = GameDesign::TrophyRoad<TrophyRoadSettings>();
+    return authored ? *authored : defaults;
+}
+
+int TrophyRoadSettings::GetOpponentPower(int playerTrophies, int playerPower, bool challengeMatch) const {
+    const bool easy = SaveLoadManager::Instance().trophyRoadSave.IsEasyBattle();
+    return GetOpponentPower(playerTrophies, playerPower, challengeMatch, easy);
+}
+
+bool TrophyRoadSettings::TrophyRoadCanBeUnlocked() {
+    const SaveLoadManager& store = SaveLoadManager::Instance();
+    const GameEventsSave& events = store.gameEventsSave;
+    const auto completedTournaments = std::ranges::count_if(events.unlockedEvents, [](const auto& entry) {
+        return entry.second.isCompleted && dynamic_cast<const GameEvents::TournamentEventData*>(entry.first.Value());
+    });
+    if (completedTournaments >= 1 && !events.HasUnlockedAndActiveEvents()) return true;
+    const auto leagues = TrophyRoad::LeaguesInOrder();
+    return !leagues.empty() && store.trophyRoadSave.HasUnlocked(*leagues.front());
 }

@@ -41,10 +41,17 @@ public:
     /// Applied when a challenge match starts and shown after its result.
     std::unique_ptr<Reward> guaranteedReward;
 
+    /// The design's settings, or the defaults above while none are authored.
+    static const TrophyRoadSettings& Current();
+
     /// The opponent deck's target power, in 32-bit float arithmetic: the difficulty from the curve, lowered in an
     /// easy battle or varied at random otherwise, clamped to its range, applied to the player's power and rounded
     /// up; a challenge match adds its share before the final clamp to `deckPowerRange`.
     int GetOpponentPower(int playerTrophies, int playerPower, bool challengeMatch, bool easyBattle) const;
+    /// As above, easy when the trophy-road section has easy battles left.
+    int GetOpponentPower(int playerTrophies, int playerPower, bool challengeMatch) const;
+    /// The road opens once a tournament event is completed and no event is left open; once open, it stays open.
+    static bool TrophyRoadCanBeUnlocked();
 
     void Fields(Archive& archive) override;
 };

@@ -7,10 +7,12 @@
 #include "core/l10n/variable_string.h"
 #include "engine/localisation/localized_string.h"
 #include "engine/scene/component.h"
+#include "ui/popup/popup_links.h"
 
 class CardPackData;
 class GameSettings;
 class LuckySpinCardReward;
+class LuckySpinCardRewardTemplate;
 class PackPool;
 class PromoBoxData;
 class Reward;
@@ -48,7 +50,6 @@ class RVRefreshDailyTasksTemplate;
 class OnboardingMessageTemplate;
 class SimpleMessageTemplate;
 }  // namespace Templates
-class LuckySpinCardRewardTemplate;
 
 /// The one way features ask for a popup: one static call per kind, each queueing a request on the popup window with
 /// the kind's priority, modules, texts and buttons. What a popup shows is captured when it is asked for, apart from
@@ -60,10 +61,12 @@ class PopupRequestsHelper : public Component {
 public:
     using Callback = std::function<void()>;
 
+    static inline PopupLinks links;
+
     std::unique_ptr<Templates::NextGameToUnlockTemplate> nextGameToUnlock;
     std::unique_ptr<Templates::GameUnlockedTemplate> gameUnlocked;
     std::unique_ptr<Templates::RVChallengeLevelTemplate> rvChallengeLevel;
-    std::unique_ptr<LuckySpinCardRewardTemplate> luckySpinCardReward;
+    std::unique_ptr<::LuckySpinCardRewardTemplate> luckySpinCardReward;
     std::unique_ptr<Templates::PromoBoxTemplate> promoBox;
     std::unique_ptr<Templates::PackPoolUnlockedTemplate> packPoolUnlocked;
     std::unique_ptr<Templates::RVSuperPackTemplate> rvSuperPack;

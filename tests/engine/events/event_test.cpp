@@ -88,3 +88,22 @@ TEST_F(EventTest, ARaiseInsideARaiseSeesListenersAddedBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventClearTest, ClearingOrRemovingAnOwnersListenersOutsideARaiseRemovesEveryOne) {
+    Event<> event;
+    int heard = 0, owner = 0, other = 0;
+    for (int i = 0; i < 3; ++i) event.Add(&owner, [&heard] { ++heard; });
+    event.Add(&other, [&heard] { heard += 10; });
+    event.RemoveAll(&owner);
+    event.Raise();
+    EXPECT_EQ(heard, 10);
+    for (int i = 0; i < 3; ++i) event.Add(&owner, [&heard] { ++heard; });
+    event.Clear();
+    event.Raise();
+    EXPECT_EQ(heard, 10);
+    EXPECT_FALSE(event.HasListeners());
+}
+
+}  // namespace

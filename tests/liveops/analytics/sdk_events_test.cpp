@@ -4,6 +4,7 @@
 
 #include "battle/battle_match_result.h"
 #include "core/saves/save_load_manager.h"
+#include "liveops/ads/placements.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/feature_world.h"
 #include "liveops/live_events/game_event_data.h"
@@ -128,13 +129,18 @@ TEST_F(SDKEventsTest, LevelsEventsAndTasksUseTheirSavedAndAuthoredNames) {
     SDKEvents::TaskCompleted(*Resources::Load<GameTasks::Task>("ScriptableData/Game Tasks/Open Packs"));
     SDKEvents::TasksBestRewardObtained();
     SDKEvents::ChallengeMatchBought();
+    SDKEvents::RewardedVideoSuggested(Advertising::RewardedVideo::TasksRefresh);
+    SDKEvents::IAPSuggested("StarterPack", "starter_01");
     EXPECT_THAT(Tracked(),
                 ElementsAre(TrackedEvent{"level", "level_started", R"({"level":12})"},
                             TrackedEvent{"level", "level_completed", R"({"level":12})"},
                             Mission("started", R"({"mission":"cup_event"})"),
                             Mission("completed", R"({"mission":"cup_event","reward":""})"),
                             Custom("task_completed", R"({"task":"Open Packs"})"),
-                            Custom("tasks_best_reward_obtained", "{}"), Custom("challengematch_bought", "{}")));
+                            Custom("tasks_best_reward_obtained", "{}"), Custom("challengematch_bought", "{}"),
+                            TrackedEvent{"ads", "rewarded_suggested", R"({"placement":"TasksRefresh"})"},
+                            TrackedEvent{"iap", "iap_suggested", R"({"popup":"StarterPack","product":"starter_01"})"}));
+    EXPECT_TRUE(log.Has("[SDK] RV Suggested TasksRefresh"));
     EXPECT_TRUE(log.Has("[SDK] LevelStarted 12"));
     EXPECT_TRUE(log.Has("[SDK] Event Started Cup Event"));
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "collection/rewards/reward.h"
+#include "core/saves/class_registry.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/data/json.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/feature_world.h"
 
@@ -19,6 +21,11 @@ protected:
         save = &Wake().gameTasksSave;
     }
 
+    void TearDown() override {
+        GameTasksSave::OnTaskUpdated.RemoveAll(this);
+        FeatureWorldTest::TearDown();
+    }
+
     static Task& Packs() { return *Resources::Load<Task>("ScriptableData/Game Tasks/Open Packs"); }
     static Task& Cards() { return *Resources::Load<Task>("ScriptableData/Game Tasks/New Cards"); }
     size_t Completions() const { return std::ranges::count(Tracked(), "task_completed", &TrackedEvent::name); }
@@ -33,6 +40,22 @@ TEST_F(GameTasksSaveTest, ATaskLoadsItsKindDifficultyAndReward) {
     ASSERT_NE(cards->Reward(), nullptr);
     EXPECT_EQ(cards->Reward()->Amount(), 5);
     EXPECT_EQ(Packs().Difficulty(), Task::DifficultyMode::Medium);
+}
+
+TEST_F(GameTasksSaveTest, APlanRowNamesItsTaskKindAndTheSevenKindsAreTheTasks) {
+    DailyTasks plan;
+    Json::Read(R"({"dailyTasks": [{"taskType": {"assemblyQualifiedName": "GameTasks.XPacksTask"},
+        "difficulties": [{"difficultyMode": 0, "amount": 2}, {"difficultyMode": 2, "amount": 1}]},
+        {"taskType": {"assemblyQualifiedName": "GameTasks.Task"}}],
+        "bestReward": {"type": "PlainReward", "text": "Chest"}})",
+               plan, "plan");
+    ASSERT_EQ(plan.DailyTasksTypes().size(), 2u);
+    EXPECT_EQ(plan.DailyTasksTypes()[0].TaskType(), std::type_index(typeid(XPacksTask)));
+    EXPECT_EQ(plan.DailyTasksTypes()[0].TotalAmount(), 3);
+    EXPECT_EQ(plan.DailyTasksTypes()[0].Difficulties()[1].DifficultyMode(), Task::DifficultyMode::Hard);
+    EXPECT_EQ(plan.DailyTasksTypes()[1].TaskType(), std::nullopt) << "the base names no kind";
+    EXPECT_NE(plan.BestReward(), nullptr);
+    EXPECT_EQ(ClassRegistry::ExtractTypes(typeid(Task), false).size(), 7u);
 }
 
 TEST_F(GameTasksSaveTest, ANewSectionHasExpiredBeforeItsFirstPlan) {

@@ -12,6 +12,12 @@ using namespace GameEvents;
 
 class GameEventsSaveTest : public FeatureWorldTest {
 protected:
+    void TearDown() override {
+        GameEventsSave::OnEventUnlocked.RemoveAll(this);
+        GameEventsSave::OnEventCompleted.RemoveAll(this);
+        FeatureWorldTest::TearDown();
+    }
+
     static GameEventData& Cup() { return *Resources::Load<GameEventData>("ScriptableData/GameEvents/Cup Event"); }
     static GameEventData& Lost() { return *Resources::Load<GameEventData>("ScriptableData/GameEvents/Lost Event"); }
 };

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_match_result.h"
+#include "collection/rewards/reward.h"
 #include "core/saves/save_load_manager.h"
 #include "liveops/feature_world.h"
+#include "liveops/live_events/game_event_data.h"
 #include "modes/trophy_road/league_tier.h"
+#include "modes/trophy_road/league_tiers.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
+#include "modes/trophy_road/trophy_road_settings.h"
 
 namespace {
 
@@ -118,6 +122,30 @@ TEST_F(TrophyRoadSaveTest, EasyBattlesAreUsedUpOneMatchAtATime) {
     EXPECT_TRUE(save->IsEasyBattle());
     save->ConsumeEasyBattle();
     EXPECT_FALSE(save->IsEasyBattle());
+}
+
+TEST_F(TrophyRoadSaveTest, TheRoadOpensAfterATournamentEventWithNoEventLeftOpenAndThenStaysOpen) {
+    GameEventsSave& events = SaveLoadManager::Instance().gameEventsSave;
+    const auto& cup = *Resources::Load<GameEvents::GameEventData>("ScriptableData/GameEvents/Cup Event");
+    const auto& road = *Resources::Load<GameEvents::GameEventData>("ScriptableData/GameEvents/Cup Road");
+    EXPECT_FALSE(TrophyRoadSettings::TrophyRoadCanBeUnlocked());
+    events.UnlockEvent(cup);
+    events.UnlockEvent(road);
+    events.CompleteEvent(cup);
+    EXPECT_FALSE(TrophyRoadSettings::TrophyRoadCanBeUnlocked()) << "an event is still open";
+    save->UnlockLeague(League("Bronze"));
+    EXPECT_TRUE(TrophyRoadSettings::TrophyRoadCanBeUnlocked()) << "the road is open already";
+    *save = {};
+    events.CompleteEvent(road);
+    EXPECT_TRUE(TrophyRoadSettings::TrophyRoadCanBeUnlocked());
+}
+
+TEST_F(TrophyRoadSaveTest, ATournamentTiersBestRewardIsItsTournamentsLastMatchReward) {
+    const auto* tier = dynamic_cast<const TrophyRoad::TournamentTier*>(League("Bronze").tiers[0].get());
+    ASSERT_NE(tier, nullptr);
+    ASSERT_NE(tier->TournamentEvent(), nullptr);
+    ASSERT_NE(tier->BestReward(), nullptr);
+    EXPECT_EQ(tier->BestReward()->Amount(), 40);
 }
 
 }  // namespace

@@ -1,6 +1,37 @@
 #include "core/saves/sections/ascension_save.h"
 
+#include <algorithm>
+
+#include "collection/catalogue/card_data.h"
+#include "core/design/game_design.h"
+#include "core/saves/save_load_manager.h"
+#include "modes/ascension/ascension_settings.h"
+#include "modes/ascension/perks.h"
+
 namespace Ascension {
+
+namespace Data {
+
+AscensionCardData::AscensionCardData(const ::CardData& card, int power, bool player)
+    : cardData(card.GetSave<::CardData>()), realPower(power), isPlayer(player) {}
+
+::CardData* AscensionCardData::SavedCardData() const { return cardData.Value(); }
+
+std::unique_ptr<::CardData> AscensionCardData::CardData() const {
+    const ::CardData* authored = SavedCardData();
+    if (!authored) return nullptr;
+    auto copy = std::make_unique<::CardData>(*authored);
+    copy->SetRealPower(realPower);
+    if (!isPlayer) return copy;
+    for (const Perks::Perk* perk : SaveLoadManager::Instance().ascensionSave.Perks())
+        if (perk && perk->IsForThisCard(*this)) {
+            perk->ApplyPerk(*copy);
+            break;
+        }
+    return copy;
+}
+
+}  // namespace Data
 
 namespace Phases::Save {
 
@@ -64,6 +95,72 @@ void AscensionSave::Init() {
     bought = isUnlocked = firstPurchase = false;
     points = 0;
     matchIdx = 0;
+}
+
+void AscensionSave::SetIsUnlocked(bool unlocked) {
+    isUnlocked = unlocked;
+    SetDirty();
+}
+
+void AscensionSave::SetPoints(int value) {
+    points = value;
+    SetDirty();
+}
+
+void AscensionSave::SetOpponentDeck(std::vector<Data::AscensionCardData> deck) {
+    opponentDeck = std::move(deck);
+    SetDirty();
+}
+
+void AscensionSave::SetPhaseSave(std::unique_ptr<Phases::Save::PhaseSave> phase) {
+    phaseSave = std::move(phase);
+    SetDirty();
+}
+
+std::vector<Perks::Perk*> AscensionSave::Perks() const {
+    std::vector<Perks::Perk*> resolved;
+    for (const auto& perk : perks) resolved.push_back(perk.Value());
+    return resolved;
+}
+
+bool AscensionSave::GameCompleted() const {
+    const auto* settings = GameDesign::AscensionSettings<Data::AscensionSettings>();
+    return matchIdx >= (settings ? settings->NumberOfMatches() : 0);
+}
+
+void AscensionSave::BuyNewGame(std::vector<Data::AscensionCardData> playerCards) {
+    phaseSave.reset();
+    firstPurchase = bought = true;
+    playerDeck = std::move(playerCards);
+    points = matchIdx = 0;
+    perks.clear();
+    opponentDeck.clear();
+    SetDirty();
+    OnBought.Raise();
+}
+
+void AscensionSave::SwitchCards(const std::vector<const Data::AscensionCardData*>& oldCards,
+                                const std::vector<Data::AscensionCardData>& newCards) {
+    std::erase_if(playerDeck, [&](const Data::AscensionCardData& card) {
+        return std::ranges::find(oldCards, &card) != oldCards.end();
+    });
+    playerDeck.insert(playerDeck.end(), newCards.begin(), newCards.end());
+    SetDirty();
+}
+
+void AscensionSave::AddPerk(const Perks::Perk& perk) {
+    perks.push_back(perk.GetSave<Perks::Perk>());
+    SetDirty();
+}
+
+void AscensionSave::PreSaveMatchProgression() {
+    ++matchIdx;
+    SetDirty();
+}
+
+void AscensionSave::EndGame() {
+    bought = false;
+    SetDirty();
 }
 
 void AscensionSave::Fields(Archive& archive) {

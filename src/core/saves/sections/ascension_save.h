@@ -5,6 +5,7 @@
 
 #include "core/saves/save_data.h"
 #include "core/saves/save_scriptable.h"
+#include "engine/events/event.h"
 
 class CardData;
 
@@ -20,6 +21,16 @@ struct AscensionCardData {
     SaveScriptable<CardData> cardData;
     int32_t realPower = 0;
     bool isPlayer = false;
+
+    AscensionCardData() = default;
+    AscensionCardData(const ::CardData& card, int power, bool player);
+
+    int RealPower() const { return realPower; }
+    /// The authored card; none when it no longer exists.
+    ::CardData* SavedCardData() const;
+    /// A copy of the authored card at the run's power; a player card's copy also takes the first perk of the run
+    /// that is for it. Null when the card no longer exists. The authored card is never changed.
+    std::unique_ptr<::CardData> CardData() const;
 
     void Fields(Archive& archive) {
         archive("cardData", cardData);
@@ -60,6 +71,9 @@ public:
 /// perks, points and match index, and the pending pre-match offer. No migration steps.
 class AscensionSave final : public SaveData {
 public:
+    /// After a run was bought.
+    static inline Event<> OnBought;
+
     bool isUnlocked = false;
     bool firstPurchase = false;
     bool bought = false;
@@ -73,6 +87,33 @@ public:
     AscensionSave() = default;
     AscensionSave(const AscensionSave& other);
     AscensionSave& operator=(const AscensionSave& other);
+
+    bool IsUnlocked() const { return isUnlocked; }
+    void SetIsUnlocked(bool unlocked);
+    int Points() const { return points; }
+    void SetPoints(int value);
+    const std::vector<Data::AscensionCardData>& OpponentDeck() const { return opponentDeck; }
+    void SetOpponentDeck(std::vector<Data::AscensionCardData> deck);
+    Phases::Save::PhaseSave* PhaseSave() const { return phaseSave.get(); }
+    void SetPhaseSave(std::unique_ptr<Phases::Save::PhaseSave> phase);
+    bool FirstPurchaseDone() const { return firstPurchase; }
+    bool Bought() const { return bought; }
+    int MatchIdx() const { return matchIdx; }
+    const std::vector<Data::AscensionCardData>& PlayerDeck() const { return playerDeck; }
+    /// The perks taken, in order; none in place of one that no longer exists.
+    std::vector<Perks::Perk*> Perks() const;
+    /// Every match of the run has been started.
+    bool GameCompleted() const;
+
+    /// Starts a run with this deck, no perks, points or offer.
+    void BuyNewGame(std::vector<Data::AscensionCardData> playerCards);
+    /// Removes the deck entries that are these very objects, then appends the new cards.
+    void SwitchCards(const std::vector<const Data::AscensionCardData*>& oldCards,
+                     const std::vector<Data::AscensionCardData>& newCards);
+    void AddPerk(const Perks::Perk& perk);
+    /// Counts the match about to start.
+    void PreSaveMatchProgression();
+    void EndGame();
 
     std::vector<Step> UpdateFunctions() override { return {}; }
     /// A cleared run.

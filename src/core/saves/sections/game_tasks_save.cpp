@@ -85,7 +85,7 @@ void GameTasksSave::RebuildTasksList(int index, const std::vector<GameTasks::Tas
     bestRewardClaimed = false;
     for (const GameTasks::Task* task : tasks) usedTasks.push_back(task->GetSave<GameTasks::Task>());
     dailyTasksIndex = index;
-    const auto duration = std::chrono::duration<float, std::ratio<60>>(durationInMinutes);
+    const auto duration = std::chrono::duration<double, std::ratio<60>>(durationInMinutes);
     expirationTime = LongDateTime::FromUtc(Time::UtcNow() + std::chrono::duration_cast<UtcTime::duration>(duration));
     currentTasksSave.clear();
     for (const GameTasks::Task* task : tasks) currentTasksSave.emplace_back(*task);

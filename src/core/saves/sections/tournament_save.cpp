@@ -13,10 +13,6 @@ SaveScriptable<Tournaments::TournamentData> Key(const Tournaments::TournamentDat
 
 }  // namespace
 
-void CardDeckSave::CheckForNullCards() {
-    std::erase_if(cards, [](const SaveScriptable<CardData>& card) { return card.IsNull(); });
-}
-
 void TournamentSave::Init() {
     SaveData::Init();
     playerDeck = {};

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include "engine/events/event.h"
 
 #include "core/saves/s_dictionary.h"
 #include "core/saves/save_data.h"
@@ -14,13 +18,47 @@ namespace TournamentBattle {
 class TournamentBattleAbility;
 }
 
-/// The player's one battle deck as saved: {"cards":[{"g":"<guid>"},...]}. The deck feature aliases it.
+/// The player's one battle deck as saved: {"cards":[{"g":"<guid>"},...]}, aliased as `Tournaments::CardDeck`, which
+/// defines the operations that need the collection. It holds references only: a card's strength is read from the
+/// collection each time. Neither size nor uniqueness is enforced here; the writers check them. Every change marks
+/// the tournament section dirty and raises `OnDeckChanged`. Main thread only.
 struct CardDeckSave {
+    static inline Event<> OnDeckChanged;
+    /// The deck's nominal size, from the battle settings once they are linked; 6 until then.
+    static inline std::function<int()> deckCards;
+
     std::vector<SaveScriptable<CardData>> cards;
 
-    /// Drops the cards that no longer exist.
+    static int DeckCards() { return deckCards ? deckCards() : 6; }
+    /// Stored references, those that no longer resolve included.
+    int Count() const { return static_cast<int>(cards.size()); }
+    bool Contains(const CardData& card) const;
+    void AddCard(const CardData& card);
+    /// Removes the first reference; nothing when the deck lacks the card.
+    void RemoveCard(const CardData& card);
+    /// Puts `cardToAdd` in the place of `cardToRemove`; an error, and nothing, when the deck lacks the one or holds
+    /// the other.
+    void ReplaceCard(const CardData& cardToRemove, const CardData& cardToAdd);
+    void ClearDeck();
+    void ChangeDeck(const std::vector<CardData*>& newDeck);
+    /// The strongest deck-building cards of the collection, strongest first: `cardsAmount` of them, or a full deck.
+    void PlayerAutoDeck(std::optional<int> cardsAmount = std::nullopt);
+    /// The weakest deck card weaker than `newCard` (the earlier one of equals); none without one.
+    CardData* GetWorstCardThan(const CardData* newCard) const;
+    /// The power of the strongest full deck the collection allows.
+    static int BestDeckPower();
+    /// Before a match: builds the deck, and when the collection is short of a full deck grants unowned commons of the
+    /// first pool, owned but not waiting to be sleeved. The deck itself is rebuilt by the pre-match screen.
+    void GiveCardsToFillDeck();
+    /// Drops the cards that no longer exist, without marking or raising anything.
     void CheckForNullCards();
+    /// Marks the tournament section that the collection rules work on dirty: the save store's, or a tool's.
+    static void SetDirty();
+
     void Fields(Archive& archive) { archive("cards", cards); }
+
+private:
+    void Changed();
 };
 
 /// The tournament section ("TournamentsSave.dat"): matches won per unlocked tournament, the battle deck and the

@@ -1,11 +1,8 @@
 #include "core/saves/sections/trophy_road_save.h"
 
-#include <stdexcept>
-
 #include "battle/battle_match_result.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
-#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "liveops/analytics/sdk_events.h"
 #include "modes/trophy_road/league_order.h"
@@ -16,12 +13,7 @@
 
 namespace {
 
-/// Throws when the design has no trophy-road settings: the road cannot count a match without them.
-const TrophyRoadSettings& Settings() {
-    const TrophyRoadSettings* settings = GameDesign::TrophyRoad<TrophyRoadSettings>();
-    if (!settings) throw std::logic_error("The game design has no trophy-road settings");
-    return *settings;
-}
+const TrophyRoadSettings& Settings() { return TrophyRoadSettings::Current(); }
 
 }  // namespace
 

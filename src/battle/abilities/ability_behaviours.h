@@ -1,0 +1,175 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/data/archive.h"
+#include "engine/events/event.h"
+
+class PoolData;
+
+namespace TournamentBattle {
+
+class AbilityTargetSelector;
+
+/// The moments of a turn at which an extra behaviour may run.
+enum class AbilityActivationTime {
+    BeforeAttack = 0,
+    Attack = 1,
+    HitEnemy = 2,
+    HitByEnemy = 3,
+    AfterAttack = 4,
+    Kill = 5,
+    Death = 6,
+    OnPlaced = 7,
+};
+
+/// What an ability does at its moments, authored inside the ability; the designer picks the kind. Each kind runs at
+/// fixed moments and keeps no state between runs; running it comes with the battle's cards and phases. Each kind
+/// raises its own static events, which the battle's sound players hear.
+class AbilityBehaviour : public Serializable {
+public:
+    virtual std::vector<AbilityActivationTime> ActivationTimes() const = 0;
+};
+
+/// The behaviours that throw a projectile at each chosen card.
+class ProjectileBehaviour : public AbilityBehaviour {
+public:
+    std::unique_ptr<AbilityTargetSelector> targetSelector;
+    PoolData* fireballPool = nullptr;
+    PoolData* hitVfxPool = nullptr;
+
+    ProjectileBehaviour();
+    ~ProjectileBehaviour() override;
+    void Fields(Archive& archive) override;
+};
+
+/// The behaviours that send healing to each chosen card.
+class HealingBehaviour : public AbilityBehaviour {
+public:
+    std::unique_ptr<AbilityTargetSelector> targetSelector;
+    PoolData* healballPool = nullptr;
+    PoolData* healVfxPool = nullptr;
+
+    HealingBehaviour();
+    ~HealingBehaviour() override;
+    void Fields(Archive& archive) override;
+};
+
+/// The behaviours that put a status on each chosen card for some turns.
+class StatusBehaviour : public AbilityBehaviour {
+public:
+    std::unique_ptr<AbilityTargetSelector> targetSelector;
+    int turnsDuration = 1;
+
+    StatusBehaviour();
+    ~StatusBehaviour() override;
+    std::vector<AbilityActivationTime> ActivationTimes() const override {
+        return {AbilityActivationTime::HitEnemy, AbilityActivationTime::HitByEnemy};
+    }
+    void Fields(Archive& archive) override;
+};
+
+/// Strikes the target card directly.
+class MeleeAttackBehaviour final : public AbilityBehaviour {
+public:
+    static inline Event<> OnAttackPerformed;
+    std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Attack}; }
+    void Fields(Archive&) override {}
+};
+
+class RangedAttackBehaviour final : public ProjectileBehaviour {
+public:
+    static inline Event<> OnAttackStart;
+    static inline Event<> OnAttackPerformed;
+    std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Attack}; }
+};
+
+class SplitDamageAttackBehaviour final : public ProjectileBehaviour {
+public:
+    static inline Event<> OnAttackStart;
+    static inline Event<> OnAttackPerformed;
+    std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::HitEnemy}; }
+};
+
+class EnthusiasticBehaviour final : public ProjectileBehaviour {
+public:
+    static inline Event<> OnAttackStart;
+    static inline Event<> OnAttackPerformed;
+    float damagePowerPercent = 0.2f;
+    std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::AfterAttack}; }
+    void Fields(Archive& archive) override;
+};
+
+class HauntingBehaviour final : public ProjectileBehaviour {
+public:
+    static inline Event<> OnAttackStart;
+    static inline Event<> OnAttackPerformed;
+    float damageInitialPowerPercent = 0.4f;
+    std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Death}; }
+    void Fields(Archive& archive) override;
+};
+
+class HealBehaviour final : public HealingBehaviour {
+public:
+    static inline Event<> OnHealStart;
+    static inline Event<> OnHealPerformed;
+    float healPowerPercent = 0.2f;
+    std::vector<AbilityActivationTime> ActivationTimes() const override {
+        return {AbilityActivationTime::BeforeAttack};
+    }
+    void Fields(Archive& archive) override;
+};
+
+class HealCastBehaviour final : public HealingBehaviour {
+public:
+    static inline Event<> OnHealStart;
+    static inline Event<> OnHealPerformed;
+    float healAllyPowerPercent = 0.2f;
+    float healCasterPowerPercent = 0.1f;
+    std::vector<AbilityActivationTime> ActivationTimes() const override {
+        return {AbilityActivationTime::BeforeAttack};
+    }
+    void Fields(Archive& archive) override;
+};
+
+class InspiringBehaviour final : public HealingBehaviour {
+public:
+    static inline Event<> OnHealStart;
+    static inline Event<> OnHealPerformed;
+    float healPowerPercent = 0.5f;
+    std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Death}; }
+    void Fields(Archive& archive) override;
+};
+
+class FreezeBehaviour final : public StatusBehaviour {
+public:
+    static inline Event<> OnAttackPerformed;
+    glm::vec4 freezeColor{1};
+    PoolData* freezeExplosionVfxPool = nullptr;
+    PoolData* freezeHitVfxPool = nullptr;
+    void Fields(Archive& archive) override;
+};
+
+class ElectrifyBehaviour final : public StatusBehaviour {
+public:
+    static inline Event<> OnAttackPerformed;
+    float damageInitialPowerPercent = 0.15f;
+    glm::vec4 electrifiedColor{1};
+    PoolData* electricityExplosionVfxPool = nullptr;
+    PoolData* electricityDamageVfxPool = nullptr;
+    void Fields(Archive& archive) override;
+};
+
+class PoisonBehaviour final : public StatusBehaviour {
+public:
+    static inline Event<> OnAttackPerformed;
+    int damagePerTurn = 10;
+    glm::vec4 poisonColor{1};
+    PoolData* poisonExplosionVfxPool = nullptr;
+    PoolData* poisonDamageVfxPool = nullptr;
+    void Fields(Archive& archive) override;
+};
+
+}  // namespace TournamentBattle

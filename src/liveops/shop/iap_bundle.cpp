@@ -1,0 +1,27 @@
+#include "liveops/shop/iap_bundle.h"
+
+namespace IAPSystem {
+
+Purchase::PurchasableResult IAPBundle::Purchasable() const {
+    for (const auto& product : products)
+        if (Purchase::PurchasableResult result = product->Purchasable(); !result.Succeeded()) return result;
+    if (!price) return {Purchase::Result::Failure, Purchase::Reason::ProductNotFound};
+    return price->Purchasable();
+}
+
+void IAPBundle::OnAwake() {
+    if (price) price->Initialize(*this);
+}
+
+void IAPBundle::Enable() {
+    if (price) price->Enable();
+}
+
+void IAPBundle::Fields(Archive& archive) {
+    SavableScriptableObject::Fields(archive);
+    archive("displayName", displayName);
+    archive("price", price);
+    archive("products", products);
+}
+
+}  // namespace IAPSystem

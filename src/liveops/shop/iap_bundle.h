@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/saves/savable_scriptable_object.h"
+#include "liveops/shop/iap_product.h"
+#include "liveops/shop/price.h"
+
+namespace IAPSystem {
+
+/// An authored shop bundle, saved by guid: a title shown as written, one price and the products it grants in order.
+/// Whether it can be bought is the first failing product's answer, else the price's.
+class IAPBundle final : public SavableScriptableObject {
+public:
+    std::string displayName;
+    std::unique_ptr<Purchase::Price> price;
+    std::vector<std::unique_ptr<Data::Product::IAPProduct>> products;
+
+    const std::string& DisplayName() const { return displayName; }
+    Purchase::Price* Price() const { return price.get(); }
+    const std::vector<std::unique_ptr<Data::Product::IAPProduct>>& Products() const { return products; }
+    /// Product reasons win over price reasons; a bundle without a price is a product not found.
+    Purchase::PurchasableResult Purchasable() const;
+    /// Ties the price to this bundle; a shop button calls it when it is made.
+    void OnAwake();
+    void Enable();
+
+    void Fields(Archive& archive) override;
+};
+
+}  // namespace IAPSystem

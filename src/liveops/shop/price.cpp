@@ -1,0 +1,94 @@
+#include "liveops/shop/price.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "collection/currencies/currency.h"
+#include "core/saves/save_load_manager.h"
+#include "engine/time/time.h"
+#include "liveops/shop/iap_bundle.h"
+#include "liveops/shop/iap_product.h"
+#include "platform/log.h"
+
+namespace IAPSystem::Purchase {
+
+namespace {
+
+PurchasableResult Affordable(const Currency* currency, int amount) {
+    const bool holds = currency && SaveLoadManager::Instance().playerSave.HasCurrency(*currency, amount);
+    return holds ? PurchasableResult::Success() : PurchasableResult(Result::Failure, Reason::NotEnoughGems);
+}
+
+}  // namespace
+
+AssetReference CurrencyPrice::Icon() const { return currency ? currency->Icon : AssetReference(); }
+
+PurchasableResult CurrencyPrice::Purchasable() const { return Affordable(currency, amount); }
+
+void CurrencyPrice::Fields(Archive& archive) {
+    archive("currency", currency);
+    archive("amount", amount);
+}
+
+AssetReference DynamicCurrencyPrice::Icon() const { return currency ? currency->Icon : AssetReference(); }
+
+PurchasableResult DynamicCurrencyPrice::Purchasable() const { return Affordable(currency, _currentPrice); }
+
+void DynamicCurrencyPrice::Enable() {
+    if (!_dynamicPriceable && _bundle)
+        for (const auto& product : _bundle->products)
+            if (auto* priceable = dynamic_cast<const Data::Product::SuperHitProductCurrent*>(product.get())) {
+                _dynamicPriceable = priceable;
+                break;
+            }
+    if (!_dynamicPriceable) {
+        Log::Error(
+            "DynamicCurrencyPrice: IDynamicPriceable interface not found in products. Please check products "
+            "of bundle {}",
+            _bundle ? _bundle->displayName : std::string());
+        _currentPrice = MissingStagePrice;
+        return;
+    }
+    if (prices.empty()) return;
+    const int stage = std::min(_dynamicPriceable->GetPriceIndex(), static_cast<int>(prices.size()) - 1);
+    _currentPrice = prices[static_cast<size_t>(std::max(stage, 0))];
+}
+
+void DynamicCurrencyPrice::Fields(Archive& archive) {
+    archive("currency", currency);
+    archive("prices", prices);
+}
+
+PurchasableResult TimerPrice::Purchasable() const {
+    if (!_timerSave) return PurchasableResult::Success();
+    const auto left = _timerSave->timer.ToUtcTime() - Time::UtcNow();
+    return {Result::Failure, Reason::TimerNotRefreshed, RemainingText(left)};
+}
+
+void TimerPrice::Enable() {
+    if (!_bundle) return;
+    ShopSave& shop = SaveLoadManager::Instance().shopSave;
+    _timerSave = shop.GetTimerPriceSave(_bundle->guid);
+    if (_timerSave && Time::UtcNow() >= _timerSave->timer.ToUtcTime()) {
+        _timerSave = nullptr;
+        shop.RemoveTimerSave(_bundle->guid);
+    }
+}
+
+std::string TimerPrice::RemainingText(UtcTime::duration left) {
+    using namespace std::chrono;
+    // The hours and minutes components of the span, as a clock would show them.
+    const auto hours = duration_cast<std::chrono::hours>(left).count() % 24;
+    const auto minutes = duration_cast<std::chrono::minutes>(left).count() % 60;
+    std::string text;
+    if (hours > 0) text += std::to_string(hours) + "h ";
+    if (minutes > 0) text += std::to_string(minutes) + "m";
+    return text;
+}
+
+void RvTimerPrice::Fields(Archive& archive) {
+    TimerPrice::Fields(archive);
+    archive("rvAdsIcon", rvAdsIcon);
+}
+
+}  // namespace IAPSystem::Purchase

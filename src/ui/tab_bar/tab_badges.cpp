@@ -1,0 +1,34 @@
+#include "ui/tab_bar/tab_badges.h"
+
+#include "core/saves/save_load_manager.h"
+#include "engine/scene/object.h"
+#include "modes/trophy_road/league_order.h"
+#include "ui/tab_bar/tab_bar.h"
+
+namespace VisualNotifications {
+
+void VisualNotification::Hide() { GetObject().SetActive(false); }
+
+void TabAlertBadge::Awake() { TabBarTool::TabBar::OnTabSelected.Add(this, &TabAlertBadge::CheckForShow); }
+
+void TabAlertBadge::OnDestroy() { TabBarTool::TabBar::OnTabSelected.Remove(this, &TabAlertBadge::CheckForShow); }
+
+void TabAlertBadge::CheckForShow(TabBarTool::Tab tab) {
+    if (tab == _own)
+        Hide();
+    else
+        UpdateStatus();
+}
+
+void BattleSelectorTabAlertBadge::UpdateStatus() {
+    bool shown = false;
+    if (SaveLoadManager::Exists()) {
+        const SaveLoadManager& saves = SaveLoadManager::Instance();
+        const auto leagues = TrophyRoad::LeaguesInOrder();
+        shown = saves.gameEventsSave.HasUnlockedAndActiveEvents() ||
+                (!leagues.empty() && saves.trophyRoadSave.HasUnlocked(*leagues.front()));
+    }
+    GetObject().SetActive(shown);
+}
+
+}  // namespace VisualNotifications

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/tab_bar/tab.h"
+
+/// Small alert marks on the tab buttons that tell the player something waits behind a tab. A badge shows and hides
+/// by activating its own object, so it must sit on an object of its own. Nothing of them is saved.
+namespace VisualNotifications {
+
+class VisualNotification : public Component {
+public:
+    virtual void Hide();
+    /// Evaluates the badge's test and shows or hides it.
+    virtual void UpdateStatus() = 0;
+};
+
+/// A badge of one tab: it re-checks itself whenever a tab is selected and hides while its own tab is open, since the
+/// player is looking at that screen already.
+class TabAlertBadge : public VisualNotification {
+public:
+    void CheckForShow(TabBarTool::Tab tab);
+
+protected:
+    explicit TabAlertBadge(TabBarTool::Tab own) : _own(own) {}
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    TabBarTool::Tab _own;
+};
+
+/// The battle tab's badge: a live event under way, or the trophy road's first league unlocked.
+class BattleSelectorTabAlertBadge : public TabAlertBadge {
+public:
+    BattleSelectorTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::BattleSelector) {}
+    void UpdateStatus() override;
+};
+
+}  // namespace VisualNotifications

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/saves/save_load_manager.h"
+#include "liveops/feature_world.h"
+#include "liveops/shop/iap_bundle.h"
+
+namespace {
+
+using namespace IAPSystem;
+using Purchase::Reason;
+
+class IAPBundleTest : public FeatureWorldTest {
+protected:
+    void SetUp() override {
+        FeatureWorldTest::SetUp();
+        Write("ScriptableData/IAPSystem/Config/Messages", R"({"type": "PurchasableResultMessages",
+            "timerNotRefreshedLStr": {"table": "Shop", "entry": "timer"}})");
+        Write("ScriptableData/Currencies/Gem", R"({"type": "Gem", "guid": "currency-gem"})");
+        Write("ScriptableData/Cards/Tuffet", R"({"type": "CardData", "guid": "card-tuffet"})");
+        Write("ScriptableData/Bundles/Owned Card For Gems", R"({"type": "IAPBundle", "guid": "bundle-card",
+            "displayName": "Tuffet", "price": {"type": "CurrencyPrice", "currency": "ScriptableData/Currencies/Gem",
+            "amount": 500}, "products": [{"type": "CurrencyProduct", "amount": 5},
+            {"type": "SingleCardProduct", "cardData": "ScriptableData/Cards/Tuffet"}]})");
+        Write("ScriptableData/Bundles/Free", R"({"type": "IAPBundle", "guid": "bundle-free", "displayName": "Free",
+            "price": {"type": "TimerPrice", "refreshTimeInMinutes": 240}})");
+        Write("ScriptableData/Bundles/Unstaged", R"({"type": "IAPBundle", "guid": "bundle-unstaged",
+            "displayName": "Unstaged", "price": {"type": "DynamicCurrencyPrice", "prices": [10, 20]}})");
+        store = &Wake();
+    }
+
+    static IAPBundle& Bundle(const std::string& name) {
+        IAPBundle& bundle = *Resources::Load<IAPBundle>("ScriptableData/Bundles/" + name);
+        bundle.OnAwake();
+        return bundle;
+    }
+
+    SaveLoadManager* store = nullptr;
+};
+
+TEST_F(IAPBundleTest, AProductsRefusalWinsOverThePrices) {
+    IAPBundle& bundle = Bundle("Owned Card For Gems");
+    EXPECT_EQ(bundle.Products()[0]->Description(), "X5");
+    EXPECT_EQ(bundle.Price()->PriceString(), "500");
+    EXPECT_EQ(bundle.Purchasable().ReasonState(), Reason::NotEnoughGems);
+    store->collectionSave.cards.Set(SaveScriptable<CardData>("card-tuffet"), {});
+    const auto result = bundle.Purchasable();
+    EXPECT_EQ(result.ResultState(), Purchase::Result::Failure);
+    EXPECT_EQ(result.ReasonState(), Reason::CardAlreadyOwned);
+    EXPECT_EQ(result.Message(), "Card Already Owned");
+}
+
+TEST_F(IAPBundleTest, AFreeBundleWaitsItsPeriodAndForgetsItsTimerWhenTheTimeHasCome) {
+    IAPBundle& bundle = Bundle("Free");
+    bundle.Enable();
+    EXPECT_TRUE(bundle.Purchasable().Succeeded());
+    store->shopSave.AddNewTimerPriceSave(bundle.guid,
+                                         LongDateTime::FromUtc(clock.UtcNow() + std::chrono::minutes(240)));
+    bundle.Enable();
+    clock.Shift(std::chrono::seconds(1));
+    const auto waiting = bundle.Purchasable();
+    EXPECT_EQ(waiting.ReasonState(), Reason::TimerNotRefreshed);
+    EXPECT_EQ(waiting.Message(), "3h 59m");
+    clock.Shift(std::chrono::minutes(240));
+    bundle.Enable();
+    EXPECT_TRUE(bundle.Purchasable().Succeeded());
+    EXPECT_EQ(store->shopSave.GetTimerPriceSave(bundle.guid), nullptr);
+}
+
+TEST_F(IAPBundleTest, TheRemainingTimeShowsHoursAndMinutesButNoDays) {
+    using namespace std::chrono;
+    for (auto [left, text] : {std::pair<microseconds, std::string>{minutes(239) + seconds(30), "3h 59m"},
+                              {seconds(59), ""},
+                              {hours(25), "1h "},
+                              {minutes(45), "45m"}})
+        EXPECT_EQ(Purchase::TimerPrice::RemainingText(left), text) << text;
+}
+
+TEST_F(IAPBundleTest, ADynamicPriceWithoutAStageProductAsksTheMissingStagePrice) {
+    IAPBundle& bundle = Bundle("Unstaged");
+    bundle.Enable();
+    EXPECT_EQ(bundle.Price()->PriceString(), "999");
+    EXPECT_TRUE(log.Has("IDynamicPriceable interface not found in products. Please check products of bundle Unstaged"));
+}
+
+TEST_F(IAPBundleTest, TheIncomeBoostAddsAFifthRoundedUpOnceOwned) {
+    using Data::Product::CurrencyIncrementPercentProduct;
+    EXPECT_EQ(CurrencyIncrementPercentProduct::Handle(25), 25);
+    store->shopSave.SetStarterPackBought(true);
+    for (auto [amount, boosted] : {std::pair{25, 30}, {7, 9}, {1, 2}, {0, 0}})
+        EXPECT_EQ(CurrencyIncrementPercentProduct::Handle(amount), boosted) << amount;
+}
+
+}  // namespace

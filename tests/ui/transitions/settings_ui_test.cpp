@@ -1,0 +1,59 @@
+#include "ui/transitions/settings_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/saves/save_fixture.h"
+#include "core/services/haptics/vibration_switch.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+class SettingsUITest : public SaveStoreTest {
+protected:
+    void SetUp() override {
+        SaveStoreTest::SetUp();
+        Wake();
+        RunUiPasses(*world, this);
+        world->Build([this] {
+            Object& canvas = Object::Create("Canvas");
+            canvas.Add<Canvas>();
+            settings = &BuildSettingsOverlay(canvas);
+        });
+        RunFrame();
+    }
+    void TapOn(const char* path) {
+        const glm::vec2 point = EventSystem::ScreenCentre(*settings->GetObject().Find(path));
+        Input::QueuePointer(Input::PointerEvent::Kind::Down, point);
+        RunFrame();
+        Input::QueuePointer(Input::PointerEvent::Kind::Up, point);
+        RunFrame();
+    }
+
+    SettingsUI* settings = nullptr;
+};
+
+TEST_F(SettingsUITest, TheVibrationButtonFlipsTheStoredSwitchAndTheCloseButtonHidesTheOverlay) {
+    EXPECT_FALSE(settings->IsVisible()) << "hidden until the home screen opens it";
+    settings->Show();
+    RunFrame();
+    EXPECT_FALSE(settings->privacyButton->ActiveSelf()) << "no consent to manage in this region";
+    Object& button = *settings->GetObject().Find("Panel/Body/VibrationButton");
+    const VibrationSwitch& vibration = button.Require<VibrationSwitch>();
+    const Label& caption = *button.GetInChildren<Label>(true);
+    const bool before = vibration.Value();
+    const std::string shown = caption.Text();
+    TapOn("Panel/Body/VibrationButton");
+    EXPECT_NE(vibration.Value(), before);
+    EXPECT_NE(caption.Text(), shown) << "the caption says which way it now stands";
+    TapOn("Panel/CloseButton");
+    EXPECT_FALSE(settings->IsVisible());
+}
+
+}  // namespace
