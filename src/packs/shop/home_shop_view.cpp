@@ -300,7 +300,7 @@ PromoBoxGraphic& PromoBox(Object& shelf, const ShopKit& kit, int slot) {
     return graphic;
 }
 
-void BuildOverlay(Scene& scene, ShopState& shop) {
+void BuildOverlay(Scene& scene) {
     Object& canvasObject = scene.CreateObject("Home Canvas");
     auto& canvas = canvasObject.Add<Canvas>();
     canvas.sortingOrder = 10;
@@ -337,8 +337,6 @@ void BuildOverlay(Scene& scene, ShopState& shop) {
     ui.buyButtonText = &price;
     Object& caption = play.GetObject().GetInChildren<Label>(true)->GetObject();
     ui.playTxt = &caption.Add<LocalizedLabel>();
-    // The tab bar opens the Home overlay; until the scene has one, the overlay opens as the shop is entered.
-    shop.OnEnter.Add(&ui, [&ui] { ui.Open(); });
 }
 
 }  // namespace
@@ -370,6 +368,6 @@ ShopState& BuildHomeShop(Scene& scene) {
     window.leftGlass = &Door(cabinet, kit, "Left Door", -1);
     window.rightGlass = &Door(cabinet, kit, "Right Door", 1);
 
-    BuildOverlay(scene, shop);
+    BuildOverlay(scene);
     return shop;
 }

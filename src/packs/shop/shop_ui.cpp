@@ -25,6 +25,7 @@ MinigamesSave* Minigames() { return SaveLoadManager::Exists() ? &SaveLoadManager
 }  // namespace
 
 void ShopUI::Awake() {
+    TabUI::Awake();
     _canvas = GetObject().Get<Canvas>();
     if (playButton) playButton->OnClick.Add(this, &ShopUI::OnPlayButtonClicked);
     if (buyButton) buyButton->OnClick.Add(this, &ShopUI::OnBuyButtonClicked);

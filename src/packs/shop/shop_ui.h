@@ -6,7 +6,7 @@
 #include "engine/localisation/localized_string.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "ui/tab_bar/tab.h"
+#include "ui/tab_bar/tab_ui.h"
 
 class Button;
 class Canvas;
@@ -18,9 +18,9 @@ class Object;
 
 /// The Home tab's overlay in front of the shop: the buy button with the pack's price and the play button with the
 /// next mini-game level. It glows the button the player should press: buy when Money covers the pack, else play.
-/// The tab bar opens and closes it; it closes itself when the shop is left. It changes the save only by the
-/// first-visit Money top-up. Listens to `ShopState::Instance`, which must wake first.
-class ShopUI : public Component {
+/// The tab bar opens and closes it (it must wake first); it closes itself when the shop is left. It changes the save
+/// only by the first-visit Money top-up. Listens to `ShopState::Instance`, which must wake first.
+class ShopUI : public TabBarTool::TabUI {
 public:
     static inline Event<> OnBuyButtonClick;
     static inline Event<> OnPlayButtonClick;
@@ -46,9 +46,9 @@ public:
     Button* NextMatchButton() const { return nextMatchButton.Get(); }
     bool CanBuy() const { return _canBuy; }
 
-    TabBarTool::Tab GetTab() const { return TabBarTool::Tab::Home; }
-    void Open();
-    void Close();
+    TabBarTool::Tab GetTab() const override { return TabBarTool::Tab::Home; }
+    void Open() override;
+    void Close() override;
     void CheckButtonsAvailability();
 
 private:

@@ -56,7 +56,7 @@ void ShopTest::SetUp() {
         Write(std::string("ScriptableData/Currencies/") + kind,
               std::string(R"({"type": ")") + kind + R"(", "guid": "currency-)" + kind + "\"}");
     StartEconomy();
-    ShopState::links = {
+    recording = {
         .promoBoxRewardPopup = [this](PromoBoxData& box) { popups.push_back("promo box " + box.guid); },
         .packPoolUnlockedPopup = [this](PackPool& pool) { popups.push_back("pool " + pool.AssetName()); },
         .setCompletedPopup = [this] { popups.push_back("set completed"); },
@@ -80,6 +80,7 @@ void ShopTest::Open(const std::function<void(SaveLoadManager&)>& prepare) {
     SaveLoadManager& store = Wake();
     if (prepare) prepare(store);
     LinkHomeShop();
+    ShopState::links = recording;
     world->Build([this] {
         Object& managers = Object::Create("Managers");
         Object& lens = Object::Create("Main Camera");

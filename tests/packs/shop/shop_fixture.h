@@ -26,7 +26,8 @@ class AwayState final : public GameState {};
 /// A small catalogue and a shop scene built as the game builds it, without art: set First with pools A and B
 /// (progression packs at 50 and 60 Money, promo boxes BoxA and BoxB), set Second with pool C; three boxes of four
 /// packs and three promo-box models on the shelf; the shop's doors, neon sign and Home overlay; and a state to
-/// leave for. The popups the shop asks for are recorded by name, in order.
+/// leave for. The popups the shop asks for are recorded by name, in order. There is no tab bar: the overlay stays
+/// closed, which its buttons' logic does not mind.
 class ShopTest : public AuthoredWorldTest {
 protected:
     static constexpr int Capacity = 4;
@@ -58,4 +59,6 @@ protected:
     Object* playGlow = nullptr;
     Label* price = nullptr;
     std::vector<std::string> popups;
+    /// Stands for the popups and the tab bar, recording what the shop asks of them.
+    ShopLinks recording;
 };
