@@ -18,6 +18,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
 #include "packs/promo_box/promo_box_graphic.h"
@@ -300,34 +301,49 @@ PromoBoxGraphic& PromoBox(Object& shelf, const ShopKit& kit, int slot) {
     return graphic;
 }
 
+/// A light that breathes over a button's face, under its caption, so the eye finds the one to press.
+Object& Glow(Button& button, const char* sprite) {
+    Object& face = *button.GetObject().Find("Face");
+    Image& light = SpriteImage(face, "Glow", sprite, Anchor::Stretch, {0, 0});
+    light.GetObject().SetSiblingIndex(0);
+    light.raycastTarget = false;
+    light.color = Theme::Hex(0xFFFFFF, 0);
+    Ref<Image> target(&light);
+    Tweens::Value(0, 0.28f, 0.7f,
+                  [target](float alpha) {
+                      if (target) target->color.a = alpha;
+                  })
+        .Ease(Ease::InOutSine)
+        .Yoyo()
+        .Forever()
+        .LinkTo(light.GetObject());
+    return light.GetObject();
+}
+
 void BuildOverlay(Scene& scene) {
     Object& canvasObject = scene.CreateObject("Home Canvas");
     auto& canvas = canvasObject.Add<Canvas>();
     canvas.sortingOrder = 10;
-    Object& bar = Kit::Rect(canvasObject, "Buttons", Anchor::Bottom, {1000, 240}, {0, 420});
+    // The shown buttons stand centred in a row: before the tutorial ends only one of them may show.
+    Object& bar = Kit::Rect(canvasObject, "Buttons", Anchor::Bottom, {1000, 220}, {0, 420});
+    auto& row = bar.Add<HorizontalLayoutGroup>();
+    row.spacing = 40;
+    row.childAlignment = Alignment::MiddleCentre;
 
-    Object& buyGlow = Kit::Rect(bar, "Buy Glow", Anchor::Left, {500, 230}, {10, 0});
-    Image& buyHalo = SpriteImage(buyGlow, "Halo", "button_confirm", Anchor::Centre, {520, 240});
-    buyHalo.color = Theme::Hex(0xFFF4A0, 0.55f);
     Button& buy = MakeButton(bar, "BuyButton", {.colour = ButtonColour::Confirm, .label = "Buy", .size = {470, 200}},
-                             Anchor::Left, {25, 0});
+                             Anchor::Centre);
     Object& label = buy.GetObject().GetInChildren<Label>(true)->GetObject();
     Object& face = *label.Parent();
     label.transform.MakeRect().anchoredPosition += glm::vec2(-95, 0);
     label.Add<LocalizedLabel>().SetText(LocalizedString("General", "shop-buy"));
     IconImage(face, Icon::Coin, Anchor::Centre, 78, {55, 8});
     Label& price = DisplayText(face, "Price", "", Theme::Text::Button, Anchor::Centre, {170, 150}, {155, 8});
+    Object& buyGlow = Glow(buy, "button_confirm");
 
-    Object& playGlow = Kit::Rect(bar, "Play Glow", Anchor::Right, {500, 230}, {-10, 0});
-    Image& playHalo = SpriteImage(playGlow, "Halo", "button_play", Anchor::Centre, {520, 240});
-    playHalo.color = Theme::Hex(0xFFF4A0, 0.55f);
     Button& play = MakeButton(
         bar, "PlayButton", {.colour = ButtonColour::Play, .label = "Level 1", .icon = Icon::Play, .size = {470, 200}},
-        Anchor::Right, {-25, 0});
-
-    // The glows breathe, so the eye finds the button to press.
-    for (Object* glow : {&buyGlow, &playGlow})
-        Tweens::Scale(glow->transform, 1.06f, 0.6f).Ease(Ease::InOutSine).Yoyo().Forever().LinkTo(*glow);
+        Anchor::Centre);
+    Object& playGlow = Glow(play, "button_play");
 
     auto& ui = canvasObject.Add<ShopUI>();
     ui.buyButton = &buy;
