@@ -39,6 +39,14 @@ bool IsUnpackState(const GameState* state) {
     return state && unpack && typeid(*state) == *unpack;
 }
 
+/// Flies `transform` up to `rise`, swings it out behind, and lands it on `destination`, turning to its angles.
+void Fly(Transform& transform, glm::vec3 rise, const Object& destination, float duration) {
+    const glm::vec3 to = destination.transform.Position();
+    const glm::vec3 swing = rise + (to - rise) * 0.4f + glm::vec3(0, 0, -10);
+    Tweens::Path(transform, {rise, swing, to}, duration, PathType::CatmullRom).Ease(Ease::InOutSine);
+    Tweens::Rotate(transform, destination.transform.EulerAngles(), duration).Ease(Ease::InOutSine);
+}
+
 }  // namespace
 
 void ShopState::Awake() {
@@ -108,32 +116,34 @@ void ShopState::SelectCurrentBox() {
 }
 
 void ShopState::RefreshShopProgress() {
-    CollectionRules rules = CollectionRules::Current();
+    const CollectionRules rules = CollectionRules::Current();
     const CardSet& set = GlobalData::GetSet(rules.CurrentSetIndex());
-    const int current = rules.CurrentPackPoolIndex();
     for (size_t i = 0; i < set.packPools.size(); ++i) {
-        const PackPool* pool = set.packPools[i];
-        const int index = static_cast<int>(i);
-        if (i < cardBoxes.size() && cardBoxes[i]) {
-            CardPackBox& box = *cardBoxes[i];
-            box.SetData(pool->progressionPack);
-            const int capacity = box.PacksAmount();
-            if (index < current)
-                box.SetAmount(0);
-            else if (index > current)
-                box.SetAmount(capacity);
-            else
-                box.SetAmount(capacity > 0 ? capacity - rules.HitTimelineCounter() % capacity : 0);
-        }
-        if (i < promoBoxes.size() && promoBoxes[i]) {
-            PromoBoxGraphic& model = *promoBoxes[i];
-            model.SetData(pool->promoBox);
-            model.SetGraphic();
-            const bool sealed = !HasUnpacked(rules.Save(), pool->promoBox);
-            if (model.TopBox) model.TopBox->SetActive(sealed);
-            if (model.Plastic) model.Plastic->SetActive(sealed);
-        }
+        const PackPool& pool = *set.packPools[i];
+        if (i < cardBoxes.size() && cardBoxes[i]) RefreshBox(*cardBoxes[i], pool, static_cast<int>(i));
+        if (i < promoBoxes.size() && promoBoxes[i]) RefreshPromoBox(*promoBoxes[i], pool);
     }
+}
+
+void ShopState::RefreshBox(CardPackBox& box, const PackPool& pool, int poolIndex) const {
+    const CollectionRules rules = CollectionRules::Current();
+    box.SetData(pool.progressionPack);
+    const int capacity = box.PacksAmount(), current = rules.CurrentPackPoolIndex();
+    if (poolIndex < current)
+        box.SetAmount(0);
+    else if (poolIndex > current)
+        box.SetAmount(capacity);
+    else
+        // One pack fewer per pack counted in the pool, full again after a whole box.
+        box.SetAmount(capacity > 0 ? capacity - rules.HitTimelineCounter() % capacity : 0);
+}
+
+void ShopState::RefreshPromoBox(PromoBoxGraphic& model, const PackPool& pool) const {
+    model.SetData(pool.promoBox);
+    model.SetGraphic();
+    const bool sealed = !HasUnpacked(CollectionRules::Current().Save(), pool.promoBox);
+    if (model.TopBox) model.TopBox->SetActive(sealed);
+    if (model.Plastic) model.Plastic->SetActive(sealed);
 }
 
 bool ShopState::CheckPromoBoxUnlocked() {
@@ -212,11 +222,7 @@ void ShopState::MovePackToUnpackPosition(Object& destination) {
     CardPackGraphic* pack = _selectedBox ? _selectedBox->CurrentPack() : nullptr;
     if (!pack) return;
     Transform& transform = pack->GetObject().transform;
-    const glm::vec3 from = transform.Position(), to = destination.transform.Position();
-    const glm::vec3 rise = from + transform.Up() * 20.f + glm::vec3(10, 0, 0);
-    const glm::vec3 swing = rise + (to - rise) * 0.4f + glm::vec3(0, 0, -10);
-    Tweens::Path(transform, {rise, swing, to}, packJumpDuration, PathType::CatmullRom).Ease(Ease::InOutSine);
-    Tweens::Rotate(transform, destination.transform.EulerAngles(), packJumpDuration).Ease(Ease::InOutSine);
+    Fly(transform, transform.Position() + transform.Up() * 20.f + glm::vec3(10, 0, 0), destination, packJumpDuration);
 }
 
 void ShopState::MovePromoBoxToUnpackPosition(const PromoBoxData& box) {
@@ -230,12 +236,9 @@ void ShopState::MovePromoBoxToUnpackPosition(const PromoBoxData& box, Object& de
     if (found == promoBoxes.end()) return;
     PromoBoxGraphic& model = **found;
     Transform& transform = model.GetObject().transform;
+    // Out of the shelf first, so the box clears the cabinet.
     transform.SetPosition(transform.Position() + glm::vec3(0, 0, -20));
-    const glm::vec3 from = transform.Position(), to = destination.transform.Position();
-    const glm::vec3 rise = from + glm::vec3(10, 10, -20);
-    const glm::vec3 swing = rise + (to - rise) * 0.4f + glm::vec3(0, 0, -10);
-    Tweens::Path(transform, {rise, swing, to}, packJumpDuration, PathType::CatmullRom).Ease(Ease::InOutSine);
-    Tweens::Rotate(transform, destination.transform.EulerAngles(), packJumpDuration).Ease(Ease::InOutSine);
+    Fly(transform, transform.Position() + glm::vec3(10, 10, -20), destination, packJumpDuration);
     Ref<PromoBoxGraphic> shelfModel(&model);
     Tweens::Scale(transform, destination.transform.LocalScale(), packJumpDuration)
         .Ease(Ease::InOutSine)

@@ -84,6 +84,8 @@ protected:
 private:
     bool CheckPromoBoxUnlocked();
     void CheckPackPoolUnlocked();
+    void RefreshBox(CardPackBox& box, const PackPool& pool, int poolIndex) const;
+    void RefreshPromoBox(PromoBoxGraphic& model, const PackPool& pool) const;
     void OnTransitionMiddleStage(int stage);
     void Reset();
     void Release();
