@@ -5,8 +5,11 @@ precision highp float;
 #include "sprite_clip.glsl"
 
 uniform sampler2D _ArtworkTex;   // = white
+uniform vec4 _Art_Window;        // = 0 0 1 1
 uniform sampler2D _BorderTex;    // = clear
 uniform vec4 _BorderColor;       // = 1 1 1 1
+// How much the card's colour tints its border: rarity borders that wear their own colours set 0.
+uniform float _Frame_Tint;       // = 1
 uniform sampler2D _HoloMaskTex;  // = white
 uniform float _ShinyValue1;      // foil strength
 uniform float _ShinyValue2;      // foil band count; 0 reads as one
@@ -21,9 +24,10 @@ out vec4 fragColor;
 vec3 Rainbow(float phase) { return 0.5 + 0.5 * cos(6.28318 * (phase + vec3(0.0, 0.33, 0.67))); }
 
 void main() {
-    vec4 art = texture(_ArtworkTex, v_Uv);
+    // The art fills the border's window, not the whole card; outside it the border covers what it shows.
+    vec4 art = texture(_ArtworkTex, clamp((v_Uv - _Art_Window.xy) / _Art_Window.zw, 0.0, 1.0));
     vec4 border = texture(_BorderTex, v_Uv);
-    vec3 colour = mix(art.rgb, border.rgb * _BorderColor.rgb, border.a);
+    vec3 colour = mix(art.rgb, border.rgb * mix(vec3(1.0), _BorderColor.rgb, _Frame_Tint), border.a);
     if (_ShinyValue1 > 0.0) {
         float phase = dot(v_Uv, vec2(0.55, 0.85)) * max(_ShinyValue2, 1.0) + _Time * 0.25;
         float streak = pow(0.5 + 0.5 * sin(phase * 6.28318), 6.0);

@@ -5,6 +5,7 @@
 
 #include "app/analytics_links.h"
 #include "app/boot_scene.h"
+#include "app/card_gallery.h"
 #include "app/collection_links.h"
 #include "app/remote_variable_store.h"
 #include "app/shop_scene.h"
@@ -154,6 +155,11 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         BuildPopupGallery(scene);
         if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
             back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(GalleryScene); });
+    });
+    world.RegisterScene(CardGalleryScene, "CardGallery", [](Scene& scene) {
+        BuildCardGallery(scene);
+        if (Object* back = scene.Find("Canvas/BackButton"))
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
     });
     world.LoadScene(BootScene);
 }

@@ -1,7 +1,6 @@
 #include "app/showcase.h"
 
 #include "app/game.h"
-
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
@@ -221,7 +220,9 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
 
     Button& gallery = Kit::UtilityButton(canvas, "GalleryButton", "Kit", Anchor::TopRight, {-40, -40});
     gallery.OnClick.Add(&dealer, [] { World::Current().LoadScene(3); });
-    Button& shop = Kit::UtilityButton(canvas, "ShopButton", "Shop", Anchor::TopLeft, {40, -40});
+    Button& cards = Kit::UtilityButton(canvas, "CardsButton", "Cards", Anchor::TopLeft, {40, -40});
+    cards.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::CardGalleryScene); });
+    Button& shop = Kit::UtilityButton(canvas, "ShopButton", "Shop", Anchor::TopLeft, {40, -160});
     shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::ShopScene); });
 }
 

@@ -75,10 +75,27 @@ def compose(sets, defs):
         files[f"images/frames/frame_{rarity}.svg"] = doc(px[0], px[1], "0 0 252 352", "".join(furniture.frame(rarity)))
     for element in cards.SKY_PLATE:
         files[f"images/frames/plate_{element}.svg"] = doc(px[0], px[1], "0 0 252 352", furniture.plate(element))
+    for element, (colour, _) in cards.SKY_PLATE.items():
+        files[f"images/frames/seal_{element}.svg"] = doc(round(furniture.SEAL_BOX * UNIT_PX), round(furniture.SEAL_BOX * UNIT_PX),
+                                                         f"0 0 {furniture.SEAL_BOX} {furniture.SEAL_BOX}",
+                                                         furniture.seal(colour))
+    pw, ph = furniture.PILL_BOX
+    files["images/frames/ability_pill.svg"] = doc(round(pw * UNIT_PX), round(ph * UNIT_PX), f"0 0 {pw} {ph}", furniture.pill())
+    for rarity in furniture.RARITIES:
+        box = furniture.CORNER_BOX
+        files[f"images/frames/corner_{rarity}.svg"] = doc(round(box * UNIT_PX), round(box * UNIT_PX), f"0 0 {box} {box}",
+                                                          furniture.corner(rarity))
+    for joined in (False, True):
+        files[f"images/frames/piece_{'join' if joined else 'full'}.svg"] = doc(px[0], px[1], "0 0 252 352",
+                                                                               furniture.piece_frame(joined))
     files["images/frames/card_back.svg"] = doc(px[0], px[1], "0 0 252 352", furniture.card_back())
     for name, ref in furniture.ICONS.items():
         files[f"images/icons/{name}.svg"] = doc(144, 144, "0 0 72 72", furniture.icon(ref))
     return files
+
+
+# Face pieces bake at twice the card's pixel density, since they carry the text a player reads at play size.
+UNIT_PX = 2 * cards.UNIT
 
 
 def write_if_changed(path, text):

@@ -201,9 +201,9 @@ class Catalogue:
             self.say(f"rarity-{key}", en, es)
             self.write(f"Rarities/{en}", {
                 "type": "CardRarityData", "index": index, "displayName": en,
-                "badgeImage": f"images/icons/badge_{key}", "badgeMaterial": "ui", "icon": f"images/icons/badge_{key}",
-                "color": colour(tint), "defaultMaterial": "card", "shinyMaterial": "card",
-                "parallax3DMaterial": "card", "evolutionMaterial": "card",
+                "badgeImage": f"images/frames/corner_{key}", "badgeMaterial": "ui", "icon": f"images/icons/badge_{key}",
+                "color": colour(tint), "defaultMaterial": "card", "shinyMaterial": "card:SHINY",
+                "parallax3DMaterial": "card:PARALLAX", "evolutionMaterial": "card:EVOLVED",
                 "borderTexture": f"images/frames/frame_{key}"})
 
     def battle_types(self):

@@ -81,9 +81,26 @@ private:
         return false;
     }
 
+    /// A shader's name, with the keywords of a variant after it ("card:SHINY"), each one the shader knows.
     void Material(const std::string& name, const std::string& field) {
-        if (!name.empty() && !Exists("shaders/" + name + ".frag"))
+        if (name.empty()) return;
+        const size_t colon = name.find(':');
+        const std::string shader = name.substr(0, colon);
+        if (!Exists("shaders/" + shader + ".frag")) {
             _context.Fault(_file, field, "\"" + name + "\"", "the name of a shader in shaders/");
+            return;
+        }
+        if (colon == std::string::npos) return;
+        std::ifstream file(_context.assets / ("shaders/" + shader + ".frag"));
+        const std::string source{std::istreambuf_iterator<char>(file), {}};
+        for (size_t start = colon + 1; start <= name.size();) {
+            const size_t end = std::min(name.find(':', start), name.size());
+            const std::string keyword = name.substr(start, end - start);
+            if (source.find("defined(" + keyword + ")") == std::string::npos &&
+                source.find("#ifdef " + keyword) == std::string::npos)
+                _context.Fault(_file, field, "\"" + name + "\"", "a variant that " + shader + ".frag defines");
+            start = end + 1;
+        }
     }
 
     void StringKey(const ordered_json& value, const std::string& at, const std::vector<std::string>& languages) {

@@ -225,14 +225,17 @@ void Host::Draw() {
     }
     // World canvases are seen through the main camera, squeezed into the game's part of the window.
     glm::mat4 worldToClip(1.f);
+    bool worldDepth = false;
     if (const Camera* main = Camera::Main()) {
+        // The screen's depth is the main camera's only when it drew last, at full scale, straight to the screen.
+        worldDepth = main == cameras.back() && !main->target && main->renderScale >= 0.999f;
         const CameraView view = main->View();
         glm::mat4 squeeze(1.f);
         squeeze[0][0] = float(_viewport.z) / float(window.x);
         squeeze[3][0] = (2.f * float(_viewport.x) + float(_viewport.z)) / float(window.x) - 1.f;
         worldToClip = squeeze * view.Projection(float(_viewport.z) / float(_viewport.w)) * view.worldToCamera;
     }
-    _ui->Draw(window, _viewport.x, nullptr, worldToClip);
+    _ui->Draw(window, _viewport.x, nullptr, worldToClip, worldDepth);
     _lastDrawCalls = _renderer->Stats().drawCalls;
 }
 

@@ -71,9 +71,10 @@ SpriteBatch::~SpriteBatch() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void SpriteBatch::Begin(const glm::mat4& canvasToClip, RenderTarget* target) {
+void SpriteBatch::Begin(const glm::mat4& canvasToClip, RenderTarget* target, bool depthTested) {
     if (_begun) throw std::logic_error("SpriteBatch::Begin called twice without End");
     _begun = true;
+    _depthTested = depthTested;
     _canvasToClip = canvasToClip;
     _target = target;
     _transform = glm::mat4(1.f);
@@ -189,7 +190,12 @@ void SpriteBatch::Flush() {
 
     const Material& material = *_key.material;
     device.Use(material.GetShader());
-    device.Apply(material.state);
+    RenderState state = material.state;
+    if (_depthTested) {
+        state.depthTest = true;
+        state.depthWrite = false;
+    }
+    device.Apply(state);
     device.SetMatrix(CanvasToClipId(), _canvasToClip);
     PropertyBlock overrides;
     if (_key.properties) overrides = *_key.properties;

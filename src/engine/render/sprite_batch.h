@@ -56,8 +56,10 @@ public:
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
     /// `canvasToClip` maps canvas units to clip space (an orthographic projection for a screen canvas, a camera's
-    /// projection times the canvas's world matrix for one in the world). No target draws to the screen.
-    void Begin(const glm::mat4& canvasToClip, RenderTarget* target = nullptr);
+    /// projection times the canvas's world matrix for one in the world). No target draws to the screen. A
+    /// depth-tested batch hides what lies behind the 3D frame's surfaces (a world canvas behind another card); it
+    /// never writes depth itself.
+    void Begin(const glm::mat4& canvasToClip, RenderTarget* target = nullptr, bool depthTested = false);
     void End();
 
     /// Maps what is added next from its own space to the canvas (a rotated or scaled element).
@@ -108,4 +110,5 @@ private:
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     bool _begun = false;
+    bool _depthTested = false;
 };

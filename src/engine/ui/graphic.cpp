@@ -24,6 +24,7 @@ void Image::Paint(SpriteBatch& batch) const {
     draw.color = color;
     draw.texture = sprite ? &sprite->GetTexture() : nullptr;
     draw.material = material;
+    draw.properties = properties;
     switch (type) {
         case Type::Simple: batch.Draw(draw); break;
         case Type::Sliced: {
@@ -49,5 +50,6 @@ void RawImage::Paint(SpriteBatch& batch) const {
     draw.color = color;
     draw.texture = texture.get();
     draw.material = material;
+    draw.properties = properties;
     batch.Draw(draw);
 }

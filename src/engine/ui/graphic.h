@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 
 class Material;
+class PropertyBlock;
 class Sprite;
 class SpriteBatch;
 class Texture;
@@ -18,6 +19,8 @@ public:
     glm::vec4 color{1};
     bool raycastTarget = true;
     const Material* material = nullptr;
+    /// Values laid over the material's for this graphic alone (a card preview's art); it must outlive the drawing.
+    const PropertyBlock* properties = nullptr;
 
     /// Draws into the batch, whose transform already maps this object's local space onto the canvas.
     virtual void Paint(SpriteBatch& batch) const = 0;

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/render/sprite_batch.h"
 #include "engine/scene/object.h"
@@ -34,14 +36,30 @@ UiRenderer::UiRenderer(Renderer& renderer, ShaderLibrary& shaders)
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, const glm::mat4& worldToClip) {
+void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, const glm::mat4& worldToClip,
+                      bool worldDepth) {
     _graphics = 0;
     // The batch draws flat, so each world canvas gets its own plane: its root's world matrix goes into the
     // projection and its tree is painted in the root's own coordinates.
-    for (Canvas* canvas : Canvas::Layers()) {
-        if (canvas->mode != Canvas::Mode::World) continue;
+    // World canvases draw from the farthest to the nearest, so nearer words blend over farther ones; ties keep
+    // their layer order.
+    struct Placed {
+        float distance;
+        size_t order;
+        Canvas* canvas;
+    };
+    std::vector<Placed> world;
+    for (Canvas* canvas : Canvas::Layers())
+        if (canvas->mode == Canvas::Mode::World)
+            world.push_back({(worldToClip * canvas->GetTransform().LocalToWorld() * glm::vec4(0, 0, 0, 1)).w,
+                             world.size(), canvas});
+    std::ranges::sort(world, [](const Placed& a, const Placed& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
+    for (const Placed& placed : world) {
+        Canvas* canvas = placed.canvas;
         Object& root = canvas->GetObject();
-        _batch->Begin(worldToClip * root.transform.LocalToWorld(), target);
+        _batch->Begin(worldToClip * root.transform.LocalToWorld(), target, worldDepth);
         PaintTree(root, glm::inverse(root.transform.LocalMatrix()));
         _batch->End();
     }

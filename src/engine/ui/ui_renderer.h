@@ -20,9 +20,11 @@ public:
     ~UiRenderer();
 
     /// Draws into a target of `outputSize` pixels in which the game's screen starts `offsetX` pixels from the left;
-    /// world canvases first, through `worldToClip`, then the screen canvases over them.
+    /// world canvases first, through `worldToClip`, farthest first, then the screen canvases over them. With
+    /// `worldDepth` the target still holds the depth of the 3D frame seen through `worldToClip`, and world canvases are
+    /// tested against it, so a card in front hides the words on the card behind it.
     void Draw(glm::ivec2 outputSize, int offsetX = 0, RenderTarget* target = nullptr,
-              const glm::mat4& worldToClip = glm::mat4(1.f));
+              const glm::mat4& worldToClip = glm::mat4(1.f), bool worldDepth = false);
     int GraphicsDrawn() const { return _graphics; }
 
 private:

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "collection/views/card_pack_box.h"
+#include "collection/catalogue/card_pack_data.h"
+#include "collection/views/card_prop_setters.h"
+#include "collection/views/pack_views.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
 #include "engine/render/material.h"
@@ -73,6 +75,23 @@ std::shared_ptr<Material> Rug() {
     material->SetColor("_BaseColor", Theme::Utility);
     return material;
 }
+
+/// Colours a pack box's panels with the frame colour of the pack it holds, whenever the shop gives it another.
+class PackBoxTint : public Component {
+public:
+    Ref<CardPackBox> box;
+    std::vector<Ref<MeshRenderer>> panels;
+
+private:
+    void LateUpdate() override {
+        CardPackData* pack = box ? box->PackData() : nullptr;
+        if (pack == _tinted || !pack) return;
+        _tinted = pack;
+        for (const auto& panel : panels) panel->properties.SetColor("_BaseColor", pack->Graphics.ItemFrameColor);
+    }
+
+    CardPackData* _tinted = nullptr;
+};
 
 /// The shop's shared shapes and finishes.
 struct ShopKit {
@@ -237,8 +256,12 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
     // The box faces the shopper, so its forward axis is the way it slides out when chosen; inside it +z is the front.
     object.transform.SetLocalEulerAngles({0, 180, 0});
     auto& box = object.Add<CardPackBox>();
+    auto& look = object.Add<CardPackBoxGraphic>();
+    box.packBoxGraphic = &look;
+    auto& tint = object.Add<PackBoxTint>();
+    tint.box = &box;
     const auto panel = [&](const char* name, glm::vec3 at, glm::vec3 size) {
-        box.boxRenderers.emplace_back(&Block(object, name, kit, kit.boxPanel, at, size));
+        tint.panels.emplace_back(&Block(object, name, kit, kit.boxPanel, at, size));
     };
     panel("Bottom", {0, 0.2f, 0}, {7.6f, 0.4f, 5});
     panel("Back", {0, 4.6f, -2.3f}, {7.6f, 9.2f, 0.4f});
@@ -263,7 +286,9 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
         back.mesh = kit.pack;
         back.subMesh = 1;
         back.material = kit.packBack;
-        graphic.artRenderer = &front;
+        auto& art = pack.Add<TexturePropSetter>();
+        art.renderers.emplace_back(&front);
+        graphic.texturePropSetter = &art;
         box.packsGraphics.emplace_back(&graphic);
     }
 
@@ -274,14 +299,14 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
     style.autoSize = true;
     style.maxSize = 64;
     name.SetStyle(style);
-    box.titleText = &name.GetObject().Add<LocalizedLabel>();
+    look.titleText = &name.GetObject().Add<LocalizedLabel>();
 
     Object& tag = WorldCanvas(shelf, "Price Tag " + std::to_string(slot + 1),
                               {(slot - 1) * Cabinet::SlotSpacing, Cabinet::ShelfY - 0.3f, -Cabinet::Depth / 2 - 0.4f},
                               {300, 110}, 0.017f);
     Well(tag, "Pill", Anchor::Centre, {280, 100});
     IconImage(tag, Icon::Coin, Anchor::Left, 70, {22, 0});
-    box.priceText = &WorldLabel(tag, "Price", "", Theme::Text::Counter, {170, 100}, {30, 0});
+    look.priceText = &WorldLabel(tag, "Price", "", Theme::Text::Counter, {170, 100}, {30, 0});
     return box;
 }
 

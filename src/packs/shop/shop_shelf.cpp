@@ -7,7 +7,7 @@
 #include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_pool.h"
 #include "collection/save/collection_rules.h"
-#include "collection/views/card_pack_box.h"
+#include "collection/views/pack_views.h"
 #include "core/l10n/localized_label.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"

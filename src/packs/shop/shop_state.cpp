@@ -10,7 +10,7 @@
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/rv_super_pack.h"
 #include "collection/save/collection_rules.h"
-#include "collection/views/card_pack_box.h"
+#include "collection/views/pack_views.h"
 #include "core/camera/camera_manager.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"

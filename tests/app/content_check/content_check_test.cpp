@@ -107,6 +107,10 @@ const Breakage Breakages[] = {
              EraseWhere(j["cards"], [](const ordered_json& card) { return card == Ref("brightwood-002"); });
          });
      }},
+    {"MaterialOfAnUnknownVariant", "Rare.json", "a variant that card.frag defines",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Rarities/Rare.json", [](ordered_json& j) { j["shinyMaterial"] = "card:GLITTER"; });
+     }},
     {"PromoCardInAPack", "brightwood-p01.json", "Promo cards only from promo boxes",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/CardPools/moss-hollow-commons.json",

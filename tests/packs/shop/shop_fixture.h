@@ -7,7 +7,7 @@
 #include "collection/catalogue/pack_pool.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
-#include "collection/views/card_pack_box.h"
+#include "collection/views/pack_views.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state.h"
 #include "packs/promo_box/promo_box_graphic.h"

@@ -29,10 +29,53 @@ def frame(rarity):
 
 
 def plate(element):
-    return (f'<g transform="translate(0 -5)"><path d="{PLATE}" fill="{INK}" opacity="0.25"/></g>'
+    """The name plate, clipped to the art window: the game lays it over the art and the frame's inner edge."""
+    return ('<g clip-path="url(#card-window)">'
+            f'<g transform="translate(0 -5)"><path d="{PLATE}" fill="{INK}" opacity="0.25"/></g>'
             f'<path d="{PLATE}" fill="url(#plate-{element})" class="ink" stroke-width="4"/>'
             '<path d="M6 251Q70 237 126 249T246 245" class="line" stroke="#fff" stroke-width="2.5" opacity="0.45"/>'
-            '<rect x="6" y="321" width="240" height="24" fill="#2B1238"/>')
+            '<rect x="6" y="321" width="240" height="24" fill="#2B1238"/></g>'
+            '<rect x="12" y="12" width="228" height="328" rx="10" fill="none" class="ink" stroke-width="3.5"/>')
+
+
+# The pieces of a card's face that the game places one by one, each in a box of card units.
+SEAL_BOX = 84
+CORNER_BOX = 52
+PILL_BOX = (212, 32)
+
+
+def seal(colour):
+    """The power seal, in the element's colour; the game writes the number over it."""
+    h = SEAL_BOX / 2
+    return f'<use href="#card-power-seal" transform="translate({h} {h - 2})" color="{colour}"/>'
+
+
+def corner(rarity):
+    """The rarity badge on its cream disc, for the card's top right corner."""
+    h = CORNER_BOX / 2
+    return (f'<circle cx="{h}" cy="{h}" r="22.5" fill="#FFF4DC" class="ink" stroke-width="3.5"/>'
+            f'<use href="#badge-{rarity}" transform="translate({h} {h if rarity != "promo" else h - 2.5}) scale(0.78)"/>')
+
+
+def pill():
+    """The cream pill the ability's icon and name sit on."""
+    w, h = PILL_BOX
+    return (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{(h - 6) / 2}" fill="#FFF4DC" class="ink" '
+            'stroke-width="3"/>')
+
+
+def piece_frame(joined):
+    """The frame of one jigsaw quarter, drawn at twice the card's scale since it covers a quarter: the card's corner
+    at the bottom left, its edges running right and up. The game mirrors it for the other three. A loose piece also
+    wears a thin rim along its cut edges."""
+    flip = 'transform="translate(0 352) scale(2 -2)"'
+    body = [f'<g {flip}><path d="M0 176V9Q0 0 9 0H126V6H10Q6 6 6 10V176Z" fill="#FFF4DC"/>'
+            '<path d="M1.25 176V9Q1.25 1.25 9 1.25H126M6 176V10Q6 6 10 6H126" fill="none" class="ink" '
+            'stroke-width="1.75"/></g>']
+    if not joined:
+        body.append('<path d="M0 3H249V352" fill="none" stroke="#FFF4DC" stroke-width="6"/>'
+                    '<path d="M0 6H246V352" fill="none" class="ink" stroke-width="3"/>')
+    return "".join(body)
 
 
 WRAP = ("M0 6" + "l5.5-6l5.5 6" * 20 + "V36Q212 52 214 80Q219 180 214 280Q212 308 220 324V354"

@@ -58,6 +58,10 @@ void SpriteLoader::Cache(const BundleHandle& handle) {
     }
 }
 
+void SpriteLoader::Add(const Sprite* sprite) {
+    if (sprite) State().sprites.emplace(sprite->name, sprite);
+}
+
 void SpriteLoader::PreloadSpritesByLabel(const std::string& labelName, Completed onCompleted) {
     Preload(labelName, std::move(onCompleted));
 }

@@ -36,6 +36,10 @@ public:
     static void AssignPreloadedTexture(MaterialPropertySetter::TextureProp* textureProp,
                                        const AssetReference& spriteReference);
 
+    /// Caches a sprite under its own name unless one is there: what a label's load does for each of its sprites, for
+    /// art that comes from elsewhere (a tool's own pictures, a test's).
+    static void Add(const Sprite* sprite);
+
     static size_t CachedCount();
 
 private:

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+class CardGraphic;
+class CardPreviewUI;
+class CompletedCard;
+class Object;
+class UnpackedCard;
+
+/// Builds the card views' objects, as templates of the features that show cards: a full 3D card, a revealed
+/// card with its overlay, a jigsaw quarter and a flat card for canvases. Each is built whole and wakes together, so
+/// its components find one another; the caller fills it with a card.
+namespace CardViews {
+
+/// A full card, 6.3 x 8.8 units, facing -z: its face, back, rim and outline, the readable face and the upgrade side.
+CompletedCard& BuildCompletedCard(Object& parent, std::string name = "Card");
+/// A revealed card: a full card with the overlay of badges and banners, and its reveal effects.
+UnpackedCard& BuildUnpackedCard(Object& parent, std::string name = "Unpacked Card");
+/// One quarter of a card for the jigsaw, 3.15 x 4.4 units, with its outline.
+CardGraphic& BuildCardQuarter(Object& parent, std::string name = "Quarter");
+/// A flat card on a canvas, `height` reference pixels tall, that looks as the 3D one does.
+CardPreviewUI& BuildCardPreview(Object& parent, std::string name, glm::vec2 position, float height);
+
+}  // namespace CardViews

@@ -1,0 +1,87 @@
+#include "collection/views/completed_card_ui.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/abilities/tournament_battle_ability.h"
+#include "collection/catalogue/card_data.h"
+#include "collection/catalogue/card_rarity_data.h"
+#include "collection/catalogue/card_set.h"
+#include "core/l10n/localized_label.h"
+#include "engine/scene/object.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+const Sprite* Picture(const std::string& path) { return path.empty() ? nullptr : Sprite::Load(path); }
+
+std::string Serial(const CardData& card) {
+    if (!card.set || card.cardIndex < 1) return {};
+    const auto& promos = card.set->promoCards;
+    if (std::ranges::find(promos, &card) != promos.end()) return fmt::format("P{:02d}", card.cardIndex);
+    return fmt::format("{:03d}/{:03d}", card.cardIndex, card.set->CardsAmount());
+}
+
+}  // namespace
+
+const char* ElementOf(const CardData& card) {
+    switch (card.GetColorCategory()) {
+        case ColorCategory::Blue: return "tide";
+        case ColorCategory::Red: return "ember";
+        case ColorCategory::Yellow: return "spark";
+        case ColorCategory::Green: return "leaf";
+        case ColorCategory::Black: return "shade";
+        case ColorCategory::White: return "frost";
+    }
+    return "tide";
+}
+
+void CompletedCardUI::Awake() {
+    canvasGroup = GetObject().Get<CanvasGroup>();
+    // A view filled while its scene was still being built is already initialised by now.
+    if (canvasGroup && !cardData) canvasGroup->alpha = 0;
+}
+
+void CompletedCardUI::Initialize(const CardData& card, int upgradesAmount) {
+    cardData = &card;
+    if (nameText) nameText->SetText(card.cardName);
+    if (card.rarity) {
+        if (rarityBadgeImage) rarityBadgeImage->sprite = Picture(card.rarity->badgeImage.path);
+        if (rarityBadgeText) rarityBadgeText->SetText(card.rarity->displayName);
+    }
+    SetShinyBadgeVisible(false);
+    if (powerText) powerText->SetText(std::to_string(card.GetPurePower(upgradesAmount)));
+    const auto* ability = card.ability;
+    if (abilityIcon) abilityIcon->sprite = ability ? Picture(ability->icon.path) : nullptr;
+    if (abilityIconContainer) abilityIconContainer->SetActive(ability != nullptr);
+    if (abilityText) abilityText->SetText(ability ? ability->displayName : "");
+    const std::string element = ElementOf(card);
+    if (plateImage) plateImage->sprite = Picture("images/frames/plate_" + element);
+    if (powerSeal) powerSeal->sprite = Picture("images/frames/seal_" + element);
+    if (elementIcon) elementIcon->sprite = Picture("images/icons/element_" + element);
+    if (serialText) serialText->SetText(Serial(card));
+}
+
+void CompletedCardUI::Show(bool showShinyBadge) {
+    if (!canvasGroup) canvasGroup = GetObject().Get<CanvasGroup>();
+    if (canvasGroup) canvasGroup->alpha = 1;
+    if (showShinyBadge && cardData && cardData->IsShiny()) SetShinyBadgeVisible(true);
+}
+
+void CompletedCardUI::Hide() {
+    if (canvasGroup) canvasGroup->alpha = 0;
+}
+
+void CompletedCardUI::SetShinyBadgeVisible(bool visible) {
+    if (shinyBadge) shinyBadge->GetObject().SetActive(visible);
+    if (shinyBadgeStar) shinyBadgeStar->GetObject().SetActive(visible);
+}
+
+void CompletedCardUI::OnDestroy() {
+    if (rarityBadgeImage) Tweens::Kill(rarityBadgeImage->GetObject());
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/host/host.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/scene_components.h"
+#include "engine/render/shader.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "platform/clock.h"
+#include "platform/window_image.h"
+#include "support/paths.h"
+
+namespace {
+
+// A world canvas: a plain square of `colour`, `side` units wide, at `z` in front of the camera.
+void Sign(const char* name, float z, float side, glm::vec4 colour) {
+    Object& holder = Object::Create(name);
+    holder.transform.SetPosition({0, 0, z});
+    Object& sign = holder.AddChild("Canvas");
+    sign.transform.MakeRect().sizeDelta = {100, 100};
+    sign.transform.SetLocalScale(glm::vec3(side / 100));
+    sign.Add<Canvas>().mode = Canvas::Mode::World;
+    sign.Add<Image>().color = colour;
+}
+
+// Words on a card behind another card must not show through the one in front.
+TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndANearerOneDrawsOverAFartherOne) {
+    VirtualClock clock{UtcTime{}};
+    Host host(clock, {.assets = BakedAssetsPath(), .size = {100, 100}, .offscreen = true, .silent = true});
+    ShaderLibrary shaders(BakedAssetsPath() / "shaders");
+    Object& camera = Object::Create("Camera");
+    camera.transform.SetPosition({0, 0, -20});
+    camera.Add<Camera>().clearColor = glm::vec4(0, 0, 0, 1);
+    Object& wall = Object::Create("Wall");
+    auto& renderer = wall.Add<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({4, 4}));
+    auto red = std::make_shared<Material>(shaders.Get("standard:UNLIT"));
+    red->SetColor("_BaseColor", glm::vec4(1, 0, 0, 1));
+    renderer.material = red;
+    // Made nearest first: the far sign must still draw first, or it would cover the near one.
+    Sign("Before", -2, 1, glm::vec4(0, 1, 0, 1));
+    Sign("Behind", 2, 8, glm::vec4(1));
+    host.Frame(false);
+
+    const PixelImage image = host.Capture();
+    // The green sign stands in front, in the middle; the white one, bigger, lies behind the red wall.
+    EXPECT_EQ(glm::ivec3(image.At(50, 50)), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(glm::ivec3(image.At(50, 38)), glm::ivec3(255, 0, 0));
+    // Past the wall's edge nothing hides the white sign.
+    EXPECT_EQ(glm::ivec3(image.At(50, 22)), glm::ivec3(255, 255, 255));
+    for (const auto& root : host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
+}
+
+}  // namespace
