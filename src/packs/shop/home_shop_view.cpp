@@ -55,10 +55,8 @@ std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness = 0.2f, const c
     return material;
 }
 
-std::shared_ptr<Material> Glowing(glm::vec4 colour) {
-    auto material = Lit(colour, 0, "standard:UNLIT");
-    return material;
-}
+/// Lit from within: lamps and neon tubes, which no light shades.
+std::shared_ptr<Material> Glowing(glm::vec4 colour) { return Lit(colour, 0, "standard:UNLIT"); }
 
 std::shared_ptr<Material> Clear(glm::vec4 colour, BlendMode blend = BlendMode::Alpha) {
     auto material =
@@ -214,9 +212,7 @@ void BuildSign(Object& cabinet, const ShopKit& kit) {
     MeshRenderer& halo = Block(sign, "Halo", kit, kit.halo, {0, 0, 0.2f}, {25.5f, 8.8f, 0.05f}, false);
 
     Object& canvas = WorldCanvas(sign, "Letters", {0, 0, -0.3f}, {1100, 320}, 0.02f);
-    Image& glow = IconImage(canvas, Icon::Star, Anchor::Centre, 10);
-    glow.GetObject().transform.MakeRect().sizeDelta = {1100, 320};
-    glow.sprite = Sprite::Load("images/ui/panel");
+    Image& glow = SpriteImage(canvas, "Glow", "panel", Anchor::Centre, {1100, 320});
     glow.type = Image::Type::Sliced;
     glow.color = Theme::Hex(0xFF5FC8, 0.2f);
     Label& letters = WorldLabel(canvas, "Title", "Foilbound", Theme::Text::Hero, {1100, 300});
