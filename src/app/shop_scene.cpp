@@ -14,6 +14,7 @@
 #include "ui/popup/popup_ui_view.h"
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
+#include "ui/transitions/settings_ui.h"
 
 void LinkHomeShop() {
     using UI::Popup::PopupRequestsHelper;
@@ -55,4 +56,5 @@ void BuildShopScene(Scene& scene) {
     TabBarTool::BuildTabBar(canvas);
     BuildPopupWindow(canvas);
     canvas.AddChild("Popups").Add<UI::Popup::PopupRequestsHelper>();
+    BuildSettingsOverlay(canvas);
 }

@@ -366,7 +366,11 @@ void BuildOverlay(Scene& scene) {
         Anchor::Centre);
     Object& playGlow = Glow(play, "button_play");
 
+    Button& settings = IconButton(canvasObject, "SettingsButton", Icon::Gear, ButtonColour::Utility, 120,
+                                  Anchor::TopRight, {-40, -40});
+
     auto& ui = canvasObject.Add<ShopUI>();
+    settings.OnClick.Add(&ui, &ShopUI::OnSettingsButtonClicked);
     ui.buyButton = &buy;
     ui.playButton = &play;
     ui.buyGlow = &buyGlow;

@@ -16,6 +16,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "packs/shop/shop_state.h"
+#include "ui/tab_bar/tab_bar.h"
+#include "ui/transitions/settings_ui.h"
 
 namespace {
 
@@ -101,6 +103,14 @@ void ShopUI::CheckButtonsAvailability() {
 void ShopUI::OnBuyButtonClicked() {
     OnBuyButtonClick.Raise();
     if (ShopState* shop = ShopState::Instance()) shop->BuyAndUnpackCurrentPack();
+}
+
+void ShopUI::OnSettingsButtonClicked() {
+    if (SettingsUI* settings = SettingsUI::Instance()) settings->Show();
+}
+
+void ShopUI::OnNextMatchButtonClicked() {
+    if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().SelectTab(TabBarTool::Tab::BattleSelector);
 }
 
 void ShopUI::OnPlayButtonClicked() {

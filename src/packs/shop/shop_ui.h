@@ -50,6 +50,9 @@ public:
     void Open() override;
     void Close() override;
     void CheckButtonsAvailability();
+    /// Bound to their buttons where the scene has them.
+    void OnSettingsButtonClicked();
+    void OnNextMatchButtonClicked();
 
 private:
     void Awake() override;
