@@ -10,6 +10,7 @@
 #include "app/collection_links.h"
 #include "app/main_overlays.h"
 #include "app/remote_variable_store.h"
+#include "app/shop_scene.h"
 #include "app/showcase.h"
 #include "app/ui_links.h"
 #include "battle/battle_types.h"
@@ -146,6 +147,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         BuildShowcase(scene);
         BuildMainOverlays(scene);
     });
+    world.RegisterScene(ShopScene, "HomeShop", BuildShopScene);
     world.RegisterScene(GalleryScene, "KitGallery", [](Scene& scene) {
         Kit::BuildKitGallery(scene);
         // The gallery's back arrow returns to the main scene.

@@ -43,7 +43,8 @@ struct GameOptions {
 class Game {
 public:
     /// Scenes by build index. Index 2 belongs to the designers' collection unlocker.
-    static constexpr int BootScene = 0, MainScene = 1, GalleryScene = 3, PopupGalleryScene = 4, CardGalleryScene = 5;
+    static constexpr int BootScene = 0, MainScene = 1, GalleryScene = 3, PopupGalleryScene = 4, CardGalleryScene = 5,
+                         ShopScene = 6;
 
     struct Device {
         bool offscreen = false;

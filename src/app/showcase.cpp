@@ -228,6 +228,8 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     Button& cards = Kit::UtilityButton(canvas, "CardsButton", "Cards", Anchor::TopLeft, {40, -40});
     cards.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::CardGalleryScene); });
     UI::ProgressionMap::MakeProgressionMapButton(canvas, Anchor::TopRight, {-40, -170});
+    Button& shop = Kit::UtilityButton(canvas, "ShopButton", "Shop", Anchor::TopLeft, {40, -160});
+    shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::ShopScene); });
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "app/shop_scene.h"
+
+#include "collection/rewards/reward_kinds.h"
+#include "core/camera/camera_manager.h"
+#include "core/states/game_state_manager.h"
+#include "engine/render/scene_components.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "packs/shop/home_shop_view.h"
+#include "packs/shop/shop_state.h"
+#include "ui/kit/theme.h"
+#include "ui/popup/popup_requests_helper.h"
+#include "ui/popup/popup_ui_view.h"
+#include "ui/tab_bar/tab_bar.h"
+#include "ui/tab_bar/tab_bar_view.h"
+#include "ui/transitions/settings_ui.h"
+
+void LinkHomeShop() {
+    using UI::Popup::PopupRequestsHelper;
+    ShopState::links.promoBoxRewardPopup = [](PromoBoxData& box) {
+        PopupRequestsHelper::Reward(std::make_shared<PromoboxReward>(&box));
+    };
+    ShopState::links.packPoolUnlockedPopup = [](PackPool& pool) { PopupRequestsHelper::PackPoolUnlocked(pool); };
+    ShopState::links.setCompletedPopup = [] { PopupRequestsHelper::SetCompleted(); };
+    ShopState::links.newSetUnlockedPopup = [] { PopupRequestsHelper::NewSetUnlocked(); };
+    ShopState::links.selectHomeTab = [] {
+        using namespace TabBarTool;
+        if (TabBar::Exists() && TabBar::Instance().SelectedTab() != Tab::Home) TabBar::Instance().SelectTab(Tab::Home);
+    };
+    GameStateManager::links.shopState = &typeid(ShopState);
+    GameStateManager::links.hasMoneyToBuyPacks = [] {
+        ShopState* shop = ShopState::Instance();
+        return !shop || shop->HasMoneyToBuyPacks();
+    };
+}
+
+void BuildShopScene(Scene& scene) {
+    LinkHomeShop();
+    Object& camera = scene.CreateObject("Main Camera");
+    auto& lens = camera.Add<Camera>();
+    lens.clearColor = Kit::Theme::Backdrop;
+    Object& light = scene.CreateObject("Light");
+    light.transform.SetEulerAngles({38, 24, 0});
+    auto& sun = light.Add<DirectionalLight>();
+    sun.shadowDistance = 140;
+    sun.intensity = 0.8f;
+
+    Object& managers = scene.CreateObject("State Managers");
+    managers.Add<CameraManager>().mainCamera = &lens;
+    managers.Add<GameStateManager>();
+    BuildHomeShop(scene);
+
+    Object& canvas = scene.CreateObject("Canvas");
+    canvas.Add<Canvas>().sortingOrder = 30;
+    TabBarTool::BuildTabBar(canvas);
+    BuildPopupWindow(canvas);
+    canvas.AddChild("Popups").Add<UI::Popup::PopupRequestsHelper>();
+    BuildSettingsOverlay(canvas);
+}
