@@ -65,7 +65,7 @@ def compose(sets, defs):
             files[f"images/packs/{pool['id']}.svg"] = doc(440, 720, "0 0 220 360",
                                                           furniture.pack(pool, genomes[pool["hero"]]))
             hero = next(c for c in everything if c["id"] == pool["promoHero"])
-            files[f"images/boxes/{pool['id']}.svg"] = doc(480, 560, "0 0 240 280",
+            files[f"images/boxes/{pool['id']}-box.svg"] = doc(480, 560, "0 0 240 280",
                                                           furniture.promo_box(pool, genomes[hero["id"]], hero["element"]))
         files[f"images/binders/{sid}.svg"] = doc(400, 520, "0 0 400 520",
                                                  furniture.binder(card_set, genomes[card_set["coverHero"]]))

@@ -254,8 +254,8 @@ class Catalogue:
             "type": "PromoBoxData", "guid": guid("box", pid), "displayName": f"{pool['name']} Box",
             "singleCards": cards(pool["promos"]), "gadget": ref("Gadgets", gadget),
             "cardPacks": [ref("Packs", packs["super"])],
-            "boxTopTexture": f"images/boxes/{pid}", "boxBottomTexture": f"images/boxes/{pid}",
-            "previewSprite": f"images/boxes/{pid}"})
+            "boxTopTexture": f"images/boxes/{pid}-box", "boxBottomTexture": f"images/boxes/{pid}-box",
+            "previewSprite": f"images/boxes/{pid}-box"})
         hits = [self.cards[h] for h in pool["hits"]]
         strongest = sorted(hits, key=lambda c: -c["power"])[:2]
         average = round(sum(self.cards[c]["power"] for c in pool["commons"]) / len(pool["commons"]))
@@ -312,7 +312,7 @@ class Catalogue:
                 "type": "CardPackData", "guid": guid("pack", name), "displayName": text("Catalogue", f"pack-{name}"),
                 "price": price, "cardsAmount": items, "variant": {"type": variant},
                 "extraCardsDropRates": dictionary([(ref("ExtraCards", e), w) for e, w in extras.items()]),
-                "Graphics": {"PackTexture": f"images/packs/{pid}", "BoxTexture": f"images/boxes/{pid}",
+                "Graphics": {"PackTexture": f"images/packs/{pid}", "BoxTexture": f"images/boxes/{pid}-box",
                              "Icon": f"images/packs/{pid}", "ItemFrameColor": colour(pool["print"][1]),
                              "PreviewImage": f"images/packs/{pid}"},
                 "dropInfos": dictionary(self.odds(pools, pool_index, kind, items, extras, hit_chance))})

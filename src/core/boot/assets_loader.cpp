@@ -44,9 +44,27 @@ Routine AssetsLoader::Preload() {
             else
                 Log::Error("Can't preload object with reference {}", card->parallax3DSprite.ToString());
         }
+    PreloadShared();
     for (int i = 0; i < static_cast<int>(_setsToLoad.size()); ++i) PreloadSet(i);
-    // A catalogue without sets has nothing to wait for.
-    if (_setsToLoad.empty()) OnPreloadCompleted.Raise();
+}
+
+void AssetsLoader::PreloadShared() {
+    // Frames, badges, pack and box art and the currencies' icons: every screen names them.
+    SpriteLoader::PreloadSpritesByLabel(SharedLabel, [this](BundleStatus status) {
+        if (status != BundleStatus::Succeeded) {
+            Log::Warning("{} FAILED TO LOAD!", SharedLabel);
+            OnPreloadFailed.Raise();
+            return;
+        }
+        _sharedLoaded = true;
+        ReportProgress();
+    });
+}
+
+void AssetsLoader::ReportProgress() {
+    const float progress = GetLoadingProgress();
+    OnPreloadProgress.Raise(progress);
+    if (progress >= 1) OnPreloadCompleted.Raise();
 }
 
 void AssetsLoader::PreloadSet(int index) {
@@ -60,16 +78,13 @@ void AssetsLoader::PreloadSet(int index) {
         }
         Log::Info("{} LOADED SUCCESSFULLY", label);
         _setsToLoad[static_cast<size_t>(index)] = true;
-        const float progress = GetLoadingProgress();
-        OnPreloadProgress.Raise(progress);
-        if (progress >= 1) OnPreloadCompleted.Raise();
+        ReportProgress();
     });
 }
 
 float AssetsLoader::GetLoadingProgress() const {
-    if (_setsToLoad.empty()) return 1;
-    const auto loaded = std::ranges::count(_setsToLoad, true);
-    return std::clamp(static_cast<float>(loaded) / static_cast<float>(_setsToLoad.size()), 0.f, 1.f);
+    const auto loaded = std::ranges::count(_setsToLoad, true) + (_sharedLoaded ? 1 : 0);
+    return std::clamp(static_cast<float>(loaded) / static_cast<float>(_setsToLoad.size() + 1), 0.f, 1.f);
 }
 
 bool AssetsLoader::HasLoadedSet(int setIndex) const {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_pack_data.h"
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"
@@ -21,11 +22,17 @@
 #include "engine/ui/controls.h"
 #include "modes/tournaments/tournament_data.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
+#include "ui/info/info_views.h"
+#include "ui/info/missing_card_info_ui.h"
+#include "ui/info/pack_info_ui.h"
 #include "ui/kit/bar_views.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
+#include "ui/level/level_up_ui.h"
+#include "ui/level/level_up_ui_view.h"
 #include "ui/popup/popup_requests_helper.h"
 #include "ui/popup/popup_strings.h"
 #include "ui/popup/popup_ui_view.h"
@@ -130,6 +137,14 @@ const PromoBoxData& SampleBox(const GallerySamples& samples) {
     return pool && pool->promoBox ? *pool->promoBox : samples.box;
 }
 
+/// A card of the first set that is had by evolving another, so the missing-card popup shows two sources.
+const CardData* SampleEvolvedCard() {
+    if (GlobalData::NumberOfSets() == 0) return nullptr;
+    for (const CardData* card : GlobalData::GetSet(0).cards)
+        if (card && card->previousEvolutionCard) return card;
+    return nullptr;
+}
+
 struct Entry {
     const char* name;
     std::function<void(GallerySamples&)> show;
@@ -196,6 +211,16 @@ std::vector<Entry> Entries() {
                                                 PopupStrings::Text("gallery.message"), Kit::SpriteOf(Kit::Icon::Gift),
                                                 {});
          }},
+        {"LevelUp",
+         [](GallerySamples&) {
+             if (LevelUpUI* popup = LevelUpUI::Instance())
+                 popup->OnLevelUp({CurrencyManager::GetCurrency<Gem>(), 5}, 4, [](bool) {});
+         }},
+        {"PackInfo", [](GallerySamples& samples) { PackInfo::PackInfoUI::ShowInfo(SamplePack(samples), 3); }},
+        {"MissingCard",
+         [](GallerySamples&) {
+             if (const CardData* card = SampleEvolvedCard()) UI::MissingCardInfoUI::ShowInfo(*card);
+         }},
         {"Fade", [](GallerySamples&) { TransitionUI::FadeInOut({}); }},
         {"Logo", [](GallerySamples&) { TransitionUI::LogoInOut({}); }},
         {"Hand",
@@ -246,6 +271,9 @@ void BuildPopupGallery(Scene& scene) {
     BuildPopupWindow(canvas);
     BuildVirtualHand(canvas);
     BuildTransitionOverlay(canvas);
+    MakeLevelUpUI(canvas, Kit::CanvasOrder::Popups);
+    MakePackInfoUI(canvas, Kit::CanvasOrder::Popups);
+    MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     SettingsUI* settings = &BuildSettingsOverlay(canvas);
     top.settings->OnClick.Add(top.settings.Get(), [settings] {
         if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();

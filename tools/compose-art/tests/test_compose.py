@@ -72,7 +72,7 @@ class Catalogue(unittest.TestCase):
             self.assertEqual(3, len(card_set["pools"]))
             for pool in card_set["pools"]:
                 self.assertIn(f"images/packs/{pool['id']}.svg", self.files)
-                self.assertIn(f"images/boxes/{pool['id']}.svg", self.files)
+                self.assertIn(f"images/boxes/{pool['id']}-box.svg", self.files)
 
 
 class Genomes(unittest.TestCase):
