@@ -1,5 +1,7 @@
 #include "app/shop_scene.h"
 
+#include "app/main_overlays.h"
+
 #include "collection/rewards/reward_kinds.h"
 #include "core/camera/camera_manager.h"
 #include "core/states/game_state_manager.h"
@@ -9,9 +11,10 @@
 #include "engine/ui/canvas.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
+#include "ui/counters/home_top_bar.h"
+#include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
 #include "ui/popup/popup_requests_helper.h"
-#include "ui/popup/popup_ui_view.h"
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
 #include "ui/transitions/settings_ui.h"
@@ -53,8 +56,8 @@ void BuildShopScene(Scene& scene) {
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
+    MakeHomeTopBar(canvas, Kit::CanvasOrder::Screens + 10);
     TabBarTool::BuildTabBar(canvas);
-    BuildPopupWindow(canvas);
-    canvas.AddChild("Popups").Add<UI::Popup::PopupRequestsHelper>();
     BuildSettingsOverlay(canvas);
+    BuildMainOverlays(scene);
 }

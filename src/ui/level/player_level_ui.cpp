@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "packs/shop/shop_state.h"
 #include "ui/kit/bars.h"
 
 void PlayerLevelUI::Awake() {
@@ -25,6 +26,10 @@ void PlayerLevelUI::Awake() {
     _experience = ValueTweenAccumulator(player.Experience());
     SetValues(_currentLevel, player.Experience(), Need(_currentLevel));
     PlayerLevelManager::OnExperienceUIParticles.Add(this, &PlayerLevelUI::OnExperienceParticles);
+    if (ShopState* shop = ShopState::Instance()) {
+        shop->OnEnter.Add(this, &PlayerLevelUI::Show);
+        shop->OnExit.Add(this, &PlayerLevelUI::Hide);
+    }
     if (canvas) canvas->SetEnabled(false);
 }
 

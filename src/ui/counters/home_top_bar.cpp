@@ -1,0 +1,43 @@
+#include "ui/counters/home_top_bar.h"
+
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "ui/counters/currency_bindings.h"
+#include "ui/counters/currency_ui.h"
+#include "ui/counters/currency_ui_view.h"
+#include "ui/kit/bar_views.h"
+#include "ui/kit/counters.h"
+#include "ui/kit/icons.h"
+#include "ui/level/player_level_ui_view.h"
+
+namespace {
+
+// The counters sit on the band's middle, above its lit lower edge.
+constexpr float Row = -(Kit::TopBarHeight - 24) / 2 + Kit::CounterHeight / 2;
+
+}  // namespace
+
+void MakeHomeTopBar(Object& parent, int sortingOrder) {
+    Object& root = Kit::Rect(parent, "TopBar", Anchor::Stretch, {0, 0});
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = sortingOrder;
+    Kit::SpriteImage(root, "Band", "top_bar", Anchor::StretchTop, {0, Kit::TopBarHeight}).raycastTarget = true;
+
+    MakePlayerLevelUI(root, Anchor::TopLeft, 230, {70, Row}, sortingOrder + 1);
+    if (const Currency* money = CurrencyManager::GetCurrency<Money>())
+        MakeCurrencyUI(root, *money, true, Anchor::TopLeft, 256, {376, Row}, sortingOrder + 1)
+            .GetObject()
+            .Add<MoneyUI>();
+    if (const Currency* gems = CurrencyManager::GetCurrency<Gem>()) {
+        CurrencyUI& counter = MakeCurrencyUI(root, *gems, true, Anchor::TopLeft, 196, {712, Row}, sortingOrder + 1);
+        auto& binding = counter.GetObject().Add<GemsUI>();
+        if (Object* frame = counter.frame.Get())
+            if (auto* kit = frame->Get<Kit::Counter>(); kit && kit->plus)
+                kit->plus->OnClick.Add(&binding, &GemsUI::OnButtonClicked);
+    }
+}
