@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "packs/shop/shop_ui.h"
 
 void CurrencyUI::Awake() {
     _fade.Bind(GetObject().Get<Canvas>(), GetObject().GetInChildren<CanvasGroup>(true));
@@ -20,6 +21,7 @@ void CurrencyUI::Awake() {
     Refresh();
     CurrencyManager::OnCurrencyUIUpdated.Add(this, &CurrencyUI::OnSpent);
     CurrencyManager::OnCurrencyUIParticles.Add(this, &CurrencyUI::OnGained);
+    ShopUI::OnCohorixMoneyChanged.Add(this, &CurrencyUI::OnCohorixMoneyChanged);
 }
 
 void CurrencyUI::Start() {

@@ -19,9 +19,9 @@ class Label;
 
 /// The on-screen counter of one currency: its icon and balance in a frame. It fades in while some screen wants it.
 /// A spending rolls the number down with a small popup of the change; a gain flies a spray of icons from where it
-/// happened to the counter, the number rising as each lands. The number shown follows only these animations (and a
-/// reset from the shop): it may lag behind the balance while they run, and the counter never reads the balance
-/// again after it is created.
+/// happened to the counter, the number rising as each lands. The number shown follows only these animations (and the
+/// shop's first-visit top-up, which resets it): it may lag behind the balance while they run, and the counter never
+/// reads the balance again after it is created.
 class CurrencyUI : public Component {
 public:
     /// A spray of icons starts (currency, delta).

@@ -74,14 +74,14 @@ void ShopTest::TearDown() {
     AuthoredWorldTest::TearDown();
 }
 
-void ShopTest::Open(const std::function<void(SaveLoadManager&)>& prepare) {
+void ShopTest::Open(const std::function<void(SaveLoadManager&)>& prepare, const std::function<void()>& alsoBuild) {
     world.reset();
     boxes.clear();
     SaveLoadManager& store = Wake();
     if (prepare) prepare(store);
     LinkHomeShop();
     ShopState::links = recording;
-    world->Build([this] {
+    world->Build([this, &alsoBuild] {
         Object& managers = Object::Create("Managers");
         Object& lens = Object::Create("Main Camera");
         managers.Add<CameraManager>().mainCamera = &lens.Add<Camera>();
@@ -130,6 +130,7 @@ void ShopTest::Open(const std::function<void(SaveLoadManager&)>& prepare) {
         ui->buyGlow = buyGlow;
         ui->playGlow = playGlow;
         ui->buyButtonText = price;
+        if (alsoBuild) alsoBuild();
     });
     world->RunFrame();
 }

@@ -35,8 +35,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Wakes the save store, lets `prepare` change the sections, then builds the shop scene and runs its first frame.
-    void Open(const std::function<void(SaveLoadManager&)>& prepare = {});
+    /// Wakes the save store, lets `prepare` change the sections, then builds the shop scene (and what `alsoBuild`
+    /// adds to it) and runs its first frame.
+    void Open(const std::function<void(SaveLoadManager&)>& prepare = {}, const std::function<void()>& alsoBuild = {});
     void RunSeconds(float seconds);
     void Leave();
     void ComeBack();
