@@ -2,6 +2,8 @@
 
 #include "app/main_overlays.h"
 
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
 #include "core/camera/camera_manager.h"
 #include "core/states/game_state_manager.h"
@@ -15,6 +17,8 @@
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
 #include "ui/popup/popup_requests_helper.h"
+#include "ui/rewards/reward_claim_view.h"
+#include "ui/rewards/update_reward_manager.h"
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
 #include "ui/transitions/settings_ui.h"
@@ -57,6 +61,9 @@ void BuildShopScene(Scene& scene) {
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
     MakeHomeTopBar(canvas, Kit::CanvasOrder::Screens + 10);
+    MakeRewardClaimUI(canvas, Kit::CanvasOrder::Screens + 20);
+    auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
+    update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     TabBarTool::BuildTabBar(canvas);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "packs/shop/shop_state.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
 #include "ui/progression_map/progression_map_ui.h"
@@ -13,6 +14,7 @@ void ProgressionMapButton::Awake() {
     _button = GetObject().Get<Button>();
     if (alertBadge) alertBadge->SetActive(false);
     if (_button) _button->OnClick.Add(this, &ProgressionMapButton::OnClick);
+    ShopState::OnPackPoolUnlocked.Add(this, [this](PackPool&) { ShowAlert(); });
 }
 
 void ProgressionMapButton::ShowAlert() {

@@ -1,0 +1,101 @@
+#include "ui/rewards/reward_claim_ui.h"
+
+#include <gtest/gtest.h>
+
+#include "collection/catalogue/card_data.h"
+#include "collection/catalogue/card_pack_data.h"
+#include "collection/rewards/reward.h"
+#include "collection/rewards/reward_kinds.h"
+#include "collection/save/collection_rules.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "packs/shop/shop_fixture.h"
+#include "support/game_shaders.h"
+#include "support/ui_fixture.h"
+#include "ui/rewards/reward_claim_view.h"
+#include "ui/rewards/update_reward_manager.h"
+#include "ui/tab_bar/tab_bar.h"
+
+namespace {
+
+class RewardClaimUITest : public ShopTest {
+protected:
+    GameShaders shaders;  // the cells show card rewards as cards
+
+    void OpenWithClaims(const std::function<void(SaveLoadManager&)>& prepare = {}) {
+        Open(prepare, [this] {
+            Object& canvas = Object::Create("Claims");
+            canvas.Add<Canvas>();
+            claims = &MakeRewardClaimUI(canvas, 20);
+        });
+        RewardClaimUI::OnButtonStateChanged.Add(this, [this](bool shown) { states.push_back(shown); });
+        RunUiPasses(*world, this);
+    }
+    /// Presses and releases the pointer on the middle of a named object of the screen.
+    void Tap(const std::string& name) {
+        Object* target = world->ActiveScene().Find("Claims/RewardClaims/" + name);
+        ASSERT_NE(target, nullptr) << name;
+        const auto corners = target->transform.WorldCorners();
+        const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Input::QueuePointer(Input::PointerEvent::Kind::Down, middle);
+        RunFrames(1);
+        Input::QueuePointer(Input::PointerEvent::Kind::Up, middle);
+        RunFrames(1);
+    }
+    bool ButtonShown() const { return claims->openButton->GetObject().ActiveSelf(); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& reward : claims->Rewards()) names.push_back(reward->DisplayName().ToString());
+        return names;
+    }
+
+    RewardClaimUI* claims = nullptr;
+    std::vector<bool> states;
+};
+
+TEST_F(RewardClaimUITest, QueuedBoxesPacksAndCardsEachGetACellInThatOrder) {
+    Write("ScriptableData/Cards/Solo", R"({"type": "CardData", "guid": "card-solo", "cardName": "Solo"})");
+    OpenWithClaims([](SaveLoadManager& store) {
+        store.playerSave.CompleteTutorial();
+        CollectionRules rules = CollectionRules::Current();
+        rules.AddSingleCard(Resources::Load<CardData>("ScriptableData/Cards/Solo"));
+        rules.AddPack(Pack("A"));
+        rules.AddPack(Pack("A"));
+        rules.AddPromoBox(Box("BoxA"));
+    });
+    ASSERT_EQ(claims->Rewards().size(), 4u);
+    EXPECT_NE(dynamic_cast<const PromoboxReward*>(claims->Rewards()[0].get()), nullptr);
+    EXPECT_EQ(Names()[1], Names()[2]) << "two queued copies give two cells";
+    EXPECT_NE(dynamic_cast<const SingleCardReward*>(claims->Rewards()[3].get()), nullptr);
+    EXPECT_TRUE(ButtonShown()) << "the tutorial is done and Home is the tab";
+
+    Tap("ClaimsButton");
+    EXPECT_TRUE(claims->bannerObj->ActiveSelf());
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Shop);
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_FALSE(claims->bannerObj->ActiveSelf());
+    EXPECT_EQ(states.back(), false);
+}
+
+TEST_F(RewardClaimUITest, BeforeTheTutorialEntersNothingShowsButSelectingHomeDoes) {
+    OpenWithClaims([](SaveLoadManager&) { CollectionRules::Current().AddPack(Pack("A")); });
+    EXPECT_FALSE(ButtonShown());
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    EXPECT_TRUE(ButtonShown());
+}
+
+TEST(UpdateRewardManager, VersionsCompareAsWholeNumbersPartByPartAsFarAsBothGo) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    for (const Case& c : {Case{"1.3.0", "1.2.1", 1}, Case{"1.2.9", "1.3.0", -1}, Case{"1.3.0", "1.3.0", 0},
+                          Case{"1.2", "1.2.0", 0}, Case{"1.10", "1.9", 1}})
+        EXPECT_EQ(UpdateRewardManager::CompareVersions(c.a, c.b), c.expected) << c.a << " against " << c.b;
+    EXPECT_EQ(UpdateRewardManager::GetVersion("1.2.1 (43)"), "1.2.1");
+    EXPECT_EQ(UpdateRewardManager::GetVersion("1.3.0"), "1.3.0");
+}
+
+}  // namespace
