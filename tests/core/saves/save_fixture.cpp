@@ -3,8 +3,10 @@
 #include "core/l10n/l10n.h"
 #include "core/services/error_analytics.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "support/ui_fixture.h"
 
 void SaveStoreTest::SetUp() {
     Types::Register<TestCurrency>("TestCurrency");
@@ -34,6 +36,17 @@ SaveLoadManager& SaveStoreTest::Wake() {
     });
     store = &SaveLoadManager::Instance();
     return *store;
+}
+
+void SaveStoreTest::WakeWithUi(const std::function<void(Object& canvas)>& build) {
+    Wake();
+    RunUiPasses(*world, this);
+    world->Build([&build] {
+        Object& canvas = Object::Create("Canvas");
+        canvas.Add<Canvas>();
+        build(canvas);
+    });
+    RunFrame();
 }
 
 SaveLoadManager& SaveStoreTest::Restart() {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/saves/savable_scriptable_object.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/scriptable_save_manager.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
 #include "support/log_capture.h"
@@ -41,6 +43,9 @@ protected:
 
     /// A new world with the registry and the store woken in it.
     SaveLoadManager& Wake();
+    /// Wakes the store on a 540 x 1170 screen with the UI passes, lets `build` fill a fresh screen canvas as one
+    /// build, and runs the first frame.
+    void WakeWithUi(const std::function<void(Object& canvas)>& build);
     /// Ends the world (nothing is written then) and wakes a new one.
     SaveLoadManager& Restart();
     void RunFrame() { world->RunFrame(); }

@@ -41,15 +41,10 @@ protected:
 
     void SetUp() override {
         SaveStoreTest::SetUp();
-        Wake();
-        RunUiPasses(*world, this);
-        world->Build([this] {
-            Object& canvas = Object::Create("Canvas");
-            canvas.Add<Canvas>();
+        WakeWithUi([this](Object& canvas) {
             window = &BuildPopupWindow(canvas);
             canvas.AddChild("Templates").Add<UI::Popup::PopupRequestsHelper>();
         });
-        RunFrame();
     }
     void TearDown() override {
         UI::Popup::PopupRequestsHelper::links = {};

@@ -35,11 +35,7 @@ class TabBarTest : public SaveStoreTest {
 protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
-        Wake();
-        RunUiPasses(*world, this);
-        world->Build([this] {
-            Object& canvas = Object::Create("Canvas");
-            canvas.Add<Canvas>();
+        WakeWithUi([this](Object& canvas) {
             bar = &BuildTabBar(canvas);
             for (const Tab tab : {Tab::Shop, Tab::Collections, Tab::Home, Tab::BattleSelector, Tab::Ascension}) {
                 auto& screen = canvas.AddChild("Screen").Add<CountingTab>();
@@ -47,7 +43,6 @@ protected:
                 screens[tab] = &screen;
             }
         });
-        RunFrame();
         TabBarButton::OnTabOpenSuccess.Add(this, [this] { ++opened; });
         TabBar::OnTabBarShown.Add(this, [this](bool shown) { shownEvents.push_back(shown); });
         bar->ShowBar();

@@ -19,14 +19,7 @@ class SettingsUITest : public SaveStoreTest {
 protected:
     void SetUp() override {
         SaveStoreTest::SetUp();
-        Wake();
-        RunUiPasses(*world, this);
-        world->Build([this] {
-            Object& canvas = Object::Create("Canvas");
-            canvas.Add<Canvas>();
-            settings = &BuildSettingsOverlay(canvas);
-        });
-        RunFrame();
+        WakeWithUi([this](Object& canvas) { settings = &BuildSettingsOverlay(canvas); });
     }
     void TapOn(const char* path) {
         const glm::vec2 point = EventSystem::ScreenCentre(*settings->GetObject().Find(path));
