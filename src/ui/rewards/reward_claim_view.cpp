@@ -17,6 +17,7 @@
 #include "ui/kit/theme.h"
 #include "ui/rewards/reward_claim_ui.h"
 #include "ui/rewards/reward_icon_ui.h"
+#include "ui/tab_bar/tab_badges.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ RewardClaimUI& MakeRewardClaimUI(Object& parent, int sortingOrder) {
 
     Button& open = Kit::IconButton(layer, "ClaimsButton", Kit::Icon::Gift, Kit::ButtonColour::Confirm, 140,
                                    Anchor::TopLeft, {40, -Kit::TopBarHeight - 30});
+    Kit::SpriteImage(open.GetObject(), "Badge", "badge", Anchor::TopRight, {50, 50}, {10, 10})
+        .GetObject()
+        .Add<VisualNotifications::RewClaimUiAlertBadge>();
 
     Object& banner = Kit::Rect(layer, "Banner", Anchor::Stretch, {0, 0});
     Kit::Backdrop(banner);

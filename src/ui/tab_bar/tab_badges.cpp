@@ -3,6 +3,7 @@
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "modes/trophy_road/league_order.h"
+#include "ui/rewards/reward_claim_ui.h"
 #include "ui/tab_bar/tab_bar.h"
 
 namespace VisualNotifications {
@@ -29,6 +30,23 @@ void BattleSelectorTabAlertBadge::UpdateStatus() {
                 (!leagues.empty() && saves.trophyRoadSave.HasUnlocked(*leagues.front()));
     }
     GetObject().SetActive(shown);
+}
+
+void HomeTabAlertBadge::UpdateStatus() {
+    if (TabBarTool::TabBar::Exists() && TabBarTool::TabBar::Instance().SelectedTab() == TabBarTool::Tab::Home) return;
+    GetObject().SetActive(RewardClaimUI::AtLeastOneClaim());
+}
+
+void RewClaimUiAlertBadge::Awake() {
+    RewardClaimUI::OnButtonStateChanged.Add(this, &RewClaimUiAlertBadge::TryToShow);
+    GetObject().SetActive(false);
+}
+
+void RewClaimUiAlertBadge::UpdateStatus() { GetObject().SetActive(_buttonShown); }
+
+void RewClaimUiAlertBadge::TryToShow(bool buttonShown) {
+    _buttonShown = buttonShown;
+    UpdateStatus();
 }
 
 }  // namespace VisualNotifications

@@ -36,4 +36,24 @@ public:
     void UpdateStatus() override;
 };
 
+/// The Home tab's badge: a reward waits in the claim list (the daily tasks add theirs as they come).
+class HomeTabAlertBadge : public TabAlertBadge {
+public:
+    HomeTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::Home) {}
+    void UpdateStatus() override;
+};
+
+/// The claim button's badge: shown exactly while the button is.
+class RewClaimUiAlertBadge : public VisualNotification {
+public:
+    void TryToShow(bool buttonShown);
+    void UpdateStatus() override;
+
+protected:
+    void Awake() override;
+
+private:
+    bool _buttonShown = false;
+};
+
 }  // namespace VisualNotifications

@@ -78,6 +78,7 @@ void DressButton(Kit::TabView& view, const TabSpec& spec) {
     Localize(view.label->GetObject(), Text(spec.name));
     view.badge->SetActive(false);
     if (spec.tab == Tab::BattleSelector) view.badge->Add<VisualNotifications::BattleSelectorTabAlertBadge>();
+    if (spec.tab == Tab::Home) view.badge->Add<VisualNotifications::HomeTabAlertBadge>();
 }
 
 void BuildWarning(Object& layer, TabBar& bar) {

@@ -15,7 +15,9 @@
 #include "support/ui_fixture.h"
 #include "ui/rewards/reward_claim_view.h"
 #include "ui/rewards/update_reward_manager.h"
+#include "ui/tab_bar/tab_badges.h"
 #include "ui/tab_bar/tab_bar.h"
+#include "ui/tab_bar/tab_bar_view.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ protected:
             Object& canvas = Object::Create("Claims");
             canvas.Add<Canvas>();
             claims = &MakeRewardClaimUI(canvas, 20);
+            tabs = &TabBarTool::BuildTabBar(canvas);
         });
         RewardClaimUI::OnButtonStateChanged.Add(this, [this](bool shown) { states.push_back(shown); });
         RunUiPasses(*world, this);
@@ -50,7 +53,18 @@ protected:
         return names;
     }
 
+    bool BadgeShown(const char* path) const {
+        const Object* badge = world->ActiveScene().Find(path);
+        return badge && badge->ActiveSelf();
+    }
+    bool HomeBadgeShown() const {
+        for (const auto* badge : tabs->GetObject().GetAllInChildren<VisualNotifications::HomeTabAlertBadge>(true))
+            return badge->GetObject().ActiveSelf();
+        return false;
+    }
+
     RewardClaimUI* claims = nullptr;
+    TabBarTool::TabBar* tabs = nullptr;
     std::vector<bool> states;
 };
 
@@ -70,18 +84,25 @@ TEST_F(RewardClaimUITest, QueuedBoxesPacksAndCardsEachGetACellInThatOrder) {
     EXPECT_NE(dynamic_cast<const SingleCardReward*>(claims->Rewards()[3].get()), nullptr);
     EXPECT_TRUE(ButtonShown()) << "the tutorial is done and Home is the tab";
 
+    EXPECT_TRUE(BadgeShown("Claims/RewardClaims/ClaimsButton/Badge")) << "the button's badge mirrors it";
+
     Tap("ClaimsButton");
     EXPECT_TRUE(claims->bannerObj->ActiveSelf());
-    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Shop);
+    tabs->SelectTab(TabBarTool::Tab::Shop);
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(claims->bannerObj->ActiveSelf());
     EXPECT_EQ(states.back(), false);
+    EXPECT_FALSE(BadgeShown("Claims/RewardClaims/ClaimsButton/Badge"));
+    EXPECT_TRUE(HomeBadgeShown()) << "away from Home, the Home tab tells that a reward waits";
+    tabs->SelectTab(TabBarTool::Tab::Home);
+    EXPECT_FALSE(HomeBadgeShown()) << "its own tab hides it";
 }
 
-TEST_F(RewardClaimUITest, BeforeTheTutorialEntersNothingShowsButSelectingHomeDoes) {
+TEST_F(RewardClaimUITest, LeavingTheShopHidesTheButtonAndSelectingHomeShowsItEvenBeforeTheTutorial) {
     OpenWithClaims([](SaveLoadManager&) { CollectionRules::Current().AddPack(Pack("A")); });
+    Leave();
     EXPECT_FALSE(ButtonShown());
-    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    tabs->SelectTab(TabBarTool::Tab::Home);
     EXPECT_TRUE(ButtonShown());
 }
 
