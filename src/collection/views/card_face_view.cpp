@@ -32,6 +32,17 @@ Image& Picture(Object& parent, std::string name, glm::vec2 centre, glm::vec2 siz
     return image;
 }
 
+/// The kit's banner, sliced thin enough for the card's small badges, in `colour`, on `object`.
+Image& BannerOn(Object& object, float borderScale, glm::vec4 colour = Theme::White) {
+    auto& banner = object.Add<Image>();
+    banner.sprite = Sprite::Load("images/ui/banner");
+    banner.type = Image::Type::Sliced;
+    banner.borderScale = borderScale;
+    banner.color = colour;
+    banner.raycastTarget = false;
+    return banner;
+}
+
 Label& Words(Object& parent, std::string name, glm::vec2 centre, glm::vec2 size, Label::Style style,
              std::string text = {}) {
     auto& label = Place(parent, std::move(name), centre, size).Add<Label>();
@@ -84,12 +95,7 @@ void BuildAbility(Object& face, CompletedCardUI& ui) {
 void BuildShinyBadge(Object& face, CompletedCardUI& ui) {
     Object& badge = Place(face, "ShinyBadge", {0, 150}, {96, 30});
     ui.shinyBadge = badge.Add<CanvasGroup>();
-    auto& back = badge.Add<Image>();
-    back.sprite = Sprite::Load("images/ui/banner");
-    back.type = Image::Type::Sliced;
-    back.borderScale = 0.12f;
-    back.color = Theme::Gold;
-    back.raycastTarget = false;
+    BannerOn(badge, 0.12f, Theme::Gold);
     Label& word = Words(badge, "Label", {8, 1}, {70, 24}, Display(17), "SHINY");
     Localize(word.GetObject(), LocalizedString("Cards", "card-shiny"));
     ui.shinyBadgeStar = Picture(badge, "Star", {-40, 2}, {30, 30}, Kit::SpriteOf(Kit::Icon::Star));
@@ -134,19 +140,12 @@ UnpackedCardUI& BuildOverlay(Object& face, CompletedCardUI& main) {
     Object& banner = Place(strip, "DuplicateBanner", {-520, 0}, {232, 44});
     banner.Add<CanvasGroup>();
     banner.Add<UpgradeSystem::DuplicateBanner>();
-    auto& ribbon = banner.Add<Image>();
-    ribbon.sprite = Sprite::Load("images/ui/banner");
-    ribbon.type = Image::Type::Sliced;
-    ribbon.borderScale = 0.15f;
-    ribbon.color = Theme::Utility;
-    ribbon.raycastTarget = false;
+    BannerOn(banner, 0.15f, Theme::Utility);
     Label& duplicate = Words(banner, "Label", {0, 2}, {190, 32}, Display(22), "DUPLICATE");
     Localize(duplicate.GetObject(), LocalizedString("Cards", "card-duplicate"));
     ui.duplicateBanner = banner;
 
-    Image& stamp = Picture(overlay, "NewBadge", {-84, 104}, {92, 34}, Sprite::Load("images/ui/banner"));
-    stamp.type = Image::Type::Sliced;
-    stamp.borderScale = 0.12f;
+    Image& stamp = BannerOn(Place(overlay, "NewBadge", {-84, 104}, {92, 34}), 0.12f);
     stamp.GetObject().transform.SetLocalEulerAngles({0, 0, 12});
     Label& fresh = Words(stamp.GetObject(), "Label", {0, 2}, {70, 26}, Display(22), "NEW");
     Localize(fresh.GetObject(), LocalizedString("Cards", "card-new"));

@@ -14,6 +14,7 @@
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 #include "ui/progression_map/checkpoints.h"
+#include "ui/progression_map/checkpoints_view.h"
 
 namespace {
 
@@ -43,25 +44,8 @@ Badge MakeBadge(Object& root, std::string name, Anchor anchor, float x) {
 
 ProgressionMapCardCheckpoint& Slot(Object& row, int index, int count) {
     const float step = BarWidth / static_cast<float>(count);
-    Object& slot = Kit::Rect(row, "Hit " + std::to_string(index), Anchor::Left, {52, 72},
-                             {step * (static_cast<float>(index) + 0.5f) - 26, 0});
-    auto& checkpoint = slot.Add<ProgressionMapCardCheckpoint>();
-    Image& glow = Kit::SpriteImage(slot, "Glow", "dot", Anchor::Centre, {96, 96});
-    glow.color = Theme::Gold;
-    glow.color.a = 0.4f;
-    checkpoint.glow = glow.GetObject();
-    checkpoint.shadow = Kit::Fill(slot, "Shadow", Theme::NightShade, Anchor::Centre, {52, 72}, {4, -5}).GetObject();
-    checkpoint.borderImage = Kit::SpriteImage(slot, "Border", "track", Anchor::Centre, {60, 80});
-    Object& unknown = Kit::Fill(slot, "Default", Theme::Backdrop, Anchor::Centre, {44, 64}).GetObject();
-    Kit::DisplayText(unknown, "Mark", "?", Theme::Text::Small, Anchor::Stretch, {0, 0});
-    checkpoint.defaultUI = unknown;
-    Object& found = Kit::Fill(slot, "Active", Theme::Cream, Anchor::Centre, {44, 64}).GetObject();
-    Kit::IconImage(found, Kit::Icon::Star, Anchor::Centre, 40);
-    checkpoint.activeUI = found;
-    checkpoint.defaultColor = Theme::Muted;
-    checkpoint.activeColor = Theme::Confirm;
-    checkpoint.currentColor = Theme::Gold;
-    return checkpoint;
+    return UI::ProgressionMap::MakeHitCheckpoint(row, "Hit " + std::to_string(index), {52, 72}, Anchor::Left,
+                                                 {step * (static_cast<float>(index) + 0.5f) - 26, 0});
 }
 
 }  // namespace

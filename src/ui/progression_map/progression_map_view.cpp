@@ -24,6 +24,7 @@
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 #include "ui/progression_map/checkpoints.h"
+#include "ui/progression_map/checkpoints_view.h"
 #include "ui/progression_map/progression_map_path_ui.h"
 #include "ui/progression_map/progression_map_section_ui.h"
 #include "ui/progression_map/progression_map_ui.h"
@@ -82,22 +83,7 @@ ProgressionMapCardCheckpoint& HitCheckpoint(Object& section, int index) {
     const float x = HitSwing * std::sin(1.1f * static_cast<float>(index + 1));
     // Clear of the pool's name under the main checkpoint, and of the next section's.
     const float y = 140 + MainSide + 40 + HitStep * static_cast<float>(index);
-    Object& root = Kit::Rect(section, "Hit " + std::to_string(index), Anchor::Bottom, HitSize, {x, y});
-    auto& checkpoint = root.Add<ProgressionMapCardCheckpoint>();
-    checkpoint.glow = Glow(root, HitSize);
-    checkpoint.shadow = Kit::Fill(root, "Shadow", Theme::NightShade, Anchor::Centre, HitSize, {6, -8}).GetObject();
-    Image& border = Kit::SpriteImage(root, "Border", "track", Anchor::Centre, HitSize + 16.f);
-    checkpoint.borderImage = border;
-    Object& unknown = Kit::Fill(root, "Default", Theme::Backdrop, Anchor::Centre, HitSize - 10.f).GetObject();
-    Kit::DisplayText(unknown, "Mark", "?", Theme::Text::Title, Anchor::Stretch, {0, 0});
-    checkpoint.defaultUI = unknown;
-    Object& found = Kit::Fill(root, "Active", Theme::Cream, Anchor::Centre, HitSize - 10.f).GetObject();
-    Kit::IconImage(found, Kit::Icon::Star, Anchor::Centre, 90);
-    checkpoint.activeUI = found;
-    checkpoint.defaultColor = Theme::Muted;
-    checkpoint.activeColor = Theme::Confirm;
-    checkpoint.currentColor = Theme::Gold;
-    return checkpoint;
+    return MakeHitCheckpoint(section, "Hit " + std::to_string(index), HitSize, Anchor::Bottom, {x, y});
 }
 
 /// A pool's section; its band of sky goes into `bands`, which lies under the path.
