@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "engine/tweens/tween.h"
 #include "engine/time/time.h"
 #include "platform/log.h"
 
@@ -218,6 +219,13 @@ RoutineAwaiter EndOfFrame() {
     RoutineAwaiter awaiter;
     awaiter.wait.kind = RoutineWait::Kind::EndOfFrame;
     awaiter.wait.frame = Time::FrameCount();
+    return awaiter;
+}
+
+RoutineAwaiter For(const Tween& tween) {
+    auto done = [tween] { return !tween.IsActive() || tween.IsComplete(); };
+    RoutineAwaiter awaiter = Until(done);
+    awaiter.ready = done();
     return awaiter;
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/time/time.h"
+#include "engine/tweens/tween.h"
+#include "engine/tweens/tweens.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
 
@@ -141,6 +143,28 @@ TEST_F(RoutineTest, WaitingForAnotherRoutineResumesOnceItHasEnded) {
     host.StartRoutine(waiting());
     RunFrames(4);
     EXPECT_EQ(steps, (std::vector<std::string>{"frame 0", "frame 1", "frame 2", "done", "waited"}));
+}
+
+TEST_F(RoutineTest, WaitingForATweenResumesOnceItCompletesOrIsKilledAndAtOnceForOneThatIsOver) {
+    float value = 0;
+    Tween slow = Tweens::Value(0.f, 1.f, 0.5f, [&](float v) { value = v; });
+    Tween killed = Tweens::Value(0.f, 1.f, 5, [](float) {});
+    const auto waiting = [&]() -> Routine {
+        co_await Wait::For(slow);
+        steps.push_back(value == 1 ? "tween ended" : "too early");
+        co_await Wait::For(killed);
+        steps.push_back("killed");
+        co_await Wait::For(slow);
+        steps.push_back("over already");
+    };
+    host.StartRoutine(waiting());
+    RunFrames(20);
+    EXPECT_TRUE(steps.empty());
+    RunFrames(20);
+    EXPECT_EQ(steps, std::vector<std::string>{"tween ended"});
+    killed.Kill();
+    RunFrames(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"tween ended", "killed", "over already"}));
 }
 
 TEST_F(RoutineTest, AnEndOfFrameWaitResumesAfterTheDrawPass) {

@@ -2,6 +2,4 @@
 
 #include "engine/tweens/tween.h"
 
-Routine TweenWaiting::WaitForCompletionFix(Tween tween) {
-    while (tween.IsActive() && !tween.IsComplete()) co_await Wait::NextFrame();
-}
+Routine TweenWaiting::WaitForCompletionFix(Tween tween) { co_await Wait::For(tween); }
