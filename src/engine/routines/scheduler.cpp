@@ -4,8 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
-#include "engine/tweens/tween.h"
 #include "engine/time/time.h"
+#include "engine/tweens/tween.h"
 #include "platform/log.h"
 
 RoutineScheduler::~RoutineScheduler() {
