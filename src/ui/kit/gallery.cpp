@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "sdk/core/banner_safe_area.h"
 #include "ui/kit/bar_views.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/buttons.h"
@@ -96,6 +97,8 @@ void BuildKitGallery(Scene& scene) {
     canvas.Add<Canvas>();
     Fill(canvas, "Board", Theme::Backdrop, Anchor::Stretch, {0, 0});
     Object& board = Rect(canvas, "Board Content", Anchor::Stretch, {0, 0});
+    // The board keeps clear of the banner strip whenever it is up, so the tab bar's look stays in sight.
+    board.Add<KivoGames::KivoPlumo::BannerSafeAreaHelper>();
     TopBarView top = TopBar(board);
     top.level.level->SetText("1");
     top.level.bar->SetProgress(0.8f);
@@ -114,7 +117,7 @@ void BuildKitGallery(Scene& scene) {
            2);
 
     Object& popup = BuildPopup(canvas);
-    Button& open = PlayButton(board, "PopupButton", "Popup", Anchor::Bottom, {0, 300});
+    Button& open = PlayButton(board, "PopupButton", "Popup", Anchor::Bottom, {0, 250});
     Object* shown = &popup;
     open.OnClick.Add(&open, [shown] {
         shown->SetActive(true);
