@@ -301,6 +301,12 @@ void CollectionRules::RemovePackCards() {
     _save->SetDirty();
 }
 
+void CollectionRules::RemovePackExtraCards() {
+    if (_save->currentPackExtraCards.empty()) return;
+    _save->currentPackExtraCards.clear();
+    _save->SetDirty();
+}
+
 void CollectionRules::SimulateUnpack(CardPackData* pack) {
     if (!pack) return;
     Log::Info("Simulate unpack {}", pack->AssetName());
