@@ -19,6 +19,8 @@ class Object;
 ///
 /// A command that fails throws `PilotFailure`; the caller reports the line and exits 1.
 class Pilot {
+    friend class PilotBotPlayer;
+
 public:
     struct Options {
         GameOptions game;
@@ -49,7 +51,10 @@ private:
     void Buttons();
     void Texts();
     void Expect(const std::string& file, const std::string& pointer, const std::string& value);
+    std::string ReadSave(const std::string& file) const;
     void Monkey(float seconds);
+    void Bot(const std::string& goal, int count);
+    int LogCount(const std::string& text) const;
 
     glm::vec2 ToScreen(float x, float y) const;
     glm::vec2 ToFraction(glm::vec2 screen) const;
