@@ -236,6 +236,13 @@ void Pilot::Expect(const std::string& file, const std::string& pointer, const st
     if (!same) throw PilotFailure(file + pointer + " is " + found.dump() + ", not " + value);
 }
 
+void Pilot::Dump(const std::string& file, const std::string& pointer) {
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadSave(file), nullptr, false);
+    const nlohmann::json::json_pointer at(pointer);
+    if (document.is_discarded() || !document.contains(at)) throw PilotFailure(file + " has nothing at " + pointer);
+    _out << document.at(at).dump() << '\n';
+}
+
 void Pilot::Monkey(float seconds) {
     std::uniform_real_distribution<float> unit(0.02f, 0.98f);
     const int frames = static_cast<int>(seconds * 60);
@@ -379,6 +386,8 @@ void Pilot::Run(const std::string& line) {
         Texts();
     } else if (command == "expect" && words.size() >= 4) {
         Expect(words[1], words[2], Rest(line, 3));
+    } else if (command == "dump" && words.size() == 3) {
+        Dump(words[1], words[2]);
     } else if (command == "shot" && words.size() == 2) {
         Shot(words[1]);
     } else if (command == "stats") {

@@ -52,6 +52,7 @@ private:
     void Texts();
     void Expect(const std::string& file, const std::string& pointer, const std::string& value);
     std::string ReadSave(const std::string& file) const;
+    void Dump(const std::string& file, const std::string& pointer);
     void Monkey(float seconds);
     void Bot(const std::string& goal, int count);
     int LogCount(const std::string& text) const;
