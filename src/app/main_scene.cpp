@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/main_overlays.h"
+#include "app/pack_opening_links.h"
 
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
+#include "packs/unpack/pack_opening_view.h"
 #include "ui/counters/home_top_bar.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
@@ -44,6 +46,7 @@ void LinkHomeShop() {
 
 void BuildMainScene(Scene& scene) {
     LinkHomeShop();
+    LinkPackOpening();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -57,6 +60,7 @@ void BuildMainScene(Scene& scene) {
     managers.Add<CameraManager>().mainCamera = &lens;
     managers.Add<GameStateManager>();
     BuildHomeShop(scene);
+    BuildPackOpening(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
