@@ -9,8 +9,8 @@
 #include "app/card_gallery.h"
 #include "app/collection_links.h"
 #include "app/main_overlays.h"
+#include "app/main_scene.h"
 #include "app/remote_variable_store.h"
-#include "app/shop_scene.h"
 #include "app/showcase.h"
 #include "app/ui_links.h"
 #include "battle/battle_types.h"
@@ -18,6 +18,7 @@
 #include "collection/catalogue/global_data.h"
 #include "collection/collection_types.h"
 #include "collection/economy/economy.h"
+#include "core/boot/bootstrapper.h"
 #include "core/boot/check_internet_connection.h"
 #include "core/debug/debug_settings.h"
 #include "core/design/design_types.h"
@@ -91,6 +92,8 @@ void GameOptions::AddTo(CLI::App& app) {
     // One value a flag, so a script named after it is not taken for a second setting.
     app.add_option("--set", sets, "Overrides a setting, KEY=VALUE (any but the save password); repeatable")
         ->allow_extra_args(false);
+    app.add_option("--start-scene", startScene,
+                   "Opens a developer's scene in place of the game: Showcase, KitGallery, PopupGallery or CardGallery");
 }
 
 void GameOptions::ApplyDefaults(const std::filesystem::path& program) {
@@ -103,6 +106,18 @@ namespace {
 const std::filesystem::path& ExistingAssets(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("No assets folder at " + folder.string());
     return folder;
+}
+
+/// The developers' scenes that `--start-scene` may open; none names the game.
+int StartSceneIndex(const std::string& name) {
+    static const std::map<std::string, int, std::less<>> scenes = {{"Showcase", Game::ShowcaseScene},
+                                                                   {"KitGallery", Game::GalleryScene},
+                                                                   {"PopupGallery", Game::PopupGalleryScene},
+                                                                   {"CardGallery", Game::CardGalleryScene}};
+    if (name.empty()) return Game::MainScene;
+    auto found = scenes.find(name);
+    if (found == scenes.end()) throw std::runtime_error("No developer's scene is named " + name);
+    return found->second;
 }
 
 }  // namespace
@@ -143,16 +158,16 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
                                       .forceDummyAds = _settings.adBackend == Settings::AdBackend::Dummy,
                                       .applicationVersion = GlobalData::ApplicationVersion});
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
-    world.RegisterScene(MainScene, "Main", [](Scene& scene) {
+    world.RegisterScene(MainScene, "Main", BuildMainScene);
+    world.RegisterScene(ShowcaseScene, "Showcase", [](Scene& scene) {
         BuildShowcase(scene);
         BuildMainOverlays(scene);
     });
-    world.RegisterScene(ShopScene, "HomeShop", BuildShopScene);
     world.RegisterScene(GalleryScene, "KitGallery", [](Scene& scene) {
         Kit::BuildKitGallery(scene);
-        // The gallery's back arrow returns to the main scene.
+        // The gallery's back arrow returns to the showcase.
         if (Object* back = scene.Find("Canvas/Board Content/BackButton"))
-            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(ShowcaseScene); });
         // And its popups button opens the popups' own gallery.
         if (Object* board = scene.Find("Canvas/Board Content")) {
             Button& popups = Kit::UtilityButton(*board, "PopupsButton", "Popups", Anchor::TopRight, {-40, -210});
@@ -167,8 +182,9 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     world.RegisterScene(CardGalleryScene, "CardGallery", [](Scene& scene) {
         BuildCardGallery(scene);
         if (Object* back = scene.Find("Canvas/BackButton"))
-            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(MainScene); });
+            back->Require<Button>().OnClick.Add(back, [] { World::Current().LoadScene(ShowcaseScene); });
     });
+    Bootstrapper::sceneAfterLoading = StartSceneIndex(options.startScene);
     world.LoadScene(BootScene);
 }
 

@@ -31,6 +31,8 @@ struct GameOptions {
     glm::ivec2 size{540, 1170};
     std::optional<uint64_t> seed;
     std::vector<std::string> sets;
+    /// A developer's scene opened in place of the main scene once booting is done; empty for the game.
+    std::string startScene;
 
     /// Adds --data-dir, --assets-dir, --size, --seed and --set to a command line.
     void AddTo(CLI::App& app);
@@ -42,9 +44,10 @@ struct GameOptions {
 /// its first scene loaded. Each step that can't be done throws one clear line, with nothing overwritten.
 class Game {
 public:
-    /// Scenes by build index. Index 2 belongs to the designers' collection unlocker.
+    /// Scenes by build index. Index 2 belongs to the designers' collection unlocker; the showcase and the galleries
+    /// are the developers' own, reached with `--start-scene`.
     static constexpr int BootScene = 0, MainScene = 1, GalleryScene = 3, PopupGalleryScene = 4, CardGalleryScene = 5,
-                         ShopScene = 6;
+                         ShowcaseScene = 6;
 
     struct Device {
         bool offscreen = false;

@@ -229,7 +229,7 @@ void BuildInterface(Scene& scene, Dealer& dealer) {
     cards.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::CardGalleryScene); });
     UI::ProgressionMap::MakeProgressionMapButton(canvas, Anchor::TopRight, {-40, -170});
     Button& shop = Kit::UtilityButton(canvas, "ShopButton", "Shop", Anchor::TopLeft, {40, -160});
-    shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::ShopScene); });
+    shop.OnClick.Add(&dealer, [] { World::Current().LoadScene(Game::MainScene); });
 }
 
 }  // namespace

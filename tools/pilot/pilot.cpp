@@ -6,8 +6,12 @@
 #include <sstream>
 #include <thread>
 
+#include "bot/bot.h"
+#include "core/debug/debug_settings.h"
+#include "core/design/game_design.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/tasks.h"
 #include "engine/time/time.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -100,14 +105,30 @@ Pilot::Pilot(Options options, std::ostream& out)
           _log.emplace_back(message);
           if (level == Log::Level::Error) _errors.emplace_back(message);
       }) {
+    WritePreparedSaves();
     _game = std::make_unique<Game>(_options.game, _clock, Game::Device{.offscreen = true, .silent = true});
     // The pilot tells everything unless a logLevel was set on its command line.
     const bool levelSet =
         std::ranges::any_of(_options.game.sets, [](const std::string& set) { return set.rfind("logLevel=", 0) == 0; });
     if (!levelSet) Log::SetLevel(Log::Level::Trace);
+    // The designers' switches are set before the main scene applies them as it starts.
+    for (const std::string& assignment : _options.debugSwitches) GameDesign::Debug().Apply(assignment);
 }
 
 Pilot::~Pilot() = default;
+
+void Pilot::WritePreparedSaves() const {
+    if (_options.preparedSaves.empty()) return;
+    const Settings settings = Settings::Load(_options.game.assetsDir / "settings.json", _options.game.sets);
+    const std::filesystem::path folder = _options.game.dataDir / "saveData";
+    Files::CreateFolders(folder);
+    for (const std::string& prepared : _options.preparedSaves) {
+        const size_t equals = prepared.find('=');
+        if (equals == std::string::npos || equals == 0) throw PilotFailure("a prepared save is FILE=JSON: " + prepared);
+        const std::filesystem::path json = _options.scriptFolder / prepared.substr(equals + 1);
+        Files::Write(folder / prepared.substr(0, equals), Cryptor::Encrypt(Files::Read(json), settings.savePassword));
+    }
+}
 
 void Pilot::Frame() {
     if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) std::_Exit(0);
@@ -211,21 +232,30 @@ void Pilot::Texts() {
             _out << Plain(label->Text()) << '\n';
 }
 
-void Pilot::Expect(const std::string& file, const std::string& pointer, const std::string& value) {
-    const std::filesystem::path path = _options.game.dataDir / "saveData" / file;
-    std::string text;
+std::string Pilot::ReadSave(const std::string& file) const {
     try {
-        text = Cryptor::Decrypt(Files::Read(path), _game->GetSettings().savePassword);
+        return Cryptor::Decrypt(Files::Read(_options.game.dataDir / "saveData" / file),
+                                _game->GetSettings().savePassword);
     } catch (const std::exception& error) {
         throw PilotFailure("can't read " + file + ": " + error.what());
     }
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+}
+
+void Pilot::Expect(const std::string& file, const std::string& pointer, const std::string& value) {
+    const nlohmann::json document = nlohmann::json::parse(ReadSave(file), nullptr, false);
     const nlohmann::json::json_pointer at(pointer);
     if (document.is_discarded() || !document.contains(at)) throw PilotFailure(file + " has nothing at " + pointer);
     const nlohmann::json& found = document.at(at);
     const nlohmann::json wanted = nlohmann::json::parse(value, nullptr, false);
     const bool same = wanted.is_discarded() ? found == nlohmann::json(value) : found == wanted;
     if (!same) throw PilotFailure(file + pointer + " is " + found.dump() + ", not " + value);
+}
+
+void Pilot::Dump(const std::string& file, const std::string& pointer) {
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadSave(file), nullptr, false);
+    const nlohmann::json::json_pointer at(pointer);
+    if (document.is_discarded() || !document.contains(at)) throw PilotFailure(file + " has nothing at " + pointer);
+    _out << document.at(at).dump() << '\n';
 }
 
 void Pilot::Monkey(float seconds) {
@@ -241,6 +271,84 @@ void Pilot::Monkey(float seconds) {
             Tap(from);
             done += 3;
         }
+    }
+}
+
+/// The bot's view of the game through the pilot: the screen as a player sees it, and the pointer.
+class PilotBotPlayer final : public BotPlayer {
+public:
+    explicit PilotBotPlayer(Pilot& pilot) : _pilot(pilot) {}
+
+    std::string State() const override { return Game::StateName(); }
+
+    std::optional<glm::vec2> Control(std::string_view name) const override {
+        for (const Selectable* control : Selectable::All()) {
+            const Object& object = control->GetObject();
+            if (object.name != name || !control->IsInteractable() || !IsShown(object)) continue;
+            if (EventSystem::IsUncovered(object)) return _pilot.ToFraction(EventSystem::ScreenCentre(object));
+        }
+        return std::nullopt;
+    }
+
+    std::optional<glm::vec2> Where(std::string_view name) const override {
+        const Object* object = _pilot.FindVisible(std::string(name));
+        if (!object) return std::nullopt;
+        if (object->transform.IsRect()) return _pilot.ToFraction(EventSystem::ScreenCentre(*object));
+        const Camera* camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        const glm::vec3 screen = camera->WorldToScreenPoint(object->transform.Position());
+        const glm::vec2 at = _pilot.ToFraction(glm::vec2(screen));
+        if (screen.z <= 0 || at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return std::nullopt;
+        return at;
+    }
+
+    bool Shows(std::string_view text) const override {
+        for (const Object* object : AllObjects(_pilot._game->GetHost().GetWorld()))
+            if (const Label* label = object->Get<Label>();
+                label && label->Enabled() && IsShown(*object) && Plain(label->Text()).find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    void Tap(glm::vec2 at) override { _pilot.Tap(_pilot.ToScreen(at.x, at.y)); }
+    void Drag(glm::vec2 from, glm::vec2 to, float seconds) override {
+        _pilot.Drag(_pilot.ToScreen(from.x, from.y), _pilot.ToScreen(to.x, to.y), seconds);
+    }
+    void Wait(float seconds) override { _pilot.WaitSeconds(seconds); }
+
+private:
+    Pilot& _pilot;
+};
+
+int Pilot::LogCount(const std::string& text) const {
+    return static_cast<int>(
+        std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+// Plays by the strategies until the goal's log line has come `count` more times. A step in which no strategy sees
+// anything to do waits a quarter of a second; five minutes of game time without a step towards the goal fail.
+void Pilot::Bot(const std::string& goal, int count) {
+    const std::optional<std::string> line = BotGoalLine(goal);
+    if (!line) throw PilotFailure("no strategy plays towards " + goal + " yet");
+    constexpr float PatienceSeconds = 300;
+    PilotBotPlayer player(*this);
+    const int target = LogCount(*line) + count;
+    int done = LogCount(*line);
+    float idle = 0;
+    while (done < target) {
+        const float before = Time::RealNow();
+        const auto acted = std::ranges::find_if(AllBotStrategies(),
+                                                [&](const BotStrategy& strategy) { return strategy.play(player); });
+        if (acted == AllBotStrategies().end()) WaitSeconds(0.25f);
+        idle += Time::RealNow() - before;
+        if (const int now = LogCount(*line); now > done) {
+            done = now;
+            idle = 0;
+            _out << "bot " << goal << ' ' << (count - (target - done)) << '/' << count << '\n';
+        }
+        if (idle > PatienceSeconds)
+            throw PilotFailure(fmt::format("the bot made no progress towards {} for {} s, in {}", goal, PatienceSeconds,
+                                           Game::StateName().empty() ? "no state" : Game::StateName()));
     }
 }
 
@@ -293,6 +401,8 @@ void Pilot::Run(const std::string& line) {
         Texts();
     } else if (command == "expect" && words.size() >= 4) {
         Expect(words[1], words[2], Rest(line, 3));
+    } else if (command == "dump" && (words.size() == 2 || words.size() == 3)) {
+        Dump(words[1], words.size() == 3 ? words[2] : "");
     } else if (command == "shot" && words.size() == 2) {
         Shot(words[1]);
     } else if (command == "stats") {
@@ -310,7 +420,7 @@ void Pilot::Run(const std::string& line) {
     } else if (command == "monkey") {
         Monkey(Number(words, 1));
     } else if (command == "bot" && words.size() == 3) {
-        throw PilotFailure("no strategy plays towards " + words[1] + " yet");
+        Bot(words[1], static_cast<int>(Number(words, 2)));
     } else {
         throw PilotFailure("unknown command: " + line);
     }

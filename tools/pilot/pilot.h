@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <iosfwd>
 #include <memory>
@@ -19,10 +20,16 @@ class Object;
 ///
 /// A command that fails throws `PilotFailure`; the caller reports the line and exits 1.
 class Pilot {
+    friend class PilotBotPlayer;
+
 public:
     struct Options {
         GameOptions game;
         std::vector<std::string> debugSwitches;
+        /// "FILE=JSON": save files written, encrypted, before the game starts, as a prepared save.
+        std::vector<std::string> preparedSaves;
+        /// The folder that relative paths of prepared saves start from.
+        std::filesystem::path scriptFolder;
         long long killAtFrame = -1;
     };
 
@@ -35,6 +42,7 @@ public:
     const std::vector<std::string>& UnexpectedErrors() const { return _errors; }
 
 private:
+    void WritePreparedSaves() const;
     void Frames(int count);
     void Frame();
     void WaitSeconds(float seconds);
@@ -49,7 +57,11 @@ private:
     void Buttons();
     void Texts();
     void Expect(const std::string& file, const std::string& pointer, const std::string& value);
+    std::string ReadSave(const std::string& file) const;
+    void Dump(const std::string& file, const std::string& pointer);
     void Monkey(float seconds);
+    void Bot(const std::string& goal, int count);
+    int LogCount(const std::string& text) const;
 
     glm::vec2 ToScreen(float x, float y) const;
     glm::vec2 ToFraction(glm::vec2 screen) const;

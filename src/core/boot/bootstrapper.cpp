@@ -75,5 +75,5 @@ void Bootstrapper::CheckConditions() {
     _loading = true;
     Log::Info("LOADING COMPLETED!");
     AnimateBar(1);
-    World::Current().LoadScene(MainSceneIndex);
+    World::Current().LoadScene(sceneAfterLoading);
 }

@@ -20,6 +20,8 @@ public:
     enum class Condition { Connection, AssetsPreload };
 
     static constexpr int MainSceneIndex = 1;
+    /// The scene loaded once booting is done: the main scene, unless a developer's tool asks for another.
+    static inline int sceneAfterLoading = MainSceneIndex;
 
     Ref<ConnectionErrorUI> connectionErrorUI;
     Ref<Label> versionText;

@@ -1,5 +1,7 @@
 #include "core/boot/connection_error_ui.h"
 
+#include "core/boot/bootstrapper.h"
+
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tweens/tweens.h"
@@ -26,4 +28,4 @@ void ConnectionErrorUI::Hide() {
     _sequence.AppendCallback([this] { GetObject().SetActive(false); });
 }
 
-void ConnectionErrorUI::OnRestartButtonClicked() { World::Current().LoadScene(MainSceneIndex); }
+void ConnectionErrorUI::OnRestartButtonClicked() { World::Current().LoadScene(Bootstrapper::sceneAfterLoading); }

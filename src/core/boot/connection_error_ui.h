@@ -11,8 +11,6 @@ class Object;
 /// scene at once, without waiting for what the boot waits for.
 class ConnectionErrorUI : public Component {
 public:
-    static constexpr int MainSceneIndex = 1;
-
     Ref<Object> popup;
 
     void Show();

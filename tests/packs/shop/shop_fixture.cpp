@@ -1,6 +1,6 @@
 #include "packs/shop/shop_fixture.h"
 
-#include "app/shop_scene.h"
+#include "app/main_scene.h"
 #include "collection/economy/economy.h"
 #include "collection/save/collection_rules.h"
 #include "core/camera/camera_manager.h"

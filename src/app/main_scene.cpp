@@ -1,4 +1,4 @@
-#include "app/shop_scene.h"
+#include "app/main_scene.h"
 
 #include "app/main_overlays.h"
 
@@ -42,7 +42,7 @@ void LinkHomeShop() {
     };
 }
 
-void BuildShopScene(Scene& scene) {
+void BuildMainScene(Scene& scene) {
     LinkHomeShop();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();

@@ -1,0 +1,30 @@
+#include "packs/binder/binder_graphic.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "collection/catalogue/card_set.h"
+#include "collection/catalogue/global_data.h"
+#include "engine/render/material.h"
+#include "engine/render/scene_components.h"
+#include "engine/render/shader.h"
+#include "engine/ui/sprite.h"
+
+void BinderGraphic::SetBinderGraphic(int setIndex) {
+    if (!coverRend) return;
+    const CardSetGraphics& graphics = GlobalData::GetGameGraphic(setIndex);
+    // Every set's cover is its set picture on its cover shader; made once per set and shared by both covers.
+    static std::map<std::string, std::shared_ptr<const Material>> covers;
+    const std::string key = graphics.BinderCoverMaterial + "|" + graphics.SetImage.path;
+    auto& cover = covers[key];
+    if (!cover) {
+        auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(
+            graphics.BinderCoverMaterial.empty() ? "standard" : graphics.BinderCoverMaterial));
+        if (const Sprite* picture = Sprite::Load(graphics.SetImage.path))
+            material->SetTexture("_BaseMap", picture->SharedTexture());
+        material->SetFloat("_Smoothness", 0.35f);
+        cover = std::move(material);
+    }
+    coverRend->material = cover;
+}

@@ -1,0 +1,10 @@
+#include "strategies.h"
+
+// A competent player takes what a popup gives and goes on: the one obvious button first, then the plain ways out.
+// Videos are left alone; they are a goal of their own.
+void AddPopupStrategies(BotStrategies& strategies) {
+    strategies.push_back({"level up: continue", [](BotPlayer& player) { return player.TapControl("ContinueButton"); }});
+    strategies.push_back({"popup: confirm", [](BotPlayer& player) { return player.TapControl("ConfirmButton"); }});
+    strategies.push_back({"popup: no thanks", [](BotPlayer& player) { return player.TapControl("NoThanksButton"); }});
+    strategies.push_back({"overlay: close", [](BotPlayer& player) { return player.TapControl("CloseButton"); }});
+}

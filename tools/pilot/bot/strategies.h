@@ -1,0 +1,7 @@
+#pragma once
+
+#include "bot.h"
+
+// Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
+void AddPopupStrategies(BotStrategies& strategies);
+void AddShopStrategies(BotStrategies& strategies);
