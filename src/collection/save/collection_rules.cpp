@@ -299,6 +299,7 @@ void CollectionRules::RemovePackCards() {
     _save->currentPackCards.clear();
     _save->currentPackExtraCards.clear();
     _save->SetDirty();
+    if (CardPackData* pack = Find(_save->currentPack)) OnPackCommitted.Raise(*pack);
 }
 
 void CollectionRules::RemovePackExtraCards() {

@@ -55,6 +55,10 @@ class CollectionRules {
 public:
     using Collection = std::set<const CardData*>;
 
+    /// Raised by `RemovePackCards` with the pack, in the frame its cards entered the collection, so what must be
+    /// saved with the commit (a promo box's progress) is written in the same frame.
+    static inline Event<CardPackData&> OnPackCommitted;
+
     explicit CollectionRules(CollectionSections sections);
 
     /// The rules over the save store's sections, or over those given to `Use`.
