@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
+#include "packs/post_pack/post_unpack_flow_handler.h"
 #include "packs/unpack/card_swipe.h"
 #include "packs/unpack/extra_cards_reveal_game.h"
 #include "packs/unpack/unpack_card_spawner.h"
@@ -290,11 +291,9 @@ void UnpackRevealGame::Commit(int commonDuplicates) {
     rules.Player().SetDirty();
     if (commonDuplicates > 0) CurrencyManager::ModifyCurrency<Money>(commonDuplicates, true);
     rules.RemovePackCards();
+    PostUnpackFlowHandler::OnPackCommitted();
     SetEnabled(false);
-    const bool levelUp = PlayerLevelManager::AddExperience(UnpackState::ExperienceObtained(), [](bool) { HandOver(); });
-    if (!levelUp) HandOver();
-}
-
-void UnpackRevealGame::HandOver() {
-    if (links.endGame) links.endGame();
+    const bool levelUp = PlayerLevelManager::AddExperience(UnpackState::ExperienceObtained(),
+                                                           [](bool) { PostUnpackFlowHandler::EndGame(); });
+    if (!levelUp) PostUnpackFlowHandler::EndGame();
 }
