@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/album_links.h"
 #include "app/main_overlays.h"
 
 #include "collection/currencies/currency.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "packs/binder/album_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "ui/counters/home_top_bar.h"
@@ -44,6 +46,7 @@ void LinkHomeShop() {
 
 void BuildMainScene(Scene& scene) {
     LinkHomeShop();
+    LinkAlbum();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -57,6 +60,7 @@ void BuildMainScene(Scene& scene) {
     managers.Add<CameraManager>().mainCamera = &lens;
     managers.Add<GameStateManager>();
     BuildHomeShop(scene);
+    BuildAlbum(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;

@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr float LiftedBy = 0.03f;
+// A lifted card clears its neighbours' readable faces, which float 0.07 over their cards.
+constexpr float LiftedBy = 0.15f;
 constexpr float PlasticFade = 1;
 constexpr float SettleDelay = 0.5f;
 constexpr float ShowLift = 9.5f;
