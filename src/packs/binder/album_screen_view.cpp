@@ -85,7 +85,7 @@ BinderTutorial& Hint(Object& screen) {
     auto& tutorial = screen.Add<BinderTutorial>();
     Label& text = DisplayText(screen, "Sleeve Hint", "", Theme::Text::Title, Anchor::Bottom, {1000, 140}, {0, 400});
     Localised(text, "album-hint");
-    text.color.a = 0;
+    text.GetObject().Add<CanvasGroup>().alpha = 0;
     tutorial.tutorialText = &text;
     return tutorial;
 }

@@ -84,6 +84,8 @@ void BinderCard::StartSleeveGame(BinderSleeveSimulation& simulation) {
     _simulationEnd = false;
     _simulation = &simulation;
     simulation.OnCompleted.Add(this, &BinderCard::OnGameCompleted);
+    // Named while it waits, so that whoever looks at the screen can find the card to push.
+    graphic->name = "Sleeve Card";
     _sleeveGameCo = StartRoutine(SleeveGameUpdate());
 }
 
@@ -105,6 +107,7 @@ Routine BinderCard::SleeveGameUpdate() {
     }
     picture.SetLocalPosition(body.LocalPosition());
     picture.SetLocalRotation(body.LocalRotation());
+    graphic->name = "Graphic";
     CollectionRules::Current().RemoveNewCard(cardData);
     OnCardInserted(*cardData);
     co_await Wait::Seconds(SettleDelay);
