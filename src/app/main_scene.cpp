@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/album_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "packs/post_pack/post_pack_view.h"
+#include "packs/binder/album_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "packs/unpack/pack_opening_view.h"
@@ -52,6 +54,7 @@ void BuildMainScene(Scene& scene) {
     LinkHomeShop();
     LinkPackOpening();
     LinkPostPackFlow();
+    LinkAlbum();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -69,6 +72,7 @@ void BuildMainScene(Scene& scene) {
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
+    BuildAlbum(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
