@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/main_overlays.h"
+#include "app/promo_box_links.h"
 
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "packs/promo_box/promo_box_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "ui/counters/home_top_bar.h"
@@ -44,6 +46,7 @@ void LinkHomeShop() {
 
 void BuildMainScene(Scene& scene) {
     LinkHomeShop();
+    LinkPromoBox();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -65,6 +68,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     TabBarTool::BuildTabBar(canvas);
+    BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
 }
