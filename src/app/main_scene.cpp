@@ -4,6 +4,7 @@
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
+#include "app/promo_box_links.h"
 
 #include "battle/deck_inclusion/deck_inclusion_view.h"
 #include "collection/currencies/currency.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "packs/post_pack/post_pack_view.h"
 #include "packs/binder/album_view.h"
+#include "packs/promo_box/promo_box_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "packs/unpack/pack_opening_view.h"
@@ -55,6 +57,7 @@ void BuildMainScene(Scene& scene) {
     LinkPackOpening();
     LinkPostPackFlow();
     LinkAlbum();
+    LinkPromoBox();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -81,6 +84,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     TabBarTool::BuildTabBar(canvas);
+    BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
 }
