@@ -231,8 +231,8 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     CameraManager* cameras = managers ? managers->Get<CameraManager>() : nullptr;
     if (!anchor || !shopCamera || !cameras) return;
     Object& close = anchor->AddChild("Box Close-up");
-    close.transform.SetLocalPosition({0, 5, -26});
-    close.transform.SetLocalEulerAngles({8, 0, 0});
+    close.transform.SetLocalPosition({0, 6, -44});
+    close.transform.SetLocalEulerAngles({6, 0, 0});
     close.Add<Camera>().main = false;
     close.Get<Camera>()->fieldOfView = 40;
     auto& middle = close.Add<VirtualCamera>();

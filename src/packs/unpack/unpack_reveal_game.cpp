@@ -198,7 +198,12 @@ void UnpackRevealGame::Accept(float m) {
     UnpackedCard& card = *_currentCard;
     _anim = CardSwipe::Fling(card.GetObject().transform, _currentCardPos, m);
     OnCardSwiped.Raise(card);
-    _anim.AppendCallback([this] { CheckIfGameEnded(); });
+    // Out of sight once it has flown, so it is neither drawn nor taken for the card in front.
+    Ref<UnpackedCard> gone(card);
+    _anim.AppendCallback([this, gone] {
+        if (gone) gone->GetObject().SetActive(false);
+        CheckIfGameEnded();
+    });
     if (spawner && _currentCardIdx < static_cast<int>(spawner->Cards().size())) {
         Sequence next = Tweens::NewSequence();
         next.AppendInterval(0.1f);

@@ -5,4 +5,5 @@
 // Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
 void AddPopupStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
+void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
