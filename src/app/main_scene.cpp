@@ -1,7 +1,10 @@
 #include "app/main_scene.h"
 
+#include "app/album_links.h"
 #include "app/main_overlays.h"
+#include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
+#include "app/promo_box_links.h"
 
 #include "battle/deck_inclusion/deck_inclusion_view.h"
 #include "collection/currencies/currency.h"
@@ -13,10 +16,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "packs/binder/album_view.h"
 #include "packs/post_pack/post_pack_view.h"
+#include "packs/promo_box/promo_box_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "packs/single_card/single_card_opening_view.h"
+#include "packs/unpack/pack_opening_view.h"
 #include "ui/counters/home_top_bar.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
@@ -48,7 +54,10 @@ void LinkHomeShop() {
 
 void BuildMainScene(Scene& scene) {
     LinkHomeShop();
+    LinkPackOpening();
     LinkPostPackFlow();
+    LinkAlbum();
+    LinkPromoBox();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -62,9 +71,11 @@ void BuildMainScene(Scene& scene) {
     managers.Add<CameraManager>().mainCamera = &lens;
     managers.Add<GameStateManager>();
     BuildHomeShop(scene);
+    BuildPackOpening(scene);
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
+    BuildAlbum(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
@@ -73,6 +84,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     TabBarTool::BuildTabBar(canvas);
+    BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
 }
