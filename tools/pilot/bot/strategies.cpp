@@ -6,6 +6,7 @@ const BotStrategies& AllBotStrategies() {
     static const BotStrategies strategies = [] {
         BotStrategies all;
         AddPopupStrategies(all);
+        AddPostPackStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddAlbumStrategies(all);
