@@ -6,13 +6,17 @@
 #include "core/saves/save_load_manager.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "packs/binder/album_fixture.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_page.h"
 #include "packs/binder/binder_state.h"
+#include "packs/binder/binder_tutorial.h"
 #include "packs/binder/binder_ui.h"
 
 namespace {
@@ -143,6 +147,37 @@ TEST_F(AlbumFlowTest, SwipesTurnPagesAndATapBringsAnOwnedCardUpClose) {
     Drag(middle, middle + glm::vec2(150, 0), 0.2f);
     ASSERT_TRUE(RunUntil([this] { return Shown(state->binderUI->openBinderButton); }));
     EXPECT_FALSE(binder->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlbumFlowTest, TheHintShowsForEachCardHidesOnAPressAndReturnsAfterAPause) {
+    Start([](SaveLoadManager& store) {
+        Own(store, 0, {1, 2, 3}, {2});
+        InAlbum(store);
+    });
+    auto* hint = world->ActiveScene().Find("Album Canvas")->Get<BinderTutorial>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return WaitingCard() != nullptr; }));
+    RunFrames(3);
+    EXPECT_TRUE(hint->IsShowing());
+
+    // Held down, the hint stays away and its pause does not run.
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, {40, 1000});
+    RunSeconds(3);
+    EXPECT_FALSE(hint->IsShowing());
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, {40, 1000});
+    RunSeconds(1.5f);
+    EXPECT_FALSE(hint->IsShowing());
+    RunSeconds(1);
+    EXPECT_TRUE(hint->IsShowing());
+
+    // Once the card has touched its sleeve the hint is done with it, however long the player waits.
+    PushWaitingCard();
+    RunSeconds(4);
+    EXPECT_FALSE(hint->IsShowing());
 }
 
 }  // namespace
