@@ -6,6 +6,7 @@
 #include "collection/save/collection_rules.h"
 #include "collection/views/card_preview_ui.h"
 #include "core/saves/sections/tournament_save.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_component.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
@@ -112,9 +113,7 @@ void AutoInclusionDeckUI::ReplaceAnimation() {
             OnCardReplaced.Raise();
         })
         .Append(Tweens::Scale(card, _cardsStartScale, cardsAnimTime / 2).Ease(Ease::OutBounce))
-        .AppendCallback([this] {
-            if (particles) particles->Play();
-        })
+        .AppendCallback([this] { PlayParticles(); })
         .Append(Tweens::Pivot(label, {0.1f, 0.5f}, showTime))
         .AppendInterval(cardsAnimTime)
         .Append(Tweens::Pivot(label, {1, 0.5f}, showTime))
@@ -133,6 +132,17 @@ void AutoInclusionDeckUI::RefuseAnimation() {
         .Join(Tweens::Fade(*uiCG, 0, cardsAnimTime))
         .AppendCallback([this] { Finish(); })
         .LinkTo(*this);
+}
+
+void AutoInclusionDeckUI::PlayParticles() {
+    if (!particles) return;
+    // The effect is drawn in the world: it bursts a little way in front of the camera, under the landed card.
+    if (Camera* camera = Camera::Main(); camera && _canvas) {
+        const glm::vec2 screen = glm::vec2(Screen::Size()) / 2.f + _oldCardShowPos * _canvas->ScaleFactor();
+        const Ray ray = camera->ScreenPointToRay(screen);
+        particles->GetObject().transform.SetPosition(ray.origin + glm::normalize(ray.direction) * 12.f);
+    }
+    particles->Restart();
 }
 
 void AutoInclusionDeckUI::Finish() {

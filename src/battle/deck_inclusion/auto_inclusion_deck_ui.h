@@ -54,6 +54,7 @@ private:
     void ReplaceAnimation();
     void RefuseAnimation();
     void ResetUI();
+    void PlayParticles();
     void Finish();
 
     static inline AutoInclusionDeckUI* _instance = nullptr;

@@ -17,12 +17,13 @@
 
 namespace {
 
-constexpr float GiftDistance = 100;
-constexpr float PreviewDistance = 35;
+// The overlay stands this far in front of the camera: near enough that the scene behind it does not cut through
+// its backdrop, and scaled so that it always fills the view as it does at `AuthoredViewHeight` units of height.
+constexpr float Distance = 20;
+constexpr float AuthoredViewHeight = 30;
+// The preview floats above the offer panel, by this share of the view's height.
+constexpr float PreviewLift = 0.14f;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
-
-/// The rotation whose forward is `forward` and whose up leans towards `up`.
-glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) { return glm::quatLookAtLH(glm::normalize(forward), up); }
 
 void PunchScale(Sequence& sequence, Transform& target, float amount, float duration, bool join) {
     Tween punch = Tweens::PunchScale(target, glm::vec3(amount), duration, 10, 1);
@@ -60,12 +61,15 @@ void PackRewardUI::ShowPackModel(CardPackData& pack) {
     }
 }
 
-void PackRewardUI::PlaceInFront(float distance) {
+void PackRewardUI::PlaceInFront(float lift) {
     Camera* camera = Camera::Main();
     if (!camera || !parent) return;
+    // Facing the camera, at the same share of its view whatever its field of view.
     const Transform& eye = camera->GetObject().transform;
-    parent->transform.SetPosition(eye.Position() + eye.Forward() * distance);
-    parent->transform.SetRotation(LookRotation(-eye.Forward(), eye.Up()));
+    const float viewHeight = 2 * Distance * std::tan(glm::radians(camera->fieldOfView) / 2);
+    parent->transform.SetPosition(eye.Position() + eye.Forward() * Distance + eye.Up() * (lift * viewHeight));
+    parent->transform.SetRotation(eye.Rotation());
+    parent->transform.SetLocalScale(glm::vec3(viewHeight / AuthoredViewHeight));
 }
 
 void PackRewardUI::GivePackReward(CardPackData& pack, const LocalizedString& title) {
@@ -82,7 +86,7 @@ void PackRewardUI::GivePackReward(CardPackData& pack, const LocalizedString& tit
 }
 
 void PackRewardUI::ResetUI() {
-    PlaceInFront(GiftDistance);
+    PlaceInFront(0);
     Transform& holder = movingTransform->transform;
     holder.SetLocalRotation(glm::quat(1, 0, 0, 0));
     holder.SetLocalScale(_movingTransformScale);
@@ -142,7 +146,7 @@ void PackRewardUI::ShowPreviewPack(CardPackData& pack) {
     if (_canvas) _canvas->SetEnabled(false);
     if (background) background->SetEnabled(false);
     GetObject().SetActive(true);
-    PlaceInFront(PreviewDistance);
+    PlaceInFront(PreviewLift);
     KillTweens();
     Transform& holder = movingTransform->transform;
     holder.SetLocalRotation(glm::quat(1, 0, 0, 0));

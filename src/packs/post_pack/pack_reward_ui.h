@@ -24,7 +24,7 @@ class Object;
 /// button only enters the pack opening. A scene singleton (`Instance`); inactive, with its canvas off, when created.
 class PackRewardUI : public Component {
 public:
-    /// Placed in front of the camera; holds the pack model and the overlay's canvas.
+    /// Placed in front of the camera, facing it; holds the pack model and, behind it, the overlay's world canvas.
     Ref<Object> parent;
     Ref<Image> background;
     Ref<LocalizedLabel> titleText;
@@ -50,7 +50,7 @@ protected:
 
 private:
     void ShowPackModel(CardPackData& pack);
-    void PlaceInFront(float distance);
+    void PlaceInFront(float lift);
     void ResetUI();
     void PlayShowAnimation();
     void StartIdleRotation();

@@ -52,6 +52,8 @@ void UnpackCardSpawner::RotateAnimation() {
     Sequence flight = Tweens::NewSequence();
     flight.Append(Tweens::Path(stack, {lift, rest.Position()}, 1.4f).Ease(Ease::OutSine));
     flight.Insert(0.4f, Tweens::Rotate(stack, rest.EulerAngles(), 0.9f).Ease(Ease::InOutSine));
+    // The cards grow out of the pack to their full size on the way.
+    flight.Join(Tweens::Scale(stack, rest.LocalScale(), 0.9f).Ease(Ease::InOutSine));
     flight.AppendCallback([this] {
         for (const Ref<UnpackedCard>& card : _unpackedCards)
             if (card && card->isHit && !card->isDuplicate)

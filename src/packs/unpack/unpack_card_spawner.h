@@ -20,7 +20,8 @@ class ExtraCardData;
 }  // namespace ExtraCards
 
 /// Spawns one pack's cards in a stack inside the pack (extra cards in front, then the cards in the order given) and,
-/// on the pack's drop event, flies the stack out to rest in front of the camera, laying each new hit face down. The
+/// on the pack's drop event, flies the stack out to rest in front of the camera at the placeholder's pose and scale
+/// (the placeholder stands unparented), laying each new hit face down. The
 /// cards live under one object that the reveal game destroys at its end; `Initialize` starts a new one.
 class UnpackCardSpawner : public Component {
 public:
