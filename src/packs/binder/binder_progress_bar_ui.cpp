@@ -56,6 +56,8 @@ void BinderProgressBarUI::OnBinderExit() {
 void BinderProgressBarUI::UpdateBar(bool gameEnd) {
     Binder* binder = Binder::Instance();
     if (!binder || !dynamic_cast<BinderState*>(GameStateManager::State())) return;
+    // The flips of a closing binder show pages under its cover: the bar stays away until it opens again.
+    if (!binder->IsOpen()) return;
     GetObject().SetActive(true);
 
     const CollectionRules rules = CollectionRules::Current();
