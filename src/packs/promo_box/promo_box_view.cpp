@@ -95,7 +95,9 @@ AnimationClip Clip(std::string name, float length, std::vector<CurveBinding> cur
 
 /// The box's three clips: the seam runs across the wrap from left to right; the two halves of the wrap peel away
 /// to the left; the lid lifts and tips back.
-std::shared_ptr<const AnimatorController> BoxController() {
+}  // namespace
+
+std::shared_ptr<const AnimatorController> PromoBoxAnimation() {
     auto controller = std::make_shared<AnimatorController>();
     controller->parameters = {{"OpenTime", AnimatorParameterType::Float, 0}};
     controller->clips = {
@@ -132,6 +134,8 @@ std::shared_ptr<const AnimatorController> BoxController() {
     controller->defaultState = "Cut Plastic";
     return controller;
 }
+
+namespace {
 
 CardPackItem& PackSlot(Object& model, const BoxKit& kit, int index) {
     Object& slot = model.AddChild("Pack Item " + std::to_string(index + 1));
@@ -170,7 +174,7 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     Object& model = root.AddChild("Promo Box Model");
     model.transform.SetLocalPosition({0, 0, 0});
     auto& graphic = model.Add<PromoBoxGraphic>();
-    auto& animator = model.Add<AnimatorComponent>(BoxController());
+    auto& animator = model.Add<AnimatorComponent>(PromoBoxAnimation());
     Object& bottom = model.AddChild("Bottom Box");
     MeshRenderer& body = Block(bottom, "Body", kit, kit.art, {0, 3.5f, 0}, {10, 7, 6});
     Block(bottom, "Inside", kit, kit.inside, {0, 7.02f, 0}, {9.4f, 0.04f, 5.4f}, false);
