@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "liveops/ads/rv_double_reward.h"
 #include "liveops/ads/rv_trophy_road_superpack.h"
+#include "ui/haptics/haptic_feedback_implementation.h"
 #include "ui/info/info_views.h"
 #include "ui/kit/layers.h"
 #include "ui/level/level_up_ui_view.h"
@@ -62,4 +63,5 @@ void BuildMainOverlays(Scene& scene) {
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
     BuildSoundPlayers(scene.CreateObject("Sound players"));
+    scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();
 }

@@ -302,6 +302,12 @@ void CollectionRules::RemovePackCards() {
     if (CardPackData* pack = Find(_save->currentPack)) OnPackCommitted.Raise(*pack);
 }
 
+void CollectionRules::RemovePackExtraCards() {
+    if (_save->currentPackExtraCards.empty()) return;
+    _save->currentPackExtraCards.clear();
+    _save->SetDirty();
+}
+
 void CollectionRules::SimulateUnpack(CardPackData* pack) {
     if (!pack) return;
     Log::Info("Simulate unpack {}", pack->AssetName());

@@ -134,6 +134,8 @@ public:
                                  std::vector<ExtraCards::Data::ExtraCardData*>& extraCards) const;
     /// Adds the decided cards to the collection, in order, and forgets them.
     void RemovePackCards();
+    /// Forgets the decided extra cards, in the frame that saves their effect, so a restart does not pay them again.
+    void RemovePackExtraCards();
     /// Decides and commits a pack at once.
     void SimulateUnpack(CardPackData* pack);
     /// Moves to the next pool (counter 0) when the owned hits open it.

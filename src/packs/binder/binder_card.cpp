@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr float LiftedBy = 0.03f;
+// A lifted card clears its neighbours' readable faces, which float 0.07 over their cards.
+constexpr float LiftedBy = 0.15f;
 constexpr float PlasticFade = 1;
 constexpr float SettleDelay = 0.5f;
 constexpr float ShowLift = 9.5f;
@@ -83,6 +84,8 @@ void BinderCard::StartSleeveGame(BinderSleeveSimulation& simulation) {
     _simulationEnd = false;
     _simulation = &simulation;
     simulation.OnCompleted.Add(this, &BinderCard::OnGameCompleted);
+    // Named while it waits, so that whoever looks at the screen can find the card to push.
+    graphic->name = "Sleeve Card";
     _sleeveGameCo = StartRoutine(SleeveGameUpdate());
 }
 
@@ -104,6 +107,7 @@ Routine BinderCard::SleeveGameUpdate() {
     }
     picture.SetLocalPosition(body.LocalPosition());
     picture.SetLocalRotation(body.LocalRotation());
+    graphic->name = "Graphic";
     CollectionRules::Current().RemoveNewCard(cardData);
     OnCardInserted(*cardData);
     co_await Wait::Seconds(SettleDelay);

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
@@ -66,13 +67,27 @@ void BinderTutorial::HideTutorial() {
     _showTutorial = false;
 }
 
+float BinderTutorial::TextAlpha() const {
+    const auto* group = tutorialText->GetObject().Get<CanvasGroup>();
+    return group ? group->alpha : tutorialText->color.a;
+}
+
+// Through the text's group when it has one, so that its outline fades with it.
+void BinderTutorial::SetTextAlpha(float alpha) {
+    if (!tutorialText) return;
+    if (auto* group = tutorialText->GetObject().Get<CanvasGroup>())
+        group->alpha = alpha;
+    else
+        tutorialText->SetAlpha(alpha);
+}
+
 void BinderTutorial::ShowText() {
     if (!tutorialText) return;
     _textTween.Kill();
     tutorialText->GetObject().SetActive(true);
-    Ref<Label> text = tutorialText;
-    _textTween = Tweens::Value(text->color.a, 1, TextFade, [text](float alpha) {
-                     if (text) text->SetAlpha(alpha);
+    Ref<BinderTutorial> self(this);
+    _textTween = Tweens::Value(TextAlpha(), 1, TextFade, [self](float alpha) {
+                     if (self) self->SetTextAlpha(alpha);
                  }).LinkTo(GetObject());
 }
 
@@ -80,9 +95,10 @@ void BinderTutorial::HideText() {
     if (!tutorialText) return;
     _textTween.Kill();
     Ref<Label> text = tutorialText;
-    _textTween = Tweens::Value(text->color.a, 0, TextFade,
-                               [text](float alpha) {
-                                   if (text) text->SetAlpha(alpha);
+    Ref<BinderTutorial> self(this);
+    _textTween = Tweens::Value(TextAlpha(), 0, TextFade,
+                               [self](float alpha) {
+                                   if (self) self->SetTextAlpha(alpha);
                                })
                      .Delay(TextFade)
                      .LinkTo(GetObject())

@@ -34,6 +34,8 @@ private:
     void OnSleeveGameEnd();
     void CardInserted();
     Routine Tap();
+    float TextAlpha() const;
+    void SetTextAlpha(float alpha);
 
     RoutineHandle _tutorialCo;
     bool _isClicking = false;
