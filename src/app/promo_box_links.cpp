@@ -2,6 +2,8 @@
 
 #include "collection/rewards/reward.h"
 #include "collection/save/collection_rules.h"
+#include "core/saves/save_load_manager.h"
+#include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
 #include "packs/promo_box/promo_box.h"
@@ -11,6 +13,11 @@
 
 void LinkPromoBox() {
     GameStateManager::links.promoBoxState = &typeid(PromoBoxState);
+    // A box in progress resumes from the saved phase; until another feature reads it, this one does.
+    if (!GameStateManager::links.savedGameLoopPhase)
+        GameStateManager::links.savedGameLoopPhase = [] {
+            return static_cast<int32_t>(SaveLoadManager::Instance().playerSave.GetGameLoopPhase());
+        };
     ShopState::links.setPromoBoxUnlocking = [](bool unlocking) {
         if (PromoBoxState* state = PromoBoxState::Instance()) state->IsUnlocking = unlocking;
     };
