@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "minigames/framework/minigames_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "ui/counters/home_top_bar.h"
@@ -64,6 +65,7 @@ void BuildMainScene(Scene& scene) {
     MakeRewardClaimUI(canvas, Kit::CanvasOrder::Screens + 20);
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
+    BuildMiniGames(scene, canvas);
     TabBarTool::BuildTabBar(canvas);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
