@@ -23,6 +23,7 @@
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
 #include "ui/transitions/settings_ui.h"
+#include "ui/tutorial/virtual_hand_view.h"
 
 void LinkHomeShop() {
     using UI::Popup::PopupRequestsHelper;
@@ -66,6 +67,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildVirtualHand(canvas);
     TabBarTool::BuildTabBar(canvas);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);

@@ -5,3 +5,4 @@
 // Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
 void AddPopupStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
+void AddMemoryStrategies(BotStrategies& strategies);
