@@ -10,6 +10,7 @@ const BotStrategies& AllBotStrategies() {
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddAlbumStrategies(all);
+        AddMemoryStrategies(all);
         return all;
     }();
     return strategies;

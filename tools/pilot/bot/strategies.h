@@ -8,3 +8,4 @@ void AddPostPackStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
+void AddMemoryStrategies(BotStrategies& strategies);
