@@ -190,6 +190,10 @@ ExtraCards::CompletedExtraCard& BuildExtraCard(Object& parent) {
         rim.properties.SetColor("_BaseColor", Theme::Ink);
         auto& writer = graphic.Add<CardMatPropSetter>();
         writer.renderers = {face};
+        // A bonus wears the silver frame, its picture in the frame's window.
+        if (auto frame = CardMaterials::TextureOf({"images/frames/frame_rare"}))
+            writer.TemplateTexture.SetValue(std::move(frame));
+        writer.FilterColor.SetValue(glm::vec4(1));
         auto& look = graphic.Add<ExtraCards::ExtraCardGraphic>();
         look.cardMatPropSetter = writer;
 
