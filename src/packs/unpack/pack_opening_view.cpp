@@ -243,7 +243,7 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     middle.isMiddleStage = true;
     cameras->transitions.push_back({.from = shopCamera->Get<VirtualCamera>(),
                                     .to = &pose,
-                                    .duration = 1.3f,
+                                    .duration = 1.f,
                                     .ease = Ease::InOutSine,
                                     .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}}});
     (void)root;
