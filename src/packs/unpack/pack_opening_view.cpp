@@ -190,6 +190,10 @@ ExtraCards::CompletedExtraCard& BuildExtraCard(Object& parent) {
         rim.properties.SetColor("_BaseColor", Theme::Ink);
         auto& writer = graphic.Add<CardMatPropSetter>();
         writer.renderers = {face};
+        // A bonus wears the silver frame, its picture in the frame's window.
+        if (auto frame = CardMaterials::TextureOf({"images/frames/frame_rare"}))
+            writer.TemplateTexture.SetValue(std::move(frame));
+        writer.FilterColor.SetValue(glm::vec4(1));
         auto& look = graphic.Add<ExtraCards::ExtraCardGraphic>();
         look.cardMatPropSetter = writer;
 
@@ -239,7 +243,7 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     middle.isMiddleStage = true;
     cameras->transitions.push_back({.from = shopCamera->Get<VirtualCamera>(),
                                     .to = &pose,
-                                    .duration = 1.3f,
+                                    .duration = 1.f,
                                     .ease = Ease::InOutSine,
                                     .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}}});
     (void)root;
