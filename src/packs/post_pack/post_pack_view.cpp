@@ -112,7 +112,7 @@ void BuildNextPackOffer(Scene& scene) {
 
     // The buy and the video button share one place: only one of them shows.
     Button& buy = MakeButton(body, "BuyNextPackButton", {.colour = ButtonColour::Confirm, .size = {520, 190}},
-                             Anchor::Centre, {0, -40});
+                             Anchor::Centre, {0, -20});
     Object& buyFace = *buy.GetObject().Find("Face");
     IconImage(buyFace, Icon::Coin, Anchor::Centre, 84, {-80, 8});
     Label& price = DisplayText(buyFace, "Price", "", Theme::Text::Button, Anchor::Centre, {220, 150}, {50, 8});
