@@ -7,6 +7,7 @@ const BotStrategies& AllBotStrategies() {
         BotStrategies all;
         AddPopupStrategies(all);
         AddShopStrategies(all);
+        AddPromoBoxStrategies(all);
         AddAlbumStrategies(all);
         return all;
     }();

@@ -6,3 +6,4 @@
 void AddPopupStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
+void AddPromoBoxStrategies(BotStrategies& strategies);
