@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
+#include "liveops/rating/app_rating_view.h"
 #include "packs/collections/collections_view.h"
 #include "packs/promo_box/promo_box.h"
 #include "packs/promo_box/promo_box_camera.h"
@@ -102,24 +103,24 @@ std::shared_ptr<const AnimatorController> PromoBoxAnimation() {
     controller->parameters = {{"OpenTime", AnimatorParameterType::Float, 0}};
     controller->clips = {
         Clip("Cut Plastic", 1,
-             {{"Plastic/Seam", "localScale.x", Curve::Linear(0, 0.01f, 1, 10.6f)},
-              {"Plastic/Seam", "localPosition.x", Curve::Linear(0, -5.3f, 1, 0)},
-              {"Plastic/Blade", "localPosition.x", Curve::Linear(0, -5.6f, 1, 5.6f)},
-              {"Plastic/Blade", "active", Curve::Linear(0, 1, 1, 1)},
-              {"Plastic/Upper", "localPosition.y", Curve::Constant(0)},
-              {"Plastic/Upper", "localPosition.x", Curve::Constant(0)},
-              {"Plastic/Upper", "localEulerAngles.z", Curve::Constant(0)},
-              {"Plastic/Lower", "localPosition.x", Curve::Constant(0)},
-              {"Plastic/Lower", "localPosition.y", Curve::Constant(0)},
+             {{"Plastic/Plastic Seam", "localScale.x", Curve::Linear(0, 0.01f, 1, 10.6f)},
+              {"Plastic/Plastic Seam", "localPosition.x", Curve::Linear(0, -5.3f, 1, 0)},
+              {"Plastic/Plastic Blade", "localPosition.x", Curve::Linear(0, -5.6f, 1, 5.6f)},
+              {"Plastic/Plastic Blade", "active", Curve::Linear(0, 1, 1, 1)},
+              {"Plastic/Plastic Upper", "localPosition.y", Curve::Constant(0)},
+              {"Plastic/Plastic Upper", "localPosition.x", Curve::Constant(0)},
+              {"Plastic/Plastic Upper", "localEulerAngles.z", Curve::Constant(0)},
+              {"Plastic/Plastic Lower", "localPosition.x", Curve::Constant(0)},
+              {"Plastic/Plastic Lower", "localPosition.y", Curve::Constant(0)},
               {"Plastic", "active", Curve::Constant(1)}}),
         Clip("Remove Plastic", 1,
-             {{"Plastic/Blade", "active", Curve::Constant(0)},
-              {"Plastic/Seam", "localScale.x", Curve::Linear(0, 10.6f, 0.3f, 0.01f)},
-              {"Plastic/Upper", "localPosition.y", Curve::EaseInOut(0, 0, 1, 7)},
-              {"Plastic/Upper", "localPosition.x", Curve::EaseInOut(0, 0, 1, -16)},
-              {"Plastic/Upper", "localEulerAngles.z", Curve::EaseInOut(0, 0, 1, 28)},
-              {"Plastic/Lower", "localPosition.x", Curve::EaseInOut(0.1f, 0, 1, -18)},
-              {"Plastic/Lower", "localPosition.y", Curve::EaseInOut(0.1f, 0, 1, -1)},
+             {{"Plastic/Plastic Blade", "active", Curve::Constant(0)},
+              {"Plastic/Plastic Seam", "localScale.x", Curve::Linear(0, 10.6f, 0.3f, 0.01f)},
+              {"Plastic/Plastic Upper", "localPosition.y", Curve::EaseInOut(0, 0, 1, 7)},
+              {"Plastic/Plastic Upper", "localPosition.x", Curve::EaseInOut(0, 0, 1, -16)},
+              {"Plastic/Plastic Upper", "localEulerAngles.z", Curve::EaseInOut(0, 0, 1, 28)},
+              {"Plastic/Plastic Lower", "localPosition.x", Curve::EaseInOut(0.1f, 0, 1, -18)},
+              {"Plastic/Plastic Lower", "localPosition.y", Curve::EaseInOut(0.1f, 0, 1, -1)},
               {"Plastic", "active", Curve::Linear(0, 1, 0.99f, 1)}}),
         Clip("Open Box", 0.8f,
              {{"Top Box", "localPosition.y", Curve::EaseInOut(0, 0, 0.8f, 6)},
@@ -184,12 +185,12 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     Block(top, "Rim", kit, kit.lid, {0, 7.3f, 0}, {10.56f, 0.7f, 6.56f});
     Block(top, "Band", kit, kit.trim, {0, 7.3f, -3.3f}, {10.6f, 0.22f, 0.05f}, false);
     Object& plastic = model.AddChild("Plastic");
-    Object& upper = plastic.AddChild("Upper");
+    Object& upper = plastic.AddChild("Plastic Upper");
     Block(upper, "Wrap", kit, kit.plastic, {0, 6.6f, 0}, {10.9f, 3.4f, 6.9f}, false);
-    Object& lower = plastic.AddChild("Lower");
+    Object& lower = plastic.AddChild("Plastic Lower");
     Block(lower, "Wrap", kit, kit.plastic, {0, 2.45f, 0}, {10.9f, 4.9f, 6.9f}, false);
-    Block(plastic, "Seam", kit, kit.seam, {-5.3f, 4.9f, -3.5f}, {0.01f, 0.12f, 0.05f}, false);
-    Block(plastic, "Blade", kit, kit.trim, {-5.6f, 4.9f, -3.7f}, {0.9f, 0.5f, 0.3f});
+    Block(plastic, "Plastic Seam", kit, kit.seam, {-5.3f, 4.9f, -3.5f}, {0.01f, 0.12f, 0.05f}, false);
+    Block(plastic, "Plastic Blade", kit, kit.trim, {-5.6f, 4.9f, -3.7f}, {0.9f, 0.5f, 0.3f});
 
     graphic.BottomBox = &bottom;
     graphic.TopBox = &top;
@@ -253,5 +254,6 @@ void BuildPromoBoxArea(Scene& scene) {
     state.TopBoxPlaceholder = &Mark(root, "Top Box Place", shelf.topBoxPlace, {0, 24, -8});
 
     BuildPromoBoxTutorial(scene);
+    BuildAppRatingPopup(scene);
     BuildCollectionsScreen(scene);
 }

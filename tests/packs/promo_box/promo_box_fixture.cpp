@@ -132,7 +132,8 @@ void PromoBoxTest::Open(const std::function<void(SaveLoadManager&)>& prepare) {
         graphic.BottomBox = &model.AddChild("Bottom Box");
         graphic.TopBox = &model.AddChild("Top Box");
         Object& plastic = model.AddChild("Plastic");
-        for (const char* part : {"Upper", "Lower", "Seam", "Blade"}) plastic.AddChild(part);
+        for (const char* part : {"Plastic Upper", "Plastic Lower", "Plastic Seam", "Plastic Blade"})
+            plastic.AddChild(part);
         graphic.Plastic = &plastic;
         box = &model.Add<PromoBox>();
         box->graphic = &graphic;

@@ -144,6 +144,11 @@ TEST_F(PromoBoxTest, APackFliesOutToItsOpeningAndItsCommitFinishesTheItemOnce) {
     EXPECT_TRUE(Record().packs.empty());
     EXPECT_EQ(Record().singleCards.size(), 3u);
     EXPECT_EQ(collection.currentSingleCard.g, "card-C1");
+
+    // Back in the box, the next hand-back finishes the next item.
+    GameStateManager::SetState<PromoBoxState>(true);
+    state->CurrentItemCompleted();
+    EXPECT_EQ(Record().singleCards.size(), 2u);
 }
 
 TEST_F(PromoBoxTest, AContentPhaseWithNothingLeftEndsTheBoxAndLeavesForTheAlbum) {

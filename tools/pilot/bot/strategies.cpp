@@ -9,6 +9,7 @@ const BotStrategies& AllBotStrategies() {
         AddPostPackStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
+        AddPromoBoxStrategies(all);
         AddAlbumStrategies(all);
         AddMemoryStrategies(all);
         return all;

@@ -9,3 +9,4 @@ void AddShopStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
+void AddPromoBoxStrategies(BotStrategies& strategies);
