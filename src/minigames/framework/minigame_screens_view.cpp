@@ -58,8 +58,9 @@ GameUI& BuildHud(Object& parent, int sortingOrder) {
     Object& root = Screen(parent, "MiniGame HUD", sortingOrder);
     SpriteImage(root, "Band", "top_bar", Anchor::StretchTop, {0, TopBarHeight}).raycastTarget = true;
     auto& hud = root.Add<GameUI>();
+    // The counter stays awake beside the HUD, so coins reach it whenever they fly; it fades in for a level.
     if (const Currency* money = CurrencyManager::GetCurrency<Money>())
-        hud.moneyCounter = &MakeCurrencyUI(root, *money, false, Anchor::TopLeft, 256, {40, Row}, sortingOrder + 1);
+        hud.moneyCounter = &MakeCurrencyUI(parent, *money, false, Anchor::TopLeft, 256, {40, Row}, sortingOrder + 1);
     Label& level = DisplayText(root, "Level Text", "", Theme::Text::Title, Anchor::TopRight, {520, 120}, {-40, -30});
     Label::Style right = level.GetStyle();
     right.horizontal = HorizontalAlignment::Right;

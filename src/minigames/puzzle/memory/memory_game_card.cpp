@@ -22,7 +22,7 @@ void MemoryGameCard::Awake() {
     if (!view) view = GetObject().GetInChildren<CompletedCard>(true);
 }
 
-Object& MemoryGameCard::Graphic() const { return view->GetObject(); }
+Object& MemoryGameCard::Graphic() const { return view ? view->GetObject() : Turn().GetObject(); }
 
 Transform& MemoryGameCard::Turn() const { return turn ? turn->transform : GetTransform(); }
 
