@@ -2,6 +2,7 @@
 
 #include "collection/currencies/currency_manager.h"
 #include "core/services/audio/audio_data.h"
+#include "core/services/timing/interruption_manager.h"
 #include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -64,6 +65,7 @@ void BuildMainOverlays(Scene& scene) {
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
     BuildVirtualHand(canvas);
+    scene.CreateObject("Interruptions").Add<InterruptionManager>();
     BuildSoundPlayers(scene.CreateObject("Sound players"));
     scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();
 }
