@@ -296,7 +296,6 @@ void UnpackRevealGame::Commit(int commonDuplicates) {
     rules.Player().SetDirty();
     if (commonDuplicates > 0) CurrencyManager::ModifyCurrency<Money>(commonDuplicates, true);
     rules.RemovePackCards();
-    PostUnpackFlowHandler::OnPackCommitted();
     SetEnabled(false);
     const bool levelUp = PlayerLevelManager::AddExperience(UnpackState::ExperienceObtained(),
                                                            [](bool) { PostUnpackFlowHandler::EndGame(); });
