@@ -22,7 +22,6 @@
 #include "ui/sound/transition_ui_audio_player.h"
 #include "ui/transitions/input_blocker_ui.h"
 #include "ui/transitions/transition_ui_view.h"
-#include "ui/tutorial/virtual_hand_view.h"
 
 namespace {
 
@@ -65,7 +64,6 @@ void BuildMainOverlays(Scene& scene) {
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
     // The hint hand that every screen's tutorial shares; built last, so it is the one they find.
-    BuildVirtualHand(canvas);
     scene.CreateObject("Interruptions").Add<InterruptionManager>();
     BuildSoundPlayers(scene.CreateObject("Sound players"));
     scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();
