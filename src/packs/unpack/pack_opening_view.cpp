@@ -242,12 +242,15 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     close.Get<Camera>()->fieldOfView = 40;
     auto& middle = close.Add<VirtualCamera>();
     middle.isMiddleStage = true;
+    // Then it arcs up and over after the pack, which rises out of its box before it comes down in front.
+    Object& arc = root.AddChild("Flight Arc");
+    arc.transform.SetPosition({150, 34, -44});
     cameras->transitions.push_back({.from = shopCamera->Get<VirtualCamera>(),
                                     .to = &pose,
                                     .duration = 1.f,
                                     .ease = Ease::InOutSine,
-                                    .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}}});
-    (void)root;
+                                    .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}},
+                                    .midPoint = &arc});
 }
 
 /// The best rarity's ribbon across the top while the pack waits: its badge, its name and its chance.
