@@ -94,7 +94,7 @@ void BuildPackReward(Scene& scene) {
     reward.background = dim;
     Label& title = DisplayText(canvas, "Title", "", Theme::Text::Hero, Anchor::Centre, {1000, 260}, {0, 860});
     reward.titleText = title.GetObject().Add<LocalizedLabel>();
-    Button& open = PrimaryButton(canvas, "OpenGiftButton", "", Anchor::Centre, {0, -860});
+    Button& open = PrimaryButton(canvas, "OpenGiftButton", "Open", Anchor::Centre, {0, -860});
     if (Label* caption = CaptionOf(open)) Localized(*caption, "gift.open");
     reward.openButton = open.GetObject().Add<CanvasGroup>();
     open.OnClick.Add(&reward, &PackRewardUI::OnOpenButtonClicked);
@@ -112,17 +112,19 @@ void BuildNextPackOffer(Scene& scene) {
 
     // The buy and the video button share one place: only one of them shows.
     Button& buy = MakeButton(body, "BuyNextPackButton", {.colour = ButtonColour::Confirm, .size = {520, 190}},
-                             Anchor::Centre, {0, -20});
+                             Anchor::Centre, {0, -50});
     Object& buyFace = *buy.GetObject().Find("Face");
     IconImage(buyFace, Icon::Coin, Anchor::Centre, 84, {-80, 8});
     Label& price = DisplayText(buyFace, "Price", "", Theme::Text::Button, Anchor::Centre, {220, 150}, {50, 8});
     Button& video = MakeButton(body, "FreePackButton", {.colour = ButtonColour::Ribbon, .size = {520, 190}},
-                               Anchor::Centre, {0, -20});
+                               Anchor::Centre, {0, -50});
     Object& videoFace = *video.GetObject().Find("Face");
     IconImage(videoFace, Icon::Video, Anchor::Centre, 84, {-130, 8});
     Localized(DisplayText(videoFace, "Free", "", Theme::Text::Button, Anchor::Centre, {300, 150}, {40, 8}),
               "nextPack.free");
-    Button& next = UtilityButton(body, "NextButton", "", Anchor::Bottom, {0, 10});
+    Button& next =
+        MakeButton(body, "NextButton", {.colour = ButtonColour::Utility, .label = "Next", .size = {320, 130}},
+                   Anchor::Bottom, {0, 10});
     if (Label* caption = CaptionOf(next)) Localized(*caption, "nextPack.next");
 
     auto& panel = offer.Add<GetNextPackUI>();
