@@ -92,9 +92,15 @@ void BuildPackReward(Scene& scene) {
     Image& dim = Kit::Fill(canvas, "Background", Theme::Dim, Anchor::Centre, Canvas::ReferenceResolution * 3.f);
     dim.raycastTarget = true;
     reward.background = dim;
-    Label& title = DisplayText(canvas, "Title", "", Theme::Text::Hero, Anchor::Centre, {1000, 260}, {0, 860});
+
+    // The words and the button go on the screen, clear of the pack in the middle.
+    Object& overlay = scene.CreateObject("Gift Overlay");
+    auto& overlayCanvas = overlay.Add<Canvas>();
+    overlayCanvas.sortingOrder = CanvasOrder::Screens + 50;
+    reward.overlayCanvas = overlayCanvas;
+    Label& title = DisplayText(overlay, "Title", "", Theme::Text::Hero, Anchor::Centre, {1000, 260}, {0, 700});
     reward.titleText = title.GetObject().Add<LocalizedLabel>();
-    Button& open = PrimaryButton(canvas, "OpenGiftButton", "Open", Anchor::Centre, {0, -860});
+    Button& open = PrimaryButton(overlay, "OpenGiftButton", "Open", Anchor::Centre, {0, -700});
     if (Label* caption = CaptionOf(open)) Localized(*caption, "gift.open");
     reward.openButton = open.GetObject().Add<CanvasGroup>();
     open.OnClick.Add(&reward, &PackRewardUI::OnOpenButtonClicked);
