@@ -5,10 +5,8 @@
 #include "core/states/game_state_manager.h"
 #include "packs/post_pack/post_unpack_flow_handler.h"
 #include "packs/single_card/single_card_unpack_state.h"
-#include "packs/unpack/unpack_reveal_game.h"
 
 void LinkPostPackFlow() {
-    UnpackRevealGame::links.endGame = [] { PostUnpackFlowHandler::EndGame(); };
     GameStateManager::links.singleCardUnpackState = &typeid(SingleCardUnpackState);
     GameStateManager::links.goToNextState = [] { PostUnpackFlowHandler::GoToNextState(); };
     GameStateManager::links.savedGameLoopPhase = [] {

@@ -12,6 +12,7 @@ import tempfile
 from pathlib import Path
 
 SEED = "20261229"
+SAVES = Path(__file__).resolve().parent.parent / "scenarios" / "saves"
 
 # The stretch of play each sweep covers: the commands before it, the commands through it, and what to compare once
 # the game has got through it. `resume` plays on from wherever a restarted game stands, by the saved phase.
@@ -24,6 +25,19 @@ SWEEPS = {
         "compare": [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"),
                     ("PlayerData.dat", "/currenciesDict"), ("PlayerData.dat", "/experience")],
     },
+    # A restart in the album with the last card of page 1 to sleeve: pushing it in completes the page, whose pack
+    # gift must be there after a kill at any frame, once.
+    "page-gift": {
+        "options": ["--prepared-save", f"PlayerData.dat={SAVES / 'album_player.json'}",
+                    "--prepared-save", f"CollectionData.dat={SAVES / 'album_gift_collection.json'}"],
+        "before": ["until log StartSleeveGame", "wait 0.8"],
+        "through": ["drag 0.82 0.6 0.82 0.3 0.5", "until log ShowReward1", "wait 0.2"],
+        # Killed before the card settled, the album comes back with the card still waiting.
+        "resume": {2: ["until log StartSleeveGame", "wait 0.8", "drag 0.82 0.6 0.82 0.3 0.5", "until log ShowReward1",
+                       "wait 0.2"]},
+        "compare": [("CollectionData.dat", "/newCards"), ("CollectionData.dat", "/currentPack"),
+                    ("PlayerData.dat", "/gameLoopPhase")],
+    },
 }
 
 
@@ -31,8 +45,8 @@ class Pilot:
     """One pilot process driven line by line: a command that prints nothing is followed by `stats`, whose one line
     tells that the command is done."""
 
-    def __init__(self, pilot, data, kill_at=None):
-        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=warning"]
+    def __init__(self, pilot, data, kill_at=None, options=()):
+        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=warning", *options]
         if kill_at is not None:
             command += ["--kill-at-frame", str(kill_at)]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
@@ -66,7 +80,7 @@ def values(pilot, sweep):
 
 
 def reference(pilot_path, folder, sweep):
-    pilot = Pilot(pilot_path, folder / "reference")
+    pilot = Pilot(pilot_path, folder / "reference", options=sweep.get("options", ()))
     for line in sweep["before"]:
         pilot.run(line)
     start = pilot.frame
@@ -79,7 +93,7 @@ def reference(pilot_path, folder, sweep):
 
 
 def killed_and_resumed(pilot_path, data, kill_at, sweep):
-    pilot = Pilot(pilot_path, data, kill_at)
+    pilot = Pilot(pilot_path, data, kill_at, sweep.get("options", ()))
     for line in sweep["before"] + sweep["through"]:
         if pilot.run(line) is None:
             break

@@ -8,7 +8,10 @@ const BotStrategies& AllBotStrategies() {
         AddPopupStrategies(all);
         AddPostPackStrategies(all);
         AddShopStrategies(all);
+        AddUnpackStrategies(all);
+        AddPromoBoxStrategies(all);
         AddAlbumStrategies(all);
+        AddMemoryStrategies(all);
         return all;
     }();
     return strategies;

@@ -6,4 +6,7 @@
 void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
+void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
+void AddMemoryStrategies(BotStrategies& strategies);
+void AddPromoBoxStrategies(BotStrategies& strategies);
