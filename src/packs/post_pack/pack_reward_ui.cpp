@@ -22,7 +22,7 @@ namespace {
 constexpr float Distance = 20;
 constexpr float AuthoredViewHeight = 30;
 // The preview floats above the offer panel, by this share of the view's height.
-constexpr float PreviewLift = 0.14f;
+constexpr float PreviewLift = 0.17f;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
 void PunchScale(Sequence& sequence, Transform& target, float amount, float duration, bool join) {
