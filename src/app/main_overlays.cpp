@@ -21,6 +21,7 @@
 #include "ui/sound/transition_ui_audio_player.h"
 #include "ui/transitions/input_blocker_ui.h"
 #include "ui/transitions/transition_ui_view.h"
+#include "ui/tutorial/virtual_hand_view.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void BuildMainOverlays(Scene& scene) {
     MakePackInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
+    BuildVirtualHand(canvas);
     BuildSoundPlayers(scene.CreateObject("Sound players"));
     scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();
 }
