@@ -63,6 +63,7 @@ void BuildMainOverlays(Scene& scene) {
     MakePackInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
+    // The hint hand that every screen's tutorial shares; built last, so it is the one they find.
     BuildVirtualHand(canvas);
     BuildSoundPlayers(scene.CreateObject("Sound players"));
     scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();

@@ -74,6 +74,8 @@ PromoBoxState::SaveData& PromoBoxState::Save() const { return CollectionRules::C
 
 void PromoBoxState::Init() {
     GameState::Init();
+    // Back in the box: whatever acknowledged the last commit has had its turn.
+    _packFinishedAtCommit = false;
     GetObject().SetActive(true);
     _promoBoxData = Save().currentPromoBox.Value();
     if (CollectionShelfState* shelf = CollectionShelfState::Instance(); shelf && _promoBoxData && _promoBoxData->set)

@@ -18,13 +18,10 @@
 #include "ui/tutorial/virtual_hand.h"
 #include "ui/tutorial/virtual_hand_view.h"
 
+// Listening from waking on: the saved phase may resume before the first frame's starts.
 void PromoBoxTutorialUI::Awake() {
     _canvas = GetObject().Get<Canvas>();
     if (_canvas) _canvas->SetEnabled(false);
-}
-
-void PromoBoxTutorialUI::Start() {
-    _vh = VirtualHand::Instance();
     PromoBoxState::OnPhaseEnter.Add(this, &PromoBoxTutorialUI::OnPromoBoxPhaseChanged);
     PromoBoxState::OnLastPhaseExit.Add(this, &PromoBoxTutorialUI::StopTutorialUI);
     if (CollectionShelfState* shelf = CollectionShelfState::Instance())
@@ -52,6 +49,7 @@ void PromoBoxTutorialUI::Show(const LocalizedString& text) {
 
 void PromoBoxTutorialUI::OnPromoBoxPhaseChanged(PromoBoxPhase* phase) {
     if (!leftDrag || !rightDrag) return;
+    if (!_vh) _vh = VirtualHand::Instance();
     if (dynamic_cast<CutPlasticPhase*>(phase)) {
         Show(swipeToCutString);
         _loop = StartRoutine(SwipeCoFromTo(ScreenOf(*leftDrag), ScreenOf(*rightDrag)));
@@ -63,6 +61,7 @@ void PromoBoxTutorialUI::OnPromoBoxPhaseChanged(PromoBoxPhase* phase) {
 
 void PromoBoxTutorialUI::OnCollectionShelfStateEnter() {
     if (GameStateManager::LastState() != PromoBoxState::Instance() || !tapRect) return;
+    if (!_vh) _vh = VirtualHand::Instance();
     Show(tapToPlaceString);
     _loop = StartRoutine(TapCo());
 }
@@ -98,11 +97,16 @@ void BuildPromoBoxTutorial(Scene& scene) {
     auto& canvas = root.Add<Canvas>();
     canvas.sortingOrder = CanvasOrder::Screens + 5;
     auto& hint = root.Add<PromoBoxTutorialUI>();
-    Object& banner = Panel(root, "Hint Banner", Anchor::Bottom, {900, 200}, {0, 520});
+    Object& banner = Panel(root, "Hint Banner", Anchor::Bottom, {900, 200}, {0, 380});
     Label& text = DisplayText(banner, "Hint", "", Theme::Text::Title, Anchor::Centre, {840, 170});
     hint.messageTxt = &text.GetObject().Add<LocalizedLabel>();
-    hint.leftDrag = &Kit::Rect(root, "Left Drag", Anchor::Centre, {10, 10}, {-300, -350});
-    hint.rightDrag = &Kit::Rect(root, "Right Drag", Anchor::Centre, {10, 10}, {300, -350});
+    hint.leftDrag = &Kit::Rect(root, "Left Drag", Anchor::Centre, {10, 10}, {-300, -160});
+    hint.rightDrag = &Kit::Rect(root, "Right Drag", Anchor::Centre, {10, 10}, {300, -160});
     hint.tapRect = &Kit::Rect(root, "Tap", Anchor::Centre, {10, 10}, {0, 150});
-    BuildVirtualHand(root);
+    // The hand lives on a canvas of its own, always drawn and hidden by itself, since any hint may borrow it.
+    if (!VirtualHand::Instance()) {
+        Object& hand = scene.CreateObject("Hint Hand");
+        hand.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 6;
+        BuildVirtualHand(hand);
+    }
 }

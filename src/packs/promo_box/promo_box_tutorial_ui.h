@@ -30,7 +30,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnPromoBoxPhaseChanged(PromoBoxPhase* phase);

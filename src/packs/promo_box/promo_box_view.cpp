@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
+#include "liveops/rating/app_rating_view.h"
 #include "packs/collections/collections_view.h"
 #include "packs/promo_box/promo_box.h"
 #include "packs/promo_box/promo_box_camera.h"
@@ -53,6 +54,7 @@ struct BoxKit {
     std::shared_ptr<const Mesh> pack = std::make_shared<Mesh>(MeshBuilder::Pack());
     std::shared_ptr<Material> art = Lit(Kit::Theme::White, 0.35f);
     std::shared_ptr<Material> trim = Lit(Kit::Theme::Gold, 0.7f);
+    std::shared_ptr<Material> lid = Lit(Kit::Theme::Ribbon, 0.45f);
     std::shared_ptr<Material> inside = Lit(Hex(0x2B1238), 0.1f);
     std::shared_ptr<Material> plastic = Clear(Hex(0xE8F6FF, 0.28f));
     std::shared_ptr<Material> seam = Lit(Hex(0xFFFFFF), 0, "standard:UNLIT");
@@ -94,34 +96,36 @@ AnimationClip Clip(std::string name, float length, std::vector<CurveBinding> cur
 
 /// The box's three clips: the seam runs across the wrap from left to right; the two halves of the wrap peel away
 /// to the left; the lid lifts and tips back.
-std::shared_ptr<const AnimatorController> BoxController() {
+}  // namespace
+
+std::shared_ptr<const AnimatorController> PromoBoxAnimation() {
     auto controller = std::make_shared<AnimatorController>();
     controller->parameters = {{"OpenTime", AnimatorParameterType::Float, 0}};
     controller->clips = {
         Clip("Cut Plastic", 1,
-             {{"Plastic/Seam", "localScale.x", Curve::Linear(0, 0.01f, 1, 10.6f)},
-              {"Plastic/Seam", "localPosition.x", Curve::Linear(0, -5.3f, 1, 0)},
-              {"Plastic/Blade", "localPosition.x", Curve::Linear(0, -5.6f, 1, 5.6f)},
-              {"Plastic/Blade", "active", Curve::Linear(0, 1, 1, 1)},
-              {"Plastic/Upper", "localPosition.y", Curve::Constant(0)},
-              {"Plastic/Upper", "localPosition.x", Curve::Constant(0)},
-              {"Plastic/Upper", "localEulerAngles.z", Curve::Constant(0)},
-              {"Plastic/Lower", "localPosition.x", Curve::Constant(0)},
-              {"Plastic/Lower", "localPosition.y", Curve::Constant(0)},
+             {{"Plastic/Plastic Seam", "localScale.x", Curve::Linear(0, 0.01f, 1, 10.6f)},
+              {"Plastic/Plastic Seam", "localPosition.x", Curve::Linear(0, -5.3f, 1, 0)},
+              {"Plastic/Plastic Blade", "localPosition.x", Curve::Linear(0, -5.6f, 1, 5.6f)},
+              {"Plastic/Plastic Blade", "active", Curve::Linear(0, 1, 1, 1)},
+              {"Plastic/Plastic Upper", "localPosition.y", Curve::Constant(0)},
+              {"Plastic/Plastic Upper", "localPosition.x", Curve::Constant(0)},
+              {"Plastic/Plastic Upper", "localEulerAngles.z", Curve::Constant(0)},
+              {"Plastic/Plastic Lower", "localPosition.x", Curve::Constant(0)},
+              {"Plastic/Plastic Lower", "localPosition.y", Curve::Constant(0)},
               {"Plastic", "active", Curve::Constant(1)}}),
         Clip("Remove Plastic", 1,
-             {{"Plastic/Blade", "active", Curve::Constant(0)},
-              {"Plastic/Seam", "localScale.x", Curve::Linear(0, 10.6f, 0.3f, 0.01f)},
-              {"Plastic/Upper", "localPosition.y", Curve::EaseInOut(0, 0, 1, 7)},
-              {"Plastic/Upper", "localPosition.x", Curve::EaseInOut(0, 0, 1, -16)},
-              {"Plastic/Upper", "localEulerAngles.z", Curve::EaseInOut(0, 0, 1, 28)},
-              {"Plastic/Lower", "localPosition.x", Curve::EaseInOut(0.1f, 0, 1, -18)},
-              {"Plastic/Lower", "localPosition.y", Curve::EaseInOut(0.1f, 0, 1, -1)},
+             {{"Plastic/Plastic Blade", "active", Curve::Constant(0)},
+              {"Plastic/Plastic Seam", "localScale.x", Curve::Linear(0, 10.6f, 0.3f, 0.01f)},
+              {"Plastic/Plastic Upper", "localPosition.y", Curve::EaseInOut(0, 0, 1, 7)},
+              {"Plastic/Plastic Upper", "localPosition.x", Curve::EaseInOut(0, 0, 1, -16)},
+              {"Plastic/Plastic Upper", "localEulerAngles.z", Curve::EaseInOut(0, 0, 1, 28)},
+              {"Plastic/Plastic Lower", "localPosition.x", Curve::EaseInOut(0.1f, 0, 1, -18)},
+              {"Plastic/Plastic Lower", "localPosition.y", Curve::EaseInOut(0.1f, 0, 1, -1)},
               {"Plastic", "active", Curve::Linear(0, 1, 0.99f, 1)}}),
         Clip("Open Box", 0.8f,
              {{"Top Box", "localPosition.y", Curve::EaseInOut(0, 0, 0.8f, 6)},
-              {"Top Box", "localPosition.z", Curve::EaseInOut(0, 0, 0.8f, 5)},
-              {"Top Box", "localEulerAngles.x", Curve::EaseInOut(0, 0, 0.8f, -40)}}),
+              {"Top Box", "localPosition.z", Curve::EaseInOut(0, 0, 0.8f, -3.5f)},
+              {"Top Box", "localEulerAngles.x", Curve::EaseInOut(0, 0, 0.8f, 80)}}),
     };
     // The last key of "Remove Plastic" drops the wrap once it is off.
     controller->clips[1].curves.back().curve.keys.push_back({1, 0, 0, 0});
@@ -132,9 +136,11 @@ std::shared_ptr<const AnimatorController> BoxController() {
     return controller;
 }
 
+namespace {
+
 CardPackItem& PackSlot(Object& model, const BoxKit& kit, int index) {
     Object& slot = model.AddChild("Pack Item " + std::to_string(index + 1));
-    slot.transform.SetLocalPosition({-2.6f + index * 2.2f, 4.6f, 0.8f - index * 0.9f});
+    slot.transform.SetLocalPosition({-2.6f + index * 2.2f, 5.6f, 0.8f - index * 0.9f});
     slot.transform.SetLocalEulerAngles({-6, 0, index ? 6.f : -6.f});
     slot.transform.SetLocalScale(glm::vec3(0.5f));
     auto& graphic = slot.Add<CardPackGraphic>();
@@ -156,7 +162,7 @@ CardPackItem& PackSlot(Object& model, const BoxKit& kit, int index) {
 
 SingleCardItem& CardSlot(Object& model, int index) {
     Object& slot = model.AddChild("Card Item " + std::to_string(index + 1));
-    slot.transform.SetLocalPosition({1.6f + index * 1.1f, 4.4f, 1.6f - index * 0.7f});
+    slot.transform.SetLocalPosition({1.6f + index * 1.1f, 5.8f, 1.6f - index * 0.7f});
     slot.transform.SetLocalEulerAngles({-4, 0, 4.f - index * 5.f});
     slot.transform.SetLocalScale(glm::vec3(0.55f));
     CardViews::BuildCompletedCard(slot);
@@ -169,21 +175,22 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     Object& model = root.AddChild("Promo Box Model");
     model.transform.SetLocalPosition({0, 0, 0});
     auto& graphic = model.Add<PromoBoxGraphic>();
-    auto& animator = model.Add<AnimatorComponent>(BoxController());
+    auto& animator = model.Add<AnimatorComponent>(PromoBoxAnimation());
     Object& bottom = model.AddChild("Bottom Box");
     MeshRenderer& body = Block(bottom, "Body", kit, kit.art, {0, 3.5f, 0}, {10, 7, 6});
-    Block(bottom, "Inside", kit, kit.inside, {0, 6.95f, 0}, {9.4f, 0.1f, 5.4f}, false);
+    Block(bottom, "Inside", kit, kit.inside, {0, 7.02f, 0}, {9.4f, 0.04f, 5.4f}, false);
     Block(bottom, "Trim", kit, kit.trim, {0, 0.25f, 0}, {10.2f, 0.5f, 6.2f});
     Object& top = model.AddChild("Top Box");
-    MeshRenderer& lid = Block(top, "Lid", kit, kit.art, {0, 7.7f, 0}, {10.5f, 1.6f, 6.5f});
-    Block(top, "Band", kit, kit.trim, {0, 7.7f, -3.26f}, {10.5f, 0.5f, 0.05f}, false);
+    MeshRenderer& lid = Block(top, "Lid", kit, kit.art, {0, 8.05f, 0}, {10.5f, 0.9f, 6.5f});
+    Block(top, "Rim", kit, kit.lid, {0, 7.3f, 0}, {10.56f, 0.7f, 6.56f});
+    Block(top, "Band", kit, kit.trim, {0, 7.3f, -3.3f}, {10.6f, 0.22f, 0.05f}, false);
     Object& plastic = model.AddChild("Plastic");
-    Object& upper = plastic.AddChild("Upper");
+    Object& upper = plastic.AddChild("Plastic Upper");
     Block(upper, "Wrap", kit, kit.plastic, {0, 6.6f, 0}, {10.9f, 3.4f, 6.9f}, false);
-    Object& lower = plastic.AddChild("Lower");
+    Object& lower = plastic.AddChild("Plastic Lower");
     Block(lower, "Wrap", kit, kit.plastic, {0, 2.45f, 0}, {10.9f, 4.9f, 6.9f}, false);
-    Block(plastic, "Seam", kit, kit.seam, {-5.3f, 4.9f, -3.5f}, {0.01f, 0.12f, 0.05f}, false);
-    Block(plastic, "Blade", kit, kit.trim, {-5.6f, 4.9f, -3.7f}, {0.9f, 0.5f, 0.3f});
+    Block(plastic, "Plastic Seam", kit, kit.seam, {-5.3f, 4.9f, -3.5f}, {0.01f, 0.12f, 0.05f}, false);
+    Block(plastic, "Plastic Blade", kit, kit.trim, {-5.6f, 4.9f, -3.7f}, {0.9f, 0.5f, 0.3f});
 
     graphic.BottomBox = &bottom;
     graphic.TopBox = &top;
@@ -233,7 +240,7 @@ void BuildPromoBoxArea(Scene& scene) {
     Room(root, kit);
     PromoBox& box = BoxModel(root, kit);
 
-    Object& pose = Pose(root, "PromoBox", Centre + glm::vec3(0, 17, -40), Centre + glm::vec3(0, 5.5f, 0), 24);
+    Object& pose = Pose(root, "PromoBox", Centre + glm::vec3(0, 19, -38), Centre + glm::vec3(0, 5.5f, 0), 28);
     auto& promoCamera = pose.Add<PromoBoxCamera>();
 
     CollectionShelfMarks shelf = BuildCollectionShelf(scene);
@@ -241,11 +248,12 @@ void BuildPromoBoxArea(Scene& scene) {
 
     auto& state = root.AddChild("Promo Box State").Add<PromoBoxState>();
     state.promoBox = &box;
-    state.PackShowTrans = &Mark(root, "Pack Show", Centre + glm::vec3(0, 12.5f, -24), {-12, 0, 0});
+    state.PackShowTrans = &Mark(root, "Pack Show", Centre + glm::vec3(0, 13, -28), {-22, 0, 0});
     state.SingleCardShowTrans = &Mark(root, "Single Card Show", shelf.singleCardShow, {-8, 0, 0});
     state.BottomBoxPlaceholder = &Mark(root, "Bottom Box Place", shelf.bottomBoxPlace, {0, -18, 0});
     state.TopBoxPlaceholder = &Mark(root, "Top Box Place", shelf.topBoxPlace, {0, 24, -8});
 
     BuildPromoBoxTutorial(scene);
+    BuildAppRatingPopup(scene);
     BuildCollectionsScreen(scene);
 }

@@ -138,6 +138,7 @@ Routine CollectionShelfState::CheckForNewObjects() {
     GadgetData* gadget = save.gadgets.empty() ? nullptr : save.gadgets.back().Value();
     if (card && card->rarity == GlobalData::PromoCardRarity() && singleCardPrefab) {
         SingleCard& view = singleCardPrefab(*ShowPlaceholder);
+        view.GetObject().name = ShownObjectName;
         view.GetObject().SetParent(nullptr);
         view.GetObject().transform.SetLocalScale(glm::vec3(1));
         view.GetObject().transform.SetPosition(ShowPlaceholder->transform.Position());
@@ -154,6 +155,7 @@ Routine CollectionShelfState::CheckForNewObjects() {
     }
     if (!gadget) co_return;
     Gadget& model = GadgetModels::Build(*ShowPlaceholder, *gadget);
+    model.GetObject().name = ShownObjectName;
     model.GetObject().SetParent(nullptr);
     model.GetObject().transform.SetPosition(ShowPlaceholder->transform.Position());
     model.GetObject().transform.SetRotation(ShowPlaceholder->transform.Rotation());
@@ -173,6 +175,7 @@ void CollectionShelfState::PlacePromoCard(SingleCard& promoCard) {
     Object* place = At(promoCardPlaceholders, index);
     if (!place) return;
     promoCard.GetObject().SetParent(place);
+    promoCard.GetObject().name = "Promo Card";
     FlyOnto(promoCard.GetObject(), *place, placeDuration).OnComplete([this, index] {
         SetLocked(promoCardLockedMeshes, index, false);
         OnObjectPlaced.Raise();

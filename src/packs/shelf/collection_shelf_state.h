@@ -26,6 +26,8 @@ class CollectionShelfState : public GameState {
 public:
     static inline Event<> OnObjectClicked;
     static inline Event<> OnObjectPlaced;
+    /// The name of a new promo card or gadget while it waits to be placed.
+    static constexpr const char* ShownObjectName = "Shown Object";
 
     float placeDuration = 0.6f;
     Ref<Object> ShowPlaceholder;

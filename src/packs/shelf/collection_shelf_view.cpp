@@ -16,9 +16,12 @@
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "packs/collections/collection_progress_bar_ui.h"
 #include "packs/shelf/collection_shelf_state.h"
 #include "packs/shelf/wall_graphic.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/theme.h"
 
 namespace {
@@ -45,6 +48,17 @@ MeshRenderer& Block(Object& parent, std::string name, std::shared_ptr<const Mesh
     return renderer;
 }
 
+/// A padlock drawn on a locked place, on a small canvas in the world.
+void LockMark(Object& look) {
+    Object& sign = look.AddChild("Lock");
+    auto& canvas = sign.Add<Canvas>();
+    canvas.mode = Canvas::Mode::World;
+    sign.transform.MakeRect().sizeDelta = {200, 200};
+    sign.transform.SetLocalPosition({0, 0, -0.2f});
+    sign.transform.SetLocalScale(glm::vec3(0.012f));
+    Kit::IconImage(sign, Kit::Icon::Lock, Anchor::Centre, 180);
+}
+
 SingleCard& PromoCardView(Object& parent) {
     Object& holder = parent.AddChild("Promo Card");
     CardViews::BuildCompletedCard(holder);
@@ -66,58 +80,60 @@ CollectionShelfMarks BuildCollectionShelf(Scene& scene) {
     auto& wallGraphic = wall.GetObject().Add<WallGraphic>();
     wallGraphic.setTints = {Hex(0x3E6B4A), Hex(0x3A2A7A), Hex(0x1F5A8A)};
     Block(root, "Floor", cube, Lit(Hex(0xB06A35), 0.25f), {0, -0.5f, -20}, {90, 1, 60});
-    Block(root, "Cabinet Back", cube, woodShade, {0, 15, 5}, {46, 30, 0.8f});
-    for (float y : {0.6f, 9.f, 21.f, 30.f}) Block(root, "Board", cube, wood, {0, y, 2}, {48, 1.2f, 7});
-    Block(root, "Side Left", cube, wood, {-23.5f, 15, 2}, {1.2f, 30, 7});
-    Block(root, "Side Right", cube, wood, {23.5f, 15, 2}, {1.2f, 30, 7});
+    Block(root, "Cabinet Back", cube, woodShade, {0, 21, 4.5f}, {28, 42, 0.8f});
+    for (float y : {0.6f, 10.f, 20.5f, 31.f, 41.6f})
+        Block(root, "Board", cube, wood, {0, y, 1.5f}, {29.4f, 1.2f, 6.8f});
+    Block(root, "Side Left", cube, wood, {-14.2f, 21, 1.5f}, {1.2f, 42, 6.8f});
+    Block(root, "Side Right", cube, wood, {14.2f, 21, 1.5f}, {1.2f, 42, 6.8f});
 
     auto& state = root.AddChild("Collection Shelf State").Add<CollectionShelfState>();
     state.singleCardPrefab = PromoCardView;
     for (int i = 0; i < PromoPlaces; ++i) {
-        const glm::vec3 at{-18.75f + i * 7.5f, 26.f, 0.5f};
+        const glm::vec3 at{-8.6f + (i % 3) * 8.6f, i < 3 ? 36.f : 25.5f, 0.6f};
         Object& place = root.AddChild("Promo Card Place " + std::to_string(i + 1));
         place.transform.SetLocalPosition(at);
-        place.transform.SetLocalEulerAngles({-6, 0, 0});
+        place.transform.SetLocalEulerAngles({-4, 0, 0});
         place.transform.SetLocalScale(glm::vec3(0.82f));
         Object& look = root.AddChild("Locked Promo Card " + std::to_string(i + 1));
         look.transform.SetLocalPosition(at + glm::vec3(0, 0, 0.3f));
-        look.transform.SetLocalEulerAngles({-6, 0, 0});
+        look.transform.SetLocalEulerAngles({-4, 0, 0});
         Block(look, "Back", card, locked, {0, 0, 0}, glm::vec3(0.82f));
         Block(look, "Frame", cube, frame, {0, 0, 0.15f}, {5.6f, 7.6f, 0.05f});
+        LockMark(look);
         state.promoCardPlaceholders.emplace_back(&place);
         state.promoCardLockedMeshes.emplace_back(&look);
     }
     for (int i = 0; i < GadgetPlaces; ++i) {
-        const glm::vec3 at{-14.f + i * 14.f, 10.2f, 1};
-        Block(root, "Pedestal", cube, pedestal, at + glm::vec3(0, -0.3f, 0), {6, 0.6f, 5});
+        const glm::vec3 at{-8.8f + i * 8.8f, 11.2f, 0.8f};
+        Block(root, "Pedestal", cube, pedestal, at + glm::vec3(0, -0.3f, 0), {7, 0.6f, 5});
         Object& place = root.AddChild("Gadget Place " + std::to_string(i + 1));
         place.transform.SetLocalPosition(at);
-        place.transform.SetLocalEulerAngles({0, 12.f - i * 12.f, 0});
+        place.transform.SetLocalEulerAngles({0, 14.f - i * 14.f, 0});
         state.gadgetPlaceholders.emplace_back(&place);
     }
 
     Object& show = root.AddChild("Show Placeholder");
-    show.transform.SetPosition(Centre + glm::vec3(0, 14, -30));
+    show.transform.SetPosition(Centre + glm::vec3(0, 20, -34));
     show.transform.SetEulerAngles({-8, 0, 0});
     state.ShowPlaceholder = &show;
     auto& sparkles = show.AddChild("Sparkles").Add<ParticleEmitter>(ParticlePresets::SparkleRing());
     state.particles = &sparkles;
 
     Object& pose = root.AddChild("CollectionShelf Camera");
-    pose.transform.SetPosition(Centre + glm::vec3(0, 17, -62));
-    pose.transform.LookAt(Centre + glm::vec3(0, 15, 0));
+    pose.transform.SetPosition(Centre + glm::vec3(0, 23, -66));
+    pose.transform.LookAt(Centre + glm::vec3(0, 20.5f, 0));
     auto& lens = pose.Add<Camera>();
     lens.fieldOfView = 40;
     lens.main = false;
     auto& fov = pose.Add<HorizontalFOV>();
     fov.horizontalfov = 26;
     fov.minVerticalFov = 30;
-    fov.maxVerticalFov = 62;
+    fov.maxVerticalFov = 60;
     pose.Add<VirtualCamera>().identifier = "CollectionShelf";
 
     BuildCollectionProgressBar(scene);
     return {.cameraFov = &fov,
-            .singleCardShow = Centre + glm::vec3(0, 13, -36),
-            .bottomBoxPlace = Centre + glm::vec3(15, 0.2f, -14),
-            .topBoxPlace = Centre + glm::vec3(-16, 0.2f, -13)};
+            .singleCardShow = Centre + glm::vec3(0, 19, -38),
+            .bottomBoxPlace = Centre + glm::vec3(9, 0.2f, -16),
+            .topBoxPlace = Centre + glm::vec3(-9, 0.2f, -15)};
 }
