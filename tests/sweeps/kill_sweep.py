@@ -12,6 +12,12 @@ import tempfile
 from pathlib import Path
 
 SEED = "20261229"
+SAVES = Path(__file__).resolve().parent.parent / "scenarios" / "saves"
+
+
+def prepared(file, save):
+    return ["--prepared-save", f"{file}={SAVES / save}"]
+
 
 # The stretch of play each sweep covers: the commands before it, the commands through it, and what to compare once
 # the game has got through it. `resume` plays on from wherever a restarted game stands, by the saved phase.
@@ -24,6 +30,17 @@ SWEEPS = {
         "compare": [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"),
                     ("PlayerData.dat", "/currenciesDict"), ("PlayerData.dat", "/experience")],
     },
+    # A promo box with only its gadget left: the gadget flies to the shelf, lands by itself, and the box ends into
+    # the album. A restart before the end shows it again; after, it is owned once.
+    "promo-shelf": {
+        "options": prepared("PlayerData.dat", "promo_box_player.json")
+        + prepared("CollectionData.dat", "promo_box_gadget_left.json"),
+        "before": ["until state PromoBoxState"],
+        "through": ["until state BinderState", "wait 0.5"],
+        "resume": {4: ["until state BinderState", "wait 0.5"]},
+        "compare": [("CollectionData.dat", "/gadgets"), ("CollectionData.dat", "/promoBoxSave"),
+                    ("PlayerData.dat", "/gameLoopPhase")],
+    },
 }
 
 
@@ -31,8 +48,8 @@ class Pilot:
     """One pilot process driven line by line: a command that prints nothing is followed by `stats`, whose one line
     tells that the command is done."""
 
-    def __init__(self, pilot, data, kill_at=None):
-        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=warning"]
+    def __init__(self, pilot, data, kill_at=None, options=()):
+        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=warning", *options]
         if kill_at is not None:
             command += ["--kill-at-frame", str(kill_at)]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
@@ -66,7 +83,7 @@ def values(pilot, sweep):
 
 
 def reference(pilot_path, folder, sweep):
-    pilot = Pilot(pilot_path, folder / "reference")
+    pilot = Pilot(pilot_path, folder / "reference", options=sweep.get("options", ()))
     for line in sweep["before"]:
         pilot.run(line)
     start = pilot.frame
@@ -79,7 +96,7 @@ def reference(pilot_path, folder, sweep):
 
 
 def killed_and_resumed(pilot_path, data, kill_at, sweep):
-    pilot = Pilot(pilot_path, data, kill_at)
+    pilot = Pilot(pilot_path, data, kill_at, sweep.get("options", ()))
     for line in sweep["before"] + sweep["through"]:
         if pilot.run(line) is None:
             break
