@@ -225,9 +225,10 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     auto& box = model.Add<PromoBox>();
     box.graphic = &graphic;
     box.Animator = &animator;
-    for (int i = 0; i < 2; ++i) box.promoPackItems.emplace_back(&PackSlot(model, kit, i));
-    for (int i = 0; i < 3; ++i) box.singleCardItems.emplace_back(&CardSlot(model, i));
-    Object& gadget = model.AddChild("Gadget Item");
+    // The items ride in the bottom, so they travel with it to the shelf.
+    for (int i = 0; i < 2; ++i) box.promoPackItems.emplace_back(&PackSlot(bottom, kit, i));
+    for (int i = 0; i < 3; ++i) box.singleCardItems.emplace_back(&CardSlot(bottom, i));
+    Object& gadget = bottom.AddChild("Gadget Item");
     gadget.transform.SetLocalPosition({-2.8f, 2.2f, 1.2f});
     box.gadgetItem = &gadget.Add<GadgetItem>();
     return box;
