@@ -35,6 +35,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "liveops/live_ops_types.h"
+#include "minigames/framework/grid_pattern.h"
+#include "minigames/framework/minigame_utility.h"
 #include "modes/ascension/ascension_types.h"
 #include "modes/progression/pack_pools_progression.h"
 #include "modes/tournaments/tournament_types.h"
@@ -79,6 +81,7 @@ void RegisterGameTypes() {
     RegisterAscensionTypes();
     Ascension::RegisterSaveTypes();
     RegisterLiveOpsTypes();
+    RegisterGridPatternTypes();
 }
 
 void GameOptions::AddTo(CLI::App& app) {
@@ -132,6 +135,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         clock,
         Host::Options{
             .assets = options.assetsDir, .size = options.size, .offscreen = device.offscreen, .silent = device.silent});
+    MiniGameUtility::Initialize();
     ConnectServices();
     RegisterGameTypes();
     StartEconomy();

@@ -16,6 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "minigames/framework/minigames_view.h"
 #include "packs/binder/album_view.h"
 #include "packs/post_pack/post_pack_view.h"
 #include "packs/promo_box/promo_box_view.h"
@@ -32,6 +33,7 @@
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
 #include "ui/transitions/settings_ui.h"
+#include "ui/tutorial/virtual_hand_view.h"
 
 void LinkHomeShop() {
     using UI::Popup::PopupRequestsHelper;
@@ -83,6 +85,8 @@ void BuildMainScene(Scene& scene) {
     MakeRewardClaimUI(canvas, Kit::CanvasOrder::Screens + 20);
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
+    BuildMiniGames(scene, canvas);
+    BuildVirtualHand(canvas);
     TabBarTool::BuildTabBar(canvas);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);

@@ -14,11 +14,6 @@ from pathlib import Path
 SEED = "20261229"
 SAVES = Path(__file__).resolve().parent.parent / "scenarios" / "saves"
 
-
-def prepared(file, save):
-    return ["--prepared-save", f"{file}={SAVES / save}"]
-
-
 # The stretch of play each sweep covers: the commands before it, the commands through it, and what to compare once
 # the game has got through it. `resume` plays on from wherever a restarted game stands, by the saved phase.
 SWEEPS = {
@@ -30,11 +25,24 @@ SWEEPS = {
         "compare": [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"),
                     ("PlayerData.dat", "/currenciesDict"), ("PlayerData.dat", "/experience")],
     },
+    # A restart in the album with the last card of page 1 to sleeve: pushing it in completes the page, whose pack
+    # gift must be there after a kill at any frame, once.
+    "page-gift": {
+        "options": ["--prepared-save", f"PlayerData.dat={SAVES / 'album_player.json'}",
+                    "--prepared-save", f"CollectionData.dat={SAVES / 'album_gift_collection.json'}"],
+        "before": ["until log StartSleeveGame", "wait 0.8"],
+        "through": ["drag 0.82 0.6 0.82 0.3 0.5", "until log ShowReward1", "wait 0.2"],
+        # Killed before the card settled, the album comes back with the card still waiting.
+        "resume": {2: ["until log StartSleeveGame", "wait 0.8", "drag 0.82 0.6 0.82 0.3 0.5", "until log ShowReward1",
+                       "wait 0.2"]},
+        "compare": [("CollectionData.dat", "/newCards"), ("CollectionData.dat", "/currentPack"),
+                    ("PlayerData.dat", "/gameLoopPhase")],
+    },
     # A promo box with only its gadget left: the gadget flies to the shelf, lands by itself, and the box ends into
     # the album. A restart before the end shows it again; after, it is owned once.
     "promo-shelf": {
-        "options": prepared("PlayerData.dat", "promo_box_player.json")
-        + prepared("CollectionData.dat", "promo_box_gadget_left.json"),
+        "options": ["--prepared-save", f"PlayerData.dat={SAVES / 'promo_box_player.json'}",
+                    "--prepared-save", f"CollectionData.dat={SAVES / 'promo_box_gadget_left.json'}"],
         "before": ["until state PromoBoxState"],
         "through": ["until state BinderState", "wait 0.5"],
         "resume": {4: ["until state BinderState", "wait 0.5"]},

@@ -310,6 +310,27 @@ public:
         return false;
     }
 
+    std::vector<SeenText> TextsOnScreen() const override {
+        std::vector<SeenText> seen;
+        const Camera* camera = Camera::Main();
+        for (const Object* object : AllObjects(_pilot._game->GetHost().GetWorld())) {
+            const Label* label = object->Get<Label>();
+            if (!label || !label->Enabled() || !IsShown(*object) || label->Text().empty()) continue;
+            const Canvas* canvas = object->GetInParent<Canvas>();
+            glm::vec2 at = EventSystem::ScreenCentre(*object);
+            const bool inWorld = canvas && canvas->mode == Canvas::Mode::World;
+            if (inWorld && object->transform.IsRect()) {
+                if (!camera) continue;
+                const auto corners = object->transform.WorldCorners();
+                const glm::vec3 screen = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+                if (screen.z <= 0) continue;
+                at = glm::vec2(screen);
+            }
+            seen.push_back({Plain(label->Text()), _pilot.ToFraction(at), inWorld});
+        }
+        return seen;
+    }
+
     void Tap(glm::vec2 at) override { _pilot.Tap(_pilot.ToScreen(at.x, at.y)); }
     void Drag(glm::vec2 from, glm::vec2 to, float seconds) override {
         _pilot.Drag(_pilot.ToScreen(from.x, from.y), _pilot.ToScreen(to.x, to.y), seconds);

@@ -10,6 +10,7 @@
 #include "core/saves/sections/tournament_save.h"
 #include "engine/scene/object.h"
 #include "packs/single_card/single_card_unpack_state.h"
+#include "packs/unpack/unpack_reveal_game.h"
 #include "platform/log.h"
 
 namespace {
@@ -25,12 +26,14 @@ void AutoInclusionDeckManager::Awake() {
     }
     _instance = this;
     SingleCardUnpackState::OnCardRevealed.Add(this, &AutoInclusionDeckManager::OnSingleCardRevealed);
+    UnpackRevealGame::OnHitCard.Add(this, &AutoInclusionDeckManager::OnHitCard);
 }
 
 void AutoInclusionDeckManager::Release() {
     if (_instance != this) return;
     _instance = nullptr;
     SingleCardUnpackState::OnCardRevealed.RemoveAll(this);
+    UnpackRevealGame::OnHitCard.RemoveAll(this);
 }
 
 bool AutoInclusionDeckManager::IsExcluded(const CardData& card) const {

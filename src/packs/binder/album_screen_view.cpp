@@ -11,6 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
 #include "packs/binder/binder_progress_bar_ui.h"
@@ -153,12 +154,19 @@ AlbumScreen BuildAlbumScreen(Scene& scene, Object& celebration) {
     Object& screen = Kit::Rect(canvasObject, "Album Screen", Anchor::Stretch, {0, 0});
     auto& ui = screen.Add<BinderUI>();
 
+    // The open and next buttons may show together: they stand centred in a row.
+    Object& row = Kit::Rect(screen, "Buttons", Anchor::Bottom, {1000, 220}, {0, 320});
+    auto& layout = row.Add<HorizontalLayoutGroup>();
+    layout.spacing = 40;
+    layout.childAlignment = Alignment::MiddleCentre;
     ui.openBinderButton =
-        &Captioned(PrimaryButton(screen, "OpenButton", "Open", Anchor::Bottom, {0, 330}), "album-open");
+        &Captioned(MakeButton(row, "OpenButton", {.colour = ButtonColour::Confirm, .label = "Open", .size = {400, 190}},
+                              Anchor::Centre),
+                   "album-open");
     ui.nextButton =
-        &Captioned(MakeButton(screen, "NextButton",
-                              {.colour = ButtonColour::Play, .label = "Next", .icon = Icon::Play, .size = {470, 190}},
-                              Anchor::Bottom, {0, 330}),
+        &Captioned(MakeButton(row, "NextButton",
+                              {.colour = ButtonColour::Play, .label = "Next", .icon = Icon::Play, .size = {400, 190}},
+                              Anchor::Centre),
                    "album-next");
     Button& back =
         IconButton(screen, "BackButton", Icon::Arrow, ButtonColour::Utility, 130, Anchor::TopLeft, {40, -40});

@@ -65,7 +65,7 @@ struct AlbumKit {
     std::shared_ptr<Material> spine = Lit(Hex(0x0F5470), 0.25f);
     std::shared_ptr<Material> liner = Lit(Hex(0xEBD3A8), 0.1f);
     std::shared_ptr<Material> ring = Lit(Hex(0xC4CCEC), 0.85f);
-    std::shared_ptr<Material> ringShade = Lit(Hex(0x8A4A2B), 0.3f);
+    std::shared_ptr<Material> ringShade = Lit(Kit::Theme::Ink, 0.3f);
 };
 
 MeshRenderer& Block(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
@@ -120,23 +120,29 @@ void Cover(Object& body, BinderGraphic& graphic, const AlbumKit& kit, bool opens
     if (opens) hinge.Add<AnimatorComponent>(CoverController());
 }
 
-/// A ring of the binder, standing out of the spine: an arch of short bars.
+/// A ring of the binder, standing out of the spine: a steel arch of short bars over an ink one, so it reads at a
+/// glance as the look's outlined rings do.
 void Ring(Object& body, const AlbumKit& kit, float y) {
     Object& ring = body.AddChild("Ring");
     ring.transform.SetLocalPosition({0, y, 0});
-    constexpr int Bars = 7;
+    constexpr int Bars = 12;
     constexpr float Radius = 2.1f;
-    for (int i = 0; i <= Bars; ++i) {
-        const float angle = glm::pi<float>() * static_cast<float>(i) / Bars;
-        Object& bar = ring.AddChild("Bar");
-        bar.transform.SetLocalPosition({-Radius * std::cos(angle), 0, -Radius * std::sin(angle) + 0.1f});
-        bar.transform.SetLocalEulerAngles({0, -glm::degrees(angle) + 90, 0});
-        auto& renderer = bar.Add<MeshRenderer>();
-        renderer.mesh = kit.box;
-        renderer.material = kit.ring;
-        renderer.castsShadows = false;
-        bar.transform.SetLocalScale({0.7f, 0.7f, 1.05f});
-    }
+    // `lift` brings an arch towards the player, so the steel lies over its outline.
+    const auto arch = [&](const char* name, std::shared_ptr<const Material> material, float thickness, float lift) {
+        for (int i = 0; i < Bars; ++i) {
+            const float angle = glm::pi<float>() * (static_cast<float>(i) + 0.5f) / Bars;
+            Object& bar = ring.AddChild(name);
+            bar.transform.SetLocalPosition({-Radius * std::cos(angle), 0, -Radius * std::sin(angle) + 0.1f - lift});
+            bar.transform.SetLocalEulerAngles({0, -glm::degrees(angle) + 90, 0});
+            bar.transform.SetLocalScale({thickness, thickness, glm::pi<float>() * Radius / Bars + 0.08f});
+            auto& renderer = bar.Add<MeshRenderer>();
+            renderer.mesh = kit.box;
+            renderer.material = material;
+            renderer.castsShadows = false;
+        }
+    };
+    arch("Outline", kit.ringShade, 0.8f, 0);
+    arch("Steel", kit.ring, 0.55f, 0.25f);
     Block(ring, "Left Post", kit.box, kit.ringShade, {-Radius, 0, 0.1f}, {1.1f, 1.1f, 0.3f});
     Block(ring, "Right Post", kit.box, kit.ringShade, {Radius, 0, 0.1f}, {1.1f, 1.1f, 0.3f});
 }

@@ -14,13 +14,14 @@
 void BinderGraphic::SetBinderGraphic(int setIndex) {
     if (!coverRend) return;
     const CardSetGraphics& graphics = GlobalData::GetGameGraphic(setIndex);
-    // Every set's cover is its set picture on its cover shader; made once per set and shared by both covers.
-    static std::map<std::string, std::shared_ptr<const Material>> covers;
-    const std::string key = graphics.BinderCoverMaterial + "|" + graphics.SetImage.path;
-    auto& cover = covers[key];
+    // A set's cover is its set picture on its cover shader, made the first time this cover shows that set.
+    auto& cover = _covers[setIndex];
     if (!cover) {
-        auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(
-            graphics.BinderCoverMaterial.empty() ? "standard" : graphics.BinderCoverMaterial));
+        // The picture's round corners let the leather show through.
+        auto material = std::make_shared<Material>(
+            ShaderLibrary::Current().Get(graphics.BinderCoverMaterial.empty() ? "standard"
+                                                                              : graphics.BinderCoverMaterial),
+            RenderState::Transparent(BlendMode::Alpha));
         if (const Sprite* picture = Sprite::Load(graphics.SetImage.path))
             material->SetTexture("_BaseMap", picture->SharedTexture());
         material->SetFloat("_Smoothness", 0.35f);

@@ -17,6 +17,7 @@
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_state.h"
+#include "packs/post_pack/pack_reward_ui.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ void BinderProgressBarUI::Awake() {
     if (BinderState* album = BinderState::Instance()) album->OnExit.Add(this, &BinderProgressBarUI::OnBinderExit);
     Binder::OnPageShown.Add(this, &BinderProgressBarUI::OnPageShown);
     Binder::OnPreBinderClose.Add(this, &BinderProgressBarUI::Hide);
+    // The page's pack gift stands in front of the binder, in the world: the bar, drawn over the world, makes way.
+    Binder::OnSleeveGameEnd.Add(this, [this] {
+        if (PackRewardUI::IsActive()) Hide();
+    });
     Hide();
 }
 
@@ -42,6 +47,7 @@ void BinderProgressBarUI::OnDestroy() {
     if (BinderState* album = BinderState::Instance()) album->OnExit.RemoveAll(this);
     Binder::OnPageShown.RemoveAll(this);
     Binder::OnPreBinderClose.RemoveAll(this);
+    Binder::OnSleeveGameEnd.RemoveAll(this);
 }
 
 void BinderProgressBarUI::Hide() { GetObject().SetActive(false); }
@@ -56,6 +62,8 @@ void BinderProgressBarUI::OnBinderExit() {
 void BinderProgressBarUI::UpdateBar(bool gameEnd) {
     Binder* binder = Binder::Instance();
     if (!binder || !dynamic_cast<BinderState*>(GameStateManager::State())) return;
+    // The flips of a closing binder show pages under its cover: the bar stays away until it opens again.
+    if (!binder->IsOpen()) return;
     GetObject().SetActive(true);
 
     const CollectionRules rules = CollectionRules::Current();

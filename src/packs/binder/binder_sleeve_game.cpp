@@ -6,7 +6,6 @@
 #include "collection/rewards/rv_super_pack.h"
 #include "collection/save/collection_rules.h"
 #include "core/services/timing/coroutine_utility.h"
-#include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -15,7 +14,7 @@
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_page.h"
 #include "packs/binder/binder_sleeve_simulation.h"
-#include "packs/binder/binder_state.h"
+#include "packs/post_pack/pack_reward_ui.h"
 #include "platform/log.h"
 #include "ui/info/missing_card_info_ui.h"
 
@@ -137,12 +136,7 @@ void Binder::ShowReward() {
         if (completedSet >= 0) {
             StartRoutine(BinderCompletedAnimation(completedSet));
         } else if (gift) {
-            if (BinderState::links.givePackReward) {
-                BinderState::links.givePackReward(*gift);
-            } else {
-                if (GameStateManager::links.setupPackInstantly) GameStateManager::links.setupPackInstantly();
-                GameStateManager::SetState(GameStateManager::links.unpackState, false);
-            }
+            if (PackRewardUI* overlay = PackRewardUI::Instance()) overlay->GivePackReward(*gift, gift->displayName);
         }
         Log::Info("ShowReward1");
         EndSleeveGame();

@@ -8,6 +8,8 @@
 #include "engine/tweens/tweens.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_ui.h"
+#include "packs/post_pack/pack_reward_ui.h"
+#include "packs/promo_box/promo_box_state.h"
 
 namespace {
 
@@ -108,10 +110,10 @@ void BinderState::HideBinder() {
 }
 
 void BinderState::OnSleeveGameEnd() {
-    if ((links.packRewardActive && links.packRewardActive()) || !binder->Active()) return;
+    if (PackRewardUI::IsActive() || !binder->Active()) return;
     if (Player().GetGameLoopPhase() == GameLoopPhase::PromoBox) {
-        if (links.promoBoxItemCompleted) links.promoBoxItemCompleted();
-        GameStateManager::SetState(GameStateManager::links.promoBoxState, false);
+        if (PromoBoxState* box = PromoBoxState::Instance()) box->CurrentItemCompleted();
+        GameStateManager::SetState<PromoBoxState>(false);
         return;
     }
     Player().SetGameLoopPhase(GameLoopPhase::Home);

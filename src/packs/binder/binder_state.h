@@ -1,25 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "core/states/game_state.h"
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
 
 class Binder;
 class BinderUI;
-class CardPackData;
 class Object;
-
-/// What the album asks of the screens beside it; `app/` fills them in. A missing hook does what is noted.
-struct BinderLinks {
-    /// Whether the pack-gift overlay is up; none reads false.
-    std::function<bool()> packRewardActive;
-    /// Shows the pack-gift overlay for a page's pack, whose open button opens it; none opens the pack at once.
-    std::function<void(CardPackData& pack)> givePackReward;
-    /// Marks the promo box's current item done; none does nothing.
-    std::function<void()> promoBoxItemCompleted;
-};
 
 /// The album state: the player's new cards are sleeved into their set's binder, then the player goes back to the
 /// home shop. A scene singleton (`Instance`). On `Init` the binder flies in for 1.5 s and then opens on the sleeve
@@ -30,8 +17,6 @@ struct BinderLinks {
 /// its end of the sleeve game is ignored here.
 class BinderState : public GameState {
 public:
-    static inline BinderLinks links;
-
     Ref<Binder> binder;
     Ref<BinderUI> binderUI;
     /// Where a new card comes from when its sleeve game starts.

@@ -127,7 +127,10 @@ Routine BinderTutorial::Tap() {
     co_await Wait::NextFrame();
     ShowText();
     VirtualHand* hand = VirtualHand::Instance();
-    if (!hand || !_binderCard || !_cam) co_return;
+    if (!hand || !_binderCard || !_cam) {
+        // Without a hand to show, the text alone makes the hint, until it is hidden.
+        while (true) co_await Wait::NextFrame();
+    }
     hand->Show();
     // From where the card waits, above its sleeve, down into it.
     glm::vec3 card = _binderCard->GetTransform().Position();

@@ -104,7 +104,7 @@ void BuildNextPackOffer(Scene& scene) {
     Object& canvasObject = scene.CreateObject("Next Pack Canvas");
     canvasObject.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 40;
     Object& offer = Kit::Rect(canvasObject, "Next Pack Offer", Anchor::Stretch, {0, 0});
-    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 640}, {0, 260});
+    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 600}, {0, 260});
     Object& ribbon = Ribbon(body, "");
     if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, "nextPack.title");
     Label& message = BodyText(body, "Message", "", Theme::Text::Body, Anchor::Top, {760, 120}, {0, -90});
@@ -112,12 +112,12 @@ void BuildNextPackOffer(Scene& scene) {
 
     // The buy and the video button share one place: only one of them shows.
     Button& buy = MakeButton(body, "BuyNextPackButton", {.colour = ButtonColour::Confirm, .size = {520, 190}},
-                             Anchor::Centre, {0, -40});
+                             Anchor::Centre, {0, -20});
     Object& buyFace = *buy.GetObject().Find("Face");
     IconImage(buyFace, Icon::Coin, Anchor::Centre, 84, {-80, 8});
     Label& price = DisplayText(buyFace, "Price", "", Theme::Text::Button, Anchor::Centre, {220, 150}, {50, 8});
     Button& video = MakeButton(body, "FreePackButton", {.colour = ButtonColour::Ribbon, .size = {520, 190}},
-                               Anchor::Centre, {0, -40});
+                               Anchor::Centre, {0, -20});
     Object& videoFace = *video.GetObject().Find("Face");
     IconImage(videoFace, Icon::Video, Anchor::Centre, 84, {-130, 8});
     Localized(DisplayText(videoFace, "Free", "", Theme::Text::Button, Anchor::Centre, {300, 150}, {40, 8}),

@@ -12,6 +12,7 @@
 #include "liveops/ads/ads_manager.h"
 #include "packs/post_pack/get_next_pack_ui.h"
 #include "packs/post_pack/pack_reward_ui.h"
+#include "packs/promo_box/promo_box_state.h"
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
 
@@ -43,17 +44,11 @@ bool RewardedAvailable() {
 
 }  // namespace
 
-void PostUnpackFlowHandler::OnPackCommitted() {
-    if (!InPromoBox()) return;
-    if (links.promoBoxItemCompleted)
-        links.promoBoxItemCompleted();
-    else
-        Log::Warning("A promo box's pack was committed with no promo box to finish its item");
-}
-
 void PostUnpackFlowHandler::EndGame() {
-    // The box's item was finished when the pack was committed.
-    if (InPromoBox()) return GameStateManager::SetState(GameStateManager::links.promoBoxState, false);
+    if (InPromoBox()) {
+        if (PromoBoxState* box = PromoBoxState::Instance()) box->CurrentItemCompleted();
+        return GameStateManager::SetState(GameStateManager::links.promoBoxState, false);
+    }
 
     CollectionRules rules = CollectionRules::Current();
     if (rules.HitTimelineCounter() < 2) {

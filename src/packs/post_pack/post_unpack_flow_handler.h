@@ -1,16 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 
 class CardPackData;
-
-/// What the flow needs of the promo box, which stands beside it; `app/` fills it in. Missing, a promo box's pack
-/// finishes no item.
-struct PostUnpackFlowLinks {
-    /// Finishes the promo box's current item and readies the next.
-    std::function<void()> promoBoxItemCompleted;
-};
 
 /// Decides what follows a pack once its reveal has ended: back into the promo box for a box's pack, the offer to buy
 /// the next pack with Money early in a pool, the offer to put a new card into the battle deck, the next pack of a
@@ -18,18 +10,14 @@ struct PostUnpackFlowLinks {
 /// all of them, the next state. Every step that shows an offer first saves the phase `BinderGame`, so a restart
 /// while it is on screen continues in the album.
 ///
-/// A promo box's pack finishes its box item in the frame that commits the pack (`OnPackCommitted`), so a quit on
-/// the level-up popup that follows can neither lose the item nor finish it twice; `EndGame` then only returns to the
-/// box. The queue of packs in a row lives in memory only: the collection's queue of granted packs keeps the copies
-/// not yet opened. Main thread only.
+/// A promo box's pack has finished its box item already, in the frame that committed the pack (the promo box hears
+/// the commit), so a quit on the level-up popup that follows can neither lose the item nor finish it twice; the
+/// completion `EndGame` reports is then only acknowledged. The queue of packs in a row lives in memory only: the
+/// collection's queue of granted packs keeps the copies not yet opened. Main thread only.
 class PostUnpackFlowHandler {
 public:
     PostUnpackFlowHandler() = delete;
 
-    static inline PostUnpackFlowLinks links;
-
-    /// Called by the reveal's end routine in the frame in which it commits the pack's cards, after the commit.
-    static void OnPackCommitted();
     /// The decision after a pack. Called once the reveal has ended (after the level-up popup, if any), and again by
     /// the deck offer when it is done.
     static void EndGame();

@@ -19,6 +19,8 @@
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tweens.h"
+#include "packs/promo_box/promo_box_state.h"
+#include "packs/shelf/collection_shelf_state.h"
 #include "platform/log.h"
 #include "ui/progression_map/progression_map_ui.h"
 
@@ -206,14 +208,15 @@ Routine SingleCardUnpackState::ChangeState() {
 
 void SingleCardUnpackState::HandOverPromoBoxCard(bool isNew) {
     CardData& card = *currentCardData;
-    Object* placeholder = links.shelfShowPlaceholder ? links.shelfShowPlaceholder() : nullptr;
+    CollectionShelfState* shelf = CollectionShelfState::Instance();
+    Object* placeholder = shelf ? shelf->ShowPlaceholder.Get() : nullptr;
     if (card.rarity && card.rarity == GlobalData::PromoCardRarity() && placeholder) return FlyToShelf(*placeholder);
 
     CollectionRules rules = CollectionRules::Current();
     rules.AddCard(&card);
     if (isNew && IsNewHitOfCurrentPool(rules, card)) SetEasyBattles();
     // In the frame that adds the card, so that a restart neither loses the box's item nor adds the card again.
-    if (links.promoBoxItemCompleted) links.promoBoxItemCompleted();
+    if (PromoBoxState* box = PromoBoxState::Instance()) box->CurrentItemCompleted();
     RemoveAndDestroySingleCard(false, [this] {
         OfferForDeckThen([] { GameStateManager::SetState(GameStateManager::links.promoBoxState, false); });
         GetObject().SetActive(false);
@@ -227,7 +230,7 @@ void SingleCardUnpackState::FlyToShelf(Object& placeholder) {
         Log::Info("S-Unpack: First");
         RemoveAndDestroySingleCard(true, {});
         GetObject().SetActive(false);
-        GameStateManager::SetState(links.collectionShelfState, false);
+        GameStateManager::SetState<CollectionShelfState>(false);
     });
 }
 

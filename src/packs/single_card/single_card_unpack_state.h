@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <typeinfo>
 
 #include "core/states/game_state.h"
 #include "engine/events/event.h"
@@ -14,17 +13,6 @@ class AnimatorComponent;
 class CardData;
 class Object;
 class SingleCard;
-
-/// What the opening needs of the promo box and the collection shelf, which stand beside it; `app/` fills it in.
-/// Missing, a promo box's card finishes no item, and a promo card has nowhere to fly and is handed over as any other.
-struct SingleCardUnpackLinks {
-    /// Finishes the promo box's current item and readies the next.
-    std::function<void()> promoBoxItemCompleted;
-    /// Where the shelf shows a promo card before placing it; null when there is no shelf.
-    std::function<Object*()> shelfShowPlaceholder;
-    /// The collection shelf's state, which places a promo card.
-    const std::type_info* collectionShelfState = nullptr;
-};
 
 /// Opens one wrapped card: a single-card reward, a lucky-spin card or a card item of a promo box, held by the
 /// collection as its current single card. The wrapper plays its first fifth by itself, then follows a drag to the
@@ -39,7 +27,6 @@ struct SingleCardUnpackLinks {
 class SingleCardUnpackState : public GameState {
 public:
     static constexpr float UpdateDelay = 0.05f;
-    static inline SingleCardUnpackLinks links;
 
     static inline Event<> OnPackOpening;
     static inline Event<> OnPackOpened;

@@ -88,7 +88,12 @@ void ExtraCardsRevealGame::Accept(float m) {
     ++_currentCardIdx;
     ExtraCards::CompletedExtraCard& card = *_currentCard;
     _anim = CardSwipe::Fling(card.GetObject().transform, _currentCardPos, m);
-    _anim.AppendCallback([this] { CheckIfGameEnded(); });
+    // Out of sight once it has flown, so it is neither drawn nor taken for the card in front.
+    Ref<ExtraCards::CompletedExtraCard> gone(card);
+    _anim.AppendCallback([this, gone] {
+        if (gone) gone->GetObject().SetActive(false);
+        CheckIfGameEnded();
+    });
     OnCardSwiped.Raise(card);
     if (_currentCardIdx < Count()) {
         Sequence next = Tweens::NewSequence();

@@ -14,6 +14,7 @@
 #include "core/camera/camera_manager.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
 #include "engine/animation/animator_component.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
@@ -34,13 +35,19 @@
 #include "engine/ui/sprite.h"
 #include "packs/unpack/extra_cards_reveal_game.h"
 #include "packs/unpack/pack_model_view.h"
+#include "packs/unpack/preopening_rarity_tease_ui.h"
+#include "packs/unpack/reveal_card_tutorial.h"
 #include "packs/unpack/unpack_card_spawner.h"
 #include "packs/unpack/unpack_reveal_game.h"
 #include "packs/unpack/unpack_reveal_game_vfx.h"
 #include "packs/unpack/unpack_state.h"
+#include "packs/unpack/unpack_tutorial.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
+#include "ui/kit/panels.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
+#include "ui/sound/cards_unpack_audio_player.h"
 
 namespace {
 
@@ -183,6 +190,10 @@ ExtraCards::CompletedExtraCard& BuildExtraCard(Object& parent) {
         rim.properties.SetColor("_BaseColor", Theme::Ink);
         auto& writer = graphic.Add<CardMatPropSetter>();
         writer.renderers = {face};
+        // A bonus wears the silver frame, its picture in the frame's window.
+        if (auto frame = CardMaterials::TextureOf({"images/frames/frame_rare"}))
+            writer.TemplateTexture.SetValue(std::move(frame));
+        writer.FilterColor.SetValue(glm::vec4(1));
         auto& look = graphic.Add<ExtraCards::ExtraCardGraphic>();
         look.cardMatPropSetter = writer;
 
@@ -224,18 +235,70 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     CameraManager* cameras = managers ? managers->Get<CameraManager>() : nullptr;
     if (!anchor || !shopCamera || !cameras) return;
     Object& close = anchor->AddChild("Box Close-up");
-    close.transform.SetLocalPosition({0, 5, -26});
-    close.transform.SetLocalEulerAngles({8, 0, 0});
+    close.transform.SetLocalPosition({0, 6, -44});
+    close.transform.SetLocalEulerAngles({6, 0, 0});
     close.Add<Camera>().main = false;
     close.Get<Camera>()->fieldOfView = 40;
     auto& middle = close.Add<VirtualCamera>();
     middle.isMiddleStage = true;
     cameras->transitions.push_back({.from = shopCamera->Get<VirtualCamera>(),
                                     .to = &pose,
-                                    .duration = 1.3f,
+                                    .duration = 1.f,
                                     .ease = Ease::InOutSine,
                                     .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}}});
     (void)root;
+}
+
+/// The best rarity's ribbon across the top while the pack waits: its badge, its name and its chance.
+void BuildRarityTease(Scene& scene) {
+    Object& object = scene.CreateObject("Rarity Tease");
+    auto& canvas = object.Add<Canvas>();
+    canvas.sortingOrder = CanvasOrder::Screens + 5;
+    object.Add<CanvasGroup>().alpha = 0;
+    auto& tease = object.Add<PreopeningRarityTeaseUI>();
+    Object& banner = Kit::Rect(object, "Rarity Banner", Anchor::Top, {860, 330}, {0, -330});
+    tease.rarityBanner = banner;
+    Object& ribbon = Banner(banner, "Ribbon", "", Anchor::Top, 760, {0, 0});
+    tease.rarityNameTxt = ribbon.GetInChildren<Label>(true)->GetObject().Add<LocalizedLabel>();
+    tease.badgeImg = SpriteImage(banner, "Badge", "badge", Anchor::Top, {120, 120}, {-330, 10});
+    tease.messageTxt = DisplayText(banner, "Message", "", Theme::Text::Title, Anchor::Bottom, {860, 110}, {0, 40})
+                           .GetObject()
+                           .Add<LocalizedLabel>();
+}
+
+/// The pointing hand's drag over the waiting pack, and the reveal's swipe and tap hints with their words.
+void BuildHints(Scene& scene) {
+    Object& object = scene.CreateObject("Opening Hints");
+    object.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 6;
+    Object& tear = Kit::Rect(object, "Tear Hint", Anchor::Centre, {1000, 400});
+    auto& unpack = tear.Add<UnpackTutorial>();
+    Object& tearWords =
+        DisplayText(tear, "Tear Words", "", Theme::Text::Title, Anchor::Bottom, {1000, 120}, {0, -560}).GetObject();
+    tearWords.Add<LocalizedLabel>().SetText(LocalizedString("Cards", "tear-hint"));
+    unpack.ui = tearWords;
+
+    Object& reveal = Kit::Rect(object, "Reveal Hint", Anchor::Centre, {1000, 400});
+    auto& hints = reveal.Add<RevealCardTutorial>();
+    Label& words = DisplayText(reveal, "Reveal Words", "", Theme::Text::Hero, Anchor::Bottom, {1000, 160}, {0, -640});
+    hints.swipeText = words.GetObject().Add<LocalizedLabel>();
+    hints.ui = words.GetObject();
+}
+
+void BuildSounds(Object& root) {
+    auto sound = [](const char* name) {
+        return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+    };
+    auto& player = root.AddChild("Pack Opening Sounds").Add<CardsUnpackAudioPlayer>();
+    player.packOpeningAudio = sound("PackCrinkle");
+    player.packOpenedAudio = sound("PackTear");
+    player.packGoesAwayAudio = sound("PackWhoosh");
+    player.extraCardRevealedAudio = sound("Flip");
+    player.extraCardSwipedAudio = sound("Swipe");
+    player.cardRevealedAudio = sound("Flip");
+    player.cardSwipedAudio = sound("Swipe");
+    player.hitCardAudio = sound("HitShimmer");
+    player.hitCardTapAudio = sound("HitRiser");
+    player.hitCardRevealVfxAudio = sound("HitBurst");
 }
 
 }  // namespace
@@ -282,5 +345,8 @@ UnpackState& BuildPackOpening(Scene& scene) {
     BuildRevealEffects(rest, vfx, reveal);
 
     BuildCameraPose(root, scene, root.AddChild("Unpack Camera"));
+    BuildSounds(root);
+    BuildRarityTease(scene);
+    BuildHints(scene);
     return state;
 }

@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
+#include "packs/post_pack/post_unpack_flow_handler.h"
 #include "packs/unpack/card_swipe.h"
 #include "packs/unpack/extra_cards_reveal_game.h"
 #include "packs/unpack/unpack_card_spawner.h"
@@ -197,7 +198,12 @@ void UnpackRevealGame::Accept(float m) {
     UnpackedCard& card = *_currentCard;
     _anim = CardSwipe::Fling(card.GetObject().transform, _currentCardPos, m);
     OnCardSwiped.Raise(card);
-    _anim.AppendCallback([this] { CheckIfGameEnded(); });
+    // Out of sight once it has flown, so it is neither drawn nor taken for the card in front.
+    Ref<UnpackedCard> gone(card);
+    _anim.AppendCallback([this, gone] {
+        if (gone) gone->GetObject().SetActive(false);
+        CheckIfGameEnded();
+    });
     if (spawner && _currentCardIdx < static_cast<int>(spawner->Cards().size())) {
         Sequence next = Tweens::NewSequence();
         next.AppendInterval(0.1f);
@@ -291,10 +297,7 @@ void UnpackRevealGame::Commit(int commonDuplicates) {
     if (commonDuplicates > 0) CurrencyManager::ModifyCurrency<Money>(commonDuplicates, true);
     rules.RemovePackCards();
     SetEnabled(false);
-    const bool levelUp = PlayerLevelManager::AddExperience(UnpackState::ExperienceObtained(), [](bool) { HandOver(); });
-    if (!levelUp) HandOver();
-}
-
-void UnpackRevealGame::HandOver() {
-    if (links.endGame) links.endGame();
+    const bool levelUp = PlayerLevelManager::AddExperience(UnpackState::ExperienceObtained(),
+                                                           [](bool) { PostUnpackFlowHandler::EndGame(); });
+    if (!levelUp) PostUnpackFlowHandler::EndGame();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 
 #include <glm/glm.hpp>
@@ -27,12 +26,6 @@ class UnpackedCard;
 /// nothing twice: the Commons' coins are shown as they come but credited with the commit.
 class UnpackRevealGame : public Component {
 public:
-    /// What follows the reveal; `app/` links it to the post-pack flow. None ends the reveal there.
-    struct Links {
-        std::function<void()> endGame;
-    };
-    static inline Links links;
-
     enum class Phase { Waiting, SwipeCard, RevealHitCard };
 
     static inline Event<UnpackedCard&> OnCardRevealed;
@@ -89,7 +82,6 @@ private:
     void CheckIfGameEnded();
     Routine EndGame();
     void Commit(int commonDuplicates);
-    static void HandOver();
     bool IsLastCard() const;
     void Release();
 

@@ -117,6 +117,8 @@ bool UnpackState::Setup() {
     _opened = false;
     _animTime = 0;
     _lastUpdate = 0;
+    // A finger still down from the screen before starts no tear of its own.
+    _startingX = GetNormalizedMousePosition().x;
     _tween.Kill();
     if (_animator && _animator->HasController()) {
         _animator->SetFloat(OpenTime, 0);

@@ -37,17 +37,16 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(GameDesignTest, TheShippedSettingsIndexEveryMiniGameAndShipEverySwitchOff) {
+TEST_F(GameDesignTest, TheShippedSettingsIndexEveryListedMiniGameAndShipEverySwitchOff) {
     ASSERT_NE(GameDesign::Instance(), nullptr);
-    EXPECT_EQ(GameDesign::GameSettingsList().size(), 8u);
-    for (std::string_view game : GameStateManager::GameStates) {
-        GameSettings* settings = GameDesign::GetSettings(game);
-        ASSERT_NE(settings, nullptr) << game;
-        EXPECT_EQ(settings->MiniGameType(), game);
+    // Only games that are built are listed; each is indexed under its own state.
+    ASSERT_FALSE(GameDesign::GameSettingsList().empty());
+    for (const GameSettings* listed : GameDesign::GameSettingsList()) {
+        ASSERT_TRUE(listed->MiniGameType());
+        EXPECT_EQ(GameDesign::GetSettings(*listed->MiniGameType()), listed);
     }
-    EXPECT_NE(GameDesign::Sort(), nullptr);
-    EXPECT_NE(GameDesign::Battle(), nullptr);
-    EXPECT_FLOAT_EQ(GameDesign::FindFake()->showCardDelay, 0.5f);
+    ASSERT_NE(GameDesign::Memory(), nullptr);
+    EXPECT_FALSE(GameDesign::Memory()->levelsSettings.empty());
     EXPECT_EQ(GameDesign::Monetization()->challengeLevelDelay, 3);
     EXPECT_FLOAT_EQ(GameDesign::ThreeCard()->secondRevealProbability, 0.6f);
 

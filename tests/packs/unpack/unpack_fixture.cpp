@@ -144,6 +144,7 @@ void UnpackTest::Build() {
         reveal = &games.Add<UnpackRevealGame>();
         reveal->spawner = spawner;
         games.Add<ExtraCardsRevealGame>().spawner = spawner;
+        if (alsoBuild) alsoBuild();
     });
     world->RunFrame();
 }

@@ -51,6 +51,8 @@ protected:
     UnpackCardSpawner* spawner = nullptr;
     UnpackRevealGame* reveal = nullptr;
     int homeEntries = 0;
+    /// Adds to the scene as it is built, after the opening.
+    std::function<void()> alsoBuild;
 
 private:
     void Build();

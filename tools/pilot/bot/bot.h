@@ -23,6 +23,17 @@ public:
     /// Whether a shown label holds this text, markup aside.
     virtual bool Shows(std::string_view text) const = 0;
 
+    /// A text a player can read now, and where it appears.
+    struct SeenText {
+        std::string text;
+        glm::vec2 at{0.f};
+        /// Printed on something in the world (a card's face) rather than on the screen's overlay.
+        bool inWorld = false;
+    };
+    /// Every shown text with where it appears: on a screen canvas its rectangle's centre, in the world as the main
+    /// camera sees it.
+    virtual std::vector<SeenText> TextsOnScreen() const = 0;
+
     virtual void Tap(glm::vec2 at) = 0;
     virtual void Drag(glm::vec2 from, glm::vec2 to, float seconds) = 0;
     virtual void Wait(float seconds) = 0;

@@ -106,18 +106,26 @@ void MinigamesSave::CompleteLevel() {
     SetDirty();
 }
 
+void MinigamesSave::UnlockReachedGames() {
+    if (!CanReadUnlockPositions()) return;
+    for (const GameSettings* settings : GameDesign::GameSettingsList())
+        if (const auto type = settings->MiniGameType(); type && IsReached(settings->unlockedAt)) UnlockGame(*type);
+}
+
 void MinigamesSave::Init() {
     version = 0;
-    if (CanReadUnlockPositions())
-        for (const GameSettings* settings : GameDesign::GameSettingsList())
-            if (const auto type = settings->MiniGameType(); type && IsReached(settings->unlockedAt)) UnlockGame(*type);
+    UnlockReachedGames();
     if (links.init) links.init(*this);
 }
 
 void MinigamesSave::Start() {
     std::erase_if(gamesProgress, [](const MinigameSave& game) { return !game.MiniGameType(); });
+    // A section left with no game (none reached when it was made, or every saved one gone) has nothing to play;
+    // the games already reached are unlocked again.
+    if (gamesProgress.empty()) UnlockReachedGames();
     const auto count = static_cast<int32_t>(gamesProgress.size());
     if (currentGameIdx >= count) currentGameIdx = count - 1;
+    if (currentGameIdx < 0) currentGameIdx = 0;
     if (links.start) links.start(*this);
 }
 

@@ -65,11 +65,13 @@ public:
     std::vector<Step> UpdateFunctions() override { return {}; }
     /// Unlocks, in authored order, the games whose unlock position has been passed.
     void Init() override;
-    /// Drops games whose state no longer exists and keeps the next game inside the list.
+    /// Drops games whose state no longer exists and keeps the next game inside the list; a list left empty gets the
+    /// games already reached again.
     void Start() override;
     void Fields(Archive& archive) override;
 
 private:
+    void UnlockReachedGames();
     const MinigameSave& Current() const { return gamesProgress.at(static_cast<size_t>(currentGameIdx)); }
     MinigameSave& Current() { return gamesProgress.at(static_cast<size_t>(currentGameIdx)); }
     /// The entry's position, or -1; an error and -1 for a name that is no game state.

@@ -1,0 +1,115 @@
+#include "minigames/framework/minigame_screens_view.h"
+
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
+#include "core/l10n/localized_label.h"
+#include "engine/particles/particle_component.h"
+#include "engine/particles/particle_presets.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "minigames/framework/end_game_ui.h"
+#include "minigames/framework/game_ui.h"
+#include "ui/counters/currency_ui.h"
+#include "ui/counters/currency_ui_view.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/bar_views.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/counters.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/panels.h"
+#include "ui/kit/text.h"
+#include "ui/kit/theme.h"
+
+namespace MiniGameScreens {
+
+namespace {
+
+using namespace Kit;
+
+Object& Screen(Object& parent, std::string name, int sortingOrder) {
+    Object& root = Kit::Rect(parent, std::move(name), Anchor::Stretch, {0, 0});
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = sortingOrder;
+    return root;
+}
+
+LocalizedLabel& Localized(Label& label) { return label.GetObject().Add<LocalizedLabel>(); }
+
+/// A button whose caption comes from the mini-games' string table.
+Button& TextButton(Object& parent, std::string name, ButtonColour colour, const char* entry, glm::vec2 size) {
+    Button& button =
+        MakeButton(parent, std::move(name), {.colour = colour, .label = " ", .size = size}, Anchor::Centre);
+    if (Label* caption = button.GetObject().GetInChildren<Label>(true))
+        Localized(*caption).SetText(LocalizedString("MiniGames", entry));
+    return button;
+}
+
+// The counters sit on the band's middle, above its lit lower edge.
+constexpr float Row = -(TopBarHeight - 24) / 2 + CounterHeight / 2;
+
+}  // namespace
+
+GameUI& BuildHud(Object& parent, int sortingOrder) {
+    Object& root = Screen(parent, "MiniGame HUD", sortingOrder);
+    SpriteImage(root, "Band", "top_bar", Anchor::StretchTop, {0, TopBarHeight}).raycastTarget = true;
+    auto& hud = root.Add<GameUI>();
+    // The counter stays awake beside the HUD, so coins reach it whenever they fly; it fades in for a level.
+    if (const Currency* money = CurrencyManager::GetCurrency<Money>())
+        hud.moneyCounter = &MakeCurrencyUI(parent, *money, false, Anchor::TopLeft, 256, {40, Row}, sortingOrder + 1);
+    Label& level = DisplayText(root, "Level Text", "", Theme::Text::Title, Anchor::TopRight, {520, 120}, {-40, -30});
+    Label::Style right = level.GetStyle();
+    right.horizontal = HorizontalAlignment::Right;
+    level.SetStyle(right);
+    hud.levelText = &Localized(level);
+    Label& hint =
+        DisplayText(root, "Hint Text", "", Theme::Text::Button, Anchor::Top, {1000, 140}, {0, -TopBarHeight - 20});
+    hud.gameTitleText = &Localized(hint);
+    Button& skip = MakeButton(root, "SkipButton",
+                              {.colour = ButtonColour::Utility, .label = " ", .icon = Icon::Video, .size = {300, 130}},
+                              Anchor::TopRight, {-36, -TopBarHeight - 200});
+    if (Label* caption = skip.GetObject().GetInChildren<Label>(true))
+        Localized(*caption).SetText(LocalizedString("MiniGames", "hud-skip"));
+    hud.skipButton = &skip;
+    return hud;
+}
+
+UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder) {
+    Object& root = Screen(parent, "EndGame Screen", sortingOrder);
+    root.Add<CanvasGroup>();
+    // Swallows touches on the table while the screen is up; the table stays in sight around the panel.
+    Kit::Fill(root, "Shade", Theme::Hex(0x170C3C, 0.35f), Anchor::Stretch, {0, 0}).raycastTarget = true;
+    Object& body = Panel(root, "EndGamePanel", Anchor::Centre, {900, 880}, {0, 60});
+    auto& screen = root.Add<UI::EndGameUI>();
+    screen.panel = body.Parent();
+    Object& ribbon = Ribbon(body, " ");
+    if (Label* title = ribbon.GetInChildren<Label>(true)) screen.messageTxt = &Localized(*title);
+
+    Object& prize = Well(body, "Prize", Anchor::Top, {560, 220}, {0, -150});
+    IconImage(prize, Icon::Coin, Anchor::Centre, 130, {-110, 0});
+    screen.moneyRewardText =
+        &DisplayText(prize, "Prize Amount", "25", Theme::Text::Hero, Anchor::Centre, {260, 200}, {90, 0});
+
+    Object& buttons = Kit::Rect(body, "Buttons", Anchor::Bottom, {800, 200}, {0, 40});
+    auto& row = buttons.Add<HorizontalLayoutGroup>();
+    row.spacing = 36;
+    row.childAlignment = Alignment::MiddleCentre;
+    Button& again = TextButton(buttons, "PlayAgainButton", ButtonColour::Play, "end-play-again", {380, 180});
+    Button& carryOn = TextButton(buttons, "ContinueButton", ButtonColour::Confirm, "end-continue", {380, 180});
+    again.OnClick.Add(&screen, &UI::EndGameUI::OnPlayAgainButtonClicked);
+    carryOn.OnClick.Add(&screen, &UI::EndGameUI::OnContinueButtonClicked);
+    screen.buttonsContainer = &buttons;
+
+    // The confetti is thrown in the world, in front of whichever camera is current.
+    Object& confetti = parent.GetScene().CreateObject("EndGame Confetti");
+    ParticleSettings settings = ParticlePresets::Confetti();
+    confetti.Add<ParticleEmitter>(settings, 11);
+    screen.particles = &confetti;
+    return screen;
+}
+
+}  // namespace MiniGameScreens

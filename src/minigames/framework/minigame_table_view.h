@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+class Object;
+
+/// The dressed table every puzzle mini-game is played on: a felt cloth in a wooden rim on a plank floor, with a
+/// few props about its edges (a coin pile, a card box, a lamp's warm pool). The cloth's top is the parent's y = 0,
+/// so pieces laid at height 0 rest on it; `clothSize` is its width (x) and depth (z) in world units. Builds only
+/// scenery: nothing is pickable or moves.
+namespace MiniGameTable {
+
+/// Returns the table's scenery, a child of `parent`.
+Object& Build(Object& parent, glm::vec2 clothSize);
+
+/// A flat stack of card backs that new cards are dealt from, at `position` on the cloth.
+Object& Deck(Object& parent, glm::vec3 position);
+
+}  // namespace MiniGameTable

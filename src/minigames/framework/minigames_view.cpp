@@ -1,0 +1,32 @@
+#include "minigames/framework/minigames_view.h"
+
+#include "core/saves/save_load_manager.h"
+#include "core/states/game_state_manager.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "minigames/framework/challenge_level_manager.h"
+#include "minigames/framework/click_manager.h"
+#include "minigames/framework/minigame_screens_view.h"
+#include "minigames/framework/progression_manager.h"
+#include "minigames/puzzle/memory/memory_game_view.h"
+#include "packs/shop/shop_ui.h"
+#include "ui/kit/layers.h"
+#include "ui/popup/popup_requests_helper.h"
+
+void BuildMiniGames(Scene& scene, Object& canvas) {
+    Object& managers = scene.CreateObject("MiniGame Managers");
+    managers.Add<ProgressionManager>();
+    managers.Add<ChallengeLevelManager>();
+    managers.Add<MiniGamesUnlockManager>();
+    managers.Add<ClickManager>();
+
+    BuildMemoryGame(scene, canvas);
+    MiniGameScreens::BuildHud(canvas, Kit::CanvasOrder::Screens + 30);
+    MiniGameScreens::BuildEndScreen(canvas, Kit::CanvasOrder::Screens + 60);
+
+    // The tutorial is the first level ever; the designers' switch that skips it marks it done.
+    if (!GameStateManager::links.completeTutorial)
+        GameStateManager::links.completeTutorial = [] { SaveLoadManager::Instance().playerSave.CompleteTutorial(); };
+    ShopUI::canDoChallengeLevel = [] { return ChallengeLevelManager::CanDoChallengeLevel(); };
+    ShopUI::challengeLevelOffer = [] { UI::Popup::PopupRequestsHelper::RVChallengeLevel(); };
+}

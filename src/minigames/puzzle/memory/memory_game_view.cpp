@@ -1,0 +1,87 @@
+#include "minigames/puzzle/memory/memory_game_view.h"
+
+#include "collection/views/card_view_builder.h"
+#include "collection/views/completed_card.h"
+#include "core/camera/virtual_camera.h"
+#include "core/l10n/localized_label.h"
+#include "engine/data/resources.h"
+#include "engine/particles/particle_component.h"
+#include "engine/particles/particle_presets.h"
+#include "engine/physics/pickable.h"
+#include "engine/render/scene_components.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "minigames/framework/click_target.h"
+#include "minigames/framework/grid_pattern.h"
+#include "minigames/framework/minigame_table_view.h"
+#include "minigames/puzzle/memory/memory_game_card.h"
+#include "minigames/puzzle/memory/memory_game_state.h"
+#include "minigames/puzzle/memory/memory_tutorial.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/text.h"
+#include "ui/kit/theme.h"
+
+namespace {
+
+constexpr const char* PatternsPath = "ScriptableData/Design/MiniGames/MemoryPatterns";
+/// Wider than the view, and deep enough for six rows of cards with the deck below them.
+constexpr glm::vec2 ClothSize{46, 86};
+
+ParticleEmitter& MergeBurst(Object& card) {
+    Object& burst = card.AddChild("Merge Burst");
+    ParticleSettings settings = ParticlePresets::SparkleRing();
+    settings.playOnAwake = false;
+    auto& emitter = burst.Add<ParticleEmitter>(settings, 7);
+    burst.SetActive(false);
+    return emitter;
+}
+
+MemoryGame::MemoryGameCard& BuildCard(Object& table) {
+    Object& root = table.AddChild("Card");
+    auto& card = root.Add<MemoryGame::MemoryGameCard>();
+    root.Add<Pickable>().size = {6.3f, 0.4f, 8.8f};
+    auto& target = root.Add<ClickTarget>();
+    target.onMouseUp.Add(&card, &MemoryGame::MemoryGameCard::OnClickUp);
+    Object& turn = root.AddChild("Turn");
+    card.turn = &turn;
+    // The card view faces -z; turned onto its back it lies face up on the cloth.
+    CompletedCard& view = CardViews::BuildCompletedCard(turn, "View");
+    view.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    card.view = &view;
+    card.particles = &MergeBurst(root);
+    return card;
+}
+
+void BuildGuide(Object& overlay) {
+    Object& guide = Kit::Rect(overlay, "Memory Tutorial", Anchor::Stretch, {0, 0});
+    auto& tutorial = guide.Add<MemoryGame::MemoryTutorial>();
+    Label& text =
+        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 220}, {0, 330});
+    tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
+}
+
+}  // namespace
+
+void BuildMemoryGame(Scene& scene, Object& overlay) {
+    Object& root = scene.CreateObject("Memory Game");
+    root.transform.SetPosition(MemoryTableCentre);
+    MiniGameTable::Build(root, ClothSize);
+
+    Object& pose = root.AddChild("Memory Camera");
+    pose.transform.SetLocalPosition({0, 104, -30});
+    pose.transform.LookAt(MemoryTableCentre + glm::vec3(0, 0, 1.5f));
+    auto& lens = pose.Add<Camera>();
+    lens.main = false;
+    lens.fieldOfView = 44;
+    pose.Add<VirtualCamera>().identifier = "MemoryGame";
+
+    Object& stateObject = root.AddChild("Memory State");
+    auto& state = stateObject.Add<MemoryGameState>();
+    Object& cards = stateObject.AddChild("Cards");
+    state.table = &cards;
+    state.spawnPosition = &MiniGameTable::Deck(root, {-12, 0, -37});
+    state.patternCollection = Resources::Load<GridPatternCollection>(PatternsPath);
+    state.cardPrefab = [](Object& table) -> MemoryGame::MemoryGameCard& { return BuildCard(table); };
+    BuildGuide(overlay);
+}

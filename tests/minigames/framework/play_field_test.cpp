@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "collection/catalogue/card_data.h"
+#include "engine/input/input.h"
+#include "engine/physics/pickable.h"
+#include "engine/render/scene_components.h"
+#include "engine/scene/object.h"
+#include "minigames/framework/click_manager.h"
+#include "minigames/framework/click_target.h"
+#include "minigames/framework/grid_pattern.h"
+#include "minigames/framework/minigame_utility.h"
+#include "minigames/minigame_fixture.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(GridPatternTest, CellsAreHalfACardPlusSpacingCentredOnTheGroundWithLayersStackingUp) {
+    GridPatternData pattern;
+    pattern.positions = {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}};
+    const auto at = pattern.GetPositions({0, 0, 0}, 0.5f, 0.5f);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0].x, -3.65f, 1e-5f);
+    EXPECT_NEAR(at[1].x, 3.65f, 1e-5f);
+    EXPECT_NEAR(at[2].x, 0.f, 1e-5f);
+    EXPECT_NEAR(at[2].y, 0.5f, 1e-5f);
+    EXPECT_FALSE(pattern.IsFlat());
+}
+
+TEST(GridPatternTest, APlainGridHoldsEveryCardOnItsOwnCellWithinTheWidth) {
+    for (int count : {1, 6, 10, 14, 24}) {
+        const GridPatternData grid = FlatGrid(count, 4);
+        ASSERT_EQ(static_cast<int>(grid.positions.size()), count);
+        EXPECT_TRUE(grid.IsFlat());
+        const Bounds bounds = grid.GetBounds();
+        EXPECT_LE(bounds.max.x - bounds.min.x, 6.f) << count << " cards stay within four abreast";
+        for (size_t i = 0; i < grid.positions.size(); ++i)
+            for (size_t j = i + 1; j < grid.positions.size(); ++j) {
+                const GridCell a = grid.positions[i], b = grid.positions[j];
+                EXPECT_TRUE(std::abs(a.x - b.x) >= 2 || std::abs(a.z - b.z) >= 2) << count << ": cards overlap";
+            }
+    }
+}
+
+class ClickManagerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        world.OnInput.Add(this, [] { Input::BeginFrame(); });
+        world.Build([this] {
+            Object& lens = Object::Create("Camera");
+            lens.transform.SetPosition({0, 0, -50});
+            lens.Add<Camera>();
+            clicks = &Object::Create("Clicks").Add<ClickManager>();
+            a = &Target("A", -10);
+            b = &Target("B", 10);
+        });
+        RunFrames(1);
+    }
+    ClickTarget& Target(std::string name, float x) {
+        Object& object = Object::Create(name);
+        object.transform.SetPosition({x, 0, 0});
+        object.Add<Pickable>().size = {6, 6, 0};
+        auto& target = object.Add<ClickTarget>();
+        target.onMouseDown.Add(&target,
+                               [this, name](bool held) { heard.push_back(name + (held ? " enter" : " down")); });
+        target.onMouseUp.Add(&target, [this, name] { heard.push_back(name + " up"); });
+        target.onMouseExit.Add(&target, [this, name] { heard.push_back(name + " exit"); });
+        target.onDragStart.Add(&target, [this, name] { heard.push_back(name + " drag"); });
+        target.onDragEnd.Add(&target, [this, name] { heard.push_back(name + " drag end"); });
+        return target;
+    }
+    glm::vec2 On(float x) const { return glm::vec2(Camera::Main()->WorldToScreenPoint({x, 0, 0})); }
+    void Pointer(Input::PointerEvent::Kind kind, glm::vec2 at) {
+        Input::QueuePointer(kind, at);
+        RunFrames(1);
+    }
+
+    void TearDown() override { Input::Reset(); }
+
+    ClickManager* clicks = nullptr;
+    ClickTarget* a = nullptr;
+    ClickTarget* b = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ClickManagerTest, APressThatMovesFromOneTargetToAnotherTellsEachWhatHappened) {
+    clicks->SetActive(true);
+    Pointer(Input::PointerEvent::Kind::Down, On(-10));
+    Pointer(Input::PointerEvent::Kind::Move, On(10));
+    Pointer(Input::PointerEvent::Kind::Up, On(10));
+    EXPECT_THAT(heard, ElementsAre("A down", "A drag", "A exit", "B enter", "B up", "A drag end"));
+}
+
+TEST_F(ClickManagerTest, OffItIgnoresThePointerAndAReleaseMadeMeanwhileArrivesWhenItIsOn) {
+    clicks->SetActive(true);
+    Pointer(Input::PointerEvent::Kind::Down, On(-10));
+    clicks->SetActive(false);
+    EXPECT_THAT(heard, ElementsAre("A down", "A drag", "A drag end")) << "switching off ends the drag";
+    Pointer(Input::PointerEvent::Kind::Up, On(-10));
+    Pointer(Input::PointerEvent::Kind::Down, On(10));
+    Pointer(Input::PointerEvent::Kind::Up, On(10));
+    EXPECT_EQ(heard.size(), 3u);
+    clicks->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(heard.back(), "A up");
+}
+
+class MiniGameUtilityTest : public MiniGameTest {};
+
+TEST_F(MiniGameUtilityTest, APickAsksMoreThanTheSetHoldsAndStopsWithEveryCardOnce) {
+    OpenLoop();
+    const std::vector<CardData*> picked = MiniGameUtility::GetCardsByColor(12, true);
+    EXPECT_EQ(picked.size(), 8u) << "the set holds eight cards";
+    std::set<CardData*> distinct(picked.begin(), picked.end());
+    EXPECT_EQ(distinct.size(), picked.size());
+}
+
+TEST_F(MiniGameUtilityTest, WithoutRepeatedColoursAPickHasOneCardOfEachColour) {
+    OpenLoop();
+    const std::vector<CardData*> picked = MiniGameUtility::GetCardsByColor(8, false);
+    ASSERT_EQ(picked.size(), 6u);
+    std::set<ColorCategory> colours;
+    for (const CardData* card : picked) colours.insert(card->GetColorCategory());
+    EXPECT_EQ(colours.size(), 6u);
+}
+
+TEST_F(MiniGameUtilityTest, APickIsRememberedForTheTwoPicksAfterIt) {
+    OpenLoop();
+    const auto all = MiniGameUtility::GetCardsByColor(8, true);
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_TRUE(std::ranges::all_of(all, MiniGameUtility::IsRecentCard));
+    MiniGameUtility::GetCardsByColor(0, true);
+    EXPECT_TRUE(std::ranges::all_of(all, MiniGameUtility::IsRecentCard));
+    MiniGameUtility::GetCardsByColor(0, true);
+    EXPECT_TRUE(std::ranges::none_of(all, MiniGameUtility::IsRecentCard));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "packs/shop/shop_fixture.h"
+
+class ClickManager;
+class GameUI;
+class MemoryGameState;
+namespace MemoryGame {
+class MemoryGameCard;
+}
+namespace UI {
+class EndGameUI;
+}
+
+/// The shop's small catalogue with eight cards in set First (two blue, two red, one each of the other colours, all
+/// owned), memory's settings (level 0 deals 2 pairs from an authored pattern, level 1 deals 3 pairs, for which no
+/// pattern is authored; a challenge deals 4) and the mini-game loop built as the game builds it, without art: its
+/// managers, the memory table with bare cards, the HUD with its skip button and the end screen. Taps go through the
+/// pointer, at the cards' places on the screen.
+class MiniGameTest : public ShopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Opens the shop and the loop, with `prepare` run on the sections first; no state is entered yet.
+    void OpenLoop(const std::function<void(SaveLoadManager&)>& prepare = {});
+    /// `OpenLoop`, then the memory game, and waits for its cards to turn
+    /// face down.
+    void StartMemory(const std::function<void(SaveLoadManager&)>& prepare = {});
+    void Tap(glm::vec3 world);
+    void TapCard(const MemoryGame::MemoryGameCard& card);
+    /// Two face-down cards showing the same card, or different ones.
+    std::pair<MemoryGame::MemoryGameCard*, MemoryGame::MemoryGameCard*> Pair(bool matching) const;
+    std::vector<MemoryGame::MemoryGameCard*> Cards() const;
+    int SavedMoney();
+
+    MemoryGameState* memory = nullptr;
+    GameUI* hud = nullptr;
+    UI::EndGameUI* endScreen = nullptr;
+    Button* skip = nullptr;
+    Object* table = nullptr;
+};
