@@ -4,6 +4,7 @@
 #include "collection/views/completed_card.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_presets.h"
@@ -15,6 +16,7 @@
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/grid_pattern.h"
 #include "minigames/framework/minigame_table_view.h"
+#include "minigames/puzzle/memory/memory_audio_player.h"
 #include "minigames/puzzle/memory/memory_game_card.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/memory/memory_tutorial.h"
@@ -26,6 +28,10 @@ namespace {
 
 /// Wider than the view, and deep enough for six rows of cards with the deck below them.
 constexpr glm::vec2 ClothSize{46, 86};
+
+const Audio::Data::AudioData* Sound(const char* name) {
+    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+}
 
 ParticleEmitter& MergeBurst(Object& card) {
     Object& burst = card.AddChild("Merge Burst");
@@ -86,4 +92,10 @@ void BuildMemoryGame(Scene& scene, Object& overlay) {
     state.maxColumns = MemoryMaxColumns;
     state.cardPrefab = [](Object& table) -> MemoryGame::MemoryGameCard& { return BuildCard(table); };
     BuildGuide(overlay);
+
+    auto& sounds = root.AddChild("Memory Sounds").Add<MemoryAudioPlayer>();
+    sounds.cardClickAudio = Sound("Flip");
+    sounds.matchSuccessAudio = Sound("MatchChime");
+    sounds.matchFailedAudio = Sound("MissThud");
+    sounds.levelCompletedAudio = Sound("Fanfare");
 }
