@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "liveops/ads/rv_double_reward.h"
 #include "liveops/ads/rv_trophy_road_superpack.h"
+#include "ui/haptics/haptic_feedback_implementation.h"
 #include "ui/info/info_views.h"
 #include "ui/kit/layers.h"
 #include "ui/level/level_up_ui_view.h"
@@ -20,6 +21,7 @@
 #include "ui/sound/transition_ui_audio_player.h"
 #include "ui/transitions/input_blocker_ui.h"
 #include "ui/transitions/transition_ui_view.h"
+#include "ui/tutorial/virtual_hand_view.h"
 
 namespace {
 
@@ -61,5 +63,8 @@ void BuildMainOverlays(Scene& scene) {
     MakePackInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
+    // The hint hand that every screen's tutorial shares; built last, so it is the one they find.
+    BuildVirtualHand(canvas);
     BuildSoundPlayers(scene.CreateObject("Sound players"));
+    scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();
 }

@@ -1,7 +1,12 @@
 #include "app/main_scene.h"
 
+#include "app/album_links.h"
 #include "app/main_overlays.h"
+#include "app/pack_opening_links.h"
+#include "app/post_pack_links.h"
+#include "app/promo_box_links.h"
 
+#include "battle/deck_inclusion/deck_inclusion_view.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -12,8 +17,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "minigames/framework/minigames_view.h"
+#include "packs/binder/album_view.h"
+#include "packs/post_pack/post_pack_view.h"
+#include "packs/promo_box/promo_box_view.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
+#include "packs/single_card/single_card_opening_view.h"
+#include "packs/unpack/pack_opening_view.h"
 #include "ui/counters/home_top_bar.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
@@ -46,6 +56,10 @@ void LinkHomeShop() {
 
 void BuildMainScene(Scene& scene) {
     LinkHomeShop();
+    LinkPackOpening();
+    LinkPostPackFlow();
+    LinkAlbum();
+    LinkPromoBox();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -59,6 +73,11 @@ void BuildMainScene(Scene& scene) {
     managers.Add<CameraManager>().mainCamera = &lens;
     managers.Add<GameStateManager>();
     BuildHomeShop(scene);
+    BuildPackOpening(scene);
+    BuildSingleCardOpening(scene);
+    BuildPostPackScreens(scene);
+    BuildDeckInclusion(scene);
+    BuildAlbum(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
@@ -69,6 +88,7 @@ void BuildMainScene(Scene& scene) {
     BuildMiniGames(scene, canvas);
     BuildVirtualHand(canvas);
     TabBarTool::BuildTabBar(canvas);
+    BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
 }

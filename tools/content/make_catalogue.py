@@ -65,6 +65,13 @@ ABILITIES = {
 
 # Names that read better translated than kept; every other creature keeps its name in Spanish.
 SET_ES = {"brightwood": "Bosqueluz", "tidecrest": "Crestamar", "starfall": "Lluviestelar"}
+# The shelf model of each pool's gadget, built by the game from shapes of its own.
+GADGET_MODELS = {
+    "moss-hollow": "moss-crystal", "cinder-path": "cinder-trophy", "dewdrop-pond": "dew-bottle",
+    "aurora-peak": "aurora-crystal", "moonlit-grove": "moon-trophy", "comet-field": "comet-globe",
+    "coral-shallows": "coral-compass", "storm-pier": "pier-bell", "lantern-deep": "lantern",
+}
+
 POOL_ES = {
     "moss-hollow": "Hondonada Musgosa", "cinder-path": "Senda de Ceniza", "dewdrop-pond": "Estanque de Rocío",
     "coral-shallows": "Bajíos de Coral", "storm-pier": "Muelle Tormenta", "lantern-deep": "Abismo Farol",
@@ -248,7 +255,8 @@ class Catalogue:
         self.say(f"pool-{pid}", pool["name"], POOL_ES[pid])
         packs = self.packs(card_set, pools, pool_index, global_index)
         gadget = f"{pid}-gadget"
-        self.write(f"Gadgets/{gadget}", {"type": "GadgetData", "guid": guid("gadget", pid), "boxScale": {"x": 1, "y": 1, "z": 1}})
+        self.write(f"Gadgets/{gadget}", {"type": "GadgetData", "guid": guid("gadget", pid),
+                                         "gadget": f"gadgets/{GADGET_MODELS[pid]}", "boxScale": {"x": 1, "y": 1, "z": 1}})
         self.say(f"box-{pid}", f"{pool['name']} Box", f"Caja de {POOL_ES[pid]}")
         self.write(f"PromoBoxes/{pid}", {
             "type": "PromoBoxData", "guid": guid("box", pid), "displayName": f"{pool['name']} Box",

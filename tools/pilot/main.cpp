@@ -11,10 +11,15 @@ int main(int argc, char** argv) {
     std::string script;
     app.add_option("--debug", options.debugSwitches, "Sets a designer debug switch, SWITCH=VALUE; repeatable")
         ->allow_extra_args(false);
+    app.add_option("--prepared-save", options.preparedSaves,
+                   "Starts from a prepared save: FILE=JSON writes that JSON, encrypted, as the save file FILE; a "
+                   "relative JSON path starts at the script's folder; repeatable")
+        ->allow_extra_args(false);
     app.add_option("--kill-at-frame", options.killAtFrame, "Exits at once, mid-frame, at this frame");
     app.add_option("SCRIPT", script, "The commands; standard input when left out");
     CLI11_PARSE(app, argc, argv);
     options.game.ApplyDefaults(argv[0]);
+    if (!script.empty()) options.scriptFolder = std::filesystem::path(script).parent_path();
 
     std::ifstream file;
     if (!script.empty()) {

@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ Pilot::Pilot(Options options, std::ostream& out)
           _log.emplace_back(message);
           if (level == Log::Level::Error) _errors.emplace_back(message);
       }) {
+    WritePreparedSaves();
     _game = std::make_unique<Game>(_options.game, _clock, Game::Device{.offscreen = true, .silent = true});
     // The pilot tells everything unless a logLevel was set on its command line.
     const bool levelSet =
@@ -114,6 +116,19 @@ Pilot::Pilot(Options options, std::ostream& out)
 }
 
 Pilot::~Pilot() = default;
+
+void Pilot::WritePreparedSaves() const {
+    if (_options.preparedSaves.empty()) return;
+    const Settings settings = Settings::Load(_options.game.assetsDir / "settings.json", _options.game.sets);
+    const std::filesystem::path folder = _options.game.dataDir / "saveData";
+    Files::CreateFolders(folder);
+    for (const std::string& prepared : _options.preparedSaves) {
+        const size_t equals = prepared.find('=');
+        if (equals == std::string::npos || equals == 0) throw PilotFailure("a prepared save is FILE=JSON: " + prepared);
+        const std::filesystem::path json = _options.scriptFolder / prepared.substr(equals + 1);
+        Files::Write(folder / prepared.substr(0, equals), Cryptor::Encrypt(Files::Read(json), settings.savePassword));
+    }
+}
 
 void Pilot::Frame() {
     if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) std::_Exit(0);
@@ -234,6 +249,13 @@ void Pilot::Expect(const std::string& file, const std::string& pointer, const st
     const nlohmann::json wanted = nlohmann::json::parse(value, nullptr, false);
     const bool same = wanted.is_discarded() ? found == nlohmann::json(value) : found == wanted;
     if (!same) throw PilotFailure(file + pointer + " is " + found.dump() + ", not " + value);
+}
+
+void Pilot::Dump(const std::string& file, const std::string& pointer) {
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadSave(file), nullptr, false);
+    const nlohmann::json::json_pointer at(pointer);
+    if (document.is_discarded() || !document.contains(at)) throw PilotFailure(file + " has nothing at " + pointer);
+    _out << document.at(at).dump() << '\n';
 }
 
 void Pilot::Monkey(float seconds) {
@@ -400,6 +422,8 @@ void Pilot::Run(const std::string& line) {
         Texts();
     } else if (command == "expect" && words.size() >= 4) {
         Expect(words[1], words[2], Rest(line, 3));
+    } else if (command == "dump" && (words.size() == 2 || words.size() == 3)) {
+        Dump(words[1], words.size() == 3 ? words[2] : "");
     } else if (command == "shot" && words.size() == 2) {
         Shot(words[1]);
     } else if (command == "stats") {

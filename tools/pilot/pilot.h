@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <iosfwd>
 #include <memory>
@@ -25,6 +26,10 @@ public:
     struct Options {
         GameOptions game;
         std::vector<std::string> debugSwitches;
+        /// "FILE=JSON": save files written, encrypted, before the game starts, as a prepared save.
+        std::vector<std::string> preparedSaves;
+        /// The folder that relative paths of prepared saves start from.
+        std::filesystem::path scriptFolder;
         long long killAtFrame = -1;
     };
 
@@ -37,6 +42,7 @@ public:
     const std::vector<std::string>& UnexpectedErrors() const { return _errors; }
 
 private:
+    void WritePreparedSaves() const;
     void Frames(int count);
     void Frame();
     void WaitSeconds(float seconds);
@@ -52,6 +58,7 @@ private:
     void Texts();
     void Expect(const std::string& file, const std::string& pointer, const std::string& value);
     std::string ReadSave(const std::string& file) const;
+    void Dump(const std::string& file, const std::string& pointer);
     void Monkey(float seconds);
     void Bot(const std::string& goal, int count);
     int LogCount(const std::string& text) const;

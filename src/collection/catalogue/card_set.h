@@ -33,16 +33,14 @@ public:
     void Fields(Archive& archive) override;
 };
 
-namespace BinderProgressBarUI {
-/// How a run of binder pages is named and coloured.
-struct PageStyle {
+/// How a run of binder pages is named and coloured; the album's page bar shows it.
+struct BinderPageStyle {
     int pagesAmount = 1;
     glm::vec4 textColor{1};
     bool overrideName = false;
     std::string pageName;
     void Fields(Archive& archive);
 };
-}  // namespace BinderProgressBarUI
 
 /// A set's art.
 struct CardSetGraphics {
@@ -52,11 +50,11 @@ struct CardSetGraphics {
     std::string WallMaterial;
 
     /// The style that covers a binder page; past the last style, the last.
-    const BinderProgressBarUI::PageStyle& GetBinderPageStyle(int pageIndex) const;
+    const BinderPageStyle& GetBinderPageStyle(int pageIndex) const;
     void Fields(Archive& archive);
 
 private:
-    std::vector<BinderProgressBarUI::PageStyle> binderPageStyles;
+    std::vector<BinderPageStyle> binderPageStyles;
 };
 
 /// One card set, shown as one binder: its cards in binder order (pages of nine), promo cards, gadgets and the pack

@@ -156,14 +156,14 @@ void GadgetData::Fields(Archive& archive) {
     archive("boxScale", boxScale);
 }
 
-void BinderProgressBarUI::PageStyle::Fields(Archive& archive) {
+void BinderPageStyle::Fields(Archive& archive) {
     archive("pagesAmount", pagesAmount);
     archive("textColor", textColor);
     archive("overrideName", overrideName);
     archive("pageName", pageName);
 }
 
-const BinderProgressBarUI::PageStyle& CardSetGraphics::GetBinderPageStyle(int pageIndex) const {
+const BinderPageStyle& CardSetGraphics::GetBinderPageStyle(int pageIndex) const {
     if (binderPageStyles.empty()) throw std::logic_error("A set's graphics need at least one binder page style");
     for (const auto& style : binderPageStyles) {
         if (pageIndex < style.pagesAmount) return style;

@@ -299,6 +299,13 @@ void CollectionRules::RemovePackCards() {
     _save->currentPackCards.clear();
     _save->currentPackExtraCards.clear();
     _save->SetDirty();
+    if (CardPackData* pack = Find(_save->currentPack)) OnPackCommitted.Raise(*pack);
+}
+
+void CollectionRules::RemovePackExtraCards() {
+    if (_save->currentPackExtraCards.empty()) return;
+    _save->currentPackExtraCards.clear();
+    _save->SetDirty();
 }
 
 void CollectionRules::SimulateUnpack(CardPackData* pack) {

@@ -55,6 +55,10 @@ class CollectionRules {
 public:
     using Collection = std::set<const CardData*>;
 
+    /// Raised by `RemovePackCards` with the pack, in the frame its cards entered the collection, so what must be
+    /// saved with the commit (a promo box's progress) is written in the same frame.
+    static inline Event<CardPackData&> OnPackCommitted;
+
     explicit CollectionRules(CollectionSections sections);
 
     /// The rules over the save store's sections, or over those given to `Use`.
@@ -130,6 +134,8 @@ public:
                                  std::vector<ExtraCards::Data::ExtraCardData*>& extraCards) const;
     /// Adds the decided cards to the collection, in order, and forgets them.
     void RemovePackCards();
+    /// Forgets the decided extra cards, in the frame that saves their effect, so a restart does not pay them again.
+    void RemovePackExtraCards();
     /// Decides and commits a pack at once.
     void SimulateUnpack(CardPackData* pack);
     /// Moves to the next pool (counter 0) when the owned hits open it.

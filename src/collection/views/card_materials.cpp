@@ -21,7 +21,7 @@ constexpr glm::vec4 ArtWindow{12.f / 252, 12.f / 352, 228.f / 252, 328.f / 352};
 constexpr float Bleed = 6.3f * 16 / 252;
 
 struct Cache {
-    ShaderLibrary* library = nullptr;
+    std::uint64_t library = 0;
     std::map<std::string, std::shared_ptr<const Material>, std::less<>> materials;
     std::shared_ptr<const Mesh> card, quarter, layer;
 };
@@ -33,7 +33,8 @@ Cache& Stored() {
 
 Cache& State() {
     Cache& cache = Stored();
-    ShaderLibrary* current = &ShaderLibrary::Current();
+    // By serial: a library made where a gone one stood has a new device, and the old meshes are dead there.
+    const std::uint64_t current = ShaderLibrary::Current().Serial();
     if (cache.library != current) cache = {.library = current};
     return cache;
 }

@@ -8,6 +8,7 @@
 #include "collection/views/card_prop_setters.h"
 #include "collection/views/completed_card.h"
 #include "collection/views/completed_card_ui.h"
+#include "collection/views/single_card.h"
 #include "collection/views/unpacked_card.h"
 #include "collection/views/unpacked_card_ui.h"
 #include "engine/particles/particle_component.h"
@@ -138,6 +139,20 @@ UnpackedCard& BuildUnpacked(Object& parent, std::string name) {
     return unpacked;
 }
 
+SingleCard& BuildSingle(Object& parent, std::string name) {
+    Object& root = parent.AddChild(std::move(name));
+    CompletedCard& card = BuildCompletedCard(root);
+    Object& face = *card.GetObject().Find("Face Canvas/Face UI");
+    BuildRevealOverlay(face, face.Require<CompletedCardUI>());
+    auto& single = root.Add<SingleCard>();
+    ParticleSettings sparkles = ParticlePresets::SparkleRing();
+    single.glowVFX = Effect(root, "Glow", sparkles, {0, 0, 0.4f});
+    single.sparklesVFX = Effect(root, "Sparkles", ParticlePresets::Confetti(), {0, -1, -0.4f});
+    single.sparklesVFX->texture = ParticleArt::Confetti();
+    single.completedIdleVFX = Effect(root, "Idle", sparkles, {0, 0, -0.4f});
+    return single;
+}
+
 CardGraphic& BuildQuarter(Object& parent, std::string name) {
     Object& piece = parent.AddChild(std::move(name));
     MeshRenderer& face = Part(piece, "Face", CardMaterials::QuarterMesh(), CardMaterials::Get("card"), -1);
@@ -191,6 +206,12 @@ CompletedCard& BuildCompletedCard(Object& parent, std::string name) {
 UnpackedCard& BuildUnpackedCard(Object& parent, std::string name) {
     UnpackedCard* built = nullptr;
     World::Current().Build([&] { built = &BuildUnpacked(parent, std::move(name)); });
+    return *built;
+}
+
+SingleCard& BuildSingleCard(Object& parent, std::string name) {
+    SingleCard* built = nullptr;
+    World::Current().Build([&] { built = &BuildSingle(parent, std::move(name)); });
     return *built;
 }
 

@@ -7,6 +7,7 @@ class CardGraphic;
 class CardPreviewUI;
 class CompletedCard;
 class Object;
+class SingleCard;
 class UnpackedCard;
 
 /// Builds the card views' objects, as templates of the features that show cards: a full 3D card, a revealed
@@ -18,6 +19,8 @@ namespace CardViews {
 CompletedCard& BuildCompletedCard(Object& parent, std::string name = "Card");
 /// A revealed card: a full card with the overlay of badges and banners, and its reveal effects.
 UnpackedCard& BuildUnpackedCard(Object& parent, std::string name = "Unpacked Card");
+/// A card opened on its own: a full card with the revealed card's overlay, its glow and its sparkles.
+SingleCard& BuildSingleCard(Object& parent, std::string name = "Single Card");
 /// One quarter of a card for the jigsaw, 3.15 x 4.4 units, with its outline.
 CardGraphic& BuildCardQuarter(Object& parent, std::string name = "Quarter");
 /// A flat card on a canvas, `height` reference pixels tall, that looks as the 3D one does.

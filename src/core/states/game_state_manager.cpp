@@ -108,11 +108,12 @@ void GameStateManager::Change(GameState& next, bool immediately) {
 
     if (GameState* last = self._lastState.Get()) last->Exit();
     if (GameState* current = self._currentState.Get()) current->Init();
+    // A state that redirected from its `Init` started a change of its own, which moves the camera and enters the
+    // state it chose; following it here as well would enter that state twice.
+    if (self._currentState.Get() != &next) return;
 
-    // Read again: a change made inside `Init` has moved both on, and this one follows it to its state.
     GameState* last = self._lastState.Get();
-    GameState* current = self._currentState.Get();
-    if (!current) return;
+    GameState* current = &next;
     std::optional<std::type_index> lastType;
     if (last) lastType = typeid(*last);
     const std::type_index currentType = typeid(*current);

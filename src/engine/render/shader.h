@@ -60,10 +60,13 @@ private:
 /// Loads each shader of a folder once and hands out the same program ever after.
 class ShaderLibrary {
 public:
-    explicit ShaderLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    explicit ShaderLibrary(std::filesystem::path folder) : _folder(std::move(folder)), _serial(++_made) {}
 
     std::shared_ptr<Shader> Get(std::string_view name);
     const std::filesystem::path& Folder() const { return _folder; }
+    /// Tells libraries apart for the lifetime of the process, even one made where a gone one stood, so that caches
+    /// of what belongs to a library's device can tell theirs is stale.
+    std::uint64_t Serial() const { return _serial; }
 
     /// The library of the device the game runs on, for components that make materials; set by whoever owns it.
     static ShaderLibrary& Current();
@@ -72,5 +75,7 @@ public:
 private:
     std::filesystem::path _folder;
     std::unordered_map<std::string, std::shared_ptr<Shader>> _loaded;
+    std::uint64_t _serial;
+    static inline std::uint64_t _made = 0;
     static inline ShaderLibrary* _current = nullptr;
 };

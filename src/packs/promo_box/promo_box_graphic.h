@@ -25,6 +25,10 @@ public:
 
     PromoBoxData* Data() const { return boxData; }
     void SetData(PromoBoxData* box) { boxData = box; }
+    void SetupGraphic(PromoBoxData* box) {
+        SetData(box);
+        SetGraphic();
+    }
     /// Nothing without a box.
     void SetGraphic();
     void ResetTransform();

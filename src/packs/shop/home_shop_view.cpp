@@ -26,6 +26,7 @@
 #include "packs/promo_box/promo_box_graphic.h"
 #include "packs/shop/neon_light_flicker.h"
 #include "packs/shop/shop_state.h"
+#include "packs/shop/shop_tutorial.h"
 #include "packs/shop/shop_ui.h"
 #include "packs/shop/shop_window.h"
 #include "ui/kit/anchor.h"
@@ -370,6 +371,7 @@ void BuildOverlay(Scene& scene) {
                                   Anchor::TopRight, {-40, -40});
 
     auto& ui = canvasObject.Add<ShopUI>();
+    canvasObject.Add<ShopTutorial>();
     settings.OnClick.Add(&ui, &ShopUI::OnSettingsButtonClicked);
     ui.buyButton = &buy;
     ui.playButton = &play;

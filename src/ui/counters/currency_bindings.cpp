@@ -3,6 +3,7 @@
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
+#include "packs/post_pack/get_next_pack_ui.h"
 #include "packs/shop/shop_state.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/tab_bar/tab_bar.h"
@@ -13,6 +14,10 @@ void MoneyUI::Awake() {
         shop->OnEnter.Add(this, &MoneyUI::Show);
         shop->OnExit.Add(this, &MoneyUI::Hide);
     }
+    // The Money counter also stands over the offer to buy the next pack, while it is up.
+    if (typeid(*this) != typeid(MoneyUI)) return;
+    GetNextPackUI::OnGetNextPackWithMoneyUiShown.Add(this, &MoneyUI::Show);
+    GetNextPackUI::OnGetNextPackWithMoneyUiHide.Add(this, &MoneyUI::Hide);
 }
 
 void MoneyUI::Show() {

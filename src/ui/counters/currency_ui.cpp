@@ -43,6 +43,7 @@ void CurrencyUI::OnCohorixMoneyChanged(const Currency& changed, int amount) {
 
 void CurrencyUI::OnSpent(const Currency& changed, int delta) {
     if (&changed != currency) return;
+    if (TakeAtOnceWhileHidden(delta)) return;
     if (_spending) {
         // Take back the running spend's show without a fade; its change tween runs on to its end.
         _fade.SetActive(false);
@@ -60,6 +61,14 @@ Routine CurrencyUI::Spend(int delta) {
     co_await Wait::Seconds(0.3f);
     Hide();
     _spending = false;
+}
+
+bool CurrencyUI::TakeAtOnceWhileHidden(int delta) {
+    // A counter whose screen is not up (another state's HUD) keeps in step without showing anything.
+    if (GetObject().ActiveInHierarchy()) return false;
+    _displayed.ModifyBaseValue(delta);
+    Refresh();
+    return true;
 }
 
 void CurrencyUI::RollChange(int delta) {
@@ -89,6 +98,7 @@ void CurrencyUI::RollChange(int delta) {
 
 void CurrencyUI::OnGained(const Currency& changed, int delta, int multiplier, glm::vec3 worldPosition, float range) {
     if (&changed != currency) return;
+    if (TakeAtOnceWhileHidden(delta)) return;
     Show();
     OnCurrencySpawned(changed, delta);
     const glm::vec2 source = IconSpray::ScreenPointOf(worldPosition);

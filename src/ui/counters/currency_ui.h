@@ -68,6 +68,7 @@ private:
     Routine Spend(int delta);
     void RollChange(int delta);
     void ShowAmountAt(glm::vec2 screenPoint, int delta);
+    bool TakeAtOnceWhileHidden(int delta);
     void Land(const std::shared_ptr<ValueTweenAccumulator::Modifier>& modifier, int index, int count);
     void Refresh();
 

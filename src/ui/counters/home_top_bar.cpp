@@ -3,9 +3,12 @@
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "engine/scene/object.h"
+#include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_tweens.h"
+#include "packs/shop/shop_state.h"
 #include "ui/counters/currency_bindings.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/currency_ui_view.h"
@@ -19,6 +22,29 @@ namespace {
 // The counters sit on the band's middle, above its lit lower edge.
 constexpr float Row = -(Kit::TopBarHeight - 24) / 2 + Kit::CounterHeight / 2;
 
+/// The band is the home screen's: it slides in with the shop and out when another state takes the screen, where a
+/// counter that shows for a moment stands on its own.
+class TopBarBand : public Component {
+protected:
+    void Awake() override {
+        _group = GetObject().Get<CanvasGroup>();
+        _group->alpha = 0;
+        if (ShopState* shop = ShopState::Instance()) {
+            shop->OnEnter.Add(this, [this] { Fade(1); });
+            shop->OnExit.Add(this, [this] { Fade(0); });
+        }
+    }
+
+private:
+    void Fade(float alpha) {
+        _fade.Kill();
+        _fade = Tweens::Fade(*_group, alpha, 0.25f).LinkTo(*this);
+    }
+
+    CanvasGroup* _group = nullptr;
+    Tween _fade;
+};
+
 }  // namespace
 
 void MakeHomeTopBar(Object& parent, int sortingOrder) {
@@ -26,7 +52,10 @@ void MakeHomeTopBar(Object& parent, int sortingOrder) {
     Canvas& canvas = root.Add<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = sortingOrder;
-    Kit::SpriteImage(root, "Band", "top_bar", Anchor::StretchTop, {0, Kit::TopBarHeight}).raycastTarget = true;
+    Image& band = Kit::SpriteImage(root, "Band", "top_bar", Anchor::StretchTop, {0, Kit::TopBarHeight});
+    band.raycastTarget = true;
+    band.GetObject().Add<CanvasGroup>();
+    band.GetObject().Add<TopBarBand>();
 
     MakePlayerLevelUI(root, Anchor::TopLeft, 230, {70, Row}, sortingOrder + 1);
     if (const Currency* money = CurrencyManager::GetCurrency<Money>())

@@ -60,14 +60,21 @@ TEST_F(GameStateTest, UnknownDoubledAndPoselessStatesAreWarnedOf) {
     EXPECT_NE(&copy, shop);
 }
 
-TEST_F(GameStateTest, AChangeInsideInitIsFollowedToItsState) {
+TEST_F(GameStateTest, AChangeInsideInitEntersItsStateOnce) {
     StartAtShop();
-    unpack->duringInit = [] { GameStateManager::SetState<Loop::BinderState>(true); };
-    GameStateManager::SetState<Loop::UnpackState>(true);
-    EXPECT_EQ(Loop::journal, (Journal{"Shop.Exit", "Unpack.Init", "Unpack.Exit", "Binder.Init", "Unpack.Dispose",
-                                      "Binder.Enter", "Unpack.Dispose", "Binder.Enter"}));
-    EXPECT_EQ(GameStateManager::State(), binder);
-    EXPECT_EQ(cameras->CurrentCameraId(), "loop::binder");
+    for (const bool redirectMoves : {false, true}) {
+        SCOPED_TRACE(redirectMoves ? "redirect with a move" : "redirect with a cut");
+        Loop::journal.clear();
+        GameStateManager::SetState<Loop::ShopState>(true);
+        Loop::journal.clear();
+        unpack->duringInit = [=] { GameStateManager::SetState<Loop::BinderState>(!redirectMoves); };
+        GameStateManager::SetState<Loop::UnpackState>(true);
+        RunSeconds(1.5f);
+        EXPECT_EQ(Loop::journal, (Journal{"Shop.Exit", "Unpack.Init", "Unpack.Exit", "Binder.Init", "Unpack.Dispose",
+                                          "Binder.Enter"}));
+        EXPECT_EQ(GameStateManager::State(), binder);
+        EXPECT_EQ(cameras->CurrentCameraId(), "loop::binder");
+    }
 }
 
 TEST_F(GameStateTest, AChangeInsideEnterStandsOnTheCamera) {

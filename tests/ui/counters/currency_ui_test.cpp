@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "support/log_capture.h"
 #include "ui/counters/currency_ui_view.h"
 
 namespace {
@@ -94,6 +95,18 @@ TEST_F(CurrencyUITest, TwoScreensShowingItAndOneHidingKeepItVisible) {
     RunSeconds(0.5f);
     EXPECT_EQ(Alpha(), 0);
     EXPECT_FALSE(counter->GetObject().Get<Canvas>()->Enabled());
+}
+
+TEST_F(CurrencyUITest, ACounterWhoseScreenIsNotUpKeepsInStepWithoutShowing) {
+    LogCapture log;
+    counter->GetObject().Parent()->SetActive(false);
+    CurrencyManager::OnCurrencyUIUpdated(money, -50);
+    CurrencyManager::ModifyCurrencyParticles(money, 20, 1, glm::vec3(0), 0.1f);
+    RunSeconds(1);
+    EXPECT_TRUE(log.errors.empty());
+    counter->GetObject().Parent()->SetActive(true);
+    EXPECT_EQ(Shown(), 470);
+    EXPECT_TRUE(shown.empty()) << "no icon flew";
 }
 
 }  // namespace

@@ -6,7 +6,11 @@ const BotStrategies& AllBotStrategies() {
     static const BotStrategies strategies = [] {
         BotStrategies all;
         AddPopupStrategies(all);
+        AddPostPackStrategies(all);
         AddShopStrategies(all);
+        AddUnpackStrategies(all);
+        AddPromoBoxStrategies(all);
+        AddAlbumStrategies(all);
         AddMemoryStrategies(all);
         return all;
     }();

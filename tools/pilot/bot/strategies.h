@@ -4,5 +4,9 @@
 
 // Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
 void AddPopupStrategies(BotStrategies& strategies);
+void AddPostPackStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
+void AddUnpackStrategies(BotStrategies& strategies);
+void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
+void AddPromoBoxStrategies(BotStrategies& strategies);

@@ -1,0 +1,78 @@
+#include "packs/collections/collections_view.h"
+
+#include "core/l10n/localized_label.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "packs/collections/all_collections_ui.h"
+#include "packs/collections/collection_item_ui.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/bars.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
+#include "ui/kit/panels.h"
+#include "ui/kit/text.h"
+#include "ui/kit/theme.h"
+
+namespace {
+
+using namespace Kit;
+
+CollectionItemUI& Entry(Object& container) {
+    Object& entry = Kit::Rect(container, "Collection Entry", Anchor::Top, {940, 300});
+    entry.Add<Button>();
+    Object& look = Panel(entry, "Default", Anchor::Stretch, {0, 0});
+    auto& item = entry.Add<CollectionItemUI>();
+    item.defaultUI = &look;
+    Image& icon = SpriteImage(look, "Icon", "panel", Anchor::Left, {240, 240}, {30, 0});
+    icon.preserveAspect = true;
+    item.collectionIcon = &icon;
+    item.titleText = &DisplayText(look, "Title", "", Theme::Text::Title, Anchor::TopRight, {600, 110}, {-30, -30})
+                          .GetObject()
+                          .Add<LocalizedLabel>();
+    ProgressBar& bar = Bar(look, "Progress", BarColour::Green, Anchor::BottomRight, {600, 70}, {-30, 50});
+    item.progressBar = &bar.GetObject();
+    item.progressionBar = &bar;
+    if (bar.label) item.progressionText = &bar.label->GetObject().Add<LocalizedLabel>();
+    Image& lock = Kit::Fill(entry, "Locked", Theme::Dim, Anchor::Stretch, {0, 0});
+    lock.raycastTarget = false;
+    IconImage(lock.GetObject(), Icon::Lock, Anchor::Centre, 120, {120, -10});
+    item.lockedUI = &lock.GetObject();
+    Image& soon = Kit::Fill(entry, "Coming Soon", Theme::Dim, Anchor::Stretch, {0, 0});
+    soon.raycastTarget = false;
+    item.comingSoonUI = &soon.GetObject();
+    return item;
+}
+
+}  // namespace
+
+void BuildCollectionsScreen(Scene& scene) {
+    Object& root = scene.CreateObject("Collections Screen");
+    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 1;
+    Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
+    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
+    Object& panel = Panel(screen, "List Panel", Anchor::Centre, {1000, 1700}, {0, 40});
+    Ribbon(panel, "Collections");
+    Object& list = Kit::Rect(panel, "Collections List", Anchor::Stretch, {-60, -200}, {0, -40});
+    auto& column = list.Add<VerticalLayoutGroup>();
+    column.spacing = 30;
+    column.childAlignment = Alignment::UpperCentre;
+
+    Object& message = Kit::Rect(screen, "Message", Anchor::Centre, {1080, 360});
+    Image& backdrop = Kit::Fill(message, "Message Backdrop", Theme::Dim, Anchor::Stretch, {0, 0});
+    Label& text = DisplayText(backdrop.GetObject(), "Message Text", "", Theme::Text::Title, Anchor::Centre, {960, 300});
+
+    auto& ui = root.Add<AllCollectionsUI>();
+    ui.screen = &screen;
+    ui.container = &list;
+    ui.itemPrefab = Entry;
+    ui.messageBackground = &backdrop;
+    ui.messageText = &text.GetObject().Add<LocalizedLabel>();
+    ui.comingSoon = {{{"Collections", "collections-soon-1"}, "images/binders/starfall"},
+                     {{"Collections", "collections-soon-2"}, "images/binders/tidecrest"}};
+    backdrop.GetObject().SetActive(false);
+}

@@ -1,0 +1,140 @@
+#include "packs/post_pack/post_pack_view.h"
+
+#include <memory>
+
+#include "collection/views/card_prop_setters.h"
+#include "collection/views/pack_views.h"
+#include "core/l10n/localized_label.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/scene_components.h"
+#include "engine/render/shader.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "packs/post_pack/get_next_pack_ui.h"
+#include "packs/post_pack/pack_reward_ui.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
+#include "ui/kit/panels.h"
+#include "ui/kit/text.h"
+#include "ui/kit/theme.h"
+
+namespace {
+
+using namespace Kit;
+
+// The gift's canvas spans the authored 30 units of view height at the reference canvas's 2340 pixels.
+constexpr float UnitsPerPixel = 30.f / 2340;
+
+LocalizedLabel& Localized(Label& label, const char* entry) {
+    auto& localized = label.GetObject().Add<LocalizedLabel>();
+    localized.SetText(LocalizedString("Offers", entry));
+    return localized;
+}
+
+Label* CaptionOf(Button& button) { return button.GetObject().GetInChildren<Label>(true); }
+
+std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
+    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
+    material->SetColor("_BaseColor", colour);
+    material->SetFloat("_Smoothness", smoothness);
+    return material;
+}
+
+/// The pack model: its foil front with the pack's picture, and its back. Its front faces the camera.
+CardPackGraphic& PackModel(Object& holder) {
+    Object& pack = holder.AddChild("Pack");
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::Pack());
+    auto& graphic = pack.Add<CardPackGraphic>();
+    auto& front = pack.AddChild("Front").Add<MeshRenderer>();
+    front.mesh = mesh;
+    front.subMesh = 0;
+    front.material = Lit(Theme::White, 0.6f);
+    auto& back = pack.AddChild("Back").Add<MeshRenderer>();
+    back.mesh = mesh;
+    back.subMesh = 1;
+    back.material = Lit(Theme::Hex(0xD9D2E9), 0.7f);
+    auto& art = pack.Add<TexturePropSetter>();
+    art.renderers.emplace_back(&front);
+    graphic.texturePropSetter = &art;
+    return graphic;
+}
+
+Object& GiftCanvas(Object& parent) {
+    Object& canvasObject = parent.AddChild("Gift Canvas");
+    canvasObject.Add<Canvas>().mode = Canvas::Mode::World;
+    canvasObject.transform.MakeRect().sizeDelta = Canvas::ReferenceResolution;
+    // Behind the pack, so the pack stands in front of its backdrop.
+    canvasObject.transform.SetLocalPosition({0, 0, 4});
+    canvasObject.transform.SetLocalScale(glm::vec3(UnitsPerPixel));
+    return canvasObject;
+}
+
+void BuildPackReward(Scene& scene) {
+    Object& root = scene.CreateObject("Pack Reward");
+    auto& reward = root.Add<PackRewardUI>();
+    Object& parent = root.AddChild("Parent");
+    Object& holder = parent.AddChild("Moving Pack");
+    holder.transform.SetLocalScale(glm::vec3(1.05f));
+    reward.packGraphic = PackModel(holder);
+    reward.parent = parent;
+    reward.movingTransform = holder;
+
+    Object& canvas = GiftCanvas(parent);
+    // Three screens wide and tall, so no shape of window shows an edge.
+    Image& dim = Kit::Fill(canvas, "Background", Theme::Dim, Anchor::Centre, Canvas::ReferenceResolution * 3.f);
+    dim.raycastTarget = true;
+    reward.background = dim;
+    Label& title = DisplayText(canvas, "Title", "", Theme::Text::Hero, Anchor::Centre, {1000, 260}, {0, 860});
+    reward.titleText = title.GetObject().Add<LocalizedLabel>();
+    Button& open = PrimaryButton(canvas, "OpenGiftButton", "", Anchor::Centre, {0, -860});
+    if (Label* caption = CaptionOf(open)) Localized(*caption, "gift.open");
+    reward.openButton = open.GetObject().Add<CanvasGroup>();
+    open.OnClick.Add(&reward, &PackRewardUI::OnOpenButtonClicked);
+}
+
+void BuildNextPackOffer(Scene& scene) {
+    Object& canvasObject = scene.CreateObject("Next Pack Canvas");
+    canvasObject.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 40;
+    Object& offer = Kit::Rect(canvasObject, "Next Pack Offer", Anchor::Stretch, {0, 0});
+    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 600}, {0, 260});
+    Object& ribbon = Ribbon(body, "");
+    if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, "nextPack.title");
+    Label& message = BodyText(body, "Message", "", Theme::Text::Body, Anchor::Top, {760, 120}, {0, -90});
+    Localized(message, "nextPack.message");
+
+    // The buy and the video button share one place: only one of them shows.
+    Button& buy = MakeButton(body, "BuyNextPackButton", {.colour = ButtonColour::Confirm, .size = {520, 190}},
+                             Anchor::Centre, {0, -20});
+    Object& buyFace = *buy.GetObject().Find("Face");
+    IconImage(buyFace, Icon::Coin, Anchor::Centre, 84, {-80, 8});
+    Label& price = DisplayText(buyFace, "Price", "", Theme::Text::Button, Anchor::Centre, {220, 150}, {50, 8});
+    Button& video = MakeButton(body, "FreePackButton", {.colour = ButtonColour::Ribbon, .size = {520, 190}},
+                               Anchor::Centre, {0, -20});
+    Object& videoFace = *video.GetObject().Find("Face");
+    IconImage(videoFace, Icon::Video, Anchor::Centre, 84, {-130, 8});
+    Localized(DisplayText(videoFace, "Free", "", Theme::Text::Button, Anchor::Centre, {300, 150}, {40, 8}),
+              "nextPack.free");
+    Button& next = UtilityButton(body, "NextButton", "", Anchor::Bottom, {0, 10});
+    if (Label* caption = CaptionOf(next)) Localized(*caption, "nextPack.next");
+
+    auto& panel = offer.Add<GetNextPackUI>();
+    panel.buyBtn = buy;
+    panel.rvBtn = video;
+    panel.nextBtn = next;
+    panel.packPriceText = price;
+}
+
+}  // namespace
+
+void BuildPostPackScreens(Scene& scene) {
+    BuildPackReward(scene);
+    BuildNextPackOffer(scene);
+}

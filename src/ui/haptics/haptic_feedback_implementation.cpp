@@ -1,0 +1,27 @@
+#include "ui/haptics/haptic_feedback_implementation.h"
+
+#include "collection/views/unpacked_card.h"
+#include "packs/binder/binder.h"
+#include "packs/binder/binder_card.h"
+#include "packs/binder/binder_sleeve_simulation.h"
+#include "packs/promo_box/plastic_phases.h"
+#include "packs/shelf/collection_shelf_state.h"
+#include "packs/single_card/single_card_unpack_state.h"
+#include "packs/unpack/unpack_reveal_game.h"
+#include "packs/unpack/unpack_state.h"
+
+void HapticFeedbackImplementation::Awake() {
+    // Every step of a tear or a cut, whatever is being opened.
+    ImpactOn(UnpackState::OnPackOpening, packOpeningImpact);
+    ImpactOn(SingleCardUnpackState::OnPackOpening, packOpeningImpact);
+    ImpactOn(CutPlasticPhase::OnBoxOpening, packOpeningImpact);
+    ImpactOn(RemovePlasticPhase::OnBoxOpening, packOpeningImpact);
+    UnpackRevealGame::OnCardRevealed.Add(this, [this](UnpackedCard& card) {
+        Impact(card.isDuplicate ? unpackedCardRevealDuplicate : unpackedCardRevealNew);
+    });
+    ImpactOn(CollectionShelfState::OnObjectClicked, collectionObjectClicked);
+    ImpactOn(CollectionShelfState::OnObjectPlaced, collectionObjectPlaced);
+    ImpactOn(BinderSleeveSimulationCard::OnCollision, sleeveStepImpact);
+    ImpactOn(BinderCard::OnCardInsertedDirect, sleeveEndImpact);
+    ImpactOn(Binder::OnCardClicked, binderCardClicked);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/services/haptics/haptic_feedback_base.h"
+#include "engine/animation/curve.h"
+#include "engine/events/event.h"
+
+/// The main scene's haptic player: answers the pack opening, the album, the collection shelf and the level
+/// mini-games with authored pulses, pulse patterns and notifications. It subscribes when it wakes and removes the
+/// same subscriptions when it goes; every pulse goes through the haptics switch, so nothing plays while vibration is
+/// off. The battle and the three-card game have players of their own. Its subscriptions end with it.
+class HapticFeedbackImplementation : public HapticFeedbackBase {
+public:
+    ImpactFeedback packOpeningImpact = ImpactFeedback::Light;
+    ImpactFeedback unpackedCardRevealNew = ImpactFeedback::Medium;
+    ImpactFeedback unpackedCardRevealDuplicate = ImpactFeedback::Light;
+    ImpactFeedback collectionObjectClicked = ImpactFeedback::Light;
+    ImpactFeedback collectionObjectPlaced = ImpactFeedback::Medium;
+    ImpactFeedback sleeveStepImpact = ImpactFeedback::Light;
+    ImpactFeedback sleeveEndImpact = ImpactFeedback::Heavy;
+    ImpactFeedback binderCardClicked = ImpactFeedback::Light;
+    ImpactFeedback sortGameCardSelectedImpact = ImpactFeedback::Light;
+    ImpactFeedback sortGameCardDestroyedImpact = ImpactFeedback::Medium;
+    ImpactFeedback cardAddedImpact = ImpactFeedback::Light;
+    ImpactFeedback jumboCardExplosionImpact = ImpactFeedback::Heavy;
+    ImpactFeedback memoryCardClickImpact = ImpactFeedback::Light;
+    ImpactAnim memoryMatchSuccessImpact;
+    ImpactAnim memoryMatchFailedImpact;
+    ImpactFeedback mahjongCardSelectedImpact = ImpactFeedback::Light;
+    ImpactAnim mahjongCardsDeselectedImpact;
+    ImpactAnim mahjongMatchImpact;
+    NotificationFeedback cardJamLockedFeedback = NotificationFeedback::Warning;
+    ImpactFeedback cardJamUnlockedImpact = ImpactFeedback::Light;
+    ImpactFeedback cardJamMatchImpact = ImpactFeedback::Medium;
+    float delayBetweenCoupleCompleted = 0.1f;
+    ImpactFeedback cardMatchOnDragBegin = ImpactFeedback::Light;
+    ImpactFeedback cardMatchOnTarget = ImpactFeedback::Medium;
+    ImpactAnim cardMatchOnWin;
+    ImpactAnim cardMatchOnFail;
+    ImpactFeedback findFakeLensTouchedImpact = ImpactFeedback::Light;
+    ImpactFeedback findFakeHookedImpact = ImpactFeedback::Medium;
+    ImpactFeedback findFakeFillImpact = ImpactFeedback::Light;
+    ImpactFeedback findFakeFilledImpact = ImpactFeedback::Heavy;
+    /// Real seconds between two fill pulses, over the spot's fill from 0 to 1.
+    Curve delayCurve;
+    ImpactFeedback battleCardSelectImpact = ImpactFeedback::Light;
+    ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
+    ImpactAnim battleAttackSuccessImpact;
+    ImpactAnim battleAttackFailImpact;
+
+protected:
+    void Awake() override;
+
+private:
+    /// Subscribes one pulse of the named strength, read when the event comes, so a tuned value takes effect.
+    template <class... Args>
+    void ImpactOn(Event<Args...>& event, const ImpactFeedback& impact) {
+        event.Add(this, [this, &impact](Args...) { Impact(impact); });
+    }
+    template <class... Args>
+    void PlayOn(Event<Args...>& event, const ImpactAnim& anim) {
+        event.Add(this, [this, &anim](Args...) { Play(anim); });
+    }
+};

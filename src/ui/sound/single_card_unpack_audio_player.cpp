@@ -1,0 +1,9 @@
+#include "ui/sound/single_card_unpack_audio_player.h"
+
+#include "packs/single_card/single_card_unpack_state.h"
+
+void SingleCardUnpackAudioPlayer::Awake() {
+    PlayOn(SingleCardUnpackState::OnPackOpening, packOpeningAudio);
+    PlayOn(SingleCardUnpackState::OnPackGoesAway, packGoesAwayAudio);
+    PlayOn(SingleCardUnpackState::OnCardRevealed, cardRevealedAudio);
+}

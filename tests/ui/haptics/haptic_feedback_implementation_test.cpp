@@ -1,0 +1,89 @@
+#include "ui/haptics/haptic_feedback_implementation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "collection/views/unpacked_card.h"
+#include "core/services/haptics/vibrator.h"
+#include "packs/binder/binder.h"
+#include "packs/binder/binder_card.h"
+#include "packs/binder/binder_sleeve_simulation.h"
+#include "packs/promo_box/plastic_phases.h"
+#include "packs/shelf/collection_shelf_state.h"
+#include "packs/single_card/single_card_unpack_state.h"
+#include "packs/unpack/unpack_reveal_game.h"
+#include "packs/unpack/unpack_state.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+struct RecordingVibrator : IVibrator {
+    std::vector<VibrationEffect> played;
+    void PlayPredefined(VibrationEffect effect) override { played.push_back(effect); }
+};
+
+class HapticPlayerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        HapticFeedback::SetVibrator(vibrator);
+        HapticFeedback::SetVibrationSwitch([this] { return vibrationOn; });
+        player.packOpeningImpact = ImpactFeedback::Light;
+        player.unpackedCardRevealNew = ImpactFeedback::Heavy;
+        player.unpackedCardRevealDuplicate = ImpactFeedback::Medium;
+    }
+    void TearDown() override {
+        HapticFeedback::SetVibrator(nullptr);
+        HapticFeedback::SetVibrationSwitch(nullptr);
+    }
+
+    std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
+    bool vibrationOn = true;
+    HapticFeedbackImplementation& player = Object::Create("Haptics").Add<HapticFeedbackImplementation>();
+};
+
+TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
+    player.collectionObjectPlaced = ImpactFeedback::Heavy;
+    player.sleeveEndImpact = ImpactFeedback::Medium;
+    const std::vector<std::pair<std::string, std::function<void()>>> events = {
+        {"pack tear", [] { UnpackState::OnPackOpening.Raise(); }},
+        {"wrapper cut", [] { SingleCardUnpackState::OnPackOpening.Raise(); }},
+        {"plastic cut", [] { CutPlasticPhase::OnBoxOpening.Raise(); }},
+        {"plastic pulled", [] { RemovePlasticPhase::OnBoxOpening.Raise(); }},
+        {"shelf object placed", [] { CollectionShelfState::OnObjectPlaced.Raise(); }},
+        {"card in its sleeve", [] { BinderCard::OnCardInsertedDirect.Raise(); }},
+    };
+    const std::vector<VibrationEffect> wanted = {VibrationEffect::Tick,       VibrationEffect::Tick,
+                                                 VibrationEffect::Tick,       VibrationEffect::Tick,
+                                                 VibrationEffect::HeavyClick, VibrationEffect::Click};
+    for (size_t i = 0; i < events.size(); ++i) {
+        vibrator->played.clear();
+        events[i].second();
+        EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{wanted[i]}) << events[i].first;
+    }
+}
+
+TEST_F(HapticPlayerTest, ARevealedDuplicateFeelsDifferentFromANewCard) {
+    UnpackedCard& fresh = Object::Create("New").Add<UnpackedCard>();
+    UnpackedCard& duplicate = Object::Create("Duplicate").Add<UnpackedCard>();
+    duplicate.isDuplicate = true;
+    UnpackRevealGame::OnCardRevealed.Raise(fresh);
+    UnpackRevealGame::OnCardRevealed.Raise(duplicate);
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::HeavyClick, VibrationEffect::Click}));
+}
+
+TEST_F(HapticPlayerTest, NothingPlaysWhileVibrationIsOffOrOnceThePlayerIsGone) {
+    vibrationOn = false;
+    UnpackState::OnPackOpening.Raise();
+    Binder::OnCardClicked.Raise();
+    EXPECT_TRUE(vibrator->played.empty());
+    vibrationOn = true;
+    Destroy(player.GetObject());
+    RunFrames(1);
+    UnpackState::OnPackOpening.Raise();
+    EXPECT_TRUE(vibrator->played.empty());
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "strategies.h"
+
+// After a pack the bot takes what is offered: the next pack for Money or for a video, a gifted pack, a stronger card
+// for its deck; with nothing to take it goes on. A wrapped single card is cut open by a drag to the left.
+void AddPostPackStrategies(BotStrategies& strategies) {
+    strategies.push_back(
+        {"deck offer: take the stronger card", [](BotPlayer& player) { return player.TapControl("YesButton"); }});
+    strategies.push_back(
+        {"gift: open the pack", [](BotPlayer& player) { return player.TapControl("OpenGiftButton"); }});
+    strategies.push_back(
+        {"next pack: buy it", [](BotPlayer& player) { return player.TapControl("BuyNextPackButton"); }});
+    strategies.push_back(
+        {"next pack: watch for it", [](BotPlayer& player) { return player.TapControl("FreePackButton"); }});
+    strategies.push_back({"next pack: go on", [](BotPlayer& player) { return player.TapControl("NextButton"); }});
+    strategies.push_back({"single card: cut the wrapper", [](BotPlayer& player) {
+                              if (player.State() != "SingleCardUnpackState" || !player.Where("SwipeHint")) return false;
+                              player.Drag({0.8f, 0.5f}, {0.25f, 0.5f}, 0.4f);
+                              return true;
+                          }});
+}
