@@ -63,16 +63,15 @@ void CheckMemory(ContentContext& context, const MemorySettings& memory) {
 }  // namespace
 
 void ContentRules::MiniGameLevels(ContentContext& context) {
-    const GameDesign* design = GameDesign::Instance();
-    if (!design) return;
-    for (const GameSettings* settings : design->gameSettingsList) {
-        if (!settings) continue;
-        const std::string type(settings->MiniGameType().value_or(""));
-        const std::filesystem::path frames = context.assets / "images/minigame_gif" / type;
-        std::error_code error;
-        if (type.empty() || std::filesystem::is_empty(frames, error) || error)
-            context.Fault(settings, "gameType", type,
-                          "a game with the frames of its unlock popup in " + ("images/minigame_gif/" + type));
-        if (const auto* memory = dynamic_cast<const MemorySettings*>(settings)) CheckMemory(context, *memory);
-    }
+    for (const GameDesign* design : context.All<GameDesign>())
+        for (const GameSettings* settings : design->gameSettingsList) {
+            if (!settings) continue;
+            const std::string type(settings->MiniGameType().value_or(""));
+            const std::filesystem::path frames = context.assets / "images/minigame_gif" / type;
+            std::error_code error;
+            if (type.empty() || std::filesystem::is_empty(frames, error) || error)
+                context.Fault(settings, "gameType", type,
+                              "a game with the frames of its unlock popup in " + ("images/minigame_gif/" + type));
+            if (const auto* memory = dynamic_cast<const MemorySettings*>(settings)) CheckMemory(context, *memory);
+        }
 }
