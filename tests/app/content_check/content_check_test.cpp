@@ -280,8 +280,12 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Design/MiniGames/MemoryPatterns/grid-3x2.json",
                 [](ordered_json& j) { j["gridData"]["positions"][1]["x"] = 1; });
      }},
-    {"GameWithoutUnlockFrames", "MemorySettings.json", "frames of its unlock popup",
-     [](const ContentCopy& c) { fs::remove_all(c.Root() / "images/minigame_gif/MemoryGameState"); }},
+    {"GameWithoutUnlockFrames", "SortSettings.json", "frames of its unlock popup",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {
+             j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/SortSettings");
+         });
+     }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {
          c.Edit(Cards("tidecrest-010"), [](ordered_json& j) { j["rarity"] = "ScriptableData/Rarities/Shiny"; });
