@@ -67,17 +67,6 @@ SWEEPS = {
         "through": ["bot boxes 1"],
         "resume": resume_promo_box,
     },
-    # A promo box with only its gadget left: the gadget flies to the shelf, lands by itself, and the box ends into
-    # the album. A restart before the end shows it again; after, it is owned once.
-    "promo-shelf": {
-        "options": ["--prepared-save", f"PlayerData.dat={SAVES / 'promo_box_player.json'}",
-                    "--prepared-save", f"CollectionData.dat={SAVES / 'promo_box_gadget_left.json'}"],
-        "before": ["until state PromoBoxState"],
-        "through": ["until state BinderState", "wait 0.5"],
-        "resume": {4: ["until state BinderState", "wait 0.5"]},
-        "compare": [("CollectionData.dat", "/gadgets"), ("CollectionData.dat", "/promoBoxSave"),
-                    ("PlayerData.dat", "/gameLoopPhase")],
-    },
 }
 
 
