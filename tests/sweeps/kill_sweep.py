@@ -22,26 +22,27 @@ COMPARED = [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"
             ("PlayerData.dat", "/experience")]
 
 
-def saved(pilot, file, pointer):
-    return json.loads(pilot.run(f"dump {file} {pointer}")[0])
+def saved(pilot, file, key, default=None):
+    """A top-level saved value; a key the file does not hold yet reads as `default`."""
+    return json.loads(pilot.run(f"dump {file}")[0]).get(key, default)
 
 
 def resume_pack(pilot, reference):
     # A restart in the pack opening opens the same pack again; anywhere else the pack is committed.
-    if saved(pilot, "PlayerData.dat", "/gameLoopPhase") == 1:
+    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 1:
         pilot.run("bot packs 1")
 
 
 def resume_page_gift(pilot, reference):
     # Until the gift's pack is decided the album goes on to it; once decided it opens; once committed, all is done.
-    decided = saved(pilot, "CollectionData.dat", "/hitTimelineCounter") > reference["counter"]
-    if saved(pilot, "PlayerData.dat", "/gameLoopPhase") == 1 or not decided:
+    decided = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0) > reference["counter"]
+    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 1 or not decided:
         pilot.run("bot packs 1")
 
 
 def resume_promo_box(pilot, reference):
     # While a box is open the game comes back into it, whatever item was being opened.
-    if saved(pilot, "PlayerData.dat", "/gameLoopPhase") == 4:
+    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 4:
         pilot.run("bot boxes 1")
 
 
@@ -121,7 +122,7 @@ def reference(pilot_path, folder, sweep):
     for line in sweep["before"]:
         pilot.run(line)
     start = pilot.frame
-    counter = saved(pilot, "CollectionData.dat", "/hitTimelineCounter")
+    counter = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0)
     for line in sweep["through"]:
         pilot.run(line)
     found = {"start": start, "end": pilot.frame, "counter": counter, "values": values(pilot)}
@@ -139,7 +140,7 @@ def killed_and_resumed(pilot_path, data, kill_at, sweep, wanted):
     # The restarted game starts from the files the kill left, not from the prepared save.
     pilot = Pilot(pilot_path, data)
     pilot.run("wait 2")
-    phase = saved(pilot, "PlayerData.dat", "/gameLoopPhase")
+    phase = saved(pilot, "PlayerData.dat", "gameLoopPhase")
     sweep["resume"](pilot, wanted)
     found = values(pilot)
     pilot.close()
