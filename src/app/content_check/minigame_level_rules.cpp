@@ -8,6 +8,8 @@
 #include "core/design/game_design.h"
 #include "minigames/framework/grid_pattern.h"
 #include "minigames/puzzle/memory/memory_game_view.h"
+#include "minigames/puzzle/sort/sort_game_state.h"
+#include "minigames/puzzle/sort/sort_game_view.h"
 
 namespace {
 
@@ -60,6 +62,34 @@ void CheckMemory(ContentContext& context, const MemorySettings& memory) {
                           "no fewer pairs than the row before");
 }
 
+/// A sort row deals distinct colours (six at most) of three or more copies each, into a grid a portrait screen holds
+/// and stacks that can take them; each row deals no fewer cards than the row before.
+void CheckSort(ContentContext& context, const SortSettings& sort) {
+    constexpr int Colours = 6;
+    const auto row = [&](const std::string& field, const SortLevel& level) {
+        if (level.numberOfStacks < 2 || level.numberOfStacks > SortMaxStacks)
+            context.Fault(&sort, field + "/numberOfStacks", std::to_string(level.numberOfStacks),
+                          fmt::format("2 to {} stacks", SortMaxStacks));
+        if (level.numberOfCardStacks < 2 || level.numberOfCardStacks > Colours)
+            context.Fault(&sort, field + "/numberOfCardStacks", std::to_string(level.numberOfCardStacks),
+                          fmt::format("2 to {} cards, one of each colour", Colours));
+        if (level.cardsPerStack < 3)
+            context.Fault(&sort, field + "/cardsPerStack", std::to_string(level.cardsPerStack), "3 copies or more");
+        if (level.numberOfCardStacks * level.cardsPerStack > level.numberOfStacks * SortGameState::StackCapacity)
+            context.Fault(&sort, field, fmt::format("{} cards", level.numberOfCardStacks * level.cardsPerStack),
+                          fmt::format("at most {} a stack", SortGameState::StackCapacity));
+    };
+    for (size_t i = 0; i < sort.levelsSettings.size(); ++i)
+        row(fmt::format("levelsSettings/{}", i), sort.levelsSettings[i]);
+    for (size_t i = 0; i < sort.challengeLevelsSettings.size(); ++i)
+        row(fmt::format("challengeLevelsSettings/{}", i), sort.challengeLevelsSettings[i]);
+    const auto cards = [](const SortLevel& level) { return level.numberOfCardStacks * level.cardsPerStack; };
+    for (size_t i = 1; i < sort.levelsSettings.size(); ++i)
+        if (cards(sort.levelsSettings[i]) < cards(sort.levelsSettings[i - 1]))
+            context.Fault(&sort, fmt::format("levelsSettings/{}", i),
+                          fmt::format("{} cards", cards(sort.levelsSettings[i])), "no fewer cards than the row before");
+}
+
 }  // namespace
 
 void ContentRules::MiniGameLevels(ContentContext& context) {
@@ -73,5 +103,6 @@ void ContentRules::MiniGameLevels(ContentContext& context) {
                 context.Fault(settings, "gameType", type,
                               "a game with the frames of its unlock popup in " + ("images/minigame_gif/" + type));
             if (const auto* memory = dynamic_cast<const MemorySettings*>(settings)) CheckMemory(context, *memory);
+            if (const auto* sort = dynamic_cast<const SortSettings*>(settings)) CheckSort(context, *sort);
         }
 }

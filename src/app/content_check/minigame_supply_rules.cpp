@@ -25,8 +25,7 @@ int Largest(const ContentContext& context, int (*cardsOf)(const Level&)) {
 // The most cards any mini-game level deals at once.
 int LargestLevel(const ContentContext& context) {
     return std::max({
-        Largest<SortSettings, SortLevel>(context,
-                                         [](const SortLevel& l) { return l.numberOfCardStacks * l.cardsPerStack; }),
+        Largest<SortSettings, SortLevel>(context, [](const SortLevel& l) { return l.numberOfCardStacks; }),
         Largest<JigsawSettings, JigsawLevel>(context, [](const JigsawLevel& l) { return l.numberOfCards; }),
         Largest<MemorySettings, CouplesLevel>(context, [](const CouplesLevel& l) { return l.numberOfCouples; }),
         Largest<MatchCardsSettings, CouplesLevel>(context, [](const CouplesLevel& l) { return l.numberOfCouples; }),

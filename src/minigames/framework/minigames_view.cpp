@@ -9,6 +9,7 @@
 #include "minigames/framework/minigame_screens_view.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/puzzle/memory/memory_game_view.h"
+#include "minigames/puzzle/sort/sort_game_view.h"
 #include "packs/shop/shop_ui.h"
 #include "ui/kit/layers.h"
 #include "ui/popup/popup_requests_helper.h"
@@ -21,6 +22,7 @@ void BuildMiniGames(Scene& scene, Object& canvas) {
     managers.Add<ClickManager>();
 
     BuildMemoryGame(scene, canvas);
+    BuildSortGame(scene, canvas);
     MiniGameScreens::BuildHud(canvas, Kit::CanvasOrder::Screens + 30);
     MiniGameScreens::BuildEndScreen(canvas, Kit::CanvasOrder::Screens + 60);
 

@@ -2,6 +2,8 @@
 
 #include "collection/views/unpacked_card.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
+#include "minigames/puzzle/sort/sort_game_card.h"
+#include "minigames/puzzle/sort/sort_game_state.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -28,4 +30,6 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(MemoryGameState::OnCardClicked, memoryCardClickImpact);
     PlayOn(MemoryGameState::OnMatchSuccess, memoryMatchSuccessImpact);
     PlayOn(MemoryGameState::OnMatchFailed, memoryMatchFailedImpact);
+    ImpactOn(SortGameState::OnStackSelected, sortGameCardSelectedImpact);
+    ImpactOn(SortGameCard::OnDestroyed, sortGameCardDestroyedImpact);
 }

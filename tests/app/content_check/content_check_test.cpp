@@ -280,10 +280,27 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Design/MiniGames/MemoryPatterns/grid-3x2.json",
                 [](ordered_json& j) { j["gridData"]["positions"][1]["x"] = 1; });
      }},
-    {"GameWithoutUnlockFrames", "SortSettings.json", "frames of its unlock popup",
+    {"SortRowBeyondItsStacks", "SortSettings.json", "at most 15 a stack",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/SortSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][0]["numberOfStacks"] = 2; });
+     }},
+    {"SortRowWiderThanTheScreen", "SortSettings.json", "2 to 9 stacks",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/SortSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["numberOfStacks"] = 12; });
+     }},
+    {"SortRowFewerCards", "SortSettings.json", "no fewer cards than the row before",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/SortSettings.json", [](ordered_json& j) {
+             j["levelsSettings"][3]["cardsPerStack"] = 3;
+             j["levelsSettings"][3]["numberOfCardStacks"] = 2;
+         });
+     }},
+    {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {
-             j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/SortSettings");
+             j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/JigsawSettings");
          });
      }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",

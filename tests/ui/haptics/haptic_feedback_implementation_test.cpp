@@ -9,6 +9,8 @@
 #include "collection/views/unpacked_card.h"
 #include "core/services/haptics/vibrator.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
+#include "minigames/puzzle/sort/sort_game_card.h"
+#include "minigames/puzzle/sort/sort_game_state.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -86,6 +88,12 @@ TEST_F(HapticPlayerTest, MemoryTapsTickAndItsPairsAndMissesPlayTheirPatterns) {
     MemoryGameState::OnMatchFailed.Raise();
     RunSeconds(0.3f);
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick}));
+}
+
+TEST_F(HapticPlayerTest, ASortTapTicksAndEachVanishingCardClicks) {
+    SortGameState::OnStackSelected.Raise();
+    SortGameCard::OnDestroyed.Raise();
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click}));
 }
 
 TEST_F(HapticPlayerTest, NothingPlaysWhileVibrationIsOffOrOnceThePlayerIsGone) {
