@@ -1,6 +1,8 @@
 #include "minigames/framework/minigames_view.h"
 
+#include "core/design/game_settings.h"
 #include "core/saves/save_load_manager.h"
+#include "core/services/random/random.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -29,6 +31,8 @@ void BuildMiniGames(Scene& scene, Object& canvas) {
     // The tutorial is the first level ever; the designers' switch that skips it marks it done.
     if (!GameStateManager::links.completeTutorial)
         GameStateManager::links.completeTutorial = [] { SaveLoadManager::Instance().playerSave.CompleteTutorial(); };
+    // A challenge level draws its row from the one global generator.
+    if (!GameSettings::RandomIndex) GameSettings::RandomIndex = [](int count) { return Random::Range(0, count); };
     ShopUI::canDoChallengeLevel = [] { return ChallengeLevelManager::CanDoChallengeLevel(); };
     ShopUI::challengeLevelOffer = [] { UI::Popup::PopupRequestsHelper::RVChallengeLevel(); };
 }

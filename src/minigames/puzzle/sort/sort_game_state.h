@@ -40,8 +40,8 @@ public:
     /// Builds one stack under the table; the state places and numbers it.
     std::function<::SortGame::SortGameStack&(Object& parent)> sortGameStackPrefab;
     glm::vec2 stackSize{6.3f, 8.8f};
-    glm::vec2 stackSpacing{1.4f, 3.6f};
-    float cardYOffset = 1.6f;
+    glm::vec2 stackSpacing{1.4f, 7};
+    float cardYOffset = 1.3f;
     float moveCardsDuration = 0.35f;
     float moveCardsDelay = 0.06f;
     float moveCardsHeight = 4;

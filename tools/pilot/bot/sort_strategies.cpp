@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "strategies.h"
+
+// The sort table as a sensible player plays it: it reads each stack from what shows, the top card whole and the
+// strip along the near edge of every card below it, where a card's number is printed; cards showing one number are
+// copies. Stacks and cards are found by their names, and each card is known by the number printed on it. It joins equal
+// tops, then uncovers a card that matches a top elsewhere, and otherwise puts a run aside (on an empty stack first).
+namespace {
+
+constexpr int MostStacks = 16;
+constexpr int MostCards = 96;
+
+struct SeenStack {
+    std::string name;
+    glm::vec2 at{0.f};
+    std::vector<std::string> cards;  // the top card first
+    glm::vec2 top{0.f};              // where its top card shows, or its empty tray
+
+    int Run() const {
+        int run = 0;
+        while (run < static_cast<int>(cards.size()) && cards[run] == cards.front()) ++run;
+        return run;
+    }
+    int Beneath() const { return static_cast<int>(cards.size()) - Run(); }
+    std::string Top() const { return cards.empty() ? "" : cards.front(); }
+};
+
+struct SortPlayer {
+    std::string lastFrom, lastTo;
+    std::string lastLook;
+
+    /// The stack a card stands on: its column is the nearest in x, and within the column it is the stack whose
+    /// base is highest on the screen without being above the card, as a stack rises up the screen.
+    static size_t StackOf(const std::vector<SeenStack>& stacks, glm::vec2 card) {
+        float column = 1e9f;
+        for (const SeenStack& stack : stacks) column = std::min(column, std::abs(stack.at.x - card.x));
+        std::optional<size_t> best;
+        for (size_t i = 0; i < stacks.size(); ++i) {
+            if (std::abs(stacks[i].at.x - card.x) > column + 0.01f || stacks[i].at.y > card.y + 0.005f) continue;
+            if (!best || stacks[i].at.y > stacks[*best].at.y) best = i;
+        }
+        if (best) return *best;
+        size_t nearest = 0;
+        for (size_t i = 1; i < stacks.size(); ++i)
+            if (glm::distance(card, stacks[i].at) < glm::distance(card, stacks[nearest].at)) nearest = i;
+        return nearest;
+    }
+
+    static std::vector<SeenStack> Look(BotPlayer& player) {
+        std::vector<SeenStack> stacks;
+        for (int i = 0; i < MostStacks; ++i) {
+            const std::string name = "Stack (" + std::to_string(i) + ")";
+            if (const auto at = player.Where(name)) stacks.push_back({name, *at, {}, *at});
+        }
+        if (stacks.empty()) return stacks;
+        std::vector<glm::vec2> cards;
+        for (int i = 0; i < MostCards; ++i)
+            if (const auto at = player.Where("Card (" + std::to_string(i) + ")")) cards.push_back(*at);
+        static const std::regex number(R"(\d{3}/\d{3})");
+        std::vector<BotPlayer::SeenText> numbers;
+        for (const BotPlayer::SeenText& text : player.TextsOnScreen())
+            if (text.inWorld && std::regex_match(text.text, number)) numbers.push_back(text);
+        if (cards.empty() || numbers.empty()) return stacks;
+        // Each card stands on the stack below it; its number is printed at its near edge, at the same offset from
+        // every card of one stack. The stack's lowest number, just below its lowest card, gives that offset.
+        glm::vec2 spacing{1.f, 1.f};
+        for (const SeenStack& a : stacks)
+            for (const SeenStack& b : stacks) {
+                const glm::vec2 d = glm::abs(a.at - b.at);
+                if (d.x > 0.01f && d.y < 0.01f) spacing.x = std::min(spacing.x, d.x);
+                if (d.y > 0.01f && d.x < 0.01f) spacing.y = std::min(spacing.y, d.y);
+            }
+        std::vector<std::vector<glm::vec2>> onStack(stacks.size());
+        for (glm::vec2 card : cards) onStack[StackOf(stacks, card)].push_back(card);
+        for (size_t s = 0; s < stacks.size(); ++s) {
+            auto& own = onStack[s];
+            if (own.empty()) continue;
+            std::ranges::sort(own, [](glm::vec2 a, glm::vec2 b) { return a.y > b.y; });
+            const glm::vec2 lowestCard = own.back();
+            std::optional<glm::vec2> lowestNumber;
+            for (const BotPlayer::SeenText& text : numbers)
+                if (std::abs(text.at.x - lowestCard.x) < spacing.x / 2 && text.at.y < lowestCard.y &&
+                    text.at.y > lowestCard.y - spacing.y / 2 && (!lowestNumber || text.at.y < lowestNumber->y))
+                    lowestNumber = text.at;
+            if (!lowestNumber) continue;
+            const glm::vec2 printed = *lowestNumber - lowestCard;
+            // Towards its far edge, which a tall stack in front leaves in sight.
+            stacks[s].top = own.front() + glm::vec2(0, -printed.y * 0.7f);
+            for (glm::vec2 card : own) {
+                const auto found = std::ranges::min_element(
+                    numbers, {}, [&](const BotPlayer::SeenText& t) { return glm::distance(t.at, card + printed); });
+                stacks[s].cards.push_back(found->text);
+            }
+        }
+        return stacks;
+    }
+
+    static std::string Describe(const std::vector<SeenStack>& stacks) {
+        std::string look;
+        for (const SeenStack& stack : stacks) {
+            for (const std::string& card : stack.cards) look += card + ",";
+            look += "|";
+        }
+        return look;
+    }
+
+    bool Play(BotPlayer& player) {
+        if (player.State() != "SortGameState") {
+            lastLook.clear();
+            return false;
+        }
+        const std::vector<SeenStack> stacks = Look(player);
+        if (stacks.empty()) return false;
+        // Cards in flight or vanishing read differently from one look to the next: wait for the table to settle.
+        const std::string look = Describe(stacks);
+        if (look != lastLook) {
+            lastLook = look;
+            player.Wait(0.3f);
+            return true;
+        }
+        const auto move = Choose(stacks);
+        if (!move) {
+            player.Wait(0.3f);
+            return true;
+        }
+        const auto& [from, to] = *move;
+        lastFrom = from->name, lastTo = to->name;
+        // A player taps the top card it sees, not the foot of the stack, which a tall stack in front may hide.
+        player.Tap(from->top);
+        player.Wait(0.25f);
+        player.Tap(to->top);
+        player.Wait(0.7f);
+        lastLook.clear();
+        return true;
+    }
+
+    bool Undoes(const SeenStack& from, const SeenStack& to) const { return from.name == lastTo && to.name == lastFrom; }
+
+    std::optional<std::pair<const SeenStack*, const SeenStack*>> Choose(const std::vector<SeenStack>& stacks) const {
+        std::vector<const SeenStack*> full, empty;
+        for (const SeenStack& stack : stacks) (stack.cards.empty() ? empty : full).push_back(&stack);
+        if (full.empty()) return std::nullopt;
+        // Equal tops: carry the run that uncovers most onto the other.
+        for (const SeenStack* a : full)
+            for (const SeenStack* b : full)
+                if (a != b && a->Top() == b->Top() && a->Beneath() >= b->Beneath()) return {{a, b}};
+        // A run that, put aside, uncovers a card matching a top elsewhere.
+        for (const SeenStack* a : full) {
+            if (!a->Beneath()) continue;
+            const std::string below = a->cards[static_cast<size_t>(a->Run())];
+            for (const SeenStack* c : full)
+                if (c != a && c->Top() == below) {
+                    const SeenStack* aside = empty.empty() ? nullptr : empty.front();
+                    for (const SeenStack* b : full)
+                        if (!aside && b != a && b != c && !Undoes(*a, *b)) aside = b;
+                    if (aside) return {{a, aside}};
+                }
+        }
+        // Otherwise the stack with most beneath its run goes onto an empty stack, or the lowest other stack.
+        const SeenStack* source = *std::ranges::max_element(full, {}, &SeenStack::Beneath);
+        const SeenStack* target = nullptr;
+        for (const SeenStack* b : empty.empty() ? full : empty)
+            if (b != source && !Undoes(*source, *b) && (!target || b->cards.size() < target->cards.size())) target = b;
+        if (!target) return std::nullopt;
+        return {{source, target}};
+    }
+};
+
+}  // namespace
+
+void AddSortStrategies(BotStrategies& strategies) {
+    auto sort = std::make_shared<SortPlayer>();
+    strategies.push_back({"sort: move runs", [sort](BotPlayer& player) { return sort->Play(player); }});
+}
