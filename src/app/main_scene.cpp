@@ -33,7 +33,6 @@
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
 #include "ui/transitions/settings_ui.h"
-#include "ui/tutorial/virtual_hand_view.h"
 
 void LinkHomeShop() {
     using UI::Popup::PopupRequestsHelper;
@@ -86,7 +85,6 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
-    BuildVirtualHand(canvas);
     TabBarTool::BuildTabBar(canvas);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);

@@ -4,6 +4,7 @@
 #include "collection/save/collection_rules.h"
 #include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
+#include "core/services/random/random.h"
 #include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/pickable.h"
@@ -67,12 +68,14 @@ void MiniGameTest::SetUp() {
     Write("ScriptableData/Design/Square", R"({"type": "GridPattern", "gridData": {"positions": [
         {"x": 0, "y": 0, "z": 0}, {"x": 2, "y": 0, "z": 0}, {"x": 0, "y": 0, "z": 2}, {"x": 2, "y": 0, "z": 2}]}})");
     GameDesign::Reset();
+    GameSettings::RandomIndex = [](int count) { return Random::Range(0, count); };
     MiniGameUtility::Initialize();
 }
 
 void MiniGameTest::TearDown() {
     world.reset();
     Input::Reset();
+    GameSettings::RandomIndex = nullptr;
     GameDesign::Reset();
     ShopTest::TearDown();
 }

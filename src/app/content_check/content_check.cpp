@@ -88,7 +88,7 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
     if (!LinkCatalogue(context)) return context.faults;
     for (auto rule : {ContentRules::Root, ContentRules::Ownership, ContentRules::Variants, ContentRules::Powers,
                       ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds,
-                      ContentRules::Levels, ContentRules::MiniGameSupply}) {
+                      ContentRules::Levels, ContentRules::MiniGameSupply, ContentRules::MiniGameLevels}) {
         try {
             rule(context);
         } catch (const std::exception& fault) {

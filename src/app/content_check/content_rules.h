@@ -51,5 +51,8 @@ void Odds(ContentContext& context);
 void Levels(ContentContext& context);
 /// Enough cards of every colour and battle type for the largest mini-game level.
 void MiniGameSupply(ContentContext& context);
+/// Every listed mini-game's level rows rise, each memory row has a flat layout of exactly its cards that fits a
+/// portrait table, and every listed game has the frames of its unlock popup.
+void MiniGameLevels(ContentContext& context);
 
 }  // namespace ContentRules

@@ -83,7 +83,7 @@ UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder) {
     root.Add<CanvasGroup>();
     // Swallows touches on the table while the screen is up; the table stays in sight around the panel.
     Kit::Fill(root, "Shade", Theme::Hex(0x170C3C, 0.35f), Anchor::Stretch, {0, 0}).raycastTarget = true;
-    Object& body = Panel(root, "EndGamePanel", Anchor::Centre, {900, 880}, {0, 60});
+    Object& body = Panel(root, "EndGamePanel", Anchor::Centre, {900, 740}, {0, 60});
     auto& screen = root.Add<UI::EndGameUI>();
     screen.panel = body.Parent();
     Object& ribbon = Ribbon(body, " ");

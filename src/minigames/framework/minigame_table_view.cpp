@@ -24,6 +24,14 @@ std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* sh
     return material;
 }
 
+/// Light or shade laid over the felt: drawn see-through, unlit.
+std::shared_ptr<Material> Glow(glm::vec4 colour, BlendMode blend = BlendMode::Additive) {
+    auto material =
+        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent(blend));
+    material->SetColor("_BaseColor", colour);
+    return material;
+}
+
 struct TableKit {
     std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(MeshBuilder::Box());
     /// A rounded slab lying flat once turned about x: the cloth, coins, the card stack.
@@ -31,8 +39,8 @@ struct TableKit {
         std::make_shared<Mesh>(MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.08f}));
     std::shared_ptr<const Mesh> disc = std::make_shared<Mesh>(
         MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.5f, .cornerSegments = 8}));
-    std::shared_ptr<Material> felt = Lit(Kit::Theme::Utility * glm::vec4(0.62f, 0.6f, 0.72f, 1), 0.05f);
-    std::shared_ptr<Material> feltEdge = Lit(Kit::Theme::UtilityShade * glm::vec4(0.7f, 0.7f, 0.8f, 1), 0.05f);
+    std::shared_ptr<Material> felt = Lit(Kit::Theme::LeafShade * glm::vec4(0.62f, 0.72f, 0.7f, 1), 0.05f);
+    std::shared_ptr<Material> feltEdge = Lit(Kit::Theme::LeafShade * glm::vec4(0.42f, 0.5f, 0.5f, 1), 0.05f);
     std::shared_ptr<Material> wood = Lit(Kit::Theme::Wood, 0.35f);
     std::shared_ptr<Material> woodShade = Lit(Kit::Theme::WoodShade, 0.25f);
     std::shared_ptr<Material> plank = Lit(Kit::Theme::WoodShade * glm::vec4(0.72f, 0.7f, 0.75f, 1), 0.15f);
@@ -44,6 +52,7 @@ struct TableKit {
     std::shared_ptr<Material> box = Lit(Kit::Theme::Tide, 0.35f);
     std::shared_ptr<Material> boxLid = Lit(Kit::Theme::TideShade, 0.35f);
     std::shared_ptr<Material> lamp = Lit(Hex(0xFFE7A8), 0, "standard:UNLIT");
+    std::shared_ptr<Material> pool = Glow(Hex(0xFFE9B0, 0.045f));
 };
 
 MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
@@ -113,6 +122,22 @@ void CardBox(Object& table, const TableKit& kit, glm::vec2 at, float turn) {
     Shape(box, "Seal", kit.disc, kit.gold, {0, 3.62f, 0}, {2, 2, 0.1f}, {90, 0, 0});
 }
 
+/// The mat's printing: a gold line inset from the rail, and the lamp's warm pool in the middle.
+void Inlay(Object& table, const TableKit& kit, glm::vec2 cloth) {
+    constexpr float Inset = 2.2f, Line = 0.35f, Lift = 0.02f;
+    const float w = cloth.x / 2 - Inset, d = cloth.y / 2 - Inset;
+    Shape(table, "Inlay Near", kit.cube, kit.gold, {0, Lift, -d}, {w * 2, 0.04f, Line}, {0, 0, 0}, false);
+    Shape(table, "Inlay Far", kit.cube, kit.gold, {0, Lift, d}, {w * 2, 0.04f, Line}, {0, 0, 0}, false);
+    Shape(table, "Inlay Left", kit.cube, kit.gold, {-w, Lift, 0}, {Line, 0.04f, d * 2}, {0, 0, 0}, false);
+    Shape(table, "Inlay Right", kit.cube, kit.gold, {w, Lift, 0}, {Line, 0.04f, d * 2}, {0, 0, 0}, false);
+    // Rings of faint light, each smaller and a little brighter, fade the lamp's pool out softly.
+    for (int ring = 0; ring < 4; ++ring) {
+        const float size = 1.f - 0.2f * static_cast<float>(ring);
+        Shape(table, "Lamp Pool", kit.disc, kit.pool, {0, 0.05f + 0.01f * static_cast<float>(ring), 2},
+              {cloth.x * 1.1f * size, cloth.y * 0.8f * size, 0.01f}, {90, 0, 0}, false);
+    }
+}
+
 }  // namespace
 
 Object& Build(Object& parent, glm::vec2 clothSize) {
@@ -123,6 +148,7 @@ Object& Build(Object& parent, glm::vec2 clothSize) {
     // A darker band just inside the rail, as felt wears and shades along its edge.
     Slab(room, "Cloth Edge", kit.slab, kit.feltEdge, {0, 0}, -0.05f, {clothSize.x + 1.4f, clothSize.y + 1.4f, 0.8f});
     Rim(room, kit, clothSize);
+    Inlay(room, kit, clothSize);
     Coins(room, kit, {clothSize.x / 2 + 6.5f, -clothSize.y / 2 + 6});
     CardBox(room, kit, {-clothSize.x / 2 - 6.5f, clothSize.y / 2 - 10}, 12);
     Shape(room, "Lamp Glow", kit.disc, kit.lamp, {clothSize.x / 2 + 7, -6, clothSize.y / 2 + 4}, {16, 16, 0.1f},

@@ -1,6 +1,7 @@
 #include "ui/haptics/haptic_feedback_implementation.h"
 
 #include "collection/views/unpacked_card.h"
+#include "minigames/puzzle/memory/memory_game_state.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -24,4 +25,7 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(BinderSleeveSimulationCard::OnCollision, sleeveStepImpact);
     ImpactOn(BinderCard::OnCardInsertedDirect, sleeveEndImpact);
     ImpactOn(Binder::OnCardClicked, binderCardClicked);
+    ImpactOn(MemoryGameState::OnCardClicked, memoryCardClickImpact);
+    PlayOn(MemoryGameState::OnMatchSuccess, memoryMatchSuccessImpact);
+    PlayOn(MemoryGameState::OnMatchFailed, memoryMatchFailedImpact);
 }

@@ -23,8 +23,9 @@ public:
     ImpactFeedback cardAddedImpact = ImpactFeedback::Light;
     ImpactFeedback jumboCardExplosionImpact = ImpactFeedback::Heavy;
     ImpactFeedback memoryCardClickImpact = ImpactFeedback::Light;
-    ImpactAnim memoryMatchSuccessImpact;
-    ImpactAnim memoryMatchFailedImpact;
+    /// A firm knock as the pair meets, a lighter one as it merges; a miss is two soft taps, as the cards shake.
+    ImpactAnim memoryMatchSuccessImpact{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.12f}}};
+    ImpactAnim memoryMatchFailedImpact{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.1f}}};
     ImpactFeedback mahjongCardSelectedImpact = ImpactFeedback::Light;
     ImpactAnim mahjongCardsDeselectedImpact;
     ImpactAnim mahjongMatchImpact;

@@ -265,6 +265,27 @@ const Breakage Breakages[] = {
      }},
     {"UnknownKey", "tidecrest-009.json", "only the fields of its class",
      [](const ContentCopy& c) { c.Edit(Cards("tidecrest-009"), [](ordered_json& j) { j["colour"] = "blue"; }); }},
+    {"MemoryRowWithoutALayout", "MemorySettings.json", "a size that a layout of memory has",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MemorySettings.json",
+                [](ordered_json& j) { j["levelsSettings"][11]["numberOfCouples"] = 13; });
+     }},
+    {"MemoryLayoutTooWide", "MemoryPatterns/grid-4x2.json", "at most 4 wide",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MemoryPatterns/grid-4x2.json",
+                [](ordered_json& j) { j["gridData"]["positions"][0]["x"] = 10; });
+     }},
+    {"MemoryCardsOnOneAnother", "MemoryPatterns/grid-3x2.json", "cards two cells apart",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MemoryPatterns/grid-3x2.json",
+                [](ordered_json& j) { j["gridData"]["positions"][1]["x"] = 1; });
+     }},
+    {"GameWithoutUnlockFrames", "SortSettings.json", "frames of its unlock popup",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {
+             j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/SortSettings");
+         });
+     }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {
          c.Edit(Cards("tidecrest-010"), [](ordered_json& j) { j["rarity"] = "ScriptableData/Rarities/Shiny"; });

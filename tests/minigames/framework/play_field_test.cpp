@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/click_target.h"
+#include "minigames/framework/game_timer.h"
 #include "minigames/framework/grid_pattern.h"
 #include "minigames/framework/minigame_utility.h"
 #include "minigames/minigame_fixture.h"
@@ -134,6 +135,52 @@ TEST_F(MiniGameUtilityTest, APickIsRememberedForTheTwoPicksAfterIt) {
     EXPECT_TRUE(std::ranges::all_of(all, MiniGameUtility::IsRecentCard));
     MiniGameUtility::GetCardsByColor(0, true);
     EXPECT_TRUE(std::ranges::none_of(all, MiniGameUtility::IsRecentCard));
+}
+
+}  // namespace
+
+namespace {
+
+class GameTimerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        GameTimer::OnTimerStart.Add(this, [this](int seconds) { heard.push_back("start " + std::to_string(seconds)); });
+        GameTimer::OnTimerTick.Add(this, [this](int seconds) { heard.push_back(std::to_string(seconds)); });
+        GameTimer::OnTimerEnd.Add(this, [this] { heard.push_back("end"); });
+    }
+    void TearDown() override {
+        GameTimer::OnTimerStart.RemoveAll(this);
+        GameTimer::OnTimerTick.RemoveAll(this);
+        GameTimer::OnTimerEnd.RemoveAll(this);
+    }
+    GameTimer& timer = Object::Create("Timer").Add<GameTimer>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(GameTimerTest, ACountdownTellsEachSecondOnceThenItsEnd) {
+    timer.matchTime = 3;
+    timer.StartTimer();
+    RunSeconds(0.9f);
+    EXPECT_THAT(heard, ElementsAre("start 3"));
+    RunSeconds(3);
+    EXPECT_THAT(heard, ElementsAre("start 3", "2", "1", "0", "end"));
+    EXPECT_FALSE(timer.IsRunning());
+}
+
+TEST_F(GameTimerTest, PausingHoldsTheTimeLeftAndANeverStartedCountdownStaysStopped) {
+    timer.PauseTimer();
+    timer.ResumeTimer();
+    RunSeconds(1);
+    EXPECT_FALSE(timer.IsRunning());
+    EXPECT_TRUE(heard.empty());
+    timer.StartTimer();
+    RunSeconds(0.5f);
+    timer.PauseTimer();
+    RunSeconds(5);
+    EXPECT_NEAR(timer.CurrentTimer(), 59.5f, 0.05f);
+    timer.ResumeTimer();
+    RunSeconds(0.6f);
+    EXPECT_THAT(heard, ElementsAre("start 60", "59"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "collection/views/unpacked_card.h"
 #include "core/services/haptics/vibrator.h"
+#include "minigames/puzzle/memory/memory_game_state.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -72,6 +73,19 @@ TEST_F(HapticPlayerTest, ARevealedDuplicateFeelsDifferentFromANewCard) {
     UnpackRevealGame::OnCardRevealed.Raise(fresh);
     UnpackRevealGame::OnCardRevealed.Raise(duplicate);
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::HeavyClick, VibrationEffect::Click}));
+}
+
+TEST_F(HapticPlayerTest, MemoryTapsTickAndItsPairsAndMissesPlayTheirPatterns) {
+    MemoryGameState::OnCardClicked.Raise();
+    EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{VibrationEffect::Tick});
+    vibrator->played.clear();
+    MemoryGameState::OnMatchSuccess.Raise();
+    RunSeconds(0.3f);
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Click, VibrationEffect::Tick}));
+    vibrator->played.clear();
+    MemoryGameState::OnMatchFailed.Raise();
+    RunSeconds(0.3f);
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick}));
 }
 
 TEST_F(HapticPlayerTest, NothingPlaysWhileVibrationIsOffOrOnceThePlayerIsGone) {

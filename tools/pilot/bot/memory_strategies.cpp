@@ -13,15 +13,43 @@
 // texts, and nothing is known of a face it has not seen.
 namespace {
 
-constexpr int MostCards = 32;
-/// How far from a card's centre its face's words lie, in screen fractions.
-constexpr glm::vec2 FaceReach{0.1f, 0.065f};
-
 struct SeenCard {
     std::string name;
     glm::vec2 at{0.f};
     std::string face;  // what its face reads now; empty while it lies face down
 };
+
+constexpr int MostCards = 32;
+/// Two faces show one card when they share this many words (its name, power and ability); the words at a face's
+/// edge may be cut off by the screen's edge.
+constexpr int SameCardWords = 3;
+
+std::vector<std::string> Words(const std::string& face) {
+    std::vector<std::string> words;
+    for (size_t at = 0, bar; (bar = face.find('|', at)) != std::string::npos; at = bar + 1)
+        words.push_back(face.substr(at, bar - at));
+    return words;
+}
+
+bool SameCard(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    const std::vector<std::string> first = Words(a), second = Words(b);
+    const auto shared =
+        std::ranges::count_if(first, [&](const std::string& w) { return std::ranges::count(second, w); });
+    return shared >= std::min<long>(SameCardWords, static_cast<long>(std::min(first.size(), second.size())));
+}
+
+/// How far from a card's centre its face's words may lie: a little under half the gap to the nearest cards.
+glm::vec2 FaceReach(const std::vector<SeenCard>& cards) {
+    glm::vec2 gap{1.f, 1.f};
+    for (const SeenCard& a : cards)
+        for (const SeenCard& b : cards) {
+            const glm::vec2 d = glm::abs(a.at - b.at);
+            if (d.x > 0.01f && d.y < 0.02f) gap.x = std::min(gap.x, d.x);
+            if (d.y > 0.01f && d.x < 0.02f) gap.y = std::min(gap.y, d.y);
+        }
+    return glm::min(gap, glm::vec2(0.5f)) * 0.48f;
+}
 
 struct MemoryPlayer {
     std::map<std::string, std::string> remembered;  // card name -> its face
@@ -34,6 +62,7 @@ struct MemoryPlayer {
             if (const auto at = player.Where(name)) cards.push_back({name, *at, ""});
         }
         if (cards.empty()) return cards;
+        const glm::vec2 reach = FaceReach(cards);
         std::map<size_t, std::vector<std::string>> words;
         for (const BotPlayer::SeenText& text : player.TextsOnScreen()) {
             // Faces are printed on the cards; the overlay's words (a gain's "+4") float above them.
@@ -42,7 +71,7 @@ struct MemoryPlayer {
             float best = 1e9f;
             for (size_t i = 0; i < cards.size(); ++i) {
                 const glm::vec2 d = glm::abs(text.at - cards[i].at);
-                if (d.x > FaceReach.x || d.y > FaceReach.y) continue;
+                if (d.x > reach.x || d.y > reach.y) continue;
                 const float distance = glm::length(d);
                 if (distance < best) best = distance, nearest = i;
             }
@@ -60,7 +89,7 @@ struct MemoryPlayer {
         for (const SeenCard& card : cards)
             if (card.face.empty() && card.name != other) {
                 const auto found = remembered.find(card.name);
-                if (found != remembered.end() && found->second == face) return card;
+                if (found != remembered.end() && SameCard(found->second, face)) return card;
             }
         return std::nullopt;
     }

@@ -44,6 +44,13 @@ public:
     float tutorialExtraLookSolutionTime = 1;
     /// Grids wider than this many cards do not fit a portrait table.
     int maxColumns = 4;
+    /// The camera pose of the state; it moves in or out at the deal so the layout fills the screen between the HUD
+    /// and the banner. Left alone when none is given.
+    Ref<Object> cameraPose;
+    /// Where the camera looks from, relative to the layout's centre, at the distance of the largest layout.
+    glm::vec3 cameraOffset{0, 104, -30};
+    /// The share of the screen's height the layout may fill.
+    float screenShare = 0.6f;
 
     ~MemoryGameState() override { Release(); }
     static MemoryGameState* Instance() { return _instance; }
@@ -70,6 +77,7 @@ protected:
 private:
     Routine DealAfterDelay();
     void CreateCards();
+    void FrameLayout(const std::vector<glm::vec3>& positions);
     void HideCards();
     Routine TapRoutine(Ref<MemoryGame::MemoryGameCard> card);
     void OnGameCompleted();

@@ -4,6 +4,7 @@
 #include "collection/views/completed_card.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_presets.h"
@@ -15,6 +16,7 @@
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/grid_pattern.h"
 #include "minigames/framework/minigame_table_view.h"
+#include "minigames/puzzle/memory/memory_audio_player.h"
 #include "minigames/puzzle/memory/memory_game_card.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/memory/memory_tutorial.h"
@@ -24,9 +26,12 @@
 
 namespace {
 
-constexpr const char* PatternsPath = "ScriptableData/Design/MiniGames/MemoryPatterns";
 /// Wider than the view, and deep enough for six rows of cards with the deck below them.
 constexpr glm::vec2 ClothSize{46, 86};
+
+const Audio::Data::AudioData* Sound(const char* name) {
+    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+}
 
 ParticleEmitter& MergeBurst(Object& card) {
     Object& burst = card.AddChild("Merge Burst");
@@ -57,7 +62,7 @@ void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Memory Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MemoryGame::MemoryTutorial>();
     Label& text =
-        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 220}, {0, 330});
+        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, 200});
     tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
 }
 
@@ -68,6 +73,9 @@ void BuildMemoryGame(Scene& scene, Object& overlay) {
     root.transform.SetPosition(MemoryTableCentre);
     MiniGameTable::Build(root, ClothSize);
 
+    Object& stateObject = root.AddChild("Memory State");
+    auto& state = stateObject.Add<MemoryGameState>();
+    Object& cards = stateObject.AddChild("Cards");
     Object& pose = root.AddChild("Memory Camera");
     pose.transform.SetLocalPosition({0, 104, -30});
     pose.transform.LookAt(MemoryTableCentre + glm::vec3(0, 0, 1.5f));
@@ -75,13 +83,19 @@ void BuildMemoryGame(Scene& scene, Object& overlay) {
     lens.main = false;
     lens.fieldOfView = 44;
     pose.Add<VirtualCamera>().identifier = "MemoryGame";
+    state.cameraPose = &pose;
 
-    Object& stateObject = root.AddChild("Memory State");
-    auto& state = stateObject.Add<MemoryGameState>();
-    Object& cards = stateObject.AddChild("Cards");
     state.table = &cards;
-    state.spawnPosition = &MiniGameTable::Deck(root, {-12, 0, -37});
-    state.patternCollection = Resources::Load<GridPatternCollection>(PatternsPath);
+    // Below the near edge of the view: the cards are dealt in from the player's side of the table.
+    state.spawnPosition = &MiniGameTable::Deck(root, {-8, 0, -41});
+    state.patternCollection = Resources::Load<GridPatternCollection>(MemoryPatternsPath);
+    state.maxColumns = MemoryMaxColumns;
     state.cardPrefab = [](Object& table) -> MemoryGame::MemoryGameCard& { return BuildCard(table); };
     BuildGuide(overlay);
+
+    auto& sounds = root.AddChild("Memory Sounds").Add<MemoryAudioPlayer>();
+    sounds.cardClickAudio = Sound("Flip");
+    sounds.matchSuccessAudio = Sound("MatchChime");
+    sounds.matchFailedAudio = Sound("MissThud");
+    sounds.levelCompletedAudio = Sound("Fanfare");
 }

@@ -5,6 +5,7 @@
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
+#include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/end_game_ui.h"
 #include "minigames/framework/progression_manager.h"
@@ -146,6 +147,32 @@ TEST_F(MemoryGameTest, TapsBeforeTheCardsTurnFaceDownAreIgnored) {
     RunSeconds(2.5f);
     EXPECT_TRUE(memory->GameStarted());
     EXPECT_TRUE(std::ranges::none_of(Cards(), [](const MemoryGameCard* card) { return card->Revealed(); }));
+}
+
+}  // namespace
+
+namespace {
+
+class ChallengeLevelTest : public MemoryGameTest {};
+
+TEST_F(ChallengeLevelTest, AChallengeDealsFromTheChallengeRowsAndEndsWithoutTheButtons) {
+    OpenLoop();
+    int completed = 0;
+    ChallengeLevelManager::OnChallengeLevelCompleted.Add(this, [&completed] { ++completed; });
+    ChallengeLevelManager& challenges = *ChallengeLevelManager::Instance();
+    challenges.StartChallengeLevel("MemoryGameState");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(challenges.IsDoingChallengeLevel());
+    EXPECT_EQ(Cards().size(), 8u) << "the challenge row deals four pairs";
+    memory->OnRewardedVideo(true);
+    RunFrames(1);
+    EXPECT_FALSE(challenges.IsDoingChallengeLevel());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Save().LevelTotal(), 1);
+    EXPECT_FALSE(endScreen->buttonsContainer->ActiveSelf()) << "a challenge shows no continue or play again";
+    RunSeconds(1);
+    EXPECT_FALSE(endScreen->Visible());
+    ChallengeLevelManager::OnChallengeLevelCompleted.RemoveAll(this);
 }
 
 }  // namespace
