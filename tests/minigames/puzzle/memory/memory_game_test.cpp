@@ -156,11 +156,11 @@ TEST_F(MemoryGameTest, TheSpaceKeyPlaysAPairOnlyWhileTheDesignersCheatsAreOn) {
     const auto revealed = [this] {
         return std::ranges::count_if(Cards(), [](const MemoryGameCard* card) { return card->Revealed(); });
     };
-    Input::QueueKey("Space");
+    Input::QueueKey("space");
     RunFrames(2);
     EXPECT_EQ(revealed(), 0);
     GameDesign::Debug().progressionShopButtons = true;
-    Input::QueueKey("Space");
+    Input::QueueKey("space");
     RunFrames(2);
     GameDesign::Debug().progressionShopButtons = false;
     EXPECT_EQ(revealed(), 2);
