@@ -2,6 +2,7 @@
 
 #include "collection/currencies/currency_manager.h"
 #include "core/services/audio/audio_data.h"
+#include "core/services/timing/interruption_manager.h"
 #include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -21,7 +22,6 @@
 #include "ui/sound/transition_ui_audio_player.h"
 #include "ui/transitions/input_blocker_ui.h"
 #include "ui/transitions/transition_ui_view.h"
-#include "ui/tutorial/virtual_hand_view.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void BuildMainOverlays(Scene& scene) {
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeProgressionMapUI(canvas, Kit::CanvasOrder::Popups - 10);
     // The hint hand that every screen's tutorial shares; built last, so it is the one they find.
-    BuildVirtualHand(canvas);
+    scene.CreateObject("Interruptions").Add<InterruptionManager>();
     BuildSoundPlayers(scene.CreateObject("Sound players"));
     scene.CreateObject("Haptics").Add<HapticFeedbackImplementation>();
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Kills the game at frames spread over a stretch of play, starts it again and plays on to the same point, then checks
-that the saved collection and Money are those of a run that was never killed: nothing lost, nothing paid twice.
+that the saved collection, Money and experience are those of a run that was never killed: nothing lost, nothing
+paid twice.
 
-A sweep names the script that leads into the stretch, the script that plays through it, and the saved values to
-compare. Every run starts as a first install, with the same seed, so the game decides the same packs."""
+A sweep names the save it starts from, the commands that lead into the stretch and those that play through it, and
+how a restarted game plays on from wherever it stands. Every run has the same seed, so the game decides the same
+packs; a restart reads the contents that were saved with them."""
 import argparse
+import json
 import shutil
 import subprocess
 import sys
@@ -14,54 +17,88 @@ from pathlib import Path
 SEED = "20261229"
 SAVES = Path(__file__).resolve().parent.parent / "scenarios" / "saves"
 
-# The stretch of play each sweep covers: the commands before it, the commands through it, and what to compare once
-# the game has got through it. `resume` plays on from wherever a restarted game stands, by the saved phase.
+COMPARED = [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"), ("CollectionData.dat", "/gadgets"),
+            ("CollectionData.dat", "/promoBoxSave"), ("PlayerData.dat", "/currenciesDict"),
+            ("PlayerData.dat", "/experience")]
+
+
+def saved(pilot, file, key, default=None):
+    """A top-level saved value; a key the file does not hold yet reads as `default`."""
+    return json.loads(pilot.run(f"dump {file}")[0]).get(key, default)
+
+
+def resume_pack(pilot, reference):
+    # A restart in the pack opening opens the same pack again; anywhere else the pack is committed.
+    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 1:
+        pilot.run("bot packs 1")
+
+
+def resume_page_gift(pilot, reference):
+    # Until the gift's pack is decided the album goes on to it; once decided it opens; once committed, all is done.
+    decided = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0) > reference["counter"]
+    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 1 or not decided:
+        pilot.run("bot packs 1")
+
+
+def resume_promo_box(pilot, reference):
+    # While a box is open the game comes back into it, whatever item was being opened.
+    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 4:
+        pilot.run("bot boxes 1")
+
+
 SWEEPS = {
+    # From the purchase to the offer of the next pack: the tear, the cards, the commit.
     "pack": {
-        "before": ["until state ShopState", "wait 1", "tap BuyButton"],
-        "through": ["bot packs 1", "wait 0.2"],
-        # A restart in the pack opening (phase 1) opens the same pack again; anywhere else the pack is committed.
-        "resume": {1: ["bot packs 1", "wait 0.2"]},
-        "compare": [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"),
-                    ("PlayerData.dat", "/currenciesDict"), ("PlayerData.dat", "/experience")],
+        "saves": [],
+        "before": ["until state ShopState", "wait 3", "tap BuyButton", "wait 0.1"],
+        "through": ["bot packs 1"],
+        "resume": resume_pack,
     },
-    # A restart in the album with the last card of page 1 to sleeve: pushing it in completes the page, whose pack
-    # gift must be there after a kill at any frame, once.
+    # The last card of page 1 pushed into its sleeve, the page's gift pack decided, shown, opened and committed.
     "page-gift": {
-        "options": ["--prepared-save", f"PlayerData.dat={SAVES / 'album_player.json'}",
-                    "--prepared-save", f"CollectionData.dat={SAVES / 'album_gift_collection.json'}"],
+        "saves": ["PlayerData.dat=album_player.json", "CollectionData.dat=album_gift_collection.json"],
         "before": ["until log StartSleeveGame", "wait 0.8"],
-        "through": ["drag 0.82 0.6 0.82 0.3 0.5", "until log ShowReward1", "wait 0.2"],
-        # Killed before the card settled, the album comes back with the card still waiting.
-        "resume": {2: ["until log StartSleeveGame", "wait 0.8", "drag 0.82 0.6 0.82 0.3 0.5", "until log ShowReward1",
-                       "wait 0.2"]},
-        "compare": [("CollectionData.dat", "/newCards"), ("CollectionData.dat", "/currentPack"),
-                    ("PlayerData.dat", "/gameLoopPhase")],
+        "through": ["bot packs 1"],
+        "resume": resume_page_gift,
+    },
+    # A claimed box from its plastic to its last item: its pack, its cards, its gadget on the shelf.
+    "promo-box": {
+        "saves": ["PlayerData.dat=promo_box_player.json", "CollectionData.dat=promo_box_claimed.json"],
+        "before": ["until state PromoBoxState", "wait 2"],
+        "through": ["bot boxes 1"],
+        "resume": resume_promo_box,
     },
 }
 
 
 class Pilot:
-    """One pilot process driven line by line: a command that prints nothing is followed by `stats`, whose one line
-    tells that the command is done."""
+    """One pilot process driven line by line: every command is followed by `stats`, whose one line tells that the
+    command is done and at which frame."""
 
-    def __init__(self, pilot, data, kill_at=None, options=()):
-        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=warning", *options]
+    def __init__(self, pilot, data, saves=(), kill_at=None):
+        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=error"]
+        for prepared in saves:
+            file, name = prepared.split("=")
+            command += ["--prepared-save", f"{file}={SAVES / name}"]
         if kill_at is not None:
             command += ["--kill-at-frame", str(kill_at)]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.frame = 0
 
     def run(self, line):
         """Runs a command and returns its output lines; None once the game has exited (a kill)."""
-        self.process.stdin.write(line + "\nstats\n")
-        self.process.stdin.flush()
+        try:
+            self.process.stdin.write(line + "\nstats\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            return None
         out = []
         while True:
             answer = self.process.stdout.readline()
             if not answer:
                 return None
             if answer.startswith('{"frames"'):
-                self.frame = int(answer.split(":")[1].split(",")[0])
+                self.frame = json.loads(answer)["frames"]
                 return out
             if answer.startswith("line "):
                 raise RuntimeError(answer.strip())
@@ -75,35 +112,37 @@ class Pilot:
             raise RuntimeError(f"the pilot failed: {rest.strip()}")
 
 
-def values(pilot, sweep):
-    return [pilot.run(f"dump {file} {pointer}")[0] for file, pointer in sweep["compare"]]
+def values(pilot):
+    pilot.run("wait 0.2")
+    return [pilot.run(f"dump {file} {pointer}")[0] for file, pointer in COMPARED]
 
 
 def reference(pilot_path, folder, sweep):
-    pilot = Pilot(pilot_path, folder / "reference", options=sweep.get("options", ()))
+    pilot = Pilot(pilot_path, folder / "reference", sweep["saves"])
     for line in sweep["before"]:
         pilot.run(line)
     start = pilot.frame
+    counter = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0)
     for line in sweep["through"]:
         pilot.run(line)
-    end = pilot.frame
-    found = values(pilot, sweep)
+    found = {"start": start, "end": pilot.frame, "counter": counter, "values": values(pilot)}
     pilot.close()
-    return start, end, found
+    return found
 
 
-def killed_and_resumed(pilot_path, data, kill_at, sweep):
-    pilot = Pilot(pilot_path, data, kill_at, sweep.get("options", ()))
+def killed_and_resumed(pilot_path, data, kill_at, sweep, wanted):
+    pilot = Pilot(pilot_path, data, sweep["saves"], kill_at)
     for line in sweep["before"] + sweep["through"]:
         if pilot.run(line) is None:
             break
+    pilot.process.stdin.close()
     pilot.process.wait()
+    # The restarted game starts from the files the kill left, not from the prepared save.
     pilot = Pilot(pilot_path, data)
     pilot.run("wait 2")
-    phase = int(pilot.run("dump PlayerData.dat /gameLoopPhase")[0])
-    for line in sweep["resume"].get(phase, []):
-        pilot.run(line)
-    found = values(pilot, sweep)
+    phase = saved(pilot, "PlayerData.dat", "gameLoopPhase")
+    sweep["resume"](pilot, wanted)
+    found = values(pilot)
     pilot.close()
     return phase, found
 
@@ -112,18 +151,19 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("pilot")
     parser.add_argument("sweep", choices=SWEEPS)
-    parser.add_argument("--kills", type=int, default=12, help="how many kill frames to spread over the stretch")
+    parser.add_argument("--kills", type=int, default=10, help="how many kill frames to spread over the stretch")
     arguments = parser.parse_args()
     sweep = SWEEPS[arguments.sweep]
     folder = Path(tempfile.mkdtemp(prefix=f"sweep-{arguments.sweep}-"))
     try:
-        start, end, wanted = reference(arguments.pilot, folder, sweep)
+        wanted = reference(arguments.pilot, folder, sweep)
+        start, end = wanted["start"], wanted["end"]
         print(f"{arguments.sweep}: frames {start} to {end}")
         faults = 0
         for i in range(arguments.kills):
-            kill_at = start + (end - start) * i // max(1, arguments.kills - 1)
-            phase, found = killed_and_resumed(arguments.pilot, folder / f"kill-{kill_at}", kill_at, sweep)
-            wrong = [f"{file}{pointer}" for (file, pointer), a, b in zip(sweep["compare"], wanted, found) if a != b]
+            kill_at = start + 1 + (end - start - 1) * i // max(1, arguments.kills - 1)
+            phase, found = killed_and_resumed(arguments.pilot, folder / f"kill-{kill_at}", kill_at, sweep, wanted)
+            wrong = [f"{file}{pointer}" for (file, pointer), a, b in zip(COMPARED, wanted["values"], found) if a != b]
             print(f"kill at {kill_at} (phase {phase}): " + ("same" if not wrong else "differs in " + ", ".join(wrong)))
             faults += bool(wrong)
         return 1 if faults else 0

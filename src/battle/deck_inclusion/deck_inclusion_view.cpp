@@ -29,8 +29,8 @@ namespace {
 
 using namespace Kit;
 
-constexpr float CardHeight = 620;
-constexpr glm::vec2 NewCardAt{-235, 180}, OldCardAt{235, 180};
+constexpr float CardHeight = 560;
+constexpr glm::vec2 NewCardAt{-250, 200}, OldCardAt{250, 200};
 
 LocalizedLabel& Localized(Label& label, const char* entry) {
     auto& localized = label.GetObject().Add<LocalizedLabel>();
@@ -46,8 +46,11 @@ Label& PowerUnder(Object& parent, const char* name, glm::vec2 cardAt) {
 }
 
 Button& Answer(Object& parent, const char* name, const char* entry, bool yes, glm::vec2 offset) {
-    Button& button = yes ? PrimaryButton(parent, name, "", Anchor::Bottom, offset)
-                         : UtilityButton(parent, name, "", Anchor::Bottom, offset);
+    // The caption is made with a placeholder, then bound to the string table.
+    const ButtonLook look{.colour = yes ? ButtonColour::Confirm : ButtonColour::Utility,
+                          .label = entry,
+                          .size = yes ? glm::vec2{440, 180} : glm::vec2{400, 150}};
+    Button& button = MakeButton(parent, name, look, Anchor::Bottom, offset);
     if (Label* caption = button.GetObject().GetInChildren<Label>(true)) Localized(*caption, entry);
     return button;
 }
@@ -78,19 +81,25 @@ AutoInclusionDeckManager& BuildDeckInclusion(Scene& scene) {
     if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, "deckOffer.title");
     Label& question = DisplayText(texts, "Question", "", Theme::Text::Title, Anchor::Centre, {960, 140}, {0, -440});
     Localized(question, "deckOffer.question");
-    Label& gain = DisplayText(texts, "PowerGain", "", Theme::Text::Hero, Anchor::Centre, {260, 160}, {0, 180});
+    Label& gain = DisplayText(texts, "PowerGain", "", Theme::Text::Title, Anchor::Centre, {220, 120},
+                              {0, NewCardAt.y - CardHeight / 2 - 80});
     gain.color = Theme::Confirm;
     Label& newPower = PowerUnder(texts, "NewPower", NewCardAt);
     Label& oldPower = PowerUnder(texts, "OldPower", OldCardAt);
-    Button& no = Answer(texts, "NoThanksButton", "deckOffer.no", false, {-250, 330});
-    Button& yes = Answer(texts, "YesButton", "deckOffer.yes", true, {250, 330});
+    Button& no = Answer(texts, "NoThanksButton", "deckOffer.no", false, {-240, 330});
+    Button& yes = Answer(texts, "YesButton", "deckOffer.yes", true, {240, 320});
 
     CardPreviewUI& oldCard = CardViews::BuildCardPreview(canvasObject, "Deck Card", OldCardAt, CardHeight);
     CardPreviewUI& newCard = CardViews::BuildCardPreview(canvasObject, "New Card", NewCardAt, CardHeight);
-    // The tag hides behind the new card, its right edge at the card's middle, until its pivot slides it out.
-    Object& equipped = Banner(newCard.GetObject(), "Equipped", "", Anchor::Centre, 170, {0, 120});
+    // The tag hides behind the new card until its pivot slides it out. It is mirrored (its text turned back), so
+    // the slide takes it out on the card's left, which stays on screen once the card has taken the deck card's place.
+    Object& equipped = Banner(newCard.GetObject(), "Equipped", "", Anchor::Centre, 210, {-112, 120});
     equipped.SetSiblingIndex(0);
-    if (Label* label = equipped.GetInChildren<Label>(true)) Localized(*label, "deckOffer.equipped");
+    equipped.transform.SetLocalScale({-1, 1, 1});
+    if (Label* label = equipped.GetInChildren<Label>(true)) {
+        Localized(*label, "deckOffer.equipped");
+        label->GetObject().transform.SetLocalScale({-1, 1, 1});
+    }
 
     auto& ui = canvasObject.Add<AutoInclusionDeckUI>();
     ui.noThxBtn = no;

@@ -42,6 +42,10 @@ void BinderCard::Awake() {
     if (_completedCard) _cardRotator = _completedCard->GetObject().Get<CardRotator>();
 }
 
+void BinderCard::SetHighlight(bool shown) {
+    if (targetHighlight) targetHighlight->SetActive(shown);
+}
+
 void BinderCard::Setup(CardData& card) {
     cardData = &card;
     if (numberText) numberText->SetText(fmt::format("{:03}", card.cardIndex));
@@ -92,6 +96,7 @@ void BinderCard::StartSleeveGame(BinderSleeveSimulation& simulation) {
 Routine BinderCard::SleeveGameUpdate() {
     SetPlasticAlpha(false);
     MoveUp();
+    SetHighlight(true);
     Transform& picture = graphic->transform;
     if (BinderState* state = BinderState::Instance(); state && state->cardOutsidePosition)
         picture.SetPosition(state->cardOutsidePosition->transform.Position());
@@ -108,6 +113,7 @@ Routine BinderCard::SleeveGameUpdate() {
     picture.SetLocalPosition(body.LocalPosition());
     picture.SetLocalRotation(body.LocalRotation());
     graphic->name = "Graphic";
+    SetHighlight(false);
     CollectionRules::Current().RemoveNewCard(cardData);
     OnCardInserted(*cardData);
     co_await Wait::Seconds(SettleDelay);

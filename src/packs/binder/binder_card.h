@@ -43,6 +43,8 @@ public:
     float insertPlasticAlpha = 0.1f;
     Ref<ParticleEmitter> particles;
     Ref<Image> missingCardInfoImage;
+    /// Lights the sleeve while its card waits to be pushed in.
+    Ref<Object> targetHighlight;
 
     int PageIndex() const { return _pageIndex; }
     void SetPageIndex(int pageIndex) { _pageIndex = pageIndex; }
@@ -68,6 +70,7 @@ protected:
 
 private:
     Routine SleeveGameUpdate();
+    void SetHighlight(bool shown);
     void OnGameCompleted();
     bool PointerOnSlot() const;
 

@@ -64,6 +64,7 @@ struct PageKit {
     std::shared_ptr<Material> paper = Textured(nullptr, Kit::Theme::Cream, false);
     std::shared_ptr<Material> gutter = Textured("page_paper", Kit::Theme::White, false);
     std::shared_ptr<Material> sleeveBack = Textured("sleeve_back", Kit::Theme::White, true);
+    std::shared_ptr<Material> sleeveTarget = Textured("sleeve_target", Kit::Theme::White, true, "standard:UNLIT");
     std::shared_ptr<Material> glow = Glow();
     const Sprite* film = Sprite::Load("images/binder/sleeve_film");
     std::shared_ptr<const AnimatorController> bend = BendController();
@@ -154,6 +155,9 @@ BinderCard& Sleeve(Object& fold, const PageKit& kit, int index, glm::vec2 at) {
 
     Mesh3D(slot, "Sleeve Back", kit.quad, kit.sleeveBack, {0, 0, 0}, glm::vec3(SleeveSize, 1));
     const auto [number, hint] = SleeveMarks(slot);
+    Object& target =
+        Mesh3D(slot, "Target", kit.quad, kit.sleeveTarget, {0, 0, -0.02f}, glm::vec3(SleeveSize, 1)).GetObject();
+    target.SetActive(false);
     Object& cardAndPlastic = slot.AddChild("Card And Plastic");
     Object& graphic = cardAndPlastic.AddChild("Graphic");
     Object& rest = graphic.AddChild("Card Parent");
@@ -179,6 +183,7 @@ BinderCard& Sleeve(Object& fold, const PageKit& kit, int index, glm::vec2 at) {
     card.completedCardParent = &rest;
     card.particles = &sparkles;
     card.plasticRend = &plastic;
+    card.targetHighlight = &target;
     plastic.color = {1, 1, 1, card.basePlasticAlpha};
     return card;
 }

@@ -126,6 +126,8 @@ void BinderTutorial::Update() {
 Routine BinderTutorial::Tap() {
     co_await Wait::NextFrame();
     ShowText();
+    // Cameras are listed once the scene has woken, after this component was made.
+    if (!_cam) _cam = Camera::Main();
     VirtualHand* hand = VirtualHand::Instance();
     if (!hand || !_binderCard || !_cam) {
         // Without a hand to show, the text alone makes the hint, until it is hidden.

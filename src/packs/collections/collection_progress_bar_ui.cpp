@@ -66,12 +66,12 @@ void BuildCollectionProgressBar(Scene& scene) {
     using namespace Kit;
     Object& root = scene.CreateObject("Collection Progress Bar");
     root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 2;
-    Object& panel = Panel(root, "Bar Panel", Anchor::Top, {900, 230}, {0, -220});
+    Object& panel = Panel(root, "Bar Panel", Anchor::Top, {900, 270}, {0, -200});
     auto& ui = root.Add<CollectionProgressBarUI>();
-    ui.titleText = &DisplayText(panel, "Title", "", Theme::Text::Title, Anchor::Top, {840, 90}, {0, -20})
+    ui.titleText = &DisplayText(panel, "Title", "", Theme::Text::Title, Anchor::Centre, {800, 90}, {0, 52})
                         .GetObject()
                         .Add<LocalizedLabel>();
-    ProgressBar& bar = Bar(panel, "Progress", BarColour::Green, Anchor::Bottom, {780, 70}, {0, 30});
+    ProgressBar& bar = Bar(panel, "Progress", BarColour::Green, Anchor::Centre, {760, 70}, {0, -50});
     ui.progressionBar = &bar;
     if (bar.label) ui.progressionText = &bar.label->GetObject().Add<LocalizedLabel>();
 }

@@ -23,28 +23,31 @@ namespace {
 using namespace Kit;
 
 CollectionItemUI& Entry(Object& container) {
-    Object& entry = Kit::Rect(container, "Collection Entry", Anchor::Top, {940, 300});
+    Object& entry = Kit::Rect(container, "Collection Entry", Anchor::Top, {940, 270});
     entry.Add<Button>();
     Object& look = Panel(entry, "Default", Anchor::Stretch, {0, 0});
     auto& item = entry.Add<CollectionItemUI>();
     item.defaultUI = &look;
-    Image& icon = SpriteImage(look, "Icon", "panel", Anchor::Left, {240, 240}, {30, 0});
+    Image& icon = SpriteImage(look, "Icon", "panel", Anchor::Left, {220, 220}, {36, 0});
     icon.preserveAspect = true;
     item.collectionIcon = &icon;
-    item.titleText = &DisplayText(look, "Title", "", Theme::Text::Title, Anchor::TopRight, {600, 110}, {-30, -30})
+    item.titleText = &DisplayText(look, "Title", "", Theme::Text::Title, Anchor::Centre, {560, 100}, {130, 45})
                           .GetObject()
                           .Add<LocalizedLabel>();
-    ProgressBar& bar = Bar(look, "Progress", BarColour::Green, Anchor::BottomRight, {600, 70}, {-30, 50});
+    ProgressBar& bar = Bar(look, "Progress", BarColour::Green, Anchor::Centre, {540, 64}, {130, -55});
     item.progressBar = &bar.GetObject();
     item.progressionBar = &bar;
     if (bar.label) item.progressionText = &bar.label->GetObject().Add<LocalizedLabel>();
     Image& lock = Kit::Fill(entry, "Locked", Theme::Dim, Anchor::Stretch, {0, 0});
     lock.raycastTarget = false;
-    IconImage(lock.GetObject(), Icon::Lock, Anchor::Centre, 120, {120, -10});
+    IconImage(lock.GetObject(), Icon::Lock, Anchor::Centre, 110, {130, -58});
     item.lockedUI = &lock.GetObject();
     Image& soon = Kit::Fill(entry, "Coming Soon", Theme::Dim, Anchor::Stretch, {0, 0});
     soon.raycastTarget = false;
     item.comingSoonUI = &soon.GetObject();
+    Object& tag = Banner(soon.GetObject(), "Soon Tag", "", Anchor::Centre, 300, {130, -58});
+    if (Label* words = tag.GetInChildren<Label>(true))
+        words->GetObject().Add<LocalizedLabel>().SetText(LocalizedString("Collections", "collections-soon-tag"));
     return item;
 }
 
@@ -59,7 +62,7 @@ void BuildCollectionsScreen(Scene& scene) {
     Ribbon(panel, "Collections");
     Object& list = Kit::Rect(panel, "Collections List", Anchor::Stretch, {-60, -200}, {0, -40});
     auto& column = list.Add<VerticalLayoutGroup>();
-    column.spacing = 30;
+    column.spacing = 24;
     column.childAlignment = Alignment::UpperCentre;
 
     Object& message = Kit::Rect(screen, "Message", Anchor::Centre, {1080, 360});
@@ -72,7 +75,7 @@ void BuildCollectionsScreen(Scene& scene) {
     ui.itemPrefab = Entry;
     ui.messageBackground = &backdrop;
     ui.messageText = &text.GetObject().Add<LocalizedLabel>();
-    ui.comingSoon = {{{"Collections", "collections-soon-1"}, "images/binders/starfall"},
-                     {{"Collections", "collections-soon-2"}, "images/binders/tidecrest"}};
+    ui.comingSoon = {{{"Collections", "collections-soon-1"}, "images/frames/card_back"},
+                     {{"Collections", "collections-soon-2"}, "images/frames/card_back"}};
     backdrop.GetObject().SetActive(false);
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr float Distance = 20;
 constexpr float AuthoredViewHeight = 30;
 // The preview floats above the offer panel, by this share of the view's height.
-constexpr float PreviewLift = 0.14f;
+constexpr float PreviewLift = 0.17f;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
 void PunchScale(Sequence& sequence, Transform& target, float amount, float duration, bool join) {
@@ -39,7 +39,7 @@ void PackRewardUI::Awake() {
     if (background) _backgroundColor = background->color;
     if (binderGraphic) binderGraphic->SetActive(false);
     GetObject().SetActive(false);
-    if (_canvas) _canvas->SetEnabled(false);
+    SetCanvasesEnabled(false);
 }
 
 void PackRewardUI::OnDestroy() {
@@ -49,6 +49,11 @@ void PackRewardUI::OnDestroy() {
 
 void PackRewardUI::Release() {
     if (_instance == this) _instance = nullptr;
+}
+
+void PackRewardUI::SetCanvasesEnabled(bool enabled) {
+    if (_canvas) _canvas->SetEnabled(enabled);
+    if (overlayCanvas) overlayCanvas->SetEnabled(enabled);
 }
 
 bool PackRewardUI::IsActive() { return _instance && _instance->GetObject().ActiveSelf(); }
@@ -75,7 +80,7 @@ void PackRewardUI::PlaceInFront(float lift) {
 void PackRewardUI::GivePackReward(CardPackData& pack, const LocalizedString& title) {
     ShowPackModel(pack);
     if (background) background->SetEnabled(true);
-    if (_canvas) _canvas->SetEnabled(true);
+    SetCanvasesEnabled(true);
     titleText->SetText(title);
     ResetUI();
     GetObject().SetActive(true);
@@ -143,7 +148,7 @@ void PackRewardUI::StartIdleRotation() {
 
 void PackRewardUI::ShowPreviewPack(CardPackData& pack) {
     ShowPackModel(pack);
-    if (_canvas) _canvas->SetEnabled(false);
+    SetCanvasesEnabled(false);
     if (background) background->SetEnabled(false);
     GetObject().SetActive(true);
     PlaceInFront(PreviewLift);
@@ -167,7 +172,7 @@ void PackRewardUI::KillTweens() {
 void PackRewardUI::CloseUI() {
     KillTweens();
     GetObject().SetActive(false);
-    if (_canvas) _canvas->SetEnabled(false);
+    SetCanvasesEnabled(false);
 }
 
 void PackRewardUI::OnOpenButtonClicked() {

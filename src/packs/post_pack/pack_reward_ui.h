@@ -24,8 +24,11 @@ class Object;
 /// button only enters the pack opening. A scene singleton (`Instance`); inactive, with its canvas off, when created.
 class PackRewardUI : public Component {
 public:
-    /// Placed in front of the camera, facing it; holds the pack model and, behind it, the overlay's world canvas.
+    /// Placed in front of the camera, facing it; holds the pack model and, behind it, the world canvas of the
+    /// backdrop, which the pack stands in front of.
     Ref<Object> parent;
+    /// The screen canvas of the title and the open button, above and below the pack.
+    Ref<Canvas> overlayCanvas;
     Ref<Image> background;
     Ref<LocalizedLabel> titleText;
     Ref<CanvasGroup> openButton;
@@ -50,6 +53,7 @@ protected:
 
 private:
     void ShowPackModel(CardPackData& pack);
+    void SetCanvasesEnabled(bool enabled);
     void PlaceInFront(float lift);
     void ResetUI();
     void PlayShowAnimation();

@@ -92,9 +92,15 @@ void BuildPackReward(Scene& scene) {
     Image& dim = Kit::Fill(canvas, "Background", Theme::Dim, Anchor::Centre, Canvas::ReferenceResolution * 3.f);
     dim.raycastTarget = true;
     reward.background = dim;
-    Label& title = DisplayText(canvas, "Title", "", Theme::Text::Hero, Anchor::Centre, {1000, 260}, {0, 860});
+
+    // The words and the button go on the screen, clear of the pack in the middle.
+    Object& overlay = scene.CreateObject("Gift Overlay");
+    auto& overlayCanvas = overlay.Add<Canvas>();
+    overlayCanvas.sortingOrder = CanvasOrder::Screens + 50;
+    reward.overlayCanvas = overlayCanvas;
+    Label& title = DisplayText(overlay, "Title", "", Theme::Text::Hero, Anchor::Centre, {1000, 260}, {0, 700});
     reward.titleText = title.GetObject().Add<LocalizedLabel>();
-    Button& open = PrimaryButton(canvas, "OpenGiftButton", "", Anchor::Centre, {0, -860});
+    Button& open = PrimaryButton(overlay, "OpenGiftButton", "Open", Anchor::Centre, {0, -700});
     if (Label* caption = CaptionOf(open)) Localized(*caption, "gift.open");
     reward.openButton = open.GetObject().Add<CanvasGroup>();
     open.OnClick.Add(&reward, &PackRewardUI::OnOpenButtonClicked);
@@ -104,7 +110,7 @@ void BuildNextPackOffer(Scene& scene) {
     Object& canvasObject = scene.CreateObject("Next Pack Canvas");
     canvasObject.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 40;
     Object& offer = Kit::Rect(canvasObject, "Next Pack Offer", Anchor::Stretch, {0, 0});
-    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 600}, {0, 260});
+    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 700}, {0, 240});
     Object& ribbon = Ribbon(body, "");
     if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, "nextPack.title");
     Label& message = BodyText(body, "Message", "", Theme::Text::Body, Anchor::Top, {760, 120}, {0, -90});
@@ -112,17 +118,19 @@ void BuildNextPackOffer(Scene& scene) {
 
     // The buy and the video button share one place: only one of them shows.
     Button& buy = MakeButton(body, "BuyNextPackButton", {.colour = ButtonColour::Confirm, .size = {520, 190}},
-                             Anchor::Centre, {0, -20});
+                             Anchor::Centre, {0, 10});
     Object& buyFace = *buy.GetObject().Find("Face");
     IconImage(buyFace, Icon::Coin, Anchor::Centre, 84, {-80, 8});
     Label& price = DisplayText(buyFace, "Price", "", Theme::Text::Button, Anchor::Centre, {220, 150}, {50, 8});
     Button& video = MakeButton(body, "FreePackButton", {.colour = ButtonColour::Ribbon, .size = {520, 190}},
-                               Anchor::Centre, {0, -20});
+                               Anchor::Centre, {0, 10});
     Object& videoFace = *video.GetObject().Find("Face");
     IconImage(videoFace, Icon::Video, Anchor::Centre, 84, {-130, 8});
     Localized(DisplayText(videoFace, "Free", "", Theme::Text::Button, Anchor::Centre, {300, 150}, {40, 8}),
               "nextPack.free");
-    Button& next = UtilityButton(body, "NextButton", "", Anchor::Bottom, {0, 10});
+    Button& next =
+        MakeButton(body, "NextButton", {.colour = ButtonColour::Utility, .label = "Next", .size = {320, 130}},
+                   Anchor::Bottom, {0, 20});
     if (Label* caption = CaptionOf(next)) Localized(*caption, "nextPack.next");
 
     auto& panel = offer.Add<GetNextPackUI>();

@@ -78,12 +78,35 @@ MeshRenderer& Block(Object& parent, std::string name, const BoxKit& kit, std::sh
     return renderer;
 }
 
+std::shared_ptr<Material> Glow(glm::vec4 colour) {
+    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"),
+                                               RenderState::Transparent(BlendMode::Additive));
+    material->SetTexture("_BaseMap", Sprite::Load("images/stage/spotlight")->SharedTexture());
+    material->SetColor("_BaseColor", colour);
+    return material;
+}
+
+/// A soft pool of light: a quad of the spotlight picture, facing the camera or lying on the table.
+void Light(Object& parent, const char* name, glm::vec3 at, glm::vec3 euler, glm::vec2 size, glm::vec4 colour) {
+    Object& light = parent.AddChild(name);
+    light.transform.SetLocalPosition(at);
+    light.transform.SetLocalEulerAngles(euler);
+    light.transform.SetLocalScale({size, 1});
+    auto& renderer = light.Add<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad());
+    renderer.material = Glow(colour);
+    renderer.castsShadows = false;
+    renderer.receivesShadows = false;
+}
+
 void Room(Object& root, const BoxKit& kit) {
     Object& room = root.AddChild("Room");
     Block(room, "Wall", kit, kit.wall, {0, 24, 14}, {120, 80, 1}, false);
     for (int i = -6; i <= 6; i += 2) Block(room, "Stripe", kit, kit.stripe, {i * 5.f, 24, 13.4f}, {4, 80, 0.2f}, false);
     Block(room, "Table", kit, kit.table, {0, -0.6f, -4}, {44, 1.2f, 26});
     Block(room, "Table Edge", kit, kit.tableEdge, {0, -1.5f, -17.2f}, {44, 1.8f, 0.6f});
+    Light(room, "Wall Glow", {0, 9, 13.2f}, {0, 0, 0}, {46, 46}, Hex(0xFF7AD6, 0.55f));
+    Light(room, "Table Glow", {0, 0.02f, -1}, {90, 0, 0}, {30, 22}, Hex(0xFFF2C4, 0.45f));
 }
 
 AnimationClip Clip(std::string name, float length, std::vector<CurveBinding> curves) {
@@ -181,7 +204,8 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     Block(bottom, "Inside", kit, kit.inside, {0, 7.02f, 0}, {9.4f, 0.04f, 5.4f}, false);
     Block(bottom, "Trim", kit, kit.trim, {0, 0.25f, 0}, {10.2f, 0.5f, 6.2f});
     Object& top = model.AddChild("Top Box");
-    MeshRenderer& lid = Block(top, "Lid", kit, kit.art, {0, 8.05f, 0}, {10.5f, 0.9f, 6.5f});
+    Block(top, "Lid", kit, kit.lid, {0, 8.05f, 0}, {10.5f, 0.9f, 6.5f});
+    MeshRenderer& lid = Block(top, "Lid Art", kit, kit.art, {0, 8.52f, 0}, {10.1f, 0.04f, 6.1f}, false);
     Block(top, "Rim", kit, kit.lid, {0, 7.3f, 0}, {10.56f, 0.7f, 6.56f});
     Block(top, "Band", kit, kit.trim, {0, 7.3f, -3.3f}, {10.6f, 0.22f, 0.05f}, false);
     Object& plastic = model.AddChild("Plastic");
@@ -201,9 +225,10 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     auto& box = model.Add<PromoBox>();
     box.graphic = &graphic;
     box.Animator = &animator;
-    for (int i = 0; i < 2; ++i) box.promoPackItems.emplace_back(&PackSlot(model, kit, i));
-    for (int i = 0; i < 3; ++i) box.singleCardItems.emplace_back(&CardSlot(model, i));
-    Object& gadget = model.AddChild("Gadget Item");
+    // The items ride in the bottom, so they travel with it to the shelf.
+    for (int i = 0; i < 2; ++i) box.promoPackItems.emplace_back(&PackSlot(bottom, kit, i));
+    for (int i = 0; i < 3; ++i) box.singleCardItems.emplace_back(&CardSlot(bottom, i));
+    Object& gadget = bottom.AddChild("Gadget Item");
     gadget.transform.SetLocalPosition({-2.8f, 2.2f, 1.2f});
     box.gadgetItem = &gadget.Add<GadgetItem>();
     return box;
@@ -240,7 +265,7 @@ void BuildPromoBoxArea(Scene& scene) {
     Room(root, kit);
     PromoBox& box = BoxModel(root, kit);
 
-    Object& pose = Pose(root, "PromoBox", Centre + glm::vec3(0, 19, -38), Centre + glm::vec3(0, 5.5f, 0), 28);
+    Object& pose = Pose(root, "PromoBox", Centre + glm::vec3(0, 16, -34), Centre + glm::vec3(0, 6, 0), 27);
     auto& promoCamera = pose.Add<PromoBoxCamera>();
 
     CollectionShelfMarks shelf = BuildCollectionShelf(scene);
@@ -248,7 +273,7 @@ void BuildPromoBoxArea(Scene& scene) {
 
     auto& state = root.AddChild("Promo Box State").Add<PromoBoxState>();
     state.promoBox = &box;
-    state.PackShowTrans = &Mark(root, "Pack Show", Centre + glm::vec3(0, 13, -28), {-22, 0, 0});
+    state.PackShowTrans = &Mark(root, "Pack Show", Centre + glm::vec3(0, 12, -22), {-18, 0, 0});
     state.SingleCardShowTrans = &Mark(root, "Single Card Show", shelf.singleCardShow, {-8, 0, 0});
     state.BottomBoxPlaceholder = &Mark(root, "Bottom Box Place", shelf.bottomBoxPlace, {0, -18, 0});
     state.TopBoxPlaceholder = &Mark(root, "Top Box Place", shelf.topBoxPlace, {0, 24, -8});

@@ -134,6 +134,6 @@ CollectionShelfMarks BuildCollectionShelf(Scene& scene) {
     BuildCollectionProgressBar(scene);
     return {.cameraFov = &fov,
             .singleCardShow = Centre + glm::vec3(0, 19, -38),
-            .bottomBoxPlace = Centre + glm::vec3(9, 0.2f, -16),
-            .topBoxPlace = Centre + glm::vec3(-9, 0.2f, -15)};
+            .bottomBoxPlace = Centre + glm::vec3(6.5f, 0.2f, -9),
+            .topBoxPlace = Centre + glm::vec3(-7, 0.2f, -8)};
 }

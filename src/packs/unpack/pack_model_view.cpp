@@ -73,9 +73,9 @@ AnimationClip OpenClip(const std::string& root) {
     clip.curves = {
         Bind(tear, "localScale.x", {{0, 0, Width, Width}, {1, Width, Width, Width}}),
         Bind(tear, "active", {Key(0, 1)}),
-        Bind(strip, "localEulerAngles.z", {Key(0, 0), Key(0.15f, 2), Key(1, 16)}),
+        Bind(strip, "localEulerAngles.z", {Key(0, 0), Key(0.15f, 3), Key(1, 22)}),
         Bind(strip, "localPosition.x", {Key(0, Width / 2)}),
-        Bind(strip, "localPosition.y", {Key(0, StripY), Key(1, StripY + 0.35f)}),
+        Bind(strip, "localPosition.y", {Key(0, StripY), Key(1, StripY + 0.5f)}),
         Bind(body, "localPosition.y", {Key(0, BodyY)}),
         Bind(body, "localEulerAngles.z", {Key(0, 0), Key(1, -1.5f)}),
     };
@@ -87,9 +87,9 @@ AnimationClip UnpackClip(const std::string& root) {
     AnimationClip clip{.name = "Unpack", .length = 1.1f};
     clip.curves = {
         Bind(tear, "active", {Key(0, 1), Key(0.08f, 0)}),
-        Bind(strip, "localEulerAngles.z", {Key(0, 16), Key(0.5f, 75)}),
+        Bind(strip, "localEulerAngles.z", {Key(0, 22), Key(0.5f, 75)}),
         Bind(strip, "localPosition.x", {Key(0, Width / 2), Key(0.5f, Width / 2 + 14)}),
-        Bind(strip, "localPosition.y", {Key(0, StripY + 0.35f), Key(0.5f, StripY + 7)}),
+        Bind(strip, "localPosition.y", {Key(0, StripY + 0.5f), Key(0.5f, StripY + 7)}),
         Bind(body, "localPosition.y", {Key(0, BodyY), Key(0.12f, BodyY + 0.6f), Key(1.1f, BodyY - 34)}),
         Bind(body, "localEulerAngles.z", {Key(0, -1.5f), Key(1.1f, 8)}),
     };

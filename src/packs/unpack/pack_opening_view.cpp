@@ -6,6 +6,7 @@
 #include "collection/extra_cards/completed_extra_card.h"
 #include "collection/extra_cards/completed_extra_card_ui.h"
 #include "collection/extra_cards/extra_card_graphic.h"
+#include "collection/upgrades/upgrade_stage_view.h"
 #include "collection/views/card_materials.h"
 #include "collection/views/card_prop_setters.h"
 #include "collection/views/card_view_builder.h"
@@ -241,12 +242,15 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     close.Get<Camera>()->fieldOfView = 40;
     auto& middle = close.Add<VirtualCamera>();
     middle.isMiddleStage = true;
+    // Then it arcs up and over after the pack, which rises out of its box before it comes down in front.
+    Object& arc = root.AddChild("Flight Arc");
+    arc.transform.SetPosition({150, 34, -44});
     cameras->transitions.push_back({.from = shopCamera->Get<VirtualCamera>(),
                                     .to = &pose,
                                     .duration = 1.f,
                                     .ease = Ease::InOutSine,
-                                    .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}}});
-    (void)root;
+                                    .midStages = {{.camera = &middle, .duration = 0.5f, .ease = Ease::InOutSine}},
+                                    .midPoint = &arc});
 }
 
 /// The best rarity's ribbon across the top while the pack waits: its badge, its name and its chance.
@@ -318,15 +322,16 @@ UnpackState& BuildPackOpening(Scene& scene) {
     spawnerObject.transform.SetLocalScale(glm::vec3(0.9f));
     auto& spawner = spawnerObject.Add<UnpackCardSpawner>();
     spawner.parentOffset = {0, -0.5f, 0};
-    spawner.cardOffset = {0, 0, 0.12f};
+    // Far enough apart that the card in front, tilting as it idles, never cuts into the one behind.
+    spawner.cardOffset = {0, 0, 0.6f};
     spawner.unpackedCardPrefab = [](Object& parent) -> UnpackedCard& { return CardViews::BuildUnpackedCard(parent); };
     spawner.extraCardPrefab = BuildExtraCard;
 
     auto& state = stateObject.Add<UnpackState>();
     state.spawner = spawner;
     state.glowVFX = Effect(stateObject, "Hit Glow", Halo(Theme::Gold, 6.2f, 40), {0, 0, 0.5f}, ParticleArt::Sparkle());
-    state.darkBackground =
-        Sheet(root, "Darkening", Unlit(glm::vec4(0, 0, 0, 0), nullptr, BlendMode::Alpha), {0, 14, 6}, {60, 60});
+    state.darkBackground = Sheet(root, "Darkening", Unlit(glm::vec4(0, 0, 0, 0), nullptr, BlendMode::Alpha),
+                                 CardRestAt + glm::vec3(0, 0, 6), {70, 70});
     state.darkBackgroundCurve = Curve{.keys = {{0, 0, 0, 0}, {0.25f, 0.35f, 0, 0}, {1, 0.7f, 0, 0}}};
 
     Object& rest = root.AddChild("Card Rest");
@@ -346,6 +351,8 @@ UnpackState& BuildPackOpening(Scene& scene) {
 
     BuildCameraPose(root, scene, root.AddChild("Unpack Camera"));
     BuildSounds(root);
+    // A duplicate's upgrade plays on this stage, its veil behind the whole stack at rest.
+    UpgradeSystem::BuildUpgradeStage(scene, Centre + CardRestAt + glm::vec3(0, 0, 5.5f));
     BuildRarityTease(scene);
     BuildHints(scene);
     return state;

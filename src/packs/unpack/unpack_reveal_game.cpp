@@ -271,21 +271,22 @@ void UnpackRevealGame::CheckIfGameEnded() {
 
 Routine UnpackRevealGame::EndGame() {
     OnCompleted.Raise();
-    std::vector<UnpackedCard*> cards;
-    for (const Ref<UnpackedCard>& card : spawner->Cards())
-        if (card) cards.push_back(card.Get());
-
-    const auto newHit =
-        std::ranges::find_if(cards, [](UnpackedCard* card) { return IsNewHit(*card) && InCurrentPoolHits(*card); });
-    if (newHit != cards.end())
+    // Read from the cards before the wait: the map's animation may outlast them.
+    CardData* newHit = nullptr;
+    bool duplicateHit = false;
+    int commons = 0;
+    for (const Ref<UnpackedCard>& card : spawner->Cards()) {
+        if (!card) continue;
+        if (!newHit && IsNewHit(*card) && InCurrentPoolHits(*card)) newHit = card->cardData;
+        duplicateHit = duplicateHit || (card->isDuplicate && InCurrentPoolHits(*card));
+        commons += IsCommonDuplicate(*card) ? 1 : 0;
+    }
+    if (newHit)
         if (UI::ProgressionMap::ProgressionMapUI* map = UI::ProgressionMap::ProgressionMapUI::Instance())
-            co_await map->PlayHitFoundAnimation(*(*newHit)->cardData);
-    if (std::ranges::any_of(cards, [](UnpackedCard* card) { return card->isDuplicate && InCurrentPoolHits(*card); }))
-        SaveLoadManager::Instance().trophyRoadSave.SetEasyBattles(2);
+            co_await map->PlayHitFoundAnimation(*newHit);
+    if (duplicateHit) SaveLoadManager::Instance().trophyRoadSave.SetEasyBattles(2);
 
     Log::Info("Cards reveal game ended");
-    const int commons =
-        static_cast<int>(std::ranges::count_if(cards, [](UnpackedCard* card) { return IsCommonDuplicate(*card); }));
     spawner->DestroyCards();
     Commit(commons);
 }

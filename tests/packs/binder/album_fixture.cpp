@@ -13,6 +13,7 @@
 #include "collection/unlock/pack_pool_util.h"
 #include "core/camera/camera_manager.h"
 #include "core/camera/virtual_camera.h"
+#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/scriptable_save_manager.h"
 #include "core/saves/sections/player_save.h"
@@ -44,6 +45,7 @@ void AlbumTest::SetUp() {
     RegisterGameTypes();
     Resources::Clear();
     Resources::SetRoot(BakedAssetsPath());
+    GameDesign::Reset();
     LinkCollectionRules();
     PackPoolUtil::Reset();
     SaveLoadManager::Configure(data.Path(), "test-password15");
@@ -55,6 +57,7 @@ void AlbumTest::TearDown() {
     CollectionHooks::canUnlockPackPool = nullptr;
     CollectionHooks::unlocksPromoBox = nullptr;
     Input::Reset();
+    GameDesign::Reset();
     Resources::Clear();
 }
 

@@ -31,7 +31,10 @@ class AlbumHomeState final : public GameState {};
 /// wakes the store alone on what was written.
 class AlbumTest : public ::testing::Test {
 protected:
-    GameShaders shaders;
+    // One window for the suite: what the card views and sprites keep of a device stays good from test to test.
+    static void SetUpTestSuite() { _shaders = std::make_unique<GameShaders>(); }
+    static void TearDownTestSuite() { _shaders.reset(); }
+
     TempFolder data;
     LogCapture log;
     VirtualClock clock{UtcTime{std::chrono::seconds(1'800'000'000)}};
@@ -63,4 +66,7 @@ protected:
 
     BinderState* state = nullptr;
     Binder* binder = nullptr;
+
+private:
+    static inline std::unique_ptr<GameShaders> _shaders;
 };

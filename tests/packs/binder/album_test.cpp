@@ -11,10 +11,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "packs/binder/album_fixture.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
+#include "packs/binder/binder_graphic.h"
 #include "packs/binder/binder_page.h"
+#include "packs/binder/binder_progress_bar_ui.h"
 #include "packs/binder/binder_state.h"
 #include "packs/binder/binder_tutorial.h"
 #include "packs/binder/binder_ui.h"
@@ -39,6 +42,10 @@ protected:
     }
 
     static void InAlbum(SaveLoadManager& store) { store.playerSave.SetGameLoopPhase(GameLoopPhase::BinderGame); }
+
+    BinderProgressBarUI* Bar() const {
+        return world->ActiveScene().Find("Album Canvas/Page Bar")->Get<BinderProgressBarUI>();
+    }
 
     bool Shown(const Ref<Button>& button) const { return button && button->GetObject().ActiveInHierarchy(); }
 
@@ -107,11 +114,32 @@ TEST_F(AlbumFlowTest, CompletingASetReportsThatSetAndGivesNoPack) {
     EXPECT_NE(SaveLoadManager::Instance().playerSave.GetGameLoopPhase(), GameLoopPhase::Unpack);
 }
 
+TEST_F(AlbumFlowTest, NewCardsOfTwoSetsAreSleevedOneBinderAfterTheOther) {
+    Start([](SaveLoadManager& store) {
+        store.collectionSave.currentSetIndex = 1;
+        Own(store, 0, {5}, {5});
+        Own(store, 1, {3}, {3});
+        InAlbum(store);
+    });
+    PushWaitingCard();
+    ASSERT_TRUE(RunUntil([this] { return inserted == 1; }));
+    EXPECT_EQ(binder->BinderSetIndex(), 0);
+    // The first binder shuts and slides away; the second slides in, opens and offers its card.
+    ASSERT_TRUE(RunUntil([this] { return binder->BinderSetIndex() == 1; }));
+    EXPECT_TRUE(binder->dummyGraphic->GetObject().ActiveSelf());
+    PushWaitingCard();
+    ASSERT_TRUE(RunUntil([this] { return inserted == 2; }));
+    EXPECT_FALSE(binder->dummyGraphic->GetObject().ActiveSelf());
+    EXPECT_FALSE(Rules().HasNewCards());
+    ASSERT_TRUE(RunUntil([this] { return Shown(state->binderUI->nextButton); }));
+}
+
 TEST_F(AlbumFlowTest, SwipesTurnPagesAndATapBringsAnOwnedCardUpClose) {
     Start([](SaveLoadManager& store) {
         Own(store, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {});
         InAlbum(store);
     });
+    BinderProgressBarUI* bar = Bar();
     // No new card: the binder stays shut until the player opens it.
     ASSERT_TRUE(RunUntil([this] { return Shown(state->binderUI->openBinderButton); }));
     EXPECT_TRUE(Shown(state->binderUI->nextButton));
@@ -119,14 +147,24 @@ TEST_F(AlbumFlowTest, SwipesTurnPagesAndATapBringsAnOwnedCardUpClose) {
     Tap(LeftOfTwo);
     ASSERT_TRUE(RunUntil([this] { return binder->IsOpen(); }));
     EXPECT_EQ(pagesShown, (std::vector<int>{0}));
+    // The first page is full: its bar says so at once and the tick stands where the gift was.
+    RunSeconds(0.4f);
+    EXPECT_EQ(bar->barText->Text(), "9/9");
+    EXPECT_TRUE(bar->barFillFull->ActiveSelf());
+    EXPECT_FLOAT_EQ(bar->checkTr->transform.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(bar->packTr->transform.LocalScale().x, 0);
 
     const glm::vec2 middle{270, 600};
     Drag(middle, middle - glm::vec2(150, 0), 0.2f);
     EXPECT_EQ(binder->CurrentPageIndex(), 1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(bar->barText->Text(), "2/9");
+    EXPECT_FALSE(bar->barFillFull->ActiveSelf());
+    EXPECT_FLOAT_EQ(bar->packTr->transform.LocalScale().x, 1);
     // A swipe back while the forward flip still runs waits for nothing: it is refused.
     Drag(middle, middle + glm::vec2(150, 0), 0.1f);
     EXPECT_EQ(binder->CurrentPageIndex(), 1);
-    RunSeconds(1);
+    RunSeconds(0.6f);
     Drag(middle, middle + glm::vec2(150, 0), 0.2f);
     EXPECT_EQ(binder->CurrentPageIndex(), 0);
     RunSeconds(1);

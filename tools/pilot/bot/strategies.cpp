@@ -22,6 +22,7 @@ std::optional<std::string> BotGoalLine(std::string_view goal) {
         {"packs", "Cards reveal game ended"},
         {"pools", "New pack pool unlocked!"},
         {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},
     };
     const auto found = lines.find(goal);
     if (found == lines.end()) return std::nullopt;
