@@ -377,10 +377,13 @@ void Pilot::Bot(const std::string& goal, int count) {
             moved = now;
             idle = 0;
         }
-        if (idle > PatienceSeconds)
+        if (idle > PatienceSeconds) {
+            // What the bot was looking at, for whoever finds out why it stood still.
+            Shot((_options.game.dataDir / "bot-stuck.png").string());
             throw PilotFailure(fmt::format("the bot made no progress for {1} s on its way towards {0}, in {2}", goal,
                                            PatienceSeconds,
                                            Game::StateName().empty() ? "no state" : Game::StateName()));
+        }
     }
 }
 
