@@ -35,7 +35,7 @@
 namespace {
 
 /// Wide enough for five cards of the ground layer and deep enough for six rows.
-constexpr glm::vec2 ClothSize{52, 86};
+constexpr glm::vec2 ClothSize{52, 100};
 constexpr glm::vec2 CardSize{6.3f, 8.8f};
 
 std::shared_ptr<Material> Overlay(glm::vec4 colour, BlendMode blend) {
