@@ -143,7 +143,10 @@ void MahjongGameState::SpawnCards() {
         Card& card = cards[i];
         MahjongGameCard* made = nullptr;
         World::Current().Build([&] { made = &mahjongCardPrefab(Table()); });
+        // Named so a player's eye, and the bot's, can tell the cards and their marks apart.
         made->GetObject().name = "Card (" + std::to_string(i) + ")";
+        if (made->lockedObj) made->lockedObj->name = made->GetObject().name + " Lock";
+        if (made->selectedObj) made->selectedObj->name = made->GetObject().name + " Picked";
         made->GetTransform().SetPosition(card.graphicPosition +
                                          forward * (layerForwardShift * static_cast<float>(card.logicPosition.y)));
         made->Setup(*card.cardData, card.logicPosition);
