@@ -90,7 +90,8 @@ MahjongGame::MahjongGameCard& BuildCard(Object& table) {
     auto& animator = root.Add<MahjongGame::MahjongCardAnimator>();
     animator.shadowObject = &Plate(root, "Shadow", Kit().shadow, CardSize + glm::vec2(0.6f), -0.15f);
     animator.shadowObject->transform.SetLocalPosition({0.35f, -0.15f, -0.45f});
-    Object& glow = Plate(root, "Picked", Kit().glow, CardSize + glm::vec2(1.0f), 0.02f);
+    // Under the card, so only its rim glows round the face.
+    Object& glow = Plate(root, "Picked", Kit().glow, CardSize + glm::vec2(1.2f), -0.12f);
     // The card view faces -z; turned onto its back it lies face up.
     CompletedCard& view = CardViews::BuildCompletedCard(root, "View");
     view.GetTransform().SetLocalEulerAngles({90, 0, 0});
