@@ -5,10 +5,14 @@
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
+#include "engine/input/input.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_object.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/end_game_ui.h"
@@ -17,6 +21,8 @@
 #include "minigames/puzzle/mahjong/mahjong_card_animator.h"
 #include "minigames/puzzle/mahjong/mahjong_game_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
+#include "minigames/puzzle/mahjong/mahjong_tutorial_ui.h"
+#include "ui/tutorial/virtual_hand.h"
 
 namespace {
 
@@ -70,6 +76,16 @@ protected:
             mahjongTable = &stateObject.AddChild("Cards");
             mahjong->table = mahjongTable;
             mahjong->mahjongCardPrefab = [](Object& parent) -> MahjongGameCard& { return BareCard(parent); };
+            Object& layer = Object::Create("Hand Canvas");
+            layer.Add<Canvas>();
+            Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
+            hand.Add<Image>();
+            Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
+            ring.Add<Image>();
+            virtualHand = &layer.Add<VirtualHand>();
+            virtualHand->hand = hand;
+            virtualHand->tap = ring;
+            guide = &Object::Create("Mahjong Tutorial").Add<MahjongGame::MahjongTutorialUI>();
         };
         MahjongGameState::OnCardSelected.Add(this, [this] { events += "S"; });
         MahjongGameState::OnCardsDeselected.Add(this, [this] { events += "D"; });
@@ -114,8 +130,12 @@ protected:
         for (int i = 0; i < 3; ++i) TapCard(*triple[static_cast<size_t>(i)]);
     }
 
+    bool HandShown() const { return virtualHand->hand->Get<Image>()->Enabled(); }
+
     MahjongGameState* mahjong = nullptr;
     Object* mahjongTable = nullptr;
+    VirtualHand* virtualHand = nullptr;
+    Ref<MahjongGame::MahjongTutorialUI> guide;
     std::string events;
 };
 
@@ -238,6 +258,42 @@ TEST_F(MahjongGameTest, ADealPlacesWhatFitsAndSaysHowManyKindsFoundAPlace) {
             std::erase_if(mahjong->cards, [&](const auto& card) { return card.cardData == *kind; });
         }
     }
+}
+
+TEST_F(MahjongGameTest, TheFirstLevelsHandTapsTheHintAfterTheLineAndHidesWhileAFingerIsDown) {
+    StartMahjong();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(HandShown()) << "the line comes 2 s after the enter, the hand 0.3 s later";
+    RunSeconds(0.3f);
+    ASSERT_TRUE(HandShown());
+    const Transform* hint = mahjong->GetHintMove();
+    ASSERT_NE(hint, nullptr);
+    const glm::vec2 aim(Camera::Main()->WorldToScreenPoint(hint->Position() + glm::vec3(0, 0, -2)));
+    EXPECT_LT(glm::distance(glm::vec2(virtualHand->hand->transform.Position()), aim), 120.f);
+
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, {5, 5});
+    RunSeconds(1);
+    EXPECT_FALSE(HandShown()) << "a finger on the screen keeps the hand away";
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, {5, 5});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(HandShown());
+
+    MatchFreeTriple();
+    MatchFreeTriple();
+    EXPECT_FALSE(guide->Guiding()) << "the last triple ends the guide";
+    RunSeconds(3);
+    EXPECT_FALSE(HandShown());
+    EXPECT_FALSE(guide) << "the level's end destroys it for the run";
+}
+
+TEST_F(MahjongGameTest, ALaterLevelDestroysTheGuideOnEnter) {
+    StartMahjong([](SaveLoadManager& store) {
+        store.minigamesSave.UnlockGame("MahjongGameState");
+        store.minigamesSave.CompleteLevel();
+    });
+    EXPECT_FALSE(guide);
+    RunSeconds(3);
+    EXPECT_FALSE(HandShown());
 }
 
 TEST_F(MahjongGameTest, ASkipDuringAFlightClearsTheTablePaysTheRestAndFinishesOnce) {
