@@ -113,9 +113,9 @@ void CheckMahjongPattern(ContentContext& context, const GridPattern& pattern) {
 }
 
 void CheckMahjong(ContentContext& context, const MahjongSettings& mahjong) {
-    const auto* patterns = dynamic_cast<const GridPatternCollection*>(mahjong.patternCollection);
+    const auto* patterns = Resources::Load<GridPatternCollection>(MahjongPatternsPath);
     if (!patterns) {
-        context.Fault(&mahjong, "patternCollection", "none", "mahjong's layouts");
+        context.Fault(std::string(MahjongPatternsPath) + ".json", "", "missing", "mahjong's layouts");
         return;
     }
     for (const GridPattern* pattern : patterns->patterns)

@@ -293,9 +293,9 @@ const Breakage Breakages[] = {
              j["gridData"]["positions"][5] = {{"x", 1}, {"y", 1}, {"z", 3}};
          });
      }},
-    {"MahjongCardInTheAir", "MahjongPatterns/heap-row-5-bridge.json", "a card on the layer below",
+    {"MahjongCardInTheAir", "MahjongPatterns/heap-arch-3-2.json", "a card on the layer below",
      [](const ContentCopy& c) {
-         c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-row-5-bridge.json",
+         c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-arch-3-2.json",
                 [](ordered_json& j) { j["gridData"]["positions"][5]["z"] = 6; });
      }},
     {"MahjongHeapTooTall", "MahjongPatterns/heap-pyramid-3-2-1.json", "at most 4 layers",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,9 +15,6 @@ namespace {
 
 constexpr int MostCards = 48;
 constexpr int SameCardWords = 3;
-/// A text goes to the nearest free card unless a covered card lies clearly nearer: a card lying right on another
-/// hides the one below, whose words sit almost where its own do.
-constexpr float FreeCardPreference = 1.3f;
 
 struct HeapCard {
     std::string name;
@@ -33,6 +31,21 @@ bool SameCard(const HeapCard& a, const HeapCard& b) {
     return shared >= std::min<long>(SameCardWords, static_cast<long>(std::min(a.words.size(), b.words.size())));
 }
 
+/// Half a card's size on the screen, from the spacing of neighbours side by side on one layer: a card and a gap apart
+/// (6.3 + 1 units). Cards of other layers share a screen row only when stacked right on one another, and then lie
+/// just a little apart. The depth follows from a card's shape on the portrait screen, seen almost from above.
+glm::vec2 HalfCard(const std::vector<HeapCard>& cards) {
+    constexpr float Row = 0.003f, Stacked = 0.03f;
+    constexpr float ScreenAspect = 1080.f / 2340.f, Foreshortening = 0.96f;
+    float gap = 1e9f;
+    for (const HeapCard& a : cards)
+        for (const HeapCard& b : cards)
+            if (std::abs(a.at.y - b.at.y) < Row && std::abs(a.at.x - b.at.x) > Stacked)
+                gap = std::min(gap, std::abs(a.at.x - b.at.x));
+    const float halfWidth = gap > 1e8f ? 0.08f : gap * 6.3f / 7.3f / 2;
+    return {halfWidth, halfWidth * 8.8f / 6.3f * ScreenAspect * Foreshortening};
+}
+
 std::vector<HeapCard> Look(BotPlayer& player) {
     std::vector<HeapCard> cards;
     for (int i = 0; i < MostCards; ++i) {
@@ -41,22 +54,25 @@ std::vector<HeapCard> Look(BotPlayer& player) {
         if (!at) continue;
         cards.push_back({name, *at, !player.Where(name + " Lock"), player.Where(name + " Picked").has_value(), {}});
     }
+    // Free cards lie on top and never on one another, so what is printed within one is read as its face; the words
+    // of a card hidden beneath it add only noise, which a dropped pick then teaches away.
+    const glm::vec2 half = HalfCard(cards);
     for (const BotPlayer::SeenText& text : player.TextsOnScreen()) {
         if (!text.inWorld) continue;
-        HeapCard* nearestFree = nullptr;
-        float any = 1e9f, free = 1e9f;
         for (HeapCard& card : cards) {
-            const float d = glm::distance(text.at, card.at);
-            any = std::min(any, d);
-            if (card.free && d < free) free = d, nearestFree = &card;
+            const glm::vec2 d = glm::abs(text.at - card.at);
+            if (card.free && d.x <= half.x && d.y <= half.y) {
+                card.words.push_back(text.text);
+                break;
+            }
         }
-        if (nearestFree && free <= any * FreeCardPreference) nearestFree->words.push_back(text.text);
     }
     return cards;
 }
 
 struct MahjongPlayer {
     std::set<std::pair<std::string, std::string>> different;
+    size_t lastCount = 0;
 
     bool Differ(const HeapCard& a, const HeapCard& b) const {
         return different.contains({a.name, b.name}) || different.contains({b.name, a.name});
@@ -85,6 +101,9 @@ struct MahjongPlayer {
             return false;
         }
         const std::vector<HeapCard> cards = Look(player);
+        // A new deal reuses the names.
+        if (cards.size() > lastCount) different.clear();
+        lastCount = cards.size();
         if (cards.empty()) return false;
         const std::vector<const HeapCard*> triple = Triple(cards);
         if (triple.empty()) {
@@ -93,18 +112,23 @@ struct MahjongPlayer {
             player.Wait(0.3f);
             return true;
         }
-        std::vector<std::string> picked;
+        std::vector<const HeapCard*> picked;
         for (const HeapCard& card : cards)
-            if (card.picked) picked.push_back(card.name);
+            if (card.picked) picked.push_back(&card);
+        const float settled = HalfCard(cards).y * 0.5f;
         for (const HeapCard* card : triple) {
             if (card->picked) continue;
             player.Tap(card->at);
-            player.Wait(0.25f);
-            if (!picked.empty() && !player.Where(picked.front() + " Picked")) {
-                different.insert({picked.front(), card->name});
-                return true;
+            player.Wait(0.5f);
+            // Picks that lose their glow and stay where they lay were dropped; a triple's fly off to match.
+            if (!picked.empty() && !player.Where(picked.front()->name + " Picked")) {
+                const auto now = player.Where(picked.front()->name);
+                if (now && glm::distance(*now, picked.front()->at) < settled) {
+                    different.insert({picked.front()->name, card->name});
+                    return true;
+                }
             }
-            picked.push_back(card->name);
+            picked.push_back(card);
         }
         // Long enough for the triple to fly off and the cards beneath to show.
         player.Wait(0.9f);
