@@ -347,7 +347,8 @@ int Pilot::LogCount(const std::string& text) const {
 }
 
 // Plays by the strategies until the goal's log line has come `count` more times. A step in which no strategy sees
-// anything to do waits a quarter of a second; five minutes of game time without a step towards the goal fail.
+// anything to do waits a quarter of a second. Five minutes of game time in which no goal's line comes (a pack, a
+// level, a pool, a box) fail: a pool takes a score of packs, but each of them shows the game moving.
 void Pilot::Bot(const std::string& goal, int count) {
     const std::optional<std::string> line = BotGoalLine(goal);
     if (!line) throw PilotFailure("no strategy plays towards " + goal + " yet");
@@ -355,6 +356,12 @@ void Pilot::Bot(const std::string& goal, int count) {
     PilotBotPlayer player(*this);
     const int target = LogCount(*line) + count;
     int done = LogCount(*line);
+    const auto moves = [this] {
+        int all = 0;
+        for (const std::string& any : AllBotGoalLines()) all += LogCount(any);
+        return all;
+    };
+    int moved = moves();
     float idle = 0;
     while (done < target) {
         const float before = Time::RealNow();
@@ -364,12 +371,19 @@ void Pilot::Bot(const std::string& goal, int count) {
         idle += Time::RealNow() - before;
         if (const int now = LogCount(*line); now > done) {
             done = now;
-            idle = 0;
             _out << "bot " << goal << ' ' << (count - (target - done)) << '/' << count << '\n';
         }
-        if (idle > PatienceSeconds)
-            throw PilotFailure(fmt::format("the bot made no progress towards {} for {} s, in {}", goal, PatienceSeconds,
+        if (const int now = moves(); now > moved) {
+            moved = now;
+            idle = 0;
+        }
+        if (idle > PatienceSeconds) {
+            // What the bot was looking at, for whoever finds out why it stood still.
+            Shot((_options.game.dataDir / "bot-stuck.png").string());
+            throw PilotFailure(fmt::format("the bot made no progress for {1} s on its way towards {0}, in {2}", goal,
+                                           PatienceSeconds,
                                            Game::StateName().empty() ? "no state" : Game::StateName()));
+        }
     }
 }
 

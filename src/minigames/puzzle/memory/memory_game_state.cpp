@@ -224,7 +224,7 @@ MemoryGameState::HintResult MemoryGameState::GetHintMove(Transform*& target) con
 
 void MemoryGameState::Update() {
     // The designers' shortcut plays a pair; it works only while their cheat switch is on.
-    if (!GameDesign::Debug().progressionShopButtons || !Input::KeyWentDown("Space")) return;
+    if (!GameDesign::Debug().progressionShopButtons || !Input::KeyWentDown("space")) return;
     if (_gameStarted && !GameCompleted()) TapRandomPair();
 }
 
