@@ -1,7 +1,6 @@
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 
 #include <algorithm>
-#include <map>
 
 #include "collection/catalogue/card_data.h"
 #include "core/design/game_design.h"
@@ -303,18 +302,20 @@ Transform* MahjongGameState::GetHintMove() const {
 
 void MahjongGameState::Update() {
     // The designers' shortcut matches a free triple; it works only while their cheat switch is on.
-    if (!GameDesign::Debug().progressionShopButtons || !Input::KeyWentDown("Space")) return;
+    if (!GameDesign::Debug().progressionShopButtons || !Input::KeyWentDown("space")) return;
     if (couplesCount > 0) MatchFreeTriple();
 }
 
 void MahjongGameState::MatchFreeTriple() {
-    DropPicks();
-    std::map<const CardData*, std::vector<MahjongGameCard*>> free;
-    for (const Card& card : cards)
-        if (card.mahjongCard && FreeCard(card.logicPosition)) free[card.cardData].push_back(card.mahjongCard.Get());
-    for (auto& [kind, group] : free) {
-        if (static_cast<int>(group.size()) < CoupleSize) continue;
-        for (int i = 0; i < CoupleSize; ++i) ClickCard(*group[static_cast<size_t>(i)]);
+    if (!_selectedCards.empty()) DropPicks();
+    for (const Card& card : cards) {
+        if (!card.mahjongCard || !FreeCard(card.logicPosition)) continue;
+        std::vector<MahjongGameCard*> triple;
+        for (const Card& other : cards)
+            if (other.cardData == card.cardData && other.mahjongCard && FreeCard(other.logicPosition))
+                triple.push_back(other.mahjongCard.Get());
+        if (static_cast<int>(triple.size()) < CoupleSize) continue;
+        for (int i = 0; i < CoupleSize; ++i) ClickCard(*triple[static_cast<size_t>(i)]);
         return;
     }
 }

@@ -296,6 +296,19 @@ TEST_F(MahjongGameTest, ALaterLevelDestroysTheGuideOnEnter) {
     EXPECT_FALSE(HandShown());
 }
 
+TEST_F(MahjongGameTest, TheSpaceKeyMatchesAFreeTripleOnlyWhileTheDesignersCheatsAreOn) {
+    StartMahjong();
+    Input::QueueKey("space");
+    RunFrames(2);
+    EXPECT_EQ(mahjong->cards.size(), 6u);
+    GameDesign::Debug().progressionShopButtons = true;
+    Input::QueueKey("space");
+    RunFrames(2);
+    GameDesign::Debug().progressionShopButtons = false;
+    EXPECT_EQ(mahjong->cards.size(), 3u);
+    EXPECT_EQ(events, "SSSM");
+}
+
 TEST_F(MahjongGameTest, ASkipDuringAFlightClearsTheTablePaysTheRestAndFinishesOnce) {
     StartMahjong();
     const int before = Money();
