@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ bool SameCard(const HeapCard& a, const HeapCard& b) {
 /// Half a card's size on the screen, from the spacing of neighbours side by side on one layer: a card and a gap apart
 /// (6.3 + 1 units). Cards of other layers share a screen row only when stacked right on one another, and then lie
 /// just a little apart. The depth follows from a card's shape on the portrait screen, seen almost from above.
-glm::vec2 HalfCard(const std::vector<HeapCard>& cards) {
+std::optional<glm::vec2> HalfCard(const std::vector<HeapCard>& cards) {
     constexpr float Row = 0.003f, Stacked = 0.03f;
     constexpr float ScreenAspect = 1080.f / 2340.f, Foreshortening = 0.96f;
     float gap = 1e9f;
@@ -42,11 +44,12 @@ glm::vec2 HalfCard(const std::vector<HeapCard>& cards) {
         for (const HeapCard& b : cards)
             if (std::abs(a.at.y - b.at.y) < Row && std::abs(a.at.x - b.at.x) > Stacked)
                 gap = std::min(gap, std::abs(a.at.x - b.at.x));
-    const float halfWidth = gap > 1e8f ? 0.08f : gap * 6.3f / 7.3f / 2;
-    return {halfWidth, halfWidth * 8.8f / 6.3f * ScreenAspect * Foreshortening};
+    if (gap > 1e8f) return std::nullopt;
+    const float halfWidth = gap * 6.3f / 7.3f / 2;
+    return glm::vec2(halfWidth, halfWidth * 8.8f / 6.3f * ScreenAspect * Foreshortening);
 }
 
-std::vector<HeapCard> Look(BotPlayer& player) {
+std::vector<HeapCard> Look(BotPlayer& player, glm::vec2& half) {
     std::vector<HeapCard> cards;
     for (int i = 0; i < MostCards; ++i) {
         const std::string name = "Card (" + std::to_string(i) + ")";
@@ -56,7 +59,8 @@ std::vector<HeapCard> Look(BotPlayer& player) {
     }
     // Free cards lie on top and never on one another, so what is printed within one is read as its face; the words
     // of a card hidden beneath it add only noise, which a dropped pick then teaches away.
-    const glm::vec2 half = HalfCard(cards);
+    // The last few cards may lie in no common row: the size seen before holds, as the camera stays put in a level.
+    if (const auto seen = HalfCard(cards)) half = *seen;
     for (const BotPlayer::SeenText& text : player.TextsOnScreen()) {
         if (!text.inWorld) continue;
         for (HeapCard& card : cards) {
@@ -73,6 +77,21 @@ std::vector<HeapCard> Look(BotPlayer& player) {
 struct MahjongPlayer {
     std::set<std::pair<std::string, std::string>> different;
     size_t lastCount = 0;
+    glm::vec2 half{0.08f, 0.05f};
+    std::map<std::string, glm::vec2> lastSeen;
+
+    bool Moving(const std::vector<HeapCard>& cards) {
+        constexpr float Still = 0.002f;
+        bool moving = false;
+        std::map<std::string, glm::vec2> now;
+        for (const HeapCard& card : cards) {
+            const auto before = lastSeen.find(card.name);
+            if (before == lastSeen.end() || glm::distance(before->second, card.at) > Still) moving = true;
+            now[card.name] = card.at;
+        }
+        lastSeen = std::move(now);
+        return moving;
+    }
 
     bool Differ(const HeapCard& a, const HeapCard& b) const {
         return different.contains({a.name, b.name}) || different.contains({b.name, a.name});
@@ -100,11 +119,16 @@ struct MahjongPlayer {
             different.clear();
             return false;
         }
-        const std::vector<HeapCard> cards = Look(player);
+        const std::vector<HeapCard> cards = Look(player, half);
         // A new deal reuses the names.
         if (cards.size() > lastCount) different.clear();
         lastCount = cards.size();
         if (cards.empty()) return false;
+        // While the camera still frames the heap, or cards still settle, the places seen now are not where they lie.
+        if (Moving(cards)) {
+            player.Wait(0.2f);
+            return true;
+        }
         const std::vector<const HeapCard*> triple = Triple(cards);
         if (triple.empty()) {
             // A triple in flight hides nothing for long; else nothing reads alike and any free card is a guess.
@@ -115,7 +139,7 @@ struct MahjongPlayer {
         std::vector<const HeapCard*> picked;
         for (const HeapCard& card : cards)
             if (card.picked) picked.push_back(&card);
-        const float settled = HalfCard(cards).y * 0.5f;
+        const float settled = half.y * 0.5f;
         for (const HeapCard* card : triple) {
             if (card->picked) continue;
             player.Tap(card->at);
