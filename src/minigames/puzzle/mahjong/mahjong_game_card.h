@@ -27,7 +27,6 @@ public:
     GridCell LogicPosition() const { return _logicPosition; }
     bool Selected() const { return _selected; }
     bool Animating() const;
-    CompletedCard* Graphic() const { return _cardGraphic.Get(); }
 
     void Setup(CardData& data, GridCell logicPos);
     void SetSelect(bool selected, bool selectAnimation);

@@ -115,25 +115,30 @@ void MahjongGameState::StartGame() {
         Log::Error("There is no suitable grid pattern for size {}!", size);
         grid = FlatGrid(size, maxColumns);
     }
-    std::vector<glm::vec3> world = grid.GetPositions(Table().transform.Position(), cardSpacing, cardVerticalSpacing);
-    int placed = 0;
-    for (int deal = 0; deal < MaxDeals && placed < static_cast<int>(kinds.size()); ++deal)
-        placed = GenerateLevel(kinds, grid.positions, world);
-    if (placed == 0 && !kinds.empty()) {
-        // A flat layer frees every card at once, so every kind finds its place there.
-        Log::Error("The grid pattern of size {} cannot be dealt; laying the cards in one layer", size);
-        grid = FlatGrid(size, maxColumns);
-        world = grid.GetPositions(Table().transform.Position(), cardSpacing, cardVerticalSpacing);
-        placed = GenerateLevel(kinds, grid.positions, world);
-    }
-    if (placed < static_cast<int>(kinds.size()))
-        Log::Warning("Only {} of {} kinds found a place after {} deals; the level counts those", placed, kinds.size(),
-                     MaxDeals);
-    couplesCount = placed;
+    const std::vector<glm::vec3> world = Deal(kinds, grid);
+    couplesCount = static_cast<int>(cards.size()) / CoupleSize;
     ProgressionManager::InitRewardSequence(couplesCount * CoupleSize);
     SpawnCards();
     UpdateFreeCards(false);
     MiniGameCamera::Frame(cameraPose.Get(), world, cameraOffset, screenShare);
+}
+
+std::vector<glm::vec3> MahjongGameState::Deal(const std::vector<CardData*>& kinds, GridPatternData& grid) {
+    const glm::vec3 centre = Table().transform.Position();
+    std::vector<glm::vec3> world = grid.GetPositions(centre, cardSpacing, cardVerticalSpacing);
+    const int all = static_cast<int>(kinds.size());
+    int placed = 0;
+    for (int deal = 0; deal < MaxDeals && placed < all; ++deal) placed = GenerateLevel(kinds, grid.positions, world);
+    if (placed == 0 && all > 0) {
+        // A flat layer frees every card at once, so every kind finds its place there.
+        Log::Error("The grid pattern of size {} cannot be dealt; laying the cards in one layer", all * CoupleSize);
+        grid = FlatGrid(all * CoupleSize, maxColumns);
+        world = grid.GetPositions(centre, cardSpacing, cardVerticalSpacing);
+        placed = GenerateLevel(kinds, grid.positions, world);
+    }
+    if (placed < all)
+        Log::Warning("Only {} of {} kinds found a place after {} deals; the level counts those", placed, all, MaxDeals);
+    return world;
 }
 
 void MahjongGameState::SpawnCards() {

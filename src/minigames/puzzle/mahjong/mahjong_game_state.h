@@ -102,6 +102,9 @@ protected:
 
 private:
     Routine CO_WaitForLastCardAnimation(std::vector<Ref<MahjongGame::MahjongGameCard>> selCards);
+    /// Deals until every kind is placed or the deals run out, onto a flat layer when the heap takes none; returns
+    /// the layout's world positions.
+    std::vector<glm::vec3> Deal(const std::vector<CardData*>& kinds, GridPatternData& grid);
     void SpawnCards();
     void DropPicks();
     void Match();
