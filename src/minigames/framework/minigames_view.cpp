@@ -8,6 +8,7 @@
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/minigame_screens_view.h"
 #include "minigames/framework/progression_manager.h"
+#include "minigames/puzzle/mahjong/mahjong_game_view.h"
 #include "minigames/puzzle/memory/memory_game_view.h"
 #include "packs/shop/shop_ui.h"
 #include "ui/kit/layers.h"
@@ -21,6 +22,7 @@ void BuildMiniGames(Scene& scene, Object& canvas) {
     managers.Add<ClickManager>();
 
     BuildMemoryGame(scene, canvas);
+    BuildMahjongGame(scene, canvas);
     MiniGameScreens::BuildHud(canvas, Kit::CanvasOrder::Screens + 30);
     MiniGameScreens::BuildEndScreen(canvas, Kit::CanvasOrder::Screens + 60);
 

@@ -1,6 +1,7 @@
 #include "ui/haptics/haptic_feedback_implementation.h"
 
 #include "collection/views/unpacked_card.h"
+#include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
@@ -28,4 +29,7 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(MemoryGameState::OnCardClicked, memoryCardClickImpact);
     PlayOn(MemoryGameState::OnMatchSuccess, memoryMatchSuccessImpact);
     PlayOn(MemoryGameState::OnMatchFailed, memoryMatchFailedImpact);
+    ImpactOn(MahjongGameState::OnCardSelected, mahjongCardSelectedImpact);
+    PlayOn(MahjongGameState::OnCardsDeselected, mahjongCardsDeselectedImpact);
+    PlayOn(MahjongGameState::OnMatch, mahjongMatchImpact);
 }

@@ -12,6 +12,7 @@ const BotStrategies& AllBotStrategies() {
         AddPromoBoxStrategies(all);
         AddAlbumStrategies(all);
         AddMemoryStrategies(all);
+        AddMahjongStrategies(all);
         return all;
     }();
     return strategies;

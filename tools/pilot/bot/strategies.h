@@ -9,4 +9,5 @@ void AddShopStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
+void AddMahjongStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
