@@ -121,6 +121,7 @@ void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare
             endObject.Add<CanvasGroup>();
             endScreen = &endObject.Add<UI::EndGameUI>();
             endScreen->buttonsContainer = &endObject.AddChild("Buttons");
+            if (buildTable) buildTable();
         });
     world->OnInput.Add(this, [] { Input::BeginFrame(); });
 }

@@ -38,6 +38,9 @@ protected:
     std::vector<MemoryGame::MemoryGameCard*> Cards() const;
     int SavedMoney();
 
+    /// Run as the scene is built, after the memory table: another game's table.
+    std::function<void()> buildTable;
+
     MemoryGameState* memory = nullptr;
     GameUI* hud = nullptr;
     UI::EndGameUI* endScreen = nullptr;

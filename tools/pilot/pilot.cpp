@@ -341,20 +341,29 @@ private:
     Pilot& _pilot;
 };
 
-int Pilot::LogCount(const std::string& text) const {
-    return static_cast<int>(
-        std::ranges::count_if(_log, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-}
-
 // Plays by the strategies until the goal's log line has come `count` more times. A step in which no strategy sees
-// anything to do waits a quarter of a second; five minutes of game time without a step towards the goal fail.
+// anything to do waits a quarter of a second. Five minutes of game time in which no goal's line comes (a pack, a
+// level, a pool, a box) fail: a pool takes a score of packs, but each of them shows the game moving.
 void Pilot::Bot(const std::string& goal, int count) {
     const std::optional<std::string> line = BotGoalLine(goal);
     if (!line) throw PilotFailure("no strategy plays towards " + goal + " yet");
     constexpr float PatienceSeconds = 300;
+    const std::vector<std::string> everyGoal = AllBotGoalLines();
+    size_t read = 0;
+    int done = 0, moved = 0;
+    // Reads the lines logged since the last look, counting this goal's and every goal's.
+    const auto look = [&] {
+        for (; read < _log.size(); ++read) {
+            const std::string& logged = _log[read];
+            if (logged.find(*line) != std::string::npos) ++done;
+            if (std::ranges::any_of(everyGoal,
+                                    [&](const std::string& any) { return logged.find(any) != std::string::npos; }))
+                ++moved;
+        }
+    };
+    look();
+    const int target = done + count;
     PilotBotPlayer player(*this);
-    const int target = LogCount(*line) + count;
-    int done = LogCount(*line);
     float idle = 0;
     while (done < target) {
         const float before = Time::RealNow();
@@ -362,14 +371,17 @@ void Pilot::Bot(const std::string& goal, int count) {
                                                 [&](const BotStrategy& strategy) { return strategy.play(player); });
         if (acted == AllBotStrategies().end()) WaitSeconds(0.25f);
         idle += Time::RealNow() - before;
-        if (const int now = LogCount(*line); now > done) {
-            done = now;
-            idle = 0;
-            _out << "bot " << goal << ' ' << (count - (target - done)) << '/' << count << '\n';
-        }
-        if (idle > PatienceSeconds)
-            throw PilotFailure(fmt::format("the bot made no progress towards {} for {} s, in {}", goal, PatienceSeconds,
+        const int doneBefore = done, movedBefore = moved;
+        look();
+        if (done > doneBefore) _out << "bot " << goal << ' ' << (count - (target - done)) << '/' << count << '\n';
+        if (moved > movedBefore) idle = 0;
+        if (idle > PatienceSeconds) {
+            // What the bot was looking at, for whoever finds out why it stood still.
+            Shot((_options.game.dataDir / "bot-stuck.png").string());
+            throw PilotFailure(fmt::format("the bot made no progress for {1} s on its way towards {0}, in {2}", goal,
+                                           PatienceSeconds,
                                            Game::StateName().empty() ? "no state" : Game::StateName()));
+        }
     }
 }
 

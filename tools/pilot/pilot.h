@@ -61,7 +61,6 @@ private:
     void Dump(const std::string& file, const std::string& pointer);
     void Monkey(float seconds);
     void Bot(const std::string& goal, int count);
-    int LogCount(const std::string& text) const;
 
     glm::vec2 ToScreen(float x, float y) const;
     glm::vec2 ToFraction(glm::vec2 screen) const;

@@ -1,6 +1,7 @@
 #include "battle/deck_inclusion/auto_inclusion_deck_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "collection/catalogue/card_data.h"
 #include "collection/save/collection_rules.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/ui_tweens.h"
 
 namespace {
+
+constexpr float CardWorldHeight = 8.8f;
+constexpr float BurstDistance = 8;
 
 int Upgrades(const CardData& card) { return std::max(0, CollectionRules::Current().GetCardUpgradesAmount(&card)); }
 
@@ -136,11 +140,21 @@ void AutoInclusionDeckUI::RefuseAnimation() {
 
 void AutoInclusionDeckUI::PlayParticles() {
     if (!particles) return;
-    // The effect is drawn in the world: it bursts a little way in front of the camera, under the landed card.
-    if (Camera* camera = Camera::Main(); camera && _canvas) {
+    // The effect is drawn in the world, around a card of the world's size: it bursts close in front of the camera,
+    // shrunk to look as a card would at the distance at which a card looks as large as the landed preview, so its
+    // ring frames the preview whatever stands behind.
+    Camera* camera = Camera::Main();
+    if (camera && _canvas) {
+        const Transform& preview = oldCard->GetObject().transform;
+        const float shownHeight = preview.Layout().sizeDelta.y * preview.LocalScale().y / Canvas::ReferenceResolution.y;
+        const float matching = CardWorldHeight / (shownHeight * 2 * std::tan(glm::radians(camera->fieldOfView) / 2));
+        const float distance = std::min(matching, BurstDistance);
         const glm::vec2 screen = glm::vec2(Screen::Size()) / 2.f + _oldCardShowPos * _canvas->ScaleFactor();
         const Ray ray = camera->ScreenPointToRay(screen);
-        particles->GetObject().transform.SetPosition(ray.origin + glm::normalize(ray.direction) * 12.f);
+        Transform& burst = particles->GetObject().transform;
+        burst.SetPosition(ray.origin + glm::normalize(ray.direction) * distance);
+        burst.SetRotation(camera->GetObject().transform.Rotation());
+        burst.SetLocalScale(glm::vec3(distance / matching));
     }
     particles->Restart();
 }

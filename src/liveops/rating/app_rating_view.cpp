@@ -35,9 +35,13 @@ void BuildAppRatingPopup(Scene& scene) {
     for (int i = 0; i < 5; ++i) IconImage(popup, Icon::Star, Anchor::Top, 110, {-240.f + i * 120.f, -130});
     Label& message = BodyText(popup, "Message", "", Theme::Text::Body, Anchor::Centre, {760, 220}, {0, 20});
     message.GetObject().Add<LocalizedLabel>().SetText(LocalizedString("Collections", "rating-message"));
-    Button& rate = PrimaryButton(popup, "RateButton", "", Anchor::Bottom, {160, 70});
+    // A caption of one space makes the label that the string table fills.
+    Button& rate = MakeButton(popup, "RateButton", {.colour = ButtonColour::Confirm, .label = " ", .size = {440, 150}},
+                              Anchor::Bottom, {170, 70});
     Localise(rate.GetObject(), "rating-yes");
-    Button& later = UtilityButton(popup, "LaterButton", "", Anchor::Bottom, {-220, 70});
+    Button& later =
+        MakeButton(popup, "LaterButton", {.colour = ButtonColour::Utility, .label = " ", .size = {300, 130}},
+                   Anchor::Bottom, {-250, 80});
     Localise(later.GetObject(), "rating-no");
 
     auto& rating = root.Add<AppRating>();

@@ -7,6 +7,8 @@
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
 #include "core/states/game_state_manager.h"
+#include "engine/particles/particle_component.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +20,8 @@
 namespace UI {
 
 namespace {
+
+constexpr float ConfettiDistance = 14;
 
 Tween FadeTo(CanvasGroup& group, float alpha, float seconds, std::function<void()> done = {}) {
     CanvasGroup* target = &group;
@@ -51,7 +55,16 @@ void EndGameUI::ShowUI() {
     if (messageTxt) messageTxt->SetText(levelCompletedString, {L10n::Int(level)});
     if (moneyRewardText) moneyRewardText->SetText(std::to_string(ProgressionManager::MiniGameMoneyReward));
     if (_canvas) _canvas->SetEnabled(true);
-    if (particles) particles->SetActive(true);
+    if (particles) {
+        // Thrown up just in front of whichever camera shows the level, from below the panel.
+        if (const Camera* camera = Camera::Main()) {
+            const Transform& eye = camera->GetTransform();
+            particles->transform.SetPosition(eye.Position() + eye.Forward() * ConfettiDistance - eye.Up() * 2.f);
+            particles->transform.SetRotation(eye.Rotation());
+        }
+        particles->SetActive(true);
+        if (auto* burst = particles->Get<ParticleEmitter>()) burst->Restart();
+    }
     if (panel) Kit::PopIn(*panel);
     if (_canvasGroup) {
         _canvasGroup->interactable = true;

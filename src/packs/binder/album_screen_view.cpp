@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "core/l10n/localized_label.h"
@@ -96,7 +97,8 @@ ParticleEmitter& Burst(Object& parent, std::string name, ParticleSettings settin
     holder.transform.SetLocalPosition(at);
     settings.playOnAwake = true;
     settings.looping = loop;
-    auto& emitter = holder.Add<ParticleEmitter>(settings, 31 + static_cast<std::uint64_t>(at.x * 10));
+    // Each spot seeds its own particles from where it stands.
+    auto& emitter = holder.Add<ParticleEmitter>(settings, 31 + static_cast<std::uint64_t>(std::abs(at.x) * 10));
     return emitter;
 }
 

@@ -156,7 +156,8 @@ BinderCard& Sleeve(Object& fold, const PageKit& kit, int index, glm::vec2 at) {
     Mesh3D(slot, "Sleeve Back", kit.quad, kit.sleeveBack, {0, 0, 0}, glm::vec3(SleeveSize, 1));
     const auto [number, hint] = SleeveMarks(slot);
     Object& target =
-        Mesh3D(slot, "Target", kit.quad, kit.sleeveTarget, {0, 0, -0.02f}, glm::vec3(SleeveSize, 1)).GetObject();
+        Mesh3D(slot, "Waiting Sleeve", kit.quad, kit.sleeveTarget, {0, 0, -0.02f}, glm::vec3(SleeveSize, 1))
+            .GetObject();
     target.SetActive(false);
     Object& cardAndPlastic = slot.AddChild("Card And Plastic");
     Object& graphic = cardAndPlastic.AddChild("Graphic");

@@ -1,6 +1,7 @@
 #include "ui/haptics/haptic_feedback_implementation.h"
 
 #include "collection/views/unpacked_card.h"
+#include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
@@ -32,4 +33,7 @@ void HapticFeedbackImplementation::Awake() {
     PlayOn(MemoryGameState::OnMatchFailed, memoryMatchFailedImpact);
     ImpactOn(SortGameState::OnStackSelected, sortGameCardSelectedImpact);
     ImpactOn(SortGameCard::OnDestroyed, sortGameCardDestroyedImpact);
+    ImpactOn(MahjongGameState::OnCardSelected, mahjongCardSelectedImpact);
+    PlayOn(MahjongGameState::OnCardsDeselected, mahjongCardsDeselectedImpact);
+    PlayOn(MahjongGameState::OnMatch, mahjongMatchImpact);
 }

@@ -27,8 +27,10 @@ public:
     ImpactAnim memoryMatchSuccessImpact{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.12f}}};
     ImpactAnim memoryMatchFailedImpact{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.1f}}};
     ImpactFeedback mahjongCardSelectedImpact = ImpactFeedback::Light;
-    ImpactAnim mahjongCardsDeselectedImpact;
-    ImpactAnim mahjongMatchImpact;
+    /// Dropped picks are two soft taps; a triple a firm knock and two light ones, a card each as they gather.
+    ImpactAnim mahjongCardsDeselectedImpact{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.1f}}};
+    ImpactAnim mahjongMatchImpact{
+        {{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.08f}, {ImpactFeedback::Light, 0.16f}}};
     NotificationFeedback cardJamLockedFeedback = NotificationFeedback::Warning;
     ImpactFeedback cardJamUnlockedImpact = ImpactFeedback::Light;
     ImpactFeedback cardJamMatchImpact = ImpactFeedback::Medium;

@@ -297,6 +297,29 @@ const Breakage Breakages[] = {
              j["levelsSettings"][3]["numberOfCardStacks"] = 2;
          });
      }},
+    {"MahjongRowWithoutAHeap", "MahjongSettings.json", "a size that a layered heap of mahjong has",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MahjongSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][11]["numberOfCouples"] = 14; });
+     }},
+    {"MahjongHeapNoDealFills", "MahjongPatterns/heap-2x2-corners.json", "a heap every deal places whole",
+     [](const ContentCopy& c) {
+         // Both upper cards straddle the ground's four, so no deal finds three free cards to begin with.
+         c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-2x2-corners.json", [](ordered_json& j) {
+             j["gridData"]["positions"][4] = {{"x", 1}, {"y", 1}, {"z", 1}};
+             j["gridData"]["positions"][5] = {{"x", 1}, {"y", 1}, {"z", 3}};
+         });
+     }},
+    {"MahjongCardInTheAir", "MahjongPatterns/heap-arch-3-2.json", "a card on the layer below",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-arch-3-2.json",
+                [](ordered_json& j) { j["gridData"]["positions"][5]["z"] = 6; });
+     }},
+    {"MahjongHeapTooTall", "MahjongPatterns/heap-pyramid-3-2-1.json", "at most 4 layers",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-pyramid-3-2-1.json",
+                [](ordered_json& j) { j["gridData"]["positions"][5]["y"] = 5; });
+     }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "collection/catalogue/card_data.h"
+#include "core/services/random/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
+#include "minigames/framework/bound_colliders.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/game_timer.h"
 #include "minigames/framework/grid_pattern.h"
 #include "minigames/framework/minigame_utility.h"
+#include "minigames/framework/physic_cards_spawner_area.h"
 #include "minigames/minigame_fixture.h"
 #include "support/world_fixture.h"
 
@@ -181,6 +184,65 @@ TEST_F(GameTimerTest, PausingHoldsTheTimeLeftAndANeverStartedCountdownStaysStopp
     timer.ResumeTimer();
     RunSeconds(0.6f);
     EXPECT_THAT(heard, ElementsAre("start 60", "59"));
+}
+
+}  // namespace
+
+namespace {
+
+class BoundCollidersTest : public WorldTest {
+protected:
+    void SetUp() override {
+        world.Build([this] {
+            Object& lens = Object::Create("Camera");
+            lens.transform.SetPosition({0, 60, 0});
+            lens.transform.SetEulerAngles({90, 0, 0});
+            auto& camera = lens.Add<Camera>();
+            Object& field = Object::Create("Bounds");
+            bounds = &field.Add<BoundColliders>();
+            bounds->cam = &camera;
+            bounds->offset = {100, 0, 0, 0};
+        });
+        RunFrames(1);
+    }
+    BoundColliders* bounds = nullptr;
+};
+
+TEST_F(BoundCollidersTest, APointPastAWallIsClampedOntoItsInnerFaceAndOutsideOnlyAUnitFurther) {
+    ASSERT_EQ(bounds->planes.size(), 4u);
+    ASSERT_EQ(bounds->outsidePlanes.size(), 6u);
+    const BoundColliders::Plane& left = bounds->planes[0];
+    // A point on the left wall's inner face, then 0.3 and 1.2 units beyond it.
+    const glm::vec3 onFace = -left.normal * left.distance;
+    const glm::vec3 justPast = onFace - left.normal * 0.3f, farPast = onFace - left.normal * 1.2f;
+    EXPECT_NEAR(left.SignedDistance(bounds->ClampPosition(justPast)), 0.f, 1e-4f);
+    EXPECT_FALSE(bounds->IsOutside(justPast));
+    EXPECT_TRUE(bounds->IsOutside(farPast));
+    EXPECT_FALSE(bounds->IsOutside({0, 0, 0}));
+    EXPECT_TRUE(bounds->IsOutside({0, -5.5f, 0}));
+    EXPECT_TRUE(bounds->IsOutside({0, 20.5f, 0}));
+    EXPECT_GT(left.normal.x, 0.99f) << "the wall at the screen's left pushes back to the right";
+    EXPECT_LT(onFace.x, -1.f) << "left of the view's centre, inset by a unit";
+}
+
+TEST(PhysicCardsSpawnerAreaTest, ATurnedOverCardLiesFaceDownAndEveryCardStartsOverTheCircle) {
+    VirtualClock clock{UtcTime{std::chrono::seconds(1'800'000'000)}};
+    World world{clock};
+    PhysicCardsSpawnerArea* area = nullptr;
+    world.Build([&] { area = &Object::Create("Area").Add<PhysicCardsSpawnerArea>(); });
+    // Tilts of at most 45 degrees each way: a card not turned over still faces up.
+    area->spawnRandomRotationForward = area->spawnRandomRotationRight = 90;
+    for (uint64_t seed = 1; seed < 40; ++seed) {
+        Random::Seed(seed);
+        bool rotated = false;
+        const glm::quat rotation = area->RandomSpawnRotation(rotated);
+        const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
+        EXPECT_EQ(up.y < 0, rotated) << seed;
+        const glm::vec3 at = area->RandomSpawnPos();
+        EXPECT_LE(glm::length(glm::vec2(at.x, at.z)), area->spawnRadius + 1e-3f);
+        EXPECT_GE(at.y, 0.f);
+        EXPECT_LE(at.y, area->spawnRadius / 2);
+    }
 }
 
 }  // namespace

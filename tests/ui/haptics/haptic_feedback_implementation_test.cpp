@@ -8,6 +8,7 @@
 
 #include "collection/views/unpacked_card.h"
 #include "core/services/haptics/vibrator.h"
+#include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
@@ -94,6 +95,20 @@ TEST_F(HapticPlayerTest, ASortTapTicksAndEachVanishingCardClicks) {
     SortGameState::OnStackSelected.Raise();
     SortGameCard::OnDestroyed.Raise();
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click}));
+}
+
+TEST_F(HapticPlayerTest, MahjongPicksTickAndItsDropsAndTriplesPlayTheirPatterns) {
+    MahjongGameState::OnCardSelected.Raise();
+    EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{VibrationEffect::Tick});
+    vibrator->played.clear();
+    MahjongGameState::OnCardsDeselected.Raise();
+    RunSeconds(0.3f);
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick}));
+    vibrator->played.clear();
+    MahjongGameState::OnMatch.Raise();
+    RunSeconds(0.3f);
+    EXPECT_EQ(vibrator->played,
+              (std::vector<VibrationEffect>{VibrationEffect::Click, VibrationEffect::Tick, VibrationEffect::Tick}));
 }
 
 TEST_F(HapticPlayerTest, NothingPlaysWhileVibrationIsOffOrOnceThePlayerIsGone) {

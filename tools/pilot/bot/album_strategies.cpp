@@ -1,12 +1,16 @@
 #include "strategies.h"
 
-// In the album the bot pushes each new card down into the sleeve under it, then goes on with the next button.
+// In the album the bot pushes each new card into the sleeve that lights up for it, aiming the drag from the card at
+// the sleeve as a player would, then goes on with the next button.
 void AddAlbumStrategies(BotStrategies& strategies) {
     strategies.push_back({"album: push the card into its sleeve", [](BotPlayer& player) {
                               if (player.State() != "BinderState") return false;
                               const std::optional<glm::vec2> card = player.Where("Sleeve Card");
                               if (!card) return false;
-                              player.Drag(*card, *card - glm::vec2(0, 0.28f), 0.5f);
+                              const std::optional<glm::vec2> sleeve = player.Where("Waiting Sleeve");
+                              const glm::vec2 aim =
+                                  sleeve ? *sleeve - glm::vec2(0, 0.06f) : *card - glm::vec2(0, 0.28f);
+                              player.Drag(*card, aim, 0.5f);
                               player.Wait(0.3f);
                               return true;
                           }});

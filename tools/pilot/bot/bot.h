@@ -61,3 +61,5 @@ const BotStrategies& AllBotStrategies();
 /// What counts as one step towards a goal of `bot GOAL N`: the log line the game writes when one is done. None for
 /// a goal that no feature plays towards yet.
 std::optional<std::string> BotGoalLine(std::string_view goal);
+/// The lines of every goal: any of them shows the game moving on, towards one goal or another.
+std::vector<std::string> AllBotGoalLines();

@@ -7,4 +7,12 @@ void AddPopupStrategies(BotStrategies& strategies) {
     strategies.push_back({"popup: confirm", [](BotPlayer& player) { return player.TapControl("ConfirmButton"); }});
     strategies.push_back({"popup: no thanks", [](BotPlayer& player) { return player.TapControl("NoThanksButton"); }});
     strategies.push_back({"overlay: close", [](BotPlayer& player) { return player.TapControl("CloseButton"); }});
+    strategies.push_back({"rating: not now", [](BotPlayer& player) { return player.TapControl("LaterButton"); }});
+    // An upgrade that brings a card nearer its evolution holds its progress bar up until the screen is touched.
+    strategies.push_back({"upgrade: touch past the evolution bar", [](BotPlayer& player) {
+                              if (!player.Where("EvolutionProgress")) return false;
+                              player.Tap({0.5f, 0.6f});
+                              player.Wait(0.6f);
+                              return true;
+                          }});
 }

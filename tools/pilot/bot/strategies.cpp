@@ -13,19 +13,34 @@ const BotStrategies& AllBotStrategies() {
         AddAlbumStrategies(all);
         AddMemoryStrategies(all);
         AddSortStrategies(all);
+        AddMahjongStrategies(all);
         return all;
     }();
     return strategies;
 }
 
-std::optional<std::string> BotGoalLine(std::string_view goal) {
+namespace {
+
+const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
         {"packs", "Cards reveal game ended"},
         {"pools", "New pack pool unlocked!"},
         {"levels", "[SDK] LevelCompleted"},
         {"boxes", "Reset promo box"},
     };
-    const auto found = lines.find(goal);
-    if (found == lines.end()) return std::nullopt;
+    return lines;
+}
+
+}  // namespace
+
+std::optional<std::string> BotGoalLine(std::string_view goal) {
+    const auto found = GoalLines().find(goal);
+    if (found == GoalLines().end()) return std::nullopt;
     return found->second;
+}
+
+std::vector<std::string> AllBotGoalLines() {
+    std::vector<std::string> lines;
+    for (const auto& [goal, line] : GoalLines()) lines.push_back(line);
+    return lines;
 }

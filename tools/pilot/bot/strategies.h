@@ -10,4 +10,5 @@ void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
 void AddSortStrategies(BotStrategies& strategies);
+void AddMahjongStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);

@@ -8,14 +8,13 @@
 #include "core/services/random/game_util.h"
 #include "core/services/timing/coroutine_utility.h"
 #include "engine/input/input.h"
-#include "engine/render/bounds.h"
-#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tweens/tweens.h"
 #include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/grid_pattern.h"
+#include "minigames/framework/minigame_camera.h"
 #include "minigames/framework/minigame_utility.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/puzzle/memory/memory_game_card.h"
@@ -106,7 +105,7 @@ void MemoryGameState::CreateCards() {
         Log::Error("There is an error with the grid pattern!");
         return;
     }
-    FrameLayout(positions);
+    MiniGameCamera::Frame(cameraPose.Get(), positions, cameraOffset, screenShare);
     const glm::vec3 spawn = spawnPosition ? spawnPosition->transform.Position() : Table().transform.Position();
     for (size_t i = 0; i < deck.size(); ++i) {
         MemoryGameCard* card = nullptr;
@@ -120,21 +119,6 @@ void MemoryGameState::CreateCards() {
         Tweens::LocalRotate(card->turn->transform, {0, 0, 0}, 0.5f).Delay(delay);
         _cards.emplace_back(card);
     }
-}
-
-void MemoryGameState::FrameLayout(const std::vector<glm::vec3>& positions) {
-    if (!cameraPose || positions.empty()) return;
-    const Bounds bounds = Bounds::Around(positions);
-    const float halfWidth = bounds.Extents().x + GridPatternData::HalfCardWidth + 1.5f;
-    const float halfDepth = bounds.Extents().z + GridPatternData::HalfCardDepth + 1.5f;
-    const auto* lens = cameraPose->Get<Camera>();
-    const float slope = std::tan(glm::radians(lens ? lens->fieldOfView : 44.f) / 2);
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
-    const float distance = std::max(halfDepth / screenShare / slope, halfWidth / (slope * aspect));
-    const glm::vec3 centre = bounds.Center();
-    const glm::vec3 at = centre + glm::normalize(cameraOffset) * std::min(distance, glm::length(cameraOffset));
-    Tweens::Kill(*cameraPose);
-    Tweens::Move(cameraPose->transform, at, 0.6f).Ease(Ease::InOutSine);
 }
 
 void MemoryGameState::HideCards() {
@@ -240,7 +224,7 @@ MemoryGameState::HintResult MemoryGameState::GetHintMove(Transform*& target) con
 
 void MemoryGameState::Update() {
     // The designers' shortcut plays a pair; it works only while their cheat switch is on.
-    if (!GameDesign::Debug().progressionShopButtons || !Input::KeyWentDown("Space")) return;
+    if (!GameDesign::Debug().progressionShopButtons || !Input::KeyWentDown("space")) return;
     if (_gameStarted && !GameCompleted()) TapRandomPair();
 }
 

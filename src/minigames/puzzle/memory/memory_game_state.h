@@ -77,7 +77,6 @@ protected:
 private:
     Routine DealAfterDelay();
     void CreateCards();
-    void FrameLayout(const std::vector<glm::vec3>& positions);
     void HideCards();
     Routine TapRoutine(Ref<MemoryGame::MemoryGameCard> card);
     void OnGameCompleted();

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "collection/save/collection_rules.h"
+#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "minigames/framework/challenge_level_manager.h"
@@ -147,6 +149,23 @@ TEST_F(MemoryGameTest, TapsBeforeTheCardsTurnFaceDownAreIgnored) {
     RunSeconds(2.5f);
     EXPECT_TRUE(memory->GameStarted());
     EXPECT_TRUE(std::ranges::none_of(Cards(), [](const MemoryGameCard* card) { return card->Revealed(); }));
+}
+
+TEST_F(MemoryGameTest, TheSpaceKeyPlaysAPairOnlyWhileTheDesignersCheatsAreOn) {
+    StartMemory();
+    const auto revealed = [this] {
+        return std::ranges::count_if(Cards(), [](const MemoryGameCard* card) { return card->Revealed(); });
+    };
+    Input::QueueKey("space");
+    RunFrames(2);
+    EXPECT_EQ(revealed(), 0);
+    GameDesign::Debug().progressionShopButtons = true;
+    Input::QueueKey("space");
+    RunFrames(2);
+    GameDesign::Debug().progressionShopButtons = false;
+    EXPECT_EQ(revealed(), 2);
+    RunSeconds(3);
+    EXPECT_EQ(Cards().size(), 2u) << "the two it turned were a pair";
 }
 
 }  // namespace
