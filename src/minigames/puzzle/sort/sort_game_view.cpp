@@ -59,7 +59,7 @@ struct StackKit {
     }
 };
 
-const StackKit& Kit() {
+const StackKit& Parts() {
     static const StackKit kit;
     return kit;
 }
@@ -81,12 +81,12 @@ Object& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh
 /// A frame of light around the selected run, one unit high before the stack stretches it over the run.
 Object& Outline(Object& stack, const char* name, glm::vec2 size, const std::shared_ptr<Material>& material) {
     Object& outline = stack.AddChild(name);
-    Shape(outline, "Glow", Kit().box, material, {0, 0, 0}, {size.x, 1, size.y}, {0, 0, 0}, false);
+    Shape(outline, "Glow", Parts().box, material, {0, 0, 0}, {size.x, 1, size.y}, {0, 0, 0}, false);
     return outline;
 }
 
 SortGame::SortGameStack& BuildStack(Object& table) {
-    const StackKit& kit = Kit();
+    const StackKit& kit = Parts();
     Object& root = table.AddChild("Stack");
     auto& stack = root.Add<SortGame::SortGameStack>();
     // A gold-rimmed well sunk into the felt: where a stack stands, and what a tap on an empty stack lands on.

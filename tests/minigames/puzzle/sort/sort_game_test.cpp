@@ -4,11 +4,15 @@
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
+#include "engine/input/input.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_object.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/end_game_ui.h"
@@ -17,7 +21,9 @@
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_stack.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "minigames/puzzle/sort/sort_tutorial.h"
 #include "support/log_capture.h"
+#include "ui/tutorial/virtual_hand.h"
 
 namespace {
 
@@ -93,7 +99,18 @@ protected:
         sort->cardPrefab = BareCard;
         sort->sortGameStackPrefab = BareStack;
         sort->destructionInterval = destructionInterval;
+        Object& layer = Object::Create("Hand Canvas");
+        layer.Add<Canvas>();
+        Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
+        hand.Add<Image>();
+        Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
+        ring.Add<Image>();
+        virtualHand = &layer.Add<VirtualHand>();
+        virtualHand->hand = hand;
+        virtualHand->tap = ring;
+        guide = &Object::Create("Sort Tutorial").Add<SortGame::SortTutorial>();
     }
+    bool HandShown() const { return virtualHand->hand->Get<Image>()->Enabled(); }
 
     void TearDown() override {
         SortGameCard::OnDestroyed.RemoveAll(this);
@@ -128,6 +145,8 @@ protected:
     }
 
     SortGameState* sort = nullptr;
+    VirtualHand* virtualHand = nullptr;
+    Ref<SortGame::SortTutorial> guide;
     float destructionInterval = 0.16f;
     int vanished = 0, vanishedAtFinish = -1, moneyAtFinish = -1, startMoney = 0;
 };
@@ -190,6 +209,42 @@ TEST_F(SortGameTest, ATapPicksUpTheTopRunAnotherTapPutsItDownAndAnEmptyStackTake
     EXPECT_EQ(Stacks()[3].TopRunLength(), static_cast<int>(run.size())) << "the empty stack took the whole run";
     EXPECT_EQ(top->StackId(), 3);
     EXPECT_NEAR(glm::distance(top->GetTransform().Position(), sort->GetCardPosition(3, top->Position())), 0, 0.01f);
+}
+
+TEST_F(SortGameTest, TheFirstLevelsGuideTapsWhereTheHintPointsAndAPressHidesItUntilTheNextHint) {
+    StartSort();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->Guiding());
+    EXPECT_TRUE(HandShown());
+    Transform* hint = nullptr;
+    ASSERT_TRUE(sort->GetHintMove(hint));
+    const glm::vec2 aim(Camera::Main()->WorldToScreenPoint(hint->Position() + glm::vec3(0, 0, -3)));
+    EXPECT_LT(glm::distance(glm::vec2(virtualHand->hand->transform.Position()), aim), 120.f);
+
+    const glm::vec2 away(10, 10);
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, away);
+    RunFrames(2);
+    EXPECT_FALSE(HandShown()) << "held down, the hand stays hidden";
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, away);
+    RunFrames(3);
+    EXPECT_TRUE(HandShown()) << "released, the next hint shows";
+
+    for (int moves = 0; moves < 40 && !sort->CheckEnd(); ++moves) {
+        const auto [from, to] = NextMove();
+        MoveByPointer(from, to);
+        RunSeconds(0.6f);
+    }
+    RunSeconds(2.1f);
+    EXPECT_FALSE(HandShown()) << "the level's end hides the guide";
+    GameStateManager::SetState<AwayState>(true);
+    RunFrames(2);
+    EXPECT_FALSE(guide) << "and leaving the game destroys it for the run";
+}
+
+TEST_F(SortGameTest, AfterTheFirstLevelEnteringTheGameDestroysItsGuide) {
+    StartSort(1);
+    EXPECT_FALSE(guide);
+    EXPECT_FALSE(HandShown());
 }
 
 TEST_F(SortGameTest, ASkipWhileARunVanishesStopsItPaysTheRestOnceAndLeavesACleanTable) {
