@@ -1,5 +1,8 @@
 #include "app/main_scene.h"
 
+#include <string>
+#include <typeindex>
+
 #include "app/album_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
@@ -11,25 +14,36 @@
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
 #include "core/camera/camera_manager.h"
+#include "core/services/audio/audio_data.h"
 #include "core/states/game_state_manager.h"
+#include "engine/data/resources.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/puzzle/mahjong/mahjong_game_state.h"
+#include "minigames/puzzle/memory/memory_game_state.h"
+#include "minigames/puzzle/sort/sort_game_state.h"
 #include "packs/binder/album_view.h"
+#include "packs/binder/binder_state.h"
 #include "packs/post_pack/post_pack_view.h"
+#include "packs/promo_box/promo_box_state.h"
 #include "packs/promo_box/promo_box_view.h"
+#include "packs/shelf/collection_shelf_state.h"
 #include "packs/shop/home_shop_view.h"
 #include "packs/shop/shop_state.h"
 #include "packs/single_card/single_card_opening_view.h"
+#include "packs/single_card/single_card_unpack_state.h"
 #include "packs/unpack/pack_opening_view.h"
+#include "packs/unpack/unpack_state.h"
 #include "ui/counters/home_top_bar.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
 #include "ui/popup/popup_requests_helper.h"
 #include "ui/rewards/reward_claim_view.h"
 #include "ui/rewards/update_reward_manager.h"
+#include "ui/sound/states_music_audio_player.h"
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_view.h"
 #include "ui/transitions/settings_ui.h"
@@ -52,6 +66,30 @@ void LinkHomeShop() {
         return !shop || shop->HasMoneyToBuyPacks();
     };
 }
+
+namespace {
+
+const Audio::Data::AudioData* Music(const char* name) {
+    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+}
+
+/// The home screen's tune plays through the pack loop, so it goes on from the shop into an opening, the album or a
+/// promo box; the mini-game tables have a quicker one of their own.
+void BuildStatesMusic(Scene& scene) {
+    auto& player = scene.CreateObject("States Music").Add<StatesMusicAudioPlayer>();
+    const Audio::Data::AudioData* menu = Music("MenuMusic");
+    const Audio::Data::AudioData* table = Music("TableMusic");
+    for (std::type_index state :
+         {std::type_index(typeid(ShopState)), std::type_index(typeid(UnpackState)),
+          std::type_index(typeid(SingleCardUnpackState)), std::type_index(typeid(BinderState)),
+          std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
+        player.statesMusicDict.emplace_back(state, menu);
+    for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
+                                  std::type_index(typeid(MahjongGameState))})
+        player.statesMusicDict.emplace_back(state, table);
+}
+
+}  // namespace
 
 void BuildMainScene(Scene& scene) {
     LinkHomeShop();
@@ -89,4 +127,5 @@ void BuildMainScene(Scene& scene) {
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
+    BuildStatesMusic(scene);
 }
