@@ -1,5 +1,7 @@
 #include "strategies.h"
 
+#include <cmath>
+
 // In the album the bot pushes each new card into the sleeve that lights up for it, aiming the drag from the card at
 // the sleeve as a player would, then goes on with the next button.
 void AddAlbumStrategies(BotStrategies& strategies) {
@@ -8,9 +10,15 @@ void AddAlbumStrategies(BotStrategies& strategies) {
                               const std::optional<glm::vec2> card = player.Where("Sleeve Card");
                               if (!card) return false;
                               const std::optional<glm::vec2> sleeve = player.Where("Waiting Sleeve");
-                              const glm::vec2 aim =
-                                  sleeve ? *sleeve - glm::vec2(0, 0.06f) : *card - glm::vec2(0, 0.28f);
-                              player.Drag(*card, aim, 0.5f);
+                              if (!sleeve) {
+                                  player.Drag(*card, *card - glm::vec2(0, 0.28f), 0.5f);
+                              } else if (std::abs(card->x - sleeve->x) > 0.01f) {
+                                  // A card that hangs beside its sleeve rests on the funnel's shoulder: first lift it
+                                  // over the mouth, then push it down.
+                                  player.Drag(*card, {sleeve->x, card->y + 0.04f}, 0.4f);
+                              } else {
+                                  player.Drag(*card, *sleeve - glm::vec2(0, 0.06f), 0.5f);
+                              }
                               player.Wait(0.3f);
                               return true;
                           }});
