@@ -1,5 +1,7 @@
 #include "minigames/framework/minigame_screens_view.h"
 
+#include "core/states/game_state_manager.h"
+
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "core/l10n/localized_label.h"
@@ -59,8 +61,11 @@ GameUI& BuildHud(Object& parent, int sortingOrder) {
     SpriteImage(root, "Band", "top_bar", Anchor::StretchTop, {0, TopBarHeight}).raycastTarget = true;
     auto& hud = root.Add<GameUI>();
     // The counter stays awake beside the HUD, so coins reach it whenever they fly; it fades in for a level.
-    if (const Currency* money = CurrencyManager::GetCurrency<Money>())
+    if (const Currency* money = CurrencyManager::GetCurrency<Money>()) {
         hud.moneyCounter = &MakeCurrencyUI(parent, *money, false, Anchor::TopLeft, 256, {40, Row}, sortingOrder + 1);
+        // Elsewhere the home screen's counter catches the coins.
+        hud.moneyCounter->screenShown = [] { return GameStateManager::IsCurrentStateGameState(); };
+    }
     Label& level = DisplayText(root, "Level Text", "", Theme::Text::Title, Anchor::TopRight, {520, 120}, {-40, -30});
     Label::Style right = level.GetStyle();
     right.horizontal = HorizontalAlignment::Right;

@@ -65,7 +65,7 @@ Routine CurrencyUI::Spend(int delta) {
 
 bool CurrencyUI::TakeAtOnceWhileHidden(int delta) {
     // A counter whose screen is not up (another state's HUD) keeps in step without showing anything.
-    if (GetObject().ActiveInHierarchy()) return false;
+    if (GetObject().ActiveInHierarchy() && (!screenShown || screenShown())) return false;
     _displayed.ModifyBaseValue(delta);
     Refresh();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -43,6 +45,9 @@ public:
     Ref<Image> icon;
     /// "+{0}", shown where a gain happened.
     Ref<Label> amountTxt;
+    /// Whether the counter's screen is up; none means whenever its object is active. A counter whose screen is not up
+    /// keeps in step without showing, so that only the screen's own counter catches the coins.
+    std::function<bool()> screenShown;
 
     void Show() { _fade.Show(); }
     void Hide() { _fade.Hide(); }

@@ -98,15 +98,25 @@ TEST_F(CurrencyUITest, TwoScreensShowingItAndOneHidingKeepItVisible) {
 }
 
 TEST_F(CurrencyUITest, ACounterWhoseScreenIsNotUpKeepsInStepWithoutShowing) {
-    LogCapture log;
-    counter->GetObject().Parent()->SetActive(false);
-    CurrencyManager::OnCurrencyUIUpdated(money, -50);
-    CurrencyManager::ModifyCurrencyParticles(money, 20, 1, glm::vec3(0), 0.1f);
-    RunSeconds(1);
-    EXPECT_TRUE(log.errors.empty());
-    counter->GetObject().Parent()->SetActive(true);
-    EXPECT_EQ(Shown(), 470);
-    EXPECT_TRUE(shown.empty()) << "no icon flew";
+    // Hidden either way: its object inactive, or its screen saying it is not up.
+    for (const bool inactive : {true, false}) {
+        LogCapture log;
+        const int before = Shown();
+        shown.clear();
+        if (inactive)
+            counter->GetObject().Parent()->SetActive(false);
+        else
+            counter->screenShown = [] { return false; };
+        CurrencyManager::OnCurrencyUIUpdated(money, -50);
+        CurrencyManager::ModifyCurrencyParticles(money, 20, 1, glm::vec3(0), 0.1f);
+        RunSeconds(1);
+        EXPECT_TRUE(log.errors.empty());
+        if (!inactive) EXPECT_EQ(Alpha(), 0) << "it never faded in";
+        counter->GetObject().Parent()->SetActive(true);
+        counter->screenShown = nullptr;
+        EXPECT_EQ(Shown(), before - 30) << inactive;
+        EXPECT_TRUE(shown.empty()) << "no icon flew";
+    }
 }
 
 }  // namespace
