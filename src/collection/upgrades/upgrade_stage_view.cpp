@@ -7,6 +7,7 @@
 #include "collection/views/card_view_builder.h"
 #include "collection/views/unpacked_card.h"
 #include "core/l10n/localized_label.h"
+#include "engine/localisation/localized_string.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
 #include "engine/particles/particle_presets.h"
@@ -72,6 +73,12 @@ void BuildOverlay(Scene& scene, glm::vec3 veilAt) {
     fill.type = Image::Type::Filled;
     ui.fillBar = fill;
     ui.fillBarTxt = Kit::DisplayText(progress, "Text", "", Kit::Theme::Text::Counter, Anchor::Stretch, {0, 0});
+    Object& hint = AddRect(canvas, "TapHint", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 220}, {900, 100});
+    auto& hintGroup = hint.Add<CanvasGroup>();
+    hintGroup.alpha = 0;
+    ui.tapHintCg = hintGroup;
+    Label& hintWords = Kit::DisplayText(hint, "Text", "", Kit::Theme::Text::Button, Anchor::Stretch, {0, 0});
+    hintWords.GetObject().Add<LocalizedLabel>().SetText(LocalizedString("Cards", "tap-to-go-on"));
     Object& message = AddRect(canvas, "Message", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -260}, {900, 140});
     ui.messageCg = message.Add<CanvasGroup>();
     Label& words = Kit::DisplayText(message, "Text", "", Kit::Theme::Text::Title, Anchor::Stretch, {0, 0});

@@ -74,7 +74,9 @@ void UpgradeUI::HideUI() {
 }
 
 void UpgradeUI::HideEvoProgress() {
-    if (instance) FadeGroup(instance->evoProgessCg, 0, instance->hideShowTime);
+    if (!instance) return;
+    FadeGroup(instance->evoProgessCg, 0, instance->hideShowTime);
+    FadeGroup(instance->tapHintCg, 0, instance->hideShowTime);
 }
 
 void UpgradeUI::ShowParticles() {
@@ -98,7 +100,11 @@ void UpgradeUI::ShowEvoFillBarAnim(const CardData& card, float fillDuration, boo
         if (ui.fillBarTxt) ui.fillBarTxt->SetText(fmt::format("{}/{}", count + 1, tiers));
     });
     sequence.AppendInterval(0.5f);
-    if (hideOnComplete) sequence.Append(FadeGroup(ui.evoProgessCg, 0, ui.hideShowTime));
+    // A bar that stays up waits for the player's touch, and says so.
+    if (hideOnComplete)
+        sequence.Append(FadeGroup(ui.evoProgessCg, 0, ui.hideShowTime));
+    else if (ui.tapHintCg)
+        sequence.Append(FadeGroup(ui.tapHintCg, 1, ui.hideShowTime));
     sequence.LinkTo(ui);
     // The bar's sequence runs beside the presentation's; the one before it is left to finish.
     ui.animationSeq = sequence;

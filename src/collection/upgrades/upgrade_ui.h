@@ -25,6 +25,8 @@ public:
     float hideShowTime = 0.3f;
     float backAlpha = 0.82f;
     Ref<CanvasGroup> messageCg, evoProgessCg;
+    /// Under the bar while the presentation waits for a touch to go on.
+    Ref<CanvasGroup> tapHintCg;
     Ref<LocalizedLabel> messageTxt;
     Ref<ParticleEmitter> particles;
     /// The darkening backdrop, a quad behind the stage card.
