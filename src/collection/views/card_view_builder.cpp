@@ -8,6 +8,7 @@
 #include "collection/views/card_prop_setters.h"
 #include "collection/views/completed_card.h"
 #include "collection/views/completed_card_ui.h"
+#include "collection/views/pack_views.h"
 #include "collection/views/single_card.h"
 #include "collection/views/unpacked_card.h"
 #include "collection/views/unpacked_card_ui.h"
@@ -225,6 +226,22 @@ CardPreviewUI& BuildCardPreview(Object& parent, std::string name, glm::vec2 posi
     CardPreviewUI* built = nullptr;
     World::Current().Build([&] { built = &BuildPreview(parent, std::move(name), position, height); });
     return *built;
+}
+
+CardPackGraphic& DressPackModel(Object& pack, const PackModelParts& parts) {
+    auto& graphic = pack.Add<CardPackGraphic>();
+    auto& front = pack.AddChild("Front").Add<MeshRenderer>();
+    front.mesh = parts.mesh;
+    front.subMesh = 0;
+    front.material = parts.front;
+    auto& back = pack.AddChild("Back").Add<MeshRenderer>();
+    back.mesh = parts.mesh;
+    back.subMesh = 1;
+    back.material = parts.back;
+    auto& art = pack.Add<TexturePropSetter>();
+    art.renderers.emplace_back(&front);
+    graphic.texturePropSetter = &art;
+    return graphic;
 }
 
 }  // namespace CardViews

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 class CardGraphic;
+class CardPackGraphic;
 class CardPreviewUI;
 class CompletedCard;
+class Material;
+class Mesh;
 class Object;
 class SingleCard;
 class UnpackedCard;
@@ -25,5 +29,16 @@ SingleCard& BuildSingleCard(Object& parent, std::string name = "Single Card");
 CardGraphic& BuildCardQuarter(Object& parent, std::string name = "Quarter");
 /// A flat card on a canvas, `height` reference pixels tall, that looks as the 3D one does.
 CardPreviewUI& BuildCardPreview(Object& parent, std::string name, glm::vec2 position, float height);
+
+/// What every 3D pack is made of: the pack mesh, whose foil front and back are its two sub-meshes, and their
+/// materials. A scene makes them once and shares them among its packs.
+struct PackModelParts {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<Material> front;
+    std::shared_ptr<Material> back;
+};
+
+/// Dresses `pack` as a 3D pack: its front and back and the setter that gives the front a pack's picture.
+CardPackGraphic& DressPackModel(Object& pack, const PackModelParts& parts);
 
 }  // namespace CardViews

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "collection/views/card_prop_setters.h"
+#include "collection/views/card_view_builder.h"
 #include "collection/views/pack_views.h"
 #include "core/l10n/localized_label.h"
 #include "engine/render/material.h"
@@ -51,20 +52,8 @@ std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
 /// The pack model: its foil front with the pack's picture, and its back. Its front faces the camera.
 CardPackGraphic& PackModel(Object& holder) {
     Object& pack = holder.AddChild("Pack");
-    auto mesh = std::make_shared<Mesh>(MeshBuilder::Pack());
-    auto& graphic = pack.Add<CardPackGraphic>();
-    auto& front = pack.AddChild("Front").Add<MeshRenderer>();
-    front.mesh = mesh;
-    front.subMesh = 0;
-    front.material = Lit(Theme::White, 0.6f);
-    auto& back = pack.AddChild("Back").Add<MeshRenderer>();
-    back.mesh = mesh;
-    back.subMesh = 1;
-    back.material = Lit(Theme::Hex(0xD9D2E9), 0.7f);
-    auto& art = pack.Add<TexturePropSetter>();
-    art.renderers.emplace_back(&front);
-    graphic.texturePropSetter = &art;
-    return graphic;
+    return CardViews::DressPackModel(
+        pack, {std::make_shared<Mesh>(MeshBuilder::Pack()), Lit(Theme::White, 0.6f), Lit(Theme::Hex(0xD9D2E9), 0.7f)});
 }
 
 Object& GiftCanvas(Object& parent) {

@@ -5,6 +5,7 @@
 
 #include "collection/catalogue/card_pack_data.h"
 #include "collection/views/card_prop_setters.h"
+#include "collection/views/card_view_builder.h"
 #include "collection/views/pack_views.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
@@ -274,19 +275,7 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
         pack.transform.SetLocalPosition({lean * 0.12f, 3.6f + 0.32f * i, 1.2f - 0.75f * i});
         pack.transform.SetLocalEulerAngles({-10, 180, lean});
         pack.transform.SetLocalScale(glm::vec3(0.62f));
-        auto& graphic = pack.Add<CardPackGraphic>();
-        auto& front = pack.AddChild("Front").Add<MeshRenderer>();
-        front.mesh = kit.pack;
-        front.subMesh = 0;
-        front.material = kit.packArt;
-        auto& back = pack.AddChild("Back").Add<MeshRenderer>();
-        back.mesh = kit.pack;
-        back.subMesh = 1;
-        back.material = kit.packBack;
-        auto& art = pack.Add<TexturePropSetter>();
-        art.renderers.emplace_back(&front);
-        graphic.texturePropSetter = &art;
-        box.packsGraphics.emplace_back(&graphic);
+        box.packsGraphics.emplace_back(&CardViews::DressPackModel(pack, {kit.pack, kit.packArt, kit.packBack}));
     }
 
     Object& title = WorldCanvas(object, "Title", {0, 1.5f, 2.75f}, {660, 160}, 0.01f);
