@@ -13,6 +13,20 @@
 
 namespace MiniGameTable {
 
+MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
+                    std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size, glm::vec3 euler,
+                    bool shadows) {
+    Object& object = parent.AddChild(std::move(name));
+    object.transform.SetLocalPosition(position);
+    object.transform.SetLocalEulerAngles(euler);
+    object.transform.SetLocalScale(size);
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = std::move(material);
+    renderer.castsShadows = shadows;
+    return renderer;
+}
+
 namespace {
 
 using Kit::Theme::Hex;
@@ -54,20 +68,6 @@ struct TableKit {
     std::shared_ptr<Material> lamp = Lit(Hex(0xFFE7A8), 0, "standard:UNLIT");
     std::shared_ptr<Material> pool = Glow(Hex(0xFFE9B0, 0.045f));
 };
-
-MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
-                    std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size,
-                    glm::vec3 euler = {0, 0, 0}, bool shadows = true) {
-    Object& object = parent.AddChild(std::move(name));
-    object.transform.SetLocalPosition(position);
-    object.transform.SetLocalEulerAngles(euler);
-    object.transform.SetLocalScale(size);
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-    renderer.castsShadows = shadows;
-    return renderer;
-}
 
 /// A flat rounded slab: `size` is its width, depth and thickness, its top at `top`.
 MeshRenderer& Slab(Object& parent, std::string name, const std::shared_ptr<const Mesh>& mesh,

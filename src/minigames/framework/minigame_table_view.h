@@ -1,7 +1,12 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
+#include <string>
 
+class Material;
+class Mesh;
+class MeshRenderer;
 class Object;
 
 /// The dressed table every puzzle mini-game is played on: a felt cloth in a wooden rim on a plank floor, with a
@@ -12,6 +17,11 @@ namespace MiniGameTable {
 
 /// Returns the table's scenery, a child of `parent`.
 Object& Build(Object& parent, glm::vec2 clothSize);
+
+/// A piece of the table's scenery: `mesh` in `material` at a local pose, `size` its scale.
+MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
+                    std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size,
+                    glm::vec3 euler = {0, 0, 0}, bool shadows = true);
 
 /// A flat stack of card backs that new cards are dealt from, at `position` on the cloth.
 Object& Deck(Object& parent, glm::vec3 position);

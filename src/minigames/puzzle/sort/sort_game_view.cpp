@@ -64,24 +64,10 @@ const StackKit& Parts() {
     return kit;
 }
 
-Object& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
-              std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size, glm::vec3 euler,
-              bool shadows) {
-    Object& object = parent.AddChild(std::move(name));
-    object.transform.SetLocalPosition(position);
-    object.transform.SetLocalEulerAngles(euler);
-    object.transform.SetLocalScale(size);
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-    renderer.castsShadows = shadows;
-    return object;
-}
-
 /// A frame of light around the selected run, one unit high before the stack stretches it over the run.
 Object& Outline(Object& stack, const char* name, glm::vec2 size, const std::shared_ptr<Material>& material) {
     Object& outline = stack.AddChild(name);
-    Shape(outline, "Glow", Parts().box, material, {0, 0, 0}, {size.x, 1, size.y}, {0, 0, 0}, false);
+    MiniGameTable::Shape(outline, "Glow", Parts().box, material, {0, 0, 0}, {size.x, 1, size.y}, {0, 0, 0}, false);
     return outline;
 }
 
@@ -90,8 +76,8 @@ SortGame::SortGameStack& BuildStack(Object& table) {
     Object& root = table.AddChild("Stack");
     auto& stack = root.Add<SortGame::SortGameStack>();
     // A gold-rimmed well sunk into the felt: where a stack stands, and what a tap on an empty stack lands on.
-    Shape(root, "Rim", kit.tray, kit.rim, {0, -0.16f, 0}, {7.4f, 9.9f, 0.3f}, {90, 0, 0}, false);
-    Shape(root, "Well", kit.tray, kit.well, {0, -0.1f, 0}, {6.8f, 9.3f, 0.3f}, {90, 0, 0}, false);
+    MiniGameTable::Shape(root, "Rim", kit.tray, kit.rim, {0, -0.16f, 0}, {7.4f, 9.9f, 0.3f}, {90, 0, 0}, false);
+    MiniGameTable::Shape(root, "Well", kit.tray, kit.well, {0, -0.1f, 0}, {6.8f, 9.3f, 0.3f}, {90, 0, 0}, false);
     Object& target = root.AddChild("Click Target");
     target.Add<Pickable>().size = {1, 1, 1};
     target.Add<ClickTarget>().onMouseUp.Add(&stack, &SortGame::SortGameStack::Click);
