@@ -54,5 +54,7 @@ void MiniGameSupply(ContentContext& context);
 /// Every listed mini-game's level rows rise, each memory row has a flat layout of exactly its cards that fits a
 /// portrait table, and every listed game has the frames of its unlock popup.
 void MiniGameLevels(ContentContext& context);
+/// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
+void CardJamLevels(ContentContext& context);
 
 }  // namespace ContentRules
