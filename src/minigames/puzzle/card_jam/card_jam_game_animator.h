@@ -44,5 +44,7 @@ private:
 
     Sequence _sequence;
     Tween _singleTween;
+    /// Apart from the slide, so a shake never cuts short the move that frees the card.
+    Tween _shakeTween;
     Ref<JamCard> _jamCard;
 };
