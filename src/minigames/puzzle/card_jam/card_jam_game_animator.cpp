@@ -24,8 +24,6 @@ void PlayDetached(ParticleEmitter& burst, glm::vec3 at) {
 
 void CardJamGameAnimator::Awake() { _jamCard = GetObject().Get<JamCard>(); }
 
-bool CardJamGameAnimator::Moving() const { return _sequence.IsActive() || _singleTween.IsActive(); }
-
 void CardJamGameAnimator::KillTweens() {
     _sequence.Kill();
     _singleTween.Kill();

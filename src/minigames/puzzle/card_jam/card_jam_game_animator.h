@@ -27,8 +27,6 @@ public:
     float shakeAmplitude = 14;
     int vibrato = 12;
 
-    bool Moving() const;
-
     void Shake();
     void GoToSlot(CardJamSlot& slot);
     void GoToColumnPos(glm::vec3 localPos, bool interactable);
