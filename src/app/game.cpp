@@ -14,6 +14,7 @@
 #include "app/showcase.h"
 #include "app/ui_links.h"
 #include "battle/battle_types.h"
+#include "battle/state/battle_state_types.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/collection_types.h"
@@ -76,6 +77,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterCollectionTypes();
     RegisterBattleTypes();
+    RegisterBattleStateTypes();
     RegisterTrophyRoadTypes();
     RegisterTournamentTypes();
     RegisterAscensionTypes();

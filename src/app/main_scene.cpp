@@ -4,12 +4,15 @@
 #include <typeindex>
 
 #include "app/album_links.h"
+#include "app/battle_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
 #include "app/promo_box_links.h"
 
+#include "battle/board/battle_board_view.h"
 #include "battle/deck_inclusion/deck_inclusion_view.h"
+#include "battle/state/tournament_battle_state.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -87,6 +90,7 @@ void BuildStatesMusic(Scene& scene) {
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
                                   std::type_index(typeid(MahjongGameState))})
         player.statesMusicDict.emplace_back(state, table);
+    player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
 
 }  // namespace
@@ -97,6 +101,7 @@ void BuildMainScene(Scene& scene) {
     LinkPostPackFlow();
     LinkAlbum();
     LinkPromoBox();
+    LinkBattle();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -123,6 +128,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
