@@ -204,11 +204,13 @@ ExtraCards::CompletedExtraCard& BuildExtraCard(Object& parent) {
         canvas.transform.SetLocalScale(glm::vec3(6.3f / 252));
         canvas.Add<Canvas>().mode = Canvas::Mode::World;
         auto& ui = canvas.Add<ExtraCards::CompletedExtraCardUI>();
-        ui.cardNameText = DisplayText(canvas, "Name", "", Theme::Text::Small, Anchor::Bottom, {230, 50}, {0, 40});
-        ui.amountText = &DisplayText(canvas, "Amount", "", Theme::Text::Title, Anchor::Centre, {200, 90}, {-20, -10})
+        // The art shows what the bonus pays; a ribbon across the foot says how much.
+        Object& band = Banner(canvas, "Amount Band", "", Anchor::Bottom, 230, {0, 22});
+        band.Find("Label")->SetActive(false);
+        ui.amountText = &DisplayText(band, "Amount", "", Theme::Text::Title, Anchor::Centre, {130, 70}, {-22, 6})
                              .GetObject()
                              .Add<LocalizedLabel>();
-        ui.amountImage = SpriteImage(canvas, "Amount Icon", "icon_coin", Anchor::Centre, {56, 56}, {80, -10});
+        ui.amountImage = SpriteImage(band, "Amount Icon", "icon_coin", Anchor::Centre, {52, 52}, {58, 6});
         ui.rarityBadgeImage = SpriteImage(canvas, "Badge", "badge", Anchor::Top, {70, 70}, {0, -14});
 
         auto& card = root.Add<ExtraCards::CompletedExtraCard>();
