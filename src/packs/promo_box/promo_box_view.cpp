@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -36,18 +37,11 @@ constexpr glm::vec3 Centre{1200, 0, 0};
 /// The lid's hinge: the top of its back edge, in the box's frame.
 constexpr glm::vec3 LidHinge{0, 6.95f, 3.28f};
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 /// A lit surface that shows a picture, such as the lid's printed inside.
 std::shared_ptr<Material> Printed(const char* picture) {
-    std::shared_ptr<Material> material = Lit(Kit::Theme::White, 0.3f);
-    material->SetTexture("_BaseMap", Sprite::Load(picture)->SharedTexture());
-    return material;
+    return Props::WithPicture(Lit(Kit::Theme::White, 0.3f), picture);
 }
 
 std::shared_ptr<Material> Clear(glm::vec4 colour) {
@@ -78,22 +72,11 @@ struct BoxKit {
 
 MeshRenderer& Block(Object& parent, std::string name, const BoxKit& kit, std::shared_ptr<const Material> material,
                     glm::vec3 position, glm::vec3 size, bool shadows = true) {
-    Object& block = parent.AddChild(std::move(name));
-    block.transform.SetLocalPosition(position);
-    block.transform.SetLocalScale(size);
-    auto& renderer = block.Add<MeshRenderer>();
-    renderer.mesh = kit.cube;
-    renderer.material = std::move(material);
-    renderer.castsShadows = shadows;
-    return renderer;
+    return Props::Piece(parent, std::move(name), kit.cube, std::move(material), position, size, shadows);
 }
 
 std::shared_ptr<Material> Glow(glm::vec4 colour) {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"),
-                                               RenderState::Transparent(BlendMode::Additive));
-    material->SetTexture("_BaseMap", Sprite::Load("images/stage/spotlight")->SharedTexture());
-    material->SetColor("_BaseColor", colour);
-    return material;
+    return Props::WithPicture(Props::Glow(colour), "images/stage/spotlight");
 }
 
 /// A soft pool of light: a quad of the spotlight picture, facing the camera or lying on the table.

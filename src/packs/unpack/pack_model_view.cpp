@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -27,12 +28,7 @@ constexpr float SeamY = BodyY + BodyHeight / 2;
 // The strip overlaps the body's crimp a little, so they meet without a gap.
 constexpr float StripY = SeamY + StripHeight / 2 - 0.2f;
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 MeshRenderer& Side(Object& parent, const char* name, std::shared_ptr<const Mesh> mesh, int subMesh,
                    std::shared_ptr<const Material> material) {

@@ -24,6 +24,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -62,25 +63,15 @@ const glm::vec3 CameraAt{0, 14.6f, -21};
 constexpr float PackScale = 0.62f;
 
 std::shared_ptr<Material> Unlit(glm::vec4 colour, const char* texture, BlendMode blend) {
-    auto material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent(blend));
-    material->SetColor("_BaseColor", colour);
-    if (texture) material->SetTexture("_BaseMap", Sprite::Load(texture)->SharedTexture());
-    return material;
+    return Props::WithPicture(Props::Glow(colour, blend), texture);
 }
 
 MeshRenderer& Sheet(Object& parent, std::string name, std::shared_ptr<const Material> material, glm::vec3 at,
                     glm::vec2 size) {
     static const std::shared_ptr<const Mesh> quad = std::make_shared<Mesh>(MeshBuilder::Quad());
-    Object& sheet = parent.AddChild(std::move(name));
-    sheet.transform.SetLocalPosition(at);
-    sheet.transform.SetLocalScale({size, 1});
-    auto& renderer = sheet.Add<MeshRenderer>();
-    renderer.mesh = quad;
-    renderer.material = std::move(material);
-    renderer.castsShadows = false;
-    renderer.receivesShadows = false;
-    return renderer;
+    MeshRenderer& sheet = Props::Piece(parent, std::move(name), quad, std::move(material), at, {size, 1}, false);
+    sheet.receivesShadows = false;
+    return sheet;
 }
 
 /// The reveal's violet stage: the warm aura, its rays turning slowly, and a glow behind the cards.
