@@ -9,6 +9,7 @@
 #include "app/post_pack_links.h"
 #include "app/promo_box_links.h"
 
+#include "battle/abilities/battle_effects.h"
 #include "battle/card_details/card_infos_view.h"
 #include "battle/deck_inclusion/deck_inclusion_view.h"
 #include "collection/currencies/currency.h"
@@ -116,6 +117,7 @@ void BuildMainScene(Scene& scene) {
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
     BuildCardDetails(scene);
+    BattleEffects::Build(scene);
     BuildAlbum(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
