@@ -11,7 +11,9 @@
 #include "app/post_pack_links.h"
 #include "app/promo_box_links.h"
 
+#include "battle/abilities/battle_effects.h"
 #include "battle/board/battle_board_view.h"
+#include "battle/card_details/card_infos_view.h"
 #include "battle/deck_inclusion/deck_inclusion_view.h"
 #include "battle/state/tournament_battle_state.h"
 #include "collection/currencies/currency.h"
@@ -124,6 +126,8 @@ void BuildMainScene(Scene& scene) {
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
+    BuildCardDetails(scene);
+    BattleEffects::Build(scene);
     BuildAlbum(scene);
     TrophyRoad::BuildTrophyRoad(scene);
     GameEvents::BuildLiveEvents(scene);

@@ -39,6 +39,9 @@ void Ownership(ContentContext& context);
 void Variants(ContentContext& context);
 /// Abilities, multipliers and powers.
 void Powers(ContentContext& context);
+/// Battle abilities: opponent weights within -2 to 2, attacks that attack, selectors and effect pools where the
+/// behaviours need them, shares and chances in range, and every kind used by some ability.
+void Abilities(ContentContext& context);
 /// Upgrade tiers and evolution chains.
 void Upgrades(ContentContext& context);
 /// Each pool's packs, cards and promo box.
