@@ -10,6 +10,7 @@
 #include "app/promo_box_links.h"
 
 #include "battle/deck_inclusion/deck_inclusion_view.h"
+#include "battle/tab/battle_tab_view.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -25,6 +26,7 @@
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/tournament_screens_view.h"
 #include "packs/binder/album_view.h"
 #include "packs/binder/binder_state.h"
 #include "packs/post_pack/post_pack_view.h"
@@ -124,6 +126,8 @@ void BuildMainScene(Scene& scene) {
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
     TabBarTool::BuildTabBar(canvas);
+    BuildBattleTab(scene);
+    BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
