@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "app/album_links.h"
+#include "app/live_events_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
@@ -22,11 +23,14 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "liveops/live_events/live_events_view.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
 #include "modes/tournaments/tournament_screens_view.h"
+#include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
 #include "packs/binder/binder_state.h"
 #include "packs/post_pack/post_pack_view.h"
@@ -87,7 +91,7 @@ void BuildStatesMusic(Scene& scene) {
           std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
         player.statesMusicDict.emplace_back(state, menu);
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
-                                  std::type_index(typeid(MahjongGameState))})
+                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
         player.statesMusicDict.emplace_back(state, table);
 }
 
@@ -99,6 +103,7 @@ void BuildMainScene(Scene& scene) {
     LinkPostPackFlow();
     LinkAlbum();
     LinkPromoBox();
+    LinkLiveEvents();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -117,6 +122,8 @@ void BuildMainScene(Scene& scene) {
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
     BuildAlbum(scene);
+    TrophyRoad::BuildTrophyRoad(scene);
+    GameEvents::BuildLiveEvents(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;

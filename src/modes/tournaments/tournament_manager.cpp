@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "battle/deck_generator/deck_generator.h"
 #include "battle/tab/battle_selector.h"
 #include "collection/rewards/reward.h"
 #include "core/saves/save_load_manager.h"
@@ -13,6 +14,7 @@
 #include "liveops/analytics/sdk_events.h"
 #include "modes/tournaments/card_deck.h"
 #include "modes/tournaments/tournament_data.h"
+#include "modes/trophy_road/trophy_road_manager.h"
 #include "modes/trophy_road/trophy_road_settings.h"
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
@@ -29,12 +31,10 @@ int PowerOf(const std::vector<TournamentBattle::DeckCardData>& deck) {
     });
 }
 
-// The battle, the deck generator and the trophy road's one-shot flag join here as they are built; until then a match
-// is recorded and paid as it would be, but no battle is entered.
-std::vector<TournamentBattle::DeckCardData> GenerateDeck(int) { return {}; }
+// The battle joins here once it is built; until then a match is recorded and paid as it would be, but no battle is
+// entered.
 void HandDecksToBattle() {}
 void EnterBattle() { Log::Warning("Tournament match: no battle state in this build"); }
-void SkipTrophyRoadUnlock() {}
 Event<TournamentBattle::BattleMatchResult>& BattleResults() {
     static Event<TournamentBattle::BattleMatchResult> results;
     return results;
@@ -63,7 +63,7 @@ void TournamentManager::GenerateOpponentDeck() {
     const int opponentPower = TrophyRoadSettings::Current().GetOpponentPower(playerTrophies, playerPower, false);
     Log::Info("Generate opponent deck: playerTrophies {}, playerPower {}, -> opponentPower: {})", playerTrophies,
               playerPower, opponentPower);
-    _currentOpponentDeck = GenerateDeck(opponentPower);
+    _currentOpponentDeck = TournamentBattle::DeckGenerator::Generate(opponentPower, false);
 }
 
 void TournamentManager::StartMatch(TournamentData& tournament, int matchIndex) {
@@ -98,7 +98,7 @@ void TournamentManager::PayWin() {
     Reward* reward = tournament.matches.at(static_cast<size_t>(_currentMatchIndex)).reward.get();
     if (reward) reward->Apply();
     TransitionUI::LogoInOut([reward] {
-        SkipTrophyRoadUnlock();
+        TrophyRoad::TrophyRoadManager::SkipTrophyRoadUnlock = true;
         BattleSelector::BattleType = BattleSelector::BattleUiType::Events;
         GameStateManager::SetState<ShopState>(true);
         if (reward && Advertising::RVDoubleReward::Instance())

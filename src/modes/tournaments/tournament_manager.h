@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/battle_match_result.h"
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
 
@@ -24,7 +24,7 @@ class TournamentData;
 class TournamentManager : public Component {
 public:
     /// The tournament whose last match has just been won.
-    static inline Event<TournamentData&> OnTournamentCompleted;
+    static inline Event<const TournamentData&> OnTournamentCompleted;
 
     ~TournamentManager() override { Release(); }
     static TournamentManager* Instance() { return _instance; }
