@@ -24,6 +24,7 @@
 #include "engine/ui/canvas.h"
 #include "liveops/live_events/live_events_view.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
@@ -88,7 +89,7 @@ void BuildStatesMusic(Scene& scene) {
           std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
         player.statesMusicDict.emplace_back(state, menu);
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
-                                  std::type_index(typeid(MahjongGameState))})
+                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
         player.statesMusicDict.emplace_back(state, table);
 }
 

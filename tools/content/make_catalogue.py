@@ -240,7 +240,7 @@ class Catalogue:
         for name, (currency, amount) in EXTRA_CARDS.items():
             self.write(f"ExtraCards/{name}", {
                 "type": "CurrencyECData", "guid": guid("extra", name), "cardSpriteReference":
-                    f"images/icons/currency_{currency.lower()}", "displayName": f"{amount}",
+                    f"images/extra_cards/{currency.lower()}", "displayName": f"{amount}",
                 "cardColor": colour(RARITIES["rare"][3]), "currency": ref("Currencies", currency), "amount": amount})
 
     def pool(self, card_set, pools, pool_index, global_index, availability):

@@ -10,6 +10,7 @@
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/minigame_screens_view.h"
 #include "minigames/framework/progression_manager.h"
+#include "minigames/puzzle/card_jam/card_jam_game_view.h"
 #include "minigames/puzzle/mahjong/mahjong_game_view.h"
 #include "minigames/puzzle/memory/memory_game_view.h"
 #include "minigames/puzzle/sort/sort_game_view.h"
@@ -27,6 +28,7 @@ void BuildMiniGames(Scene& scene, Object& canvas) {
     BuildMemoryGame(scene, canvas);
     BuildSortGame(scene, canvas);
     BuildMahjongGame(scene, canvas);
+    BuildCardJamGame(scene, canvas);
     MiniGameScreens::BuildHud(canvas, Kit::CanvasOrder::Screens + 30);
     MiniGameScreens::BuildEndScreen(canvas, Kit::CanvasOrder::Screens + 60);
 

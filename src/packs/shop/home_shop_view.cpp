@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -50,11 +51,9 @@ constexpr float SlotSpacing = 8.4f;
 constexpr int PacksPerBox = 5;
 }  // namespace Cabinet
 
+/// The shop's wood and paint are mostly matte.
 std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness = 0.2f, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
+    return Props::Lit(colour, smoothness, shader);
 }
 
 /// Lit from within: lamps and neon tubes, which no light shades.
@@ -122,14 +121,7 @@ struct ShopKit {
 
 MeshRenderer& Block(Object& parent, std::string name, const ShopKit& kit, std::shared_ptr<const Material> material,
                     glm::vec3 position, glm::vec3 size, bool shadows = true) {
-    Object& block = parent.AddChild(std::move(name));
-    block.transform.SetLocalPosition(position);
-    block.transform.SetLocalScale(size);
-    auto& renderer = block.Add<MeshRenderer>();
-    renderer.mesh = kit.cube;
-    renderer.material = std::move(material);
-    renderer.castsShadows = shadows;
-    return renderer;
+    return Props::Piece(parent, std::move(name), kit.cube, std::move(material), position, size, shadows);
 }
 
 /// A canvas in the world, `pixels` wide and high at `unitsPerPixel`, facing the shopper.

@@ -1,6 +1,8 @@
 #include "ui/haptics/haptic_feedback_implementation.h"
 
 #include "collection/views/unpacked_card.h"
+#include "minigames/puzzle/card_jam/card_jam_game_state.h"
+#include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
@@ -36,4 +38,20 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(MahjongGameState::OnCardSelected, mahjongCardSelectedImpact);
     PlayOn(MahjongGameState::OnCardsDeselected, mahjongCardsDeselectedImpact);
     PlayOn(MahjongGameState::OnMatch, mahjongMatchImpact);
+    JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
+    ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
+    CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
+}
+
+void HapticFeedbackImplementation::OnCardJamCoupleCompleted(int coupleSize) {
+    // A new triple restarts the pattern.
+    if (_coupleCo.IsRunning()) StopRoutine(_coupleCo);
+    _coupleCo = StartRoutine(CoupleCompleted(coupleSize));
+}
+
+Routine HapticFeedbackImplementation::CoupleCompleted(int coupleSize) {
+    for (int i = 0; i < coupleSize; ++i) {
+        Impact(cardJamMatchImpact);
+        co_await Wait::RealSeconds(delayBetweenCoupleCompleted);
+    }
 }

@@ -54,6 +54,10 @@ protected:
     void Awake() override;
 
 private:
+    /// One pulse for each card of a triple, `delayBetweenCoupleCompleted` real seconds apart.
+    void OnCardJamCoupleCompleted(int coupleSize);
+    Routine CoupleCompleted(int coupleSize);
+
     /// Subscribes one pulse of the named strength, read when the event comes, so a tuned value takes effect.
     template <class... Args>
     void ImpactOn(Event<Args...>& event, const ImpactFeedback& impact) {
@@ -63,4 +67,6 @@ private:
     void PlayOn(Event<Args...>& event, const ImpactAnim& anim) {
         event.Add(this, [this, &anim](Args...) { Play(anim); });
     }
+
+    RoutineHandle _coupleCo;
 };
