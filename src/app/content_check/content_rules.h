@@ -57,5 +57,7 @@ void MiniGameSupply(ContentContext& context);
 /// Every listed mini-game's level rows rise, each memory row has a flat layout of exactly its cards that fits a
 /// portrait table, and every listed game has the frames of its unlock popup.
 void MiniGameLevels(ContentContext& context);
+/// The trophy road: its leagues, its curve, and deck powers whose both ends the deck generator reaches.
+void TrophyRoad(ContentContext& context);
 
 }  // namespace ContentRules

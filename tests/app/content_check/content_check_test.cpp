@@ -358,6 +358,26 @@ const Breakage Breakages[] = {
              j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/JigsawSettings");
          });
      }},
+    {"DeckPowerBelowTheWeakestDeck", "TrophyRoadSettings.json", "deckPowerRange.min",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/TrophyRoadSettings.json",
+                [](ordered_json& j) { j["deckPowerRange"]["min"] = 20; });
+     }},
+    {"DeckPowerAboveTheStrongestDeck", "TrophyRoadSettings.json", "deckPowerRange.max",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/TrophyRoadSettings.json",
+                [](ordered_json& j) { j["deckPowerRange"]["max"] = 900; });
+     }},
+    {"EasierWithTrophies", "TrophyRoadSettings.json", "never falls",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/TrophyRoadSettings.json",
+                [](ordered_json& j) { j["difficultyCurve"]["keys"][2]["value"] = 0.3; });
+     }},
+    {"TierGuidWithHyphens", "Sprout League.json", "32 lower-case hexadecimal digits",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
+                [](ordered_json& j) { j["tiers"][0]["guid"] = "6f1d2c3a-1b2c-4d5e-8f90-1a2b3c4d5e6f"; });
+     }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {
          c.Edit(Cards("tidecrest-010"), [](ordered_json& j) { j["rarity"] = "ScriptableData/Rarities/Shiny"; });
