@@ -92,6 +92,8 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
           ContentRules::Levels, ContentRules::MiniGameSupply, ContentRules::MiniGameLevels}) {
           ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds, ContentRules::Levels,
           ContentRules::MiniGameSupply, ContentRules::MiniGameLevels, ContentRules::TrophyRoad}) {
+          ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds, ContentRules::Levels,
+          ContentRules::MiniGameSupply, ContentRules::MiniGameLevels, ContentRules::CardJamLevels}) {
         try {
             rule(context);
         } catch (const std::exception& fault) {

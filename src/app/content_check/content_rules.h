@@ -59,5 +59,7 @@ void MiniGameSupply(ContentContext& context);
 void MiniGameLevels(ContentContext& context);
 /// The trophy road: its leagues, its curve, and deck powers whose both ends the deck generator reaches.
 void TrophyRoad(ContentContext& context);
+/// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
+void CardJamLevels(ContentContext& context);
 
 }  // namespace ContentRules

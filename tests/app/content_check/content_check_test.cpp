@@ -352,6 +352,26 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-pyramid-3-2-1.json",
                 [](ordered_json& j) { j["gridData"]["positions"][5]["y"] = 5; });
      }},
+    {"CardJamRowThatJams", "CardJamSettings.json", "every one of 120 deals sensible play clears",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["slotsAmount"] = 3; });
+     }},
+    {"CardJamCardsOverlap", "CardJamSettings.json", "without overlapping",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][1]["spacing"]["z"] = 4.5; });
+     }},
+    {"CardJamRowEasier", "CardJamSettings.json", "no fewer triples than the row before",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][6]["couplesAmount"] = 4; });
+     }},
+    {"CardJamColumnTooDeep", "CardJamSettings.json", "at most 6 cards a column",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["columnsAmount"] = 3; });
+     }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {
