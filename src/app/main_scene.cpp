@@ -4,12 +4,19 @@
 #include <typeindex>
 
 #include "app/album_links.h"
+#include "app/battle_links.h"
+#include "app/live_events_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
 #include "app/promo_box_links.h"
 
+#include "battle/abilities/battle_effects.h"
+#include "battle/board/battle_board_view.h"
+#include "battle/card_details/card_infos_view.h"
 #include "battle/deck_inclusion/deck_inclusion_view.h"
+#include "battle/state/tournament_battle_state.h"
+#include "battle/tab/battle_tab_view.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -21,11 +28,14 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "liveops/live_events/live_events_view.h"
 #include "minigames/framework/minigames_view.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/tournament_screens_view.h"
+#include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
 #include "packs/binder/binder_state.h"
 #include "packs/post_pack/post_pack_view.h"
@@ -88,6 +98,7 @@ void BuildStatesMusic(Scene& scene) {
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
                                   std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
         player.statesMusicDict.emplace_back(state, table);
+    player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
 
 }  // namespace
@@ -98,6 +109,8 @@ void BuildMainScene(Scene& scene) {
     LinkPostPackFlow();
     LinkAlbum();
     LinkPromoBox();
+    LinkBattle();
+    LinkLiveEvents();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
     lens.clearColor = Kit::Theme::Backdrop;
@@ -115,7 +128,11 @@ void BuildMainScene(Scene& scene) {
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
+    BuildCardDetails(scene);
+    BattleEffects::Build(scene);
     BuildAlbum(scene);
+    TrophyRoad::BuildTrophyRoad(scene);
+    GameEvents::BuildLiveEvents(scene);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>().sortingOrder = 30;
@@ -124,7 +141,10 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
+    BuildBattleTab(scene);
+    BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);

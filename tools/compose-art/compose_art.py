@@ -89,6 +89,10 @@ def compose(sets, defs):
         files[f"images/frames/piece_{'join' if joined else 'full'}.svg"] = doc(px[0], px[1], "0 0 252 352",
                                                                                furniture.piece_frame(joined))
     files["images/frames/card_back.svg"] = doc(px[0], px[1], "0 0 252 352", furniture.card_back())
+    x, y, w, h = cards.WINDOW
+    for currency in furniture.BONUS_SKY:
+        files[f"images/extra_cards/{currency}.svg"] = doc(cards.ART_PX[0], cards.ART_PX[1], f"{x} {y} {w} {h}",
+                                                          furniture.bonus(currency))
     for name, ref in furniture.ICONS.items():
         files[f"images/icons/{name}.svg"] = doc(144, 144, "0 0 72 72", furniture.icon(ref))
     return files

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the manifest of the labelled asset bundles, bundles.json in the baked assets folder: one label per card
 set ("Set-1" for the first set of the catalogue's root), holding every picture of its cards, and "Shared" for the
-frames, icons, packs, boxes and binder covers, and the kit's icons that authored objects name (currencies). A file's guid is its path without extension, which is how asset
+frames, icons, bonus-card art, packs, boxes and binder covers, and the kit's icons that authored objects name (currencies). A file's guid is its path without extension, which is how asset
 references name it. Run after the pictures are baked, since the manifest gives each file's size."""
 import argparse
 import json
@@ -25,7 +25,7 @@ def main():
         folder = Path(card_set["cards"][0]).parent.name  # the set's cards and their art share a folder name
         pictures = sorted((assets / "images/cards" / folder).glob("*.png"))
         bundles.append({"label": f"Set-{index + 1}", "files": [entry(assets, p) for p in pictures]})
-    shared = [p for kind in ("frames", "icons", "packs", "boxes", "binders")
+    shared = [p for kind in ("frames", "icons", "extra_cards", "packs", "boxes", "binders")
               for p in sorted((assets / "images" / kind).glob("*.png"))]
     shared += sorted((assets / "images/ui").glob("icon_*.png"))
     bundles.append({"label": "Shared", "files": [entry(assets, p) for p in shared]})

@@ -2,8 +2,16 @@
 
 #include "battle/abilities/target_selectors.h"
 #include "core/services/pools/pool_data.h"
+#include "platform/log.h"
 
 namespace TournamentBattle {
+
+Routine AbilityBehaviour::Execute(CardRef, CardRef) const {
+    Log::Warning("{} has no battle run; it does nothing", Types::Readable(typeid(*this)));
+    co_return;
+}
+
+std::string AbilityBehaviour::IconSubText(const TournamentBattleCard&) const { return {}; }
 
 ProjectileBehaviour::ProjectileBehaviour() = default;
 ProjectileBehaviour::~ProjectileBehaviour() = default;

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/data/archive.h"
 #include "engine/events/event.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/ref.h"
 
 class PoolData;
 
 namespace TournamentBattle {
 
 class AbilityTargetSelector;
+class TournamentBattleCard;
 
 /// The moments of a turn at which an extra behaviour may run.
 enum class AbilityActivationTime {
@@ -26,12 +31,27 @@ enum class AbilityActivationTime {
 };
 
 /// What an ability does at its moments, authored inside the ability; the designer picks the kind. Each kind runs at
-/// fixed moments and keeps no state between runs; running it comes with the battle's cards and phases. Each kind
-/// raises its own static events, which the battle's sound players hear.
+/// fixed moments and keeps no state between runs: everything a run needs lives in its routine, which runs on the
+/// battle state, so leaving the battle ends it. Each kind raises its own static events, which the battle's sound
+/// players hear.
+///
+/// `Execute` takes the casting card and the moment's other card (empty when the moment has none, or when it has left
+/// the game). Cards may die while a run waits: a run looks at the board again after every wait and skips the cards
+/// that have left it, so it never acts on a card that has gone.
 class AbilityBehaviour : public Serializable {
 public:
+    using CardRef = Ref<TournamentBattleCard>;
+
+    /// The moments at which it runs as an extra behaviour; an attack behaviour runs at `Attack` whatever it says.
     virtual std::vector<AbilityActivationTime> ActivationTimes() const = 0;
+    /// A kind that has no battle run of its own (the ascension kinds until their run lands) logs it and does nothing.
+    virtual Routine Execute(CardRef card, CardRef target) const;
+    /// The short text under the ability icon of the card's battle view; none unless the kind has a number to show.
+    virtual std::string IconSubText(const TournamentBattleCard& card) const;
 };
+
+/// An extra behaviour's run, handed out by `TournamentBattleAbility::TriggersBehaviour`.
+using AbilityCoroutine = std::function<Routine(AbilityBehaviour::CardRef card, AbilityBehaviour::CardRef target)>;
 
 /// The behaviours that throw a projectile at each chosen card.
 class ProjectileBehaviour : public AbilityBehaviour {

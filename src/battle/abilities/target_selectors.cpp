@@ -2,6 +2,11 @@
 
 namespace TournamentBattle {
 
+AbilityTargetSelector::Cards AbilityTargetSelector::GetTargetCards(TournamentBattleCard&,
+                                                                   Ref<TournamentBattleCard>) const {
+    return {};
+}
+
 void GroundSelector::Fields(Archive& archive) {
     archive("opponentSide", opponentSide);
     archive("castingCardState", castingCardState);

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/data/archive.h"
+#include "engine/scene/ref.h"
 
 namespace TournamentBattle {
 
-/// Chooses the cards a behaviour acts on, authored inside the behaviour. Choosing comes with the battle's cards.
+class TournamentBattleCard;
+
+/// Chooses the cards a behaviour acts on, authored inside the behaviour and shared by every card with it. A choice
+/// reads the board as it is at the call and returns a new list; a missing target (a moment without one, a death by
+/// poison) never puts a missing card into it.
 class AbilityTargetSelector : public Serializable {
 public:
     enum class CardState : int32_t { None = 0, Included = 1, Excluded = 2 };
+    using Cards = std::vector<Ref<TournamentBattleCard>>;
+
+    /// `card` is the casting card, `target` the moment's other card or empty.
+    virtual Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const;
 };
 
 /// The casting card alone.

@@ -1,6 +1,8 @@
 #include "battle/abilities/tournament_battle_ability.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 
 #include "battle/abilities/ability_behaviours.h"
 #include "battle/abilities/damage_modifiers.h"
@@ -15,6 +17,32 @@ AbilityBehaviour* TournamentBattleAbility::ExtraBehaviourAt(AbilityActivationTim
     if (!extraBehaviour) return nullptr;
     const auto times = extraBehaviour->ActivationTimes();
     return std::ranges::find(times, time) != times.end() ? extraBehaviour.get() : nullptr;
+}
+
+LocalizedString TournamentBattleAbility::DisplayNameText() const {
+    std::string key = displayName;
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
+    return {"Catalogue", "ability-" + key};
+}
+
+Routine TournamentBattleAbility::ExecuteAttack(AbilityBehaviour::CardRef card,
+                                               AbilityBehaviour::CardRef targetCard) const {
+    if (!attackBehaviour) throw std::logic_error("Ability " + displayName + " has no attack behaviour");
+    return attackBehaviour->Execute(card, targetCard);
+}
+
+bool TournamentBattleAbility::TriggersBehaviour(AbilityActivationTime activationTime, AbilityCoroutine& routine) const {
+    routine = nullptr;
+    const AbilityBehaviour* behaviour = ExtraBehaviourAt(activationTime);
+    if (!behaviour) return false;
+    routine = [behaviour](AbilityBehaviour::CardRef card, AbilityBehaviour::CardRef target) {
+        return behaviour->Execute(card, target);
+    };
+    return true;
+}
+
+std::string TournamentBattleAbility::GetAbilitySubText(const TournamentBattleCard& card) const {
+    return extraBehaviour ? extraBehaviour->IconSubText(card) : std::string();
 }
 
 void TournamentBattleAbility::Fields(Archive& archive) {

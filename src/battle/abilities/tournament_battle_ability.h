@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "battle/abilities/ability_behaviours.h"
 #include "core/saves/savable_scriptable_object.h"
 #include "core/services/caches/asset_reference.h"
 #include "engine/localisation/localized_string.h"
 
 namespace TournamentBattle {
 
-class AbilityBehaviour;
-enum class AbilityActivationTime;
 namespace Modifiers {
 class DamageModifier;
 }
@@ -36,12 +35,23 @@ public:
     TournamentBattleAbility();
     ~TournamentBattleAbility() override;
 
+    /// The name a player reads: the catalogue's entry for `displayName`.
+    LocalizedString DisplayNameText() const;
     AbilityBehaviour* AttackBehaviour() const { return attackBehaviour.get(); }
+    /// Makes each battle card's own damage modifier when the card is set up; null when the ability has none.
     Modifiers::DamageModifier* DamageModifier() const { return damageModifier.get(); }
     /// The extra behaviour when it runs at that moment; null otherwise.
     AbilityBehaviour* ExtraBehaviourAt(AbilityActivationTime time) const;
     /// An ability with an extra behaviour gets its one-time hint unless the designer turned it off.
     bool NeedsTutorial() const { return extraBehaviour && !disableTutorial; }
+
+    /// The card's attack on the chosen enemy card: the attack behaviour's run, which the turn waits for.
+    Routine ExecuteAttack(AbilityBehaviour::CardRef card, AbilityBehaviour::CardRef targetCard) const;
+    /// True, with the extra behaviour's run in `routine`, when the extra behaviour runs at that moment; otherwise
+    /// false, and `routine` is left empty.
+    bool TriggersBehaviour(AbilityActivationTime activationTime, AbilityCoroutine& routine) const;
+    /// The extra behaviour's icon text for that card; empty without an extra behaviour.
+    std::string GetAbilitySubText(const TournamentBattleCard& card) const;
 
     void Fields(Archive& archive) override;
 };

@@ -3,6 +3,7 @@
 #include "collection/currencies/currency.h"
 #include "collection/extra_cards/extra_card_data.h"
 #include "core/l10n/localized_label.h"
+#include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -19,7 +20,10 @@ const Sprite* Picture(const AssetReference& reference) {
 
 void CompletedExtraCardUI::Setup(const Data::ExtraCardData& data) {
     if (cardNameText) cardNameText->SetText(data.DisplayName());
-    if (const ExtraCardRarity* rarity = data.Rarity()) {
+    const ExtraCardRarity* rarity = data.Rarity();
+    // A bonus without a rarity wears no badge rather than a blank one.
+    if (rarityBadgeImage) rarityBadgeImage->GetObject().SetActive(rarity != nullptr);
+    if (rarity) {
         if (rarityBadgeText) rarityBadgeText->SetText(rarity->displayName);
         if (rarityBadgeImage) rarityBadgeImage->sprite = Picture(rarity->badgeSprite);
     }

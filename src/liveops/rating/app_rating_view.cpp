@@ -28,7 +28,8 @@ void BuildAppRatingPopup(Scene& scene) {
     using namespace Kit;
     Object& root = scene.CreateObject("App Rating");
     auto& canvas = root.Add<Canvas>();
-    canvas.sortingOrder = CanvasOrder::Popups + 20;
+    // Above the tutorial's hand too: the question interrupts whatever the hand was showing.
+    canvas.sortingOrder = CanvasOrder::Popups + 60;
     Kit::Fill(root, "Dim", Theme::Dim, Anchor::Stretch, {0, 0});
     Object& popup = Panel(root, "Rating Popup", Anchor::Centre, {900, 760});
     Localise(Ribbon(popup, ""), "rating-title");

@@ -6,8 +6,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
-#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "ui/kit/theme.h"
 
@@ -31,20 +31,10 @@ namespace {
 
 using Kit::Theme::Hex;
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 /// Light or shade laid over the felt: drawn see-through, unlit.
-std::shared_ptr<Material> Glow(glm::vec4 colour, BlendMode blend = BlendMode::Additive) {
-    auto material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent(blend));
-    material->SetColor("_BaseColor", colour);
-    return material;
-}
+using Props::Glow;
 
 struct TableKit {
     std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(MeshBuilder::Box());

@@ -6,8 +6,8 @@
 #include "collection/currencies/currency.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
-#include "liveops/live_events/game_event_data.h"
-#include "modes/trophy_road/league_order.h"
+#include "liveops/live_events/game_events_manager.h"
+#include "modes/trophy_road/trophy_road_manager.h"
 #include "platform/log.h"
 
 // Curves are authored as their keys and wrap modes.
@@ -75,12 +75,8 @@ int TrophyRoadSettings::GetOpponentPower(int playerTrophies, int playerPower, bo
 }
 
 bool TrophyRoadSettings::TrophyRoadCanBeUnlocked() {
-    const SaveLoadManager& store = SaveLoadManager::Instance();
-    const GameEventsSave& events = store.gameEventsSave;
-    const auto completedTournaments = std::ranges::count_if(events.unlockedEvents, [](const auto& entry) {
-        return entry.second.isCompleted && dynamic_cast<const GameEvents::TournamentEventData*>(entry.first.Value());
-    });
-    if (completedTournaments >= 1 && !events.HasUnlockedAndActiveEvents()) return true;
-    const auto leagues = TrophyRoad::LeaguesInOrder();
-    return !leagues.empty() && store.trophyRoadSave.HasUnlocked(*leagues.front());
+    using GameEvents::GameEventsManager;
+    if (GameEventsManager::CompletedTournamentEventsAmount() >= 1 && !GameEventsManager::HasUnlockedAndActiveEvents())
+        return true;
+    return TrophyRoad::TrophyRoadManager::TrophyRoadUnlocked();
 }

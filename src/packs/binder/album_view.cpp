@@ -18,6 +18,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -49,12 +50,8 @@ const glm::vec3 SimulationAt{900, -400, 0};
 
 std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* sprite = nullptr,
                               const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    if (sprite)
-        if (const Sprite* picture = Sprite::Load(sprite)) material->SetTexture("_BaseMap", picture->SharedTexture());
-    return material;
+    std::shared_ptr<Material> material = Props::Lit(colour, smoothness, shader);
+    return sprite ? Props::WithPicture(std::move(material), sprite) : material;
 }
 
 struct AlbumKit {
@@ -68,16 +65,7 @@ struct AlbumKit {
     std::shared_ptr<Material> ringShade = Lit(Kit::Theme::Ink, 0.3f);
 };
 
-MeshRenderer& Block(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
-                    std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size) {
-    Object& object = parent.AddChild(std::move(name));
-    object.transform.SetLocalPosition(position);
-    object.transform.SetLocalScale(size);
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-    return renderer;
-}
+using Props::Piece;
 
 /// The cover swings open over its hinge to lie flat on the left, and back.
 std::shared_ptr<const AnimatorController> CoverController() {
@@ -96,8 +84,8 @@ BinderGraphic& Body(Object& parent, const std::string& name, const AlbumKit& kit
     Object& body = parent.AddChild(name);
     auto& graphic = body.Add<BinderGraphic>();
     const float width = BoardRight - BoardLeft, middle = (BoardLeft + BoardRight) / 2;
-    Block(body, "Board", kit.box, kit.leather, {middle, 0, 0.7f}, {width, BoardHalfHeight * 2, 0.8f});
-    Block(body, "Spine", kit.box, kit.spine, {0, 0, 0.25f}, {2.4f, BoardHalfHeight * 2 - 0.4f, 0.2f});
+    Piece(body, "Board", kit.box, kit.leather, {middle, 0, 0.7f}, {width, BoardHalfHeight * 2, 0.8f});
+    Piece(body, "Spine", kit.box, kit.spine, {0, 0, 0.25f}, {2.4f, BoardHalfHeight * 2 - 0.4f, 0.2f});
     return graphic;
 }
 
@@ -110,12 +98,12 @@ void Cover(Object& body, BinderGraphic& graphic, const AlbumKit& kit, bool opens
     sheet.transform.SetLocalPosition({0, CoverLift, 0});
     sheet.transform.SetLocalRotation(glm::inverse(HingeFrame()));
     const float width = BoardRight - BoardLeft, middle = (BoardLeft + BoardRight) / 2;
-    Block(sheet, "Leather", kit.box, kit.leather, {middle, 0, 0}, {width, BoardHalfHeight * 2, 0.5f});
+    Piece(sheet, "Leather", kit.box, kit.leather, {middle, 0, 0}, {width, BoardHalfHeight * 2, 0.5f});
     MeshRenderer& front =
-        Block(sheet, "Front", kit.quad, kit.leather, {middle + 0.6f, 0, -0.26f}, {width - 3, (width - 3) * 1.3f, 1});
+        Piece(sheet, "Front", kit.quad, kit.leather, {middle + 0.6f, 0, -0.26f}, {width - 3, (width - 3) * 1.3f, 1});
     graphic.coverRend = &front;
     // The inside of the cover faces the player once it lies open on the left.
-    Block(sheet, "Liner", kit.box, kit.liner, {middle + 0.4f, 0, 0.27f},
+    Piece(sheet, "Liner", kit.box, kit.liner, {middle + 0.4f, 0, 0.27f},
           {width - 1.2f, BoardHalfHeight * 2 - 1.2f, 0.04f});
     if (opens) hinge.Add<AnimatorComponent>(CoverController());
 }
@@ -143,8 +131,8 @@ void Ring(Object& body, const AlbumKit& kit, float y) {
     };
     arch("Outline", kit.ringShade, 0.8f, 0);
     arch("Steel", kit.ring, 0.55f, 0.25f);
-    Block(ring, "Left Post", kit.box, kit.ringShade, {-Radius, 0, 0.1f}, {1.1f, 1.1f, 0.3f});
-    Block(ring, "Right Post", kit.box, kit.ringShade, {Radius, 0, 0.1f}, {1.1f, 1.1f, 0.3f});
+    Piece(ring, "Left Post", kit.box, kit.ringShade, {-Radius, 0, 0.1f}, {1.1f, 1.1f, 0.3f});
+    Piece(ring, "Right Post", kit.box, kit.ringShade, {Radius, 0, 0.1f}, {1.1f, 1.1f, 0.3f});
 }
 
 /// The quilted wall behind the binder: faint diamonds in rows, a small star in every other one.
@@ -170,14 +158,14 @@ MeshData Quilt(glm::vec2 size, glm::vec2 cell) {
 }
 
 void Wall(Object& root, const AlbumKit& kit) {
-    MeshRenderer& wall = Block(root, "Wall", kit.quad, kit.wall, {11, -3, 30}, {150, 320, 1});
+    MeshRenderer& wall = Piece(root, "Wall", kit.quad, kit.wall, {11, -3, 30}, {150, 320, 1});
     wall.castsShadows = false;
     wall.receivesShadows = false;
     auto pattern = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"),
                                               RenderState::Transparent(BlendMode::Alpha));
     pattern->SetColor("_BaseColor", Hex(0xFFFFFF, 0.05f));
     MeshRenderer& quilt =
-        Block(root, "Quilt", std::make_shared<Mesh>(Quilt({150, 320}, {9, 9.4f})), pattern, {11, -3, 29.9f}, {1, 1, 1});
+        Piece(root, "Quilt", std::make_shared<Mesh>(Quilt({150, 320}, {9, 9.4f})), pattern, {11, -3, 29.9f}, {1, 1, 1});
     quilt.castsShadows = false;
     quilt.receivesShadows = false;
 }

@@ -16,6 +16,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -110,14 +111,7 @@ struct PageKit {
 
 MeshRenderer& Mesh3D(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
                      std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 scale) {
-    Object& object = parent.AddChild(std::move(name));
-    object.transform.SetLocalPosition(position);
-    object.transform.SetLocalScale(scale);
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-    renderer.castsShadows = false;
-    return renderer;
+    return Props::Piece(parent, std::move(name), std::move(mesh), std::move(material), position, scale, false);
 }
 
 ParticleEmitter& SleeveSparkles(Object& parent) {

@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
-#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -42,12 +42,7 @@ LocalizedLabel& Localized(Label& label, const char* entry) {
 
 Label* CaptionOf(Button& button) { return button.GetObject().GetInChildren<Label>(true); }
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 /// The pack model: its foil front with the pack's picture, and its back. Its front faces the camera.
 CardPackGraphic& PackModel(Object& holder) {

@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -33,12 +34,14 @@ namespace {
 
 using Kit::Theme::Hex;
 constexpr glm::vec3 Centre{1200, 0, 0};
+/// The lid's hinge: the top of its back edge, in the box's frame.
+constexpr glm::vec3 LidHinge{0, 6.95f, 3.28f};
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
+using Props::Lit;
+
+/// A lit surface that shows a picture, such as the lid's printed inside.
+std::shared_ptr<Material> Printed(const char* picture) {
+    return Props::WithPicture(Lit(Kit::Theme::White, 0.3f), picture);
 }
 
 std::shared_ptr<Material> Clear(glm::vec4 colour) {
@@ -55,6 +58,7 @@ struct BoxKit {
     std::shared_ptr<Material> art = Lit(Kit::Theme::White, 0.35f);
     std::shared_ptr<Material> trim = Lit(Kit::Theme::Gold, 0.7f);
     std::shared_ptr<Material> lid = Lit(Kit::Theme::Ribbon, 0.45f);
+    std::shared_ptr<Material> lidInside = Printed("images/packs/promo_lid_inside");
     std::shared_ptr<Material> inside = Lit(Hex(0x2B1238), 0.1f);
     std::shared_ptr<Material> plastic = Clear(Hex(0xE8F6FF, 0.28f));
     std::shared_ptr<Material> seam = Lit(Hex(0xFFFFFF), 0, "standard:UNLIT");
@@ -68,22 +72,11 @@ struct BoxKit {
 
 MeshRenderer& Block(Object& parent, std::string name, const BoxKit& kit, std::shared_ptr<const Material> material,
                     glm::vec3 position, glm::vec3 size, bool shadows = true) {
-    Object& block = parent.AddChild(std::move(name));
-    block.transform.SetLocalPosition(position);
-    block.transform.SetLocalScale(size);
-    auto& renderer = block.Add<MeshRenderer>();
-    renderer.mesh = kit.cube;
-    renderer.material = std::move(material);
-    renderer.castsShadows = shadows;
-    return renderer;
+    return Props::Piece(parent, std::move(name), kit.cube, std::move(material), position, size, shadows);
 }
 
 std::shared_ptr<Material> Glow(glm::vec4 colour) {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"),
-                                               RenderState::Transparent(BlendMode::Additive));
-    material->SetTexture("_BaseMap", Sprite::Load("images/stage/spotlight")->SharedTexture());
-    material->SetColor("_BaseColor", colour);
-    return material;
+    return Props::WithPicture(Props::Glow(colour), "images/stage/spotlight");
 }
 
 /// A soft pool of light: a quad of the spotlight picture, facing the camera or lying on the table.
@@ -135,6 +128,7 @@ std::shared_ptr<const AnimatorController> PromoBoxAnimation() {
               {"Plastic/Plastic Upper", "localEulerAngles.z", Curve::Constant(0)},
               {"Plastic/Plastic Lower", "localPosition.x", Curve::Constant(0)},
               {"Plastic/Plastic Lower", "localPosition.y", Curve::Constant(0)},
+              {"Top Box/Lid Hinge", "localEulerAngles.x", Curve::Constant(0)},
               {"Plastic", "active", Curve::Constant(1)}}),
         Clip("Remove Plastic", 1,
              {{"Plastic/Plastic Blade", "active", Curve::Constant(0)},
@@ -146,9 +140,8 @@ std::shared_ptr<const AnimatorController> PromoBoxAnimation() {
               {"Plastic/Plastic Lower", "localPosition.y", Curve::EaseInOut(0.1f, 0, 1, -1)},
               {"Plastic", "active", Curve::Linear(0, 1, 0.99f, 1)}}),
         Clip("Open Box", 0.8f,
-             {{"Top Box", "localPosition.y", Curve::EaseInOut(0, 0, 0.8f, 6)},
-              {"Top Box", "localPosition.z", Curve::EaseInOut(0, 0, 0.8f, -3.5f)},
-              {"Top Box", "localEulerAngles.x", Curve::EaseInOut(0, 0, 0.8f, 80)}}),
+             {{"Top Box", "localPosition.y", Curve::EaseInOut(0, 0, 0.8f, 0.6f)},
+              {"Top Box/Lid Hinge", "localEulerAngles.x", Curve::EaseInOut(0, 0, 0.8f, 108)}}),
     };
     // The last key of "Remove Plastic" drops the wrap once it is off.
     controller->clips[1].curves.back().curve.keys.push_back({1, 0, 0, 0});
@@ -193,10 +186,18 @@ PromoBox& BoxModel(Object& root, const BoxKit& kit) {
     Block(bottom, "Inside", kit, kit.inside, {0, 7.02f, 0}, {9.4f, 0.04f, 5.4f}, false);
     Block(bottom, "Trim", kit, kit.trim, {0, 0.25f, 0}, {10.2f, 0.5f, 6.2f});
     Object& top = model.AddChild("Top Box");
-    Block(top, "Lid", kit, kit.lid, {0, 8.05f, 0}, {10.5f, 0.9f, 6.5f});
-    MeshRenderer& lid = Block(top, "Lid Art", kit, kit.art, {0, 8.52f, 0}, {10.1f, 0.04f, 6.1f}, false);
-    Block(top, "Rim", kit, kit.lid, {0, 7.3f, 0}, {10.56f, 0.7f, 6.56f});
-    Block(top, "Band", kit, kit.trim, {0, 7.3f, -3.3f}, {10.6f, 0.22f, 0.05f}, false);
+    // The lid turns on a hinge along its back edge, so opening it shows its printed inside to the camera.
+    Object& hinge = top.AddChild("Lid Hinge");
+    hinge.transform.SetLocalPosition(LidHinge);
+    const auto part = [&](const char* name, std::shared_ptr<const Material> material, glm::vec3 at, glm::vec3 size,
+                          bool shadows = true) -> MeshRenderer& {
+        return Block(hinge, name, kit, std::move(material), at - LidHinge, size, shadows);
+    };
+    part("Lid", kit.lid, {0, 8.05f, 0}, {10.5f, 0.9f, 6.5f});
+    MeshRenderer& lid = part("Lid Art", kit.art, {0, 8.52f, 0}, {10.1f, 0.04f, 6.1f}, false);
+    part("Rim", kit.lid, {0, 7.3f, 0}, {10.56f, 0.7f, 6.56f});
+    part("Band", kit.trim, {0, 7.3f, -3.3f}, {10.6f, 0.22f, 0.05f}, false);
+    part("Lid Inside", kit.lidInside, {0, 6.94f, 0}, {10.2f, 0.02f, 6.2f}, false);
     Object& plastic = model.AddChild("Plastic");
     Object& upper = plastic.AddChild("Plastic Upper");
     Block(upper, "Wrap", kit, kit.plastic, {0, 6.6f, 0}, {10.9f, 3.4f, 6.9f}, false);

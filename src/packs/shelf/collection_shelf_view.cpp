@@ -12,8 +12,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
-#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -30,23 +30,9 @@ using Kit::Theme::Hex;
 constexpr glm::vec3 Centre{1500, 0, 0};
 constexpr int PromoPlaces = 6, GadgetPlaces = 3;
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
-MeshRenderer& Block(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
-                    std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size) {
-    Object& block = parent.AddChild(std::move(name));
-    block.transform.SetLocalPosition(position);
-    block.transform.SetLocalScale(size);
-    auto& renderer = block.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
-    return renderer;
-}
+using Props::Piece;
 
 /// A padlock drawn on a locked place, on a small canvas in the world.
 void LockMark(Object& look) {
@@ -76,15 +62,15 @@ CollectionShelfMarks BuildCollectionShelf(Scene& scene) {
 
     Object& root = scene.CreateObject("Collection Shelf");
     root.transform.SetPosition(Centre);
-    MeshRenderer& wall = Block(root, "Wall", cube, Lit(Kit::Theme::Night, 0.05f), {0, 18, 6}, {90, 70, 1});
+    MeshRenderer& wall = Piece(root, "Wall", cube, Lit(Kit::Theme::Night, 0.05f), {0, 18, 6}, {90, 70, 1});
     auto& wallGraphic = wall.GetObject().Add<WallGraphic>();
     wallGraphic.setTints = {Hex(0x3E6B4A), Hex(0x3A2A7A), Hex(0x1F5A8A)};
-    Block(root, "Floor", cube, Lit(Hex(0xB06A35), 0.25f), {0, -0.5f, -20}, {90, 1, 60});
-    Block(root, "Cabinet Back", cube, woodShade, {0, 21, 4.5f}, {28, 42, 0.8f});
+    Piece(root, "Floor", cube, Lit(Hex(0xB06A35), 0.25f), {0, -0.5f, -20}, {90, 1, 60});
+    Piece(root, "Cabinet Back", cube, woodShade, {0, 21, 4.5f}, {28, 42, 0.8f});
     for (float y : {0.6f, 10.f, 20.5f, 31.f, 41.6f})
-        Block(root, "Board", cube, wood, {0, y, 1.5f}, {29.4f, 1.2f, 6.8f});
-    Block(root, "Side Left", cube, wood, {-14.2f, 21, 1.5f}, {1.2f, 42, 6.8f});
-    Block(root, "Side Right", cube, wood, {14.2f, 21, 1.5f}, {1.2f, 42, 6.8f});
+        Piece(root, "Board", cube, wood, {0, y, 1.5f}, {29.4f, 1.2f, 6.8f});
+    Piece(root, "Side Left", cube, wood, {-14.2f, 21, 1.5f}, {1.2f, 42, 6.8f});
+    Piece(root, "Side Right", cube, wood, {14.2f, 21, 1.5f}, {1.2f, 42, 6.8f});
 
     auto& state = root.AddChild("Collection Shelf State").Add<CollectionShelfState>();
     state.singleCardPrefab = PromoCardView;
@@ -97,15 +83,15 @@ CollectionShelfMarks BuildCollectionShelf(Scene& scene) {
         Object& look = root.AddChild("Locked Promo Card " + std::to_string(i + 1));
         look.transform.SetLocalPosition(at + glm::vec3(0, 0, 0.3f));
         look.transform.SetLocalEulerAngles({-4, 0, 0});
-        Block(look, "Back", card, locked, {0, 0, 0}, glm::vec3(0.82f));
-        Block(look, "Frame", cube, frame, {0, 0, 0.15f}, {5.6f, 7.6f, 0.05f});
+        Piece(look, "Back", card, locked, {0, 0, 0}, glm::vec3(0.82f));
+        Piece(look, "Frame", cube, frame, {0, 0, 0.15f}, {5.6f, 7.6f, 0.05f});
         LockMark(look);
         state.promoCardPlaceholders.emplace_back(&place);
         state.promoCardLockedMeshes.emplace_back(&look);
     }
     for (int i = 0; i < GadgetPlaces; ++i) {
         const glm::vec3 at{-8.8f + i * 8.8f, 11.2f, 0.8f};
-        Block(root, "Pedestal", cube, pedestal, at + glm::vec3(0, -0.3f, 0), {7, 0.6f, 5});
+        Piece(root, "Pedestal", cube, pedestal, at + glm::vec3(0, -0.3f, 0), {7, 0.6f, 5});
         Object& place = root.AddChild("Gadget Place " + std::to_string(i + 1));
         place.transform.SetLocalPosition(at);
         place.transform.SetLocalEulerAngles({0, 14.f - i * 14.f, 0});

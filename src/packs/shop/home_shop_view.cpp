@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -50,11 +51,9 @@ constexpr float SlotSpacing = 8.4f;
 constexpr int PacksPerBox = 5;
 }  // namespace Cabinet
 
+/// The shop's wood and paint are mostly matte.
 std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness = 0.2f, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
+    return Props::Lit(colour, smoothness, shader);
 }
 
 /// Lit from within: lamps and neon tubes, which no light shades.
@@ -111,7 +110,7 @@ struct ShopKit {
     std::shared_ptr<Material> lamp = Glowing(Theme::Hex(0xFFF2C4));
     std::shared_ptr<Material> tube = Glowing(Theme::Hex(0x7FF3FF));
     std::shared_ptr<Material> signBoard = Lit(Theme::NightShade, 0.4f);
-    std::shared_ptr<Material> halo = Clear(Theme::Hex(0xFF5FC8, 0.25f), BlendMode::Additive);
+    std::shared_ptr<Material> halo = Props::WithPicture(Props::Glow(Theme::White), "images/stage/spotlight");
     std::shared_ptr<Material> glass = Clear(Theme::Hex(0xBFE6FF, 0.22f));
     std::shared_ptr<Material> plastic = Clear(Theme::Hex(0xFFFFFF, 0.16f));
     std::shared_ptr<Material> packArt = Lit(Theme::White, 0.6f);
@@ -122,14 +121,7 @@ struct ShopKit {
 
 MeshRenderer& Block(Object& parent, std::string name, const ShopKit& kit, std::shared_ptr<const Material> material,
                     glm::vec3 position, glm::vec3 size, bool shadows = true) {
-    Object& block = parent.AddChild(std::move(name));
-    block.transform.SetLocalPosition(position);
-    block.transform.SetLocalScale(size);
-    auto& renderer = block.Add<MeshRenderer>();
-    renderer.mesh = kit.cube;
-    renderer.material = std::move(material);
-    renderer.castsShadows = shadows;
-    return renderer;
+    return Props::Piece(parent, std::move(name), kit.cube, std::move(material), position, size, shadows);
 }
 
 /// A canvas in the world, `pixels` wide and high at `unitsPerPixel`, facing the shopper.
@@ -211,18 +203,20 @@ void BuildSign(Object& cabinet, const ShopKit& kit) {
     Block(sign, "Star", kit, kit.gold, {0, 4.6f, 0}, {1.6f, 1.6f, 0.4f})
         .GetObject()
         .transform.SetLocalEulerAngles({0, 0, 45});
-    MeshRenderer& halo = Block(sign, "Halo", kit, kit.halo, {0, 0, 0.2f}, {25.5f, 8.8f, 0.05f}, false);
+    // The tubes and letters bloom: a soft pink light spills over the wall around the board and over the letters.
+    MeshRenderer& halo = Props::Piece(sign, "Halo", kit.quad, kit.halo, {0, 0, 1.2f}, {46, 24, 1}, false);
+    // The flicker dims the halo through its own colour, so the colour lives on the renderer.
+    halo.properties.SetColor("_BaseColor", Theme::Hex(0xFF5FC8, 0.6f));
 
     Object& canvas = WorldCanvas(sign, "Letters", {0, 0, -0.3f}, {1100, 320}, 0.02f);
-    Image& glow = SpriteImage(canvas, "Glow", "panel", Anchor::Centre, {1100, 320});
-    glow.type = Image::Type::Sliced;
-    glow.color = Theme::Hex(0xFF5FC8, 0.2f);
+    Image& glow = Kit::Fill(canvas, "Glow", Theme::Hex(0xFF5FC8, 0.2f), Anchor::Centre, {1300, 420});
+    glow.sprite = Sprite::Load("images/stage/spotlight");
     Label& letters = WorldLabel(canvas, "Title", "Foilbound", Theme::Text::Hero, {1100, 300});
     Label::Style style = letters.GetStyle();
-    style.size = 190;
-    style.outlineColour = Theme::Hex(0x7A0F55);
+    style.size = style.maxSize = 230;
+    style.outlineColour = Theme::Hex(0xB0106E);
     letters.SetStyle(style);
-    letters.color = Theme::Hex(0xFF7AD6);
+    letters.color = Theme::Hex(0xFF9CE4);
 
     auto& flicker = sign.Add<NeonLightFlicker>();
     flicker.textRenderer = &letters;
@@ -230,7 +224,7 @@ void BuildSign(Object& cabinet, const ShopKit& kit) {
     flicker.glowSprite = &glow;
     // Our glow is brighter than the defaults: the sign reads from across the room.
     flicker.glowSpriteRange = {0, 0.35f};
-    flicker.glowMatRange = {0, 0.25f};
+    flicker.glowMatRange = {0, 0.6f};
 }
 
 Object& Door(Object& cabinet, const ShopKit& kit, const char* name, float side) {

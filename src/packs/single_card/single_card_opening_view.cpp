@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -36,12 +37,7 @@ constexpr glm::vec3 Centre{600, 0, 0};
 constexpr glm::vec2 Sleeve{7.1f, 9.8f};
 constexpr float SealHeight = 0.9f;
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 std::shared_ptr<Material> Clear(glm::vec4 colour, BlendMode blend = BlendMode::Alpha) {
     RenderState state = RenderState::Transparent(blend);
@@ -54,13 +50,8 @@ std::shared_ptr<Material> Clear(glm::vec4 colour, BlendMode blend = BlendMode::A
 
 MeshRenderer& Sheet(Object& parent, std::string name, glm::vec2 size, std::shared_ptr<const Material> material,
                     glm::vec3 at) {
-    Object& object = parent.AddChild(std::move(name));
-    object.transform.SetLocalPosition(at);
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad(size));
-    renderer.material = std::move(material);
-    renderer.castsShadows = false;
-    return renderer;
+    return Props::Piece(parent, std::move(name), std::make_shared<Mesh>(MeshBuilder::Quad(size)), std::move(material),
+                        at, glm::vec3(1), false);
 }
 
 /// Calls the state's reveal when the wrapper's "Remove Plastic" has pulled the sleeve clear.

@@ -9,9 +9,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
+#include "engine/ui/sprite.h"
 #include "ui/kit/theme.h"
 
 namespace PackModel {
@@ -26,12 +28,7 @@ constexpr float SeamY = BodyY + BodyHeight / 2;
 // The strip overlaps the body's crimp a little, so they meet without a gap.
 constexpr float StripY = SeamY + StripHeight / 2 - 0.2f;
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness, const char* shader = "standard") {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get(shader));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 MeshRenderer& Side(Object& parent, const char* name, std::shared_ptr<const Mesh> mesh, int subMesh,
                    std::shared_ptr<const Material> material) {
@@ -103,12 +100,16 @@ CardPackGraphic& Build(Object& parent) {
     static const std::shared_ptr<const Mesh> body =
         std::make_shared<Mesh>(MeshBuilder::Pack({.size = {Width, BodyHeight}}));
     static const std::shared_ptr<const Mesh> strip = std::make_shared<Mesh>(
-        MeshBuilder::Pack({.size = {Width, StripHeight}, .puff = 0.3f, .crimpHeight = 0.3f, .rows = 8}));
+        MeshBuilder::Pack({.size = {Width, StripHeight}, .puff = 0.3f, .crimpHeight = 0.3f, .rows = 16}));
     static const std::shared_ptr<const Mesh> quad = std::make_shared<Mesh>(MeshBuilder::Quad());
     const auto art = Lit(Kit::Theme::White, 0.6f);
     const auto back = Lit(Kit::Theme::Hex(0xD9D2E9), 0.7f);
     const auto foil = Lit(Kit::Theme::White, 0.85f);
-    const auto rip = Lit(Kit::Theme::Hex(0xFFF6C8), 0, "standard:UNLIT");
+    // The rip glows: a soft additive streak, brightest along the seam, rather than a hard bar.
+    const auto rip = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"),
+                                                RenderState::Transparent(BlendMode::Additive));
+    rip->SetColor("_BaseColor", Kit::Theme::Hex(0xFFE9A0));
+    rip->SetTexture("_BaseMap", Sprite::Load("images/stage/spotlight")->SharedTexture());
 
     Object& pack = parent.AddChild("Pack");
     auto& graphic = pack.Add<CardPackGraphic>();
@@ -124,17 +125,20 @@ CardPackGraphic& Build(Object& parent) {
     Object& stripObject = pack.AddChild("Top Strip");
     stripObject.transform.SetLocalPosition({Width / 2, StripY, 0});
     Object& stripFoil = stripObject.AddChild("Foil");
-    stripFoil.transform.SetLocalPosition({-Width / 2, 0, 0});
+    // A hair in front of the body, so the crimp teeth it overlaps never poke through it.
+    stripFoil.transform.SetLocalPosition({-Width / 2, 0, -0.06f});
     auto& tint = pack.Add<PackFoilTint>();
     tint.pack = &graphic;
     tint.foil = {&Side(stripFoil, "Front", strip, 0, foil), &Side(stripFoil, "Back", strip, 1, foil)};
+    // The strip overlaps the body's crimp, so their shadows on each other would speckle the seam.
+    for (const Ref<MeshRenderer>& side : tint.foil) side->receivesShadows = false;
 
     Object& tear = pack.AddChild("Tear Line");
     tear.transform.SetLocalPosition({-Width / 2, SeamY - 0.05f, -0.7f});
     tear.transform.SetLocalScale({0, 1, 1});
     Object& glow = tear.AddChild("Glow");
     glow.transform.SetLocalPosition({0.5f, 0, 0});
-    glow.transform.SetLocalScale({1, 0.22f, 1});
+    glow.transform.SetLocalScale({1.15f, 0.7f, 1});
     auto& line = glow.Add<MeshRenderer>();
     line.mesh = quad;
     line.material = rip;

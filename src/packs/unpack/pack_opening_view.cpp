@@ -24,6 +24,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -62,25 +63,15 @@ const glm::vec3 CameraAt{0, 14.6f, -21};
 constexpr float PackScale = 0.62f;
 
 std::shared_ptr<Material> Unlit(glm::vec4 colour, const char* texture, BlendMode blend) {
-    auto material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent(blend));
-    material->SetColor("_BaseColor", colour);
-    if (texture) material->SetTexture("_BaseMap", Sprite::Load(texture)->SharedTexture());
-    return material;
+    return Props::WithPicture(Props::Glow(colour, blend), texture);
 }
 
 MeshRenderer& Sheet(Object& parent, std::string name, std::shared_ptr<const Material> material, glm::vec3 at,
                     glm::vec2 size) {
     static const std::shared_ptr<const Mesh> quad = std::make_shared<Mesh>(MeshBuilder::Quad());
-    Object& sheet = parent.AddChild(std::move(name));
-    sheet.transform.SetLocalPosition(at);
-    sheet.transform.SetLocalScale({size, 1});
-    auto& renderer = sheet.Add<MeshRenderer>();
-    renderer.mesh = quad;
-    renderer.material = std::move(material);
-    renderer.castsShadows = false;
-    renderer.receivesShadows = false;
-    return renderer;
+    MeshRenderer& sheet = Props::Piece(parent, std::move(name), quad, std::move(material), at, {size, 1}, false);
+    sheet.receivesShadows = false;
+    return sheet;
 }
 
 /// The reveal's violet stage: the warm aura, its rays turning slowly, and a glow behind the cards.
@@ -96,6 +87,10 @@ void BuildStage(Object& root) {
         .Relative();
     Sheet(stage, "Glow", Unlit(glm::vec4(1, 1, 1, 0.8f), "images/packs/reveal_glow", BlendMode::Additive), {0, 14, 30},
           {30, 30});
+    // Far behind, a starry sky runs all the way back to the shop, so the camera's flight after the pack crosses it
+    // rather than an empty void.
+    Sheet(stage, "Flight Sky", Unlit(Theme::White, "images/stage/flight_sky", BlendMode::Alpha), {-150, 30, 110},
+          {560, 140});
 }
 
 ParticleEmitter& Effect(Object& parent, std::string name, ParticleSettings settings, glm::vec3 at,
@@ -204,11 +199,13 @@ ExtraCards::CompletedExtraCard& BuildExtraCard(Object& parent) {
         canvas.transform.SetLocalScale(glm::vec3(6.3f / 252));
         canvas.Add<Canvas>().mode = Canvas::Mode::World;
         auto& ui = canvas.Add<ExtraCards::CompletedExtraCardUI>();
-        ui.cardNameText = DisplayText(canvas, "Name", "", Theme::Text::Small, Anchor::Bottom, {230, 50}, {0, 40});
-        ui.amountText = &DisplayText(canvas, "Amount", "", Theme::Text::Title, Anchor::Centre, {200, 90}, {-20, -10})
+        // The art shows what the bonus pays; a ribbon across the foot says how much.
+        Object& band = Banner(canvas, "Amount Band", "", Anchor::Bottom, 230, {0, 22});
+        band.Find("Label")->SetActive(false);
+        ui.amountText = &DisplayText(band, "Amount", "", Theme::Text::Title, Anchor::Centre, {130, 70}, {-22, 6})
                              .GetObject()
                              .Add<LocalizedLabel>();
-        ui.amountImage = SpriteImage(canvas, "Amount Icon", "icon_coin", Anchor::Centre, {56, 56}, {80, -10});
+        ui.amountImage = SpriteImage(band, "Amount Icon", "icon_coin", Anchor::Centre, {52, 52}, {58, 6});
         ui.rarityBadgeImage = SpriteImage(canvas, "Badge", "badge", Anchor::Top, {70, 70}, {0, -14});
 
         auto& card = root.Add<ExtraCards::CompletedExtraCard>();

@@ -59,4 +59,14 @@ TEST_F(TournamentBattleAbilityTest, AuthoredBehavioursLoadByKindAndRunOnlyAtThei
     EXPECT_EQ(dodge->dodgeChance, 25);
 }
 
+TEST_F(TournamentBattleAbilityTest, TriggersBehaviourHandsOutTheRunOnlyAtTheExtraBehavioursMoments) {
+    AbilityCoroutine routine = [](AbilityBehaviour::CardRef, AbilityBehaviour::CardRef) -> Routine { co_return; };
+    EXPECT_FALSE(Ability("Plain").TriggersBehaviour(AbilityActivationTime::HitEnemy, routine));
+    EXPECT_FALSE(routine);
+    EXPECT_FALSE(Ability("Venom").TriggersBehaviour(AbilityActivationTime::Death, routine));
+    EXPECT_FALSE(routine);
+    EXPECT_TRUE(Ability("Venom").TriggersBehaviour(AbilityActivationTime::HitEnemy, routine));
+    EXPECT_TRUE(routine);
+}
+
 }  // namespace

@@ -148,6 +148,33 @@ ICONS = {f"element_{e}": f"icon-{e}" for e in ELEMENTS} | {
     f"ability_{glyph}": f"ability-{glyph}" for glyph in ABILITY_GLYPH.values()}
 
 
+# A bonus card's sky (top, bottom) and the glow behind its prize.
+BONUS_SKY = {"money": ("#FFB23F", "#C9561A", "#FFF3A8"), "gem": ("#B45CE0", "#4E32A0", "#FFD3EE"),
+             "ticket": ("#3BC8E0", "#1F66D0", "#E0FFFB")}
+
+
+def bonus(currency):
+    """A bonus card's art, drawn for the card's art window: a sunburst sky, a heap of the currency's small icons
+    and the big one in front, so it reads at play size as what the card pays."""
+    top, bottom, glow = BONUS_SKY[currency]
+    ref = f"icon-{'coin' if currency == 'money' else currency}"
+    heap = [(-62, 70, 0.9, -14), (58, 78, 0.85, 12), (-30, 108, 0.8, 8), (34, 116, 0.75, -10), (0, 90, 0.7, 4)]
+    sparkles = [(-70, -98, 1.2), (74, -72, 0.9), (-82, 12, 0.7), (86, 30, 1.0), (60, -128, 0.6)]
+    out = (f'<defs><linearGradient id="bonus-sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+           f'<stop offset="1" stop-color="{bottom}"/></linearGradient>'
+           f'<radialGradient id="bonus-glow"><stop offset="0" stop-color="{glow}" stop-opacity="0.95"/>'
+           f'<stop offset="1" stop-color="{glow}" stop-opacity="0"/></radialGradient></defs>'
+           '<rect x="0" y="0" width="252" height="352" fill="url(#bonus-sky)"/>'
+           '<g transform="translate(126 150)">'
+           '<use href="#fx-rays" transform="scale(2.4)" opacity="0.55"/>'
+           '<circle r="110" fill="url(#bonus-glow)"/>')
+    out += "".join(f'<use href="#{ref}" transform="translate({x} {y}) rotate({a}) scale({k})"/>' for x, y, k, a in heap)
+    out += f'<use href="#{ref}" transform="translate(0 -10) scale(2.6)"/>'
+    out += "".join(f'<use href="#fx-sparkle" transform="translate({x} {y}) scale({k})" color="#fff"/>'
+                   for x, y, k in sparkles)
+    return out + '</g>'
+
+
 def icon(ref):
     if ref.startswith("ability-"):  # drawn at name-plate size, in its element's colour as on the card
         colour = SKY_PLATE[GLYPH_ELEMENT[ref.removeprefix("ability-")]][1]

@@ -1,0 +1,11 @@
+#include "modes/trophy_road/trophy_road_view.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "modes/trophy_road/trophy_road_manager.h"
+
+namespace TrophyRoad {
+
+void BuildTrophyRoad(Scene& scene) { scene.CreateObject("Trophy Road").Add<TrophyRoadManager>(); }
+
+}  // namespace TrophyRoad
