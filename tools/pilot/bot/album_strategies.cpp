@@ -12,9 +12,10 @@ void AddAlbumStrategies(BotStrategies& strategies) {
                               const std::optional<glm::vec2> sleeve = player.Where("Waiting Sleeve");
                               if (!sleeve) {
                                   player.Drag(*card, *card - glm::vec2(0, 0.28f), 0.5f);
-                              } else if (std::abs(card->x - sleeve->x) > 0.01f) {
+                              } else if (std::abs(card->x - sleeve->x) > 0.01f && card->y - sleeve->y < 0.15f) {
                                   // A card that hangs beside its sleeve rests on the funnel's shoulder: first lift it
-                                  // over the mouth, then push it down.
+                                  // over the mouth, then push it down. One held high above (the album's first card
+                                  // waits at the screen's top edge) is pushed straight in.
                                   player.Drag(*card, {sleeve->x, card->y + 0.04f}, 0.4f);
                               } else {
                                   player.Drag(*card, *sleeve - glm::vec2(0, 0.06f), 0.5f);
