@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/abilities/damage_modifiers.h"
+#include "battle/abilities/status_effects.h"
 #include "battle/abilities/tournament_battle_ability.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card_ui.h"
@@ -34,15 +36,20 @@ glm::vec3 Above(const Component& component) {
 
 }  // namespace
 
+void TournamentBattleCard::Find() {
+    if (!_completedCard) _completedCard = GetObject().GetInChildren<CompletedCard>(true);
+    if (!_cardGraphic) _cardGraphic = GetObject().GetInChildren<CardGraphic>(true);
+    if (!_cardUI) _cardUI = GetObject().GetInChildren<TournamentBattleCardUI>(true);
+}
+
 void TournamentBattleCard::Awake() {
-    _completedCard = GetObject().GetInChildren<CompletedCard>(true);
-    if (_completedCard) _cardGraphic = _completedCard->Graphic();
-    _cardUI = GetObject().GetInChildren<TournamentBattleCardUI>(true);
+    Find();
     if (fakeShadow) fakeShadow->SetActive(false);
     if (glowParticles) glowParticles->GetObject().SetActive(false);
 }
 
 void TournamentBattleCard::OnDestroy() {
+    if (std::shared_ptr<StatusEffect> effect = std::move(_statusEffect)) effect->OnEnd(*this);
     _selectSequence.Kill();
     _darkTween.Kill();
     _hurtSequence.Kill();
@@ -53,6 +60,7 @@ TournamentBattleActor* TournamentBattleCard::Owner() const { return _owner.Get()
 void TournamentBattleCard::SetOwner(TournamentBattleActor* owner) { _owner = owner; }
 
 void TournamentBattleCard::Setup(const DeckCardData& entry) {
+    Find();
     _deckCardData = entry;
     cardData = entry.cardData;
     upgradesAmount = entry.upgradesAmount;
@@ -69,6 +77,10 @@ void TournamentBattleCard::Setup(const DeckCardData& entry) {
         coloredConfetti->SetSettings(settings, static_cast<std::uint64_t>(Random::Range(1, 1 << 30)));
     }
     _power = entry.PurePower();
+    _damageModifier.reset();
+    if (cardData && cardData->ability)
+        if (const Modifiers::DamageModifier* modifier = cardData->ability->DamageModifier())
+            _damageModifier = modifier->GetBehaviour(*this);
     if (_cardUI) {
         _cardUI->Setup(entry);
         _cardUI->Hide();
@@ -231,7 +243,33 @@ void TournamentBattleCard::StopHoldTimer() {
 
 namespace TournamentBattle {
 
-void TournamentBattleCard::ModifyDamage(int&) const {}
+void TournamentBattleCard::ModifyDamage(int& damage) const {
+    if (_damageModifier) _damageModifier->ModifyDamage(damage);
+}
+
+void TournamentBattleCard::AddStatusEffect(std::shared_ptr<StatusEffect> effect) {
+    if (_statusEffect || !effect) return;
+    _statusEffect = std::move(effect);
+    if (_cardUI) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
+}
+
+void TournamentBattleCard::SetCanAttack(bool canAttack) {
+    _canAttack = canAttack;
+    if (_cardUI && _statusEffect) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
+}
+
+Routine TournamentBattleCard::ApplyStatusEffect(int time, TournamentBattleSide turnSide) {
+    std::shared_ptr<StatusEffect> effect = _statusEffect;
+    if (!effect || static_cast<int>(effect->TriggersAt()) != time) co_return;
+    co_await effect->Execute(Ref<TournamentBattleCard>(*this), turnSide);
+}
+
+void TournamentBattleCard::RemoveExpiredStatusEffect() {
+    if (!_statusEffect || !_statusEffect->Expired()) return;
+    std::shared_ptr<StatusEffect> effect = std::move(_statusEffect);
+    effect->OnEnd(*this);
+    if (_cardUI) _cardUI->OnStatusEffectRemoved();
+}
 
 bool TournamentBattleCard::DetailsOpen() { return false; }
 
