@@ -14,6 +14,7 @@ const BotStrategies& AllBotStrategies() {
         AddMemoryStrategies(all);
         AddSortStrategies(all);
         AddMahjongStrategies(all);
+        AddBattleStrategies(all);
         return all;
     }();
     return strategies;
@@ -23,10 +24,8 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"},
-        {"pools", "New pack pool unlocked!"},
-        {"levels", "[SDK] LevelCompleted"},
-        {"boxes", "Reset promo box"},
+        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"}, {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},         {"battles", "Battle ended:"},
     };
     return lines;
 }

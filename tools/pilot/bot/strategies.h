@@ -12,3 +12,4 @@ void AddMemoryStrategies(BotStrategies& strategies);
 void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
+void AddBattleStrategies(BotStrategies& strategies);
