@@ -34,7 +34,7 @@ void TournamentBattleDeck::SpawnCard(const DeckCardData& entry, int index, bool 
     TournamentBattleCard& card = cardPrefab(GetObject());
     const bool player = _actor && _actor->IsPlayer();
     // Named by the side and the deck entry it shows, so a player (or the bot) can tell the cards apart.
-    card.GetObject().name = std::string(player ? "Player Card " : "Opponent Card ") + std::to_string(index + 1);
+    card.GetObject().name = std::string(player ? "PlayerCard" : "OpponentCard") + std::to_string(index + 1);
     Transform& transform = card.GetTransform();
     const glm::vec3 place{0, offsetY * static_cast<float>(index), 0};
     // Face down: the card's face looks at the cloth until it is drawn.

@@ -64,8 +64,8 @@ bool FollowTutorial(BotPlayer& player) {
 bool Attack(BotPlayer& player) {
     if (!InBattle(player) || !player.Shows("Your turn!")) return false;
     const std::vector<BotPlayer::SeenText> texts = player.TextsOnScreen();
-    const std::vector<SeenCard> mine = Side(player, "Player Card ", texts);
-    const std::vector<SeenCard> theirs = Side(player, "Opponent Card ", texts);
+    const std::vector<SeenCard> mine = Side(player, "PlayerCard", texts);
+    const std::vector<SeenCard> theirs = Side(player, "OpponentCard", texts);
     if (mine.empty() || theirs.empty()) return false;
     const SeenCard& attacker = *std::ranges::max_element(mine, {}, &SeenCard::power);
     const SeenCard* target = nullptr;
