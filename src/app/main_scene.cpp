@@ -11,9 +11,12 @@
 #include "app/post_pack_links.h"
 #include "app/promo_box_links.h"
 
+#include "battle/abilities/battle_effects.h"
 #include "battle/board/battle_board_view.h"
+#include "battle/card_details/card_infos_view.h"
 #include "battle/deck_inclusion/deck_inclusion_view.h"
 #include "battle/state/tournament_battle_state.h"
+#include "battle/tab/battle_tab_view.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -31,6 +34,7 @@
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/tournament_screens_view.h"
 #include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
 #include "packs/binder/binder_state.h"
@@ -124,6 +128,8 @@ void BuildMainScene(Scene& scene) {
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
+    BuildCardDetails(scene);
+    BattleEffects::Build(scene);
     BuildAlbum(scene);
     TrophyRoad::BuildTrophyRoad(scene);
     GameEvents::BuildLiveEvents(scene);
@@ -137,6 +143,8 @@ void BuildMainScene(Scene& scene) {
     BuildMiniGames(scene, canvas);
     BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
+    BuildBattleTab(scene);
+    BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);

@@ -11,5 +11,6 @@ void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
 void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
+void AddCardJamStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
 void AddBattleStrategies(BotStrategies& strategies);
