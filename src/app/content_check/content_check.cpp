@@ -86,9 +86,10 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
     LoadEverything(context);
     ContentRules::AuthoredFiles(context);
     if (!LinkCatalogue(context)) return context.faults;
-    for (auto rule : {ContentRules::Root, ContentRules::Ownership, ContentRules::Variants, ContentRules::Powers,
-                      ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds,
-                      ContentRules::Levels, ContentRules::MiniGameSupply, ContentRules::MiniGameLevels}) {
+    for (auto rule :
+         {ContentRules::Root, ContentRules::Ownership, ContentRules::Variants, ContentRules::Powers,
+          ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds, ContentRules::Levels,
+          ContentRules::MiniGameSupply, ContentRules::MiniGameLevels, ContentRules::Tournaments}) {
         try {
             rule(context);
         } catch (const std::exception& fault) {

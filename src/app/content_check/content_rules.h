@@ -54,5 +54,9 @@ void MiniGameSupply(ContentContext& context);
 /// Every listed mini-game's level rows rise, each memory row has a flat layout of exactly its cards that fits a
 /// portrait table, and every listed game has the frames of its unlock popup.
 void MiniGameLevels(ContentContext& context);
+/// Every tournament reached through one event opening it by the pack position, its matches paying what it may pay;
+/// the first one permanent, short and open right after the second pack; room between them; a temporary one; and a
+/// list of nicknames for the opponents.
+void Tournaments(ContentContext& context);
 
 }  // namespace ContentRules
