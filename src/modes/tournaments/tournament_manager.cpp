@@ -1,6 +1,7 @@
 #include "modes/tournaments/tournament_manager.h"
 
 #include <numeric>
+#include <utility>
 
 #include "battle/deck_generator/deck_generator.h"
 #include "battle/tab/battle_selector.h"
@@ -81,17 +82,18 @@ void TournamentManager::StartMatch(TournamentData& tournament, int matchIndex) {
 
 void TournamentManager::OnMatchResult(TournamentBattle::BattleMatchResult result) {
     Subscribe(false);
-    if (!_currentTournament) return;
-    SDKEvents::TournamentBattleCompleted(*_currentTournament, _currentMatchIndex, result);
+    // A result is handled once: the match it belongs to is forgotten here.
+    TournamentData* tournament = std::exchange(_currentTournament, nullptr);
+    if (!tournament) return;
+    SDKEvents::TournamentBattleCompleted(*tournament, _currentMatchIndex, result);
     if (result != TournamentBattle::BattleMatchResult::Win) {
         UI::Popup::PopupRequestsHelper::MatchLose([] { GameStateManager::SetStateWithTransition<ShopState>(); });
         return;
     }
-    PayWin();
+    PayWin(*tournament);
 }
 
-void TournamentManager::PayWin() {
-    TournamentData& tournament = *_currentTournament;
+void TournamentManager::PayWin(TournamentData& tournament) {
     Save().CompleteMatch(tournament);
     SaveLoadManager::Instance().trophyRoadSave.ConsumeEasyBattle();
     if (Save().HasCompleted(tournament)) OnTournamentCompleted.Raise(tournament);
