@@ -31,9 +31,8 @@ protected:
         StartEconomy();
         Start();
         startMoney = SaveLoadManager::Instance().playerSave.GetCurrency<::Money>();
-        TournamentManager::OnTournamentCompleted.Add(this, [this](const TournamentData&) {
-            moneyWhenCompleted = Money();
-        });
+        TournamentManager::OnTournamentCompleted.Add(this,
+                                                     [this](const TournamentData&) { moneyWhenCompleted = Money(); });
     }
     void TearDown() override {
         TournamentManager::OnTournamentCompleted.RemoveAll(this);
