@@ -14,6 +14,7 @@
 #include "app/showcase.h"
 #include "app/ui_links.h"
 #include "battle/battle_types.h"
+#include "battle/state/battle_state_types.h"
 #include "battle/tab/battle_selector.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterCollectionTypes();
     RegisterBattleTypes();
+    RegisterBattleStateTypes();
     RegisterTrophyRoadTypes();
     RegisterTournamentTypes();
     RegisterAscensionTypes();

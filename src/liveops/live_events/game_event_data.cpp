@@ -30,7 +30,7 @@ ChallengeLevelEventData::~ChallengeLevelEventData() = default;
 LocalizedString ChallengeLevelEventData::DisplayName() const {
     if (IsNull()) return {};
     const GameSettings* settings = GameDesign::GetSettings(game.fullName);
-    return settings ? LocalizedString("General", settings->challengeTitle) : LocalizedString();
+    return settings ? LocalizedString("MiniGames", settings->challengeTitle) : LocalizedString();
 }
 
 void ChallengeLevelEventData::OnUnlock(Component&) { ShowUnlockedPopup(); }

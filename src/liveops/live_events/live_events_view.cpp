@@ -3,9 +3,13 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "liveops/live_events/game_events_manager.h"
+#include "liveops/live_events/ui/game_events_ui_view.h"
 
 namespace GameEvents {
 
-void BuildLiveEvents(Scene& scene) { scene.CreateObject("Live Events").Add<GameEventsManager>(); }
+UI::GameEventsUI& BuildLiveEvents(Scene& scene) {
+    scene.CreateObject("Live Events").Add<GameEventsManager>();
+    return UI::BuildGameEventsUI(scene);
+}
 
 }  // namespace GameEvents

@@ -4,7 +4,11 @@ class Scene;
 
 namespace GameEvents {
 
-/// The live events' manager, which wakes after the trophy-road manager.
-void BuildLiveEvents(Scene& scene);
+namespace UI {
+class GameEventsUI;
+}
+
+/// The live events' manager, which wakes after the trophy-road manager, and the events screen of the battle tab.
+UI::GameEventsUI& BuildLiveEvents(Scene& scene);
 
 }  // namespace GameEvents
