@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "battle/state/tournament_battle_state.h"
 #include "battle/tab/battle_selector.h"
 #include "collection/currencies/currency.h"
 #include "collection/economy/economy.h"
 #include "core/saves/save_load_manager.h"
+#include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
 #include "modes/tournaments/tournament_data.h"
 #include "modes/tournaments/tournament_manager.h"
@@ -11,6 +13,9 @@
 #include "support/authored_world.h"
 
 namespace {
+
+/// Where a match returns to.
+class HomeStand final : public GameState {};
 
 using TournamentBattle::BattleMatchResult;
 using Tournaments::TournamentData;
@@ -45,7 +50,13 @@ protected:
     void Start() {
         world.reset();
         SaveLoadManager& store = Wake();
-        world->Build([] { Object::Create("Tournaments").Add<TournamentManager>(); });
+        // The battle's state without its board: a match hands its decks over and waits for the result reported here.
+        world->Build([] {
+            Object::Create("State Managers").Add<GameStateManager>();
+            Object::Create("Home").Add<HomeStand>();
+            Object::Create("Battle").Add<TournamentBattle::TournamentBattleState>();
+            Object::Create("Tournaments").Add<TournamentManager>();
+        });
         cup = Resources::Load<TournamentData>("ScriptableData/Tournaments/Cup");
         if (!store.tournamentsSave.HasUnlocked(*cup)) store.tournamentsSave.UnlockTournament(*cup);
         RunFrames(1);
@@ -56,7 +67,11 @@ protected:
     int Money() const { return SaveLoadManager::Instance().playerSave.GetCurrency<::Money>() - startMoney; }
     void Play(BattleMatchResult result) {
         Manager().StartMatch(*cup, Save().GetMatchIndex(*cup));
-        Manager().OnMatchResult(result);
+        Report(result);
+        GameStateManager::SetState<HomeStand>(true);
+    }
+    static void Report(BattleMatchResult result) {
+        TournamentBattle::TournamentBattleState::OnBattleResult.Raise(result);
     }
 
     TournamentData* cup = nullptr;
@@ -94,17 +109,18 @@ TEST_F(TournamentManagerTest, ALossOrADrawRecordsNothingAndUsesNoEasyBattle) {
     }
 }
 
-TEST_F(TournamentManagerTest, AResultHandledOnlyOnceEvenWhenReportedTwice) {
+TEST_F(TournamentManagerTest, OnlyTheResultOfTheMatchStartedCounts) {
+    Report(BattleMatchResult::Win);
+    EXPECT_EQ(Save().GetMatchIndex(*cup), 0) << "no match was started";
     Manager().StartMatch(*cup, 0);
-    Manager().OnMatchResult(BattleMatchResult::Win);
-    Manager().OnMatchResult(BattleMatchResult::Win);
+    Report(BattleMatchResult::Win);
+    Report(BattleMatchResult::Win);
     EXPECT_EQ(Save().GetMatchIndex(*cup), 1);
     EXPECT_EQ(Money(), 60);
 }
 
 TEST_F(TournamentManagerTest, AKillBetweenTheMatchAndItsPayoutNeitherCountsNorPaysAndTheReplayPaysOnce) {
-    Manager().StartMatch(*cup, 0);
-    Manager().OnMatchResult(BattleMatchResult::Win);
+    Play(BattleMatchResult::Win);
     Start();  // killed in the frame of the win: nothing was written
     EXPECT_EQ(Save().GetMatchIndex(*cup), 0);
     EXPECT_EQ(Money(), 0);
