@@ -55,11 +55,15 @@ std::optional<TournamentPreviewCard::DetailsButton> TournamentPreviewCard::Offer
 }
 
 void TournamentPreviewCard::EquipCard() {
-    if (_entry.cardData) Deck().AddCard(*_entry.cardData);
+    if (!_entry.cardData) return;
+    Deck().AddCard(*_entry.cardData);
+    OnEquipChanged.Raise(true);
 }
 
 void TournamentPreviewCard::UnEquipCard() {
-    if (_entry.cardData) Deck().RemoveCard(*_entry.cardData);
+    if (!_entry.cardData) return;
+    Deck().RemoveCard(*_entry.cardData);
+    OnEquipChanged.Raise(false);
 }
 
 }  // namespace Tournaments

@@ -6,6 +6,8 @@
 #include "collection/views/card_preview_ui.h"
 #include "collection/views/card_view_builder.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
+#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/sprite.h"
 #include "modes/tournaments/deck_building_ui.h"
 #include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_audio_player.h"
 #include "modes/tournaments/tournament_manager.h"
 #include "modes/tournaments/tournament_preview_card.h"
 #include "ui/kit/anchor.h"
@@ -277,10 +280,19 @@ void BuildDeckBuildingScreen(Scene& scene, PreMatchUI& preMatch) {
     ui.preMatchScreen = &preMatch.GetObject();
 }
 
+const Audio::Data::AudioData* Sound(const char* name) {
+    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+}
+
 }  // namespace
 
 void BuildTournamentScreens(Scene& scene) {
-    scene.CreateObject("Tournament Manager").Add<Tournaments::TournamentManager>();
+    Object& manager = scene.CreateObject("Tournament Manager");
+    manager.Add<Tournaments::TournamentManager>();
+    auto& sounds = manager.AddChild("Tournament Sounds").Add<TournamentAudioPlayer>();
+    sounds.searchAudio = Sound("VersusSearch");
+    sounds.opponentFoundAudio = Sound("VersusFound");
+    sounds.deckCardAudio = Sound("DeckSlot");
     PVP::UI::PvpUI& pvp = BuildVersusPanel(scene);
     PreMatchUI& preMatch = BuildPreMatchScreen(scene, pvp);
     BuildDeckBuildingScreen(scene, preMatch);

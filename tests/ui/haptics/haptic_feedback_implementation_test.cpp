@@ -12,6 +12,8 @@
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_preview_card.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -58,10 +60,12 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         {"plastic pulled", [] { RemovePlasticPhase::OnBoxOpening.Raise(); }},
         {"shelf object placed", [] { CollectionShelfState::OnObjectPlaced.Raise(); }},
         {"card in its sleeve", [] { BinderCard::OnCardInsertedDirect.Raise(); }},
+        {"versus opponent found", [] { PVP::UI::PvpUI::OnOpponentFound.Raise(); }},
+        {"deck card equipped", [] { Tournaments::TournamentPreviewCard::OnEquipChanged.Raise(true); }},
     };
-    const std::vector<VibrationEffect> wanted = {VibrationEffect::Tick,       VibrationEffect::Tick,
-                                                 VibrationEffect::Tick,       VibrationEffect::Tick,
-                                                 VibrationEffect::HeavyClick, VibrationEffect::Click};
+    const std::vector<VibrationEffect> wanted = {
+        VibrationEffect::Tick,       VibrationEffect::Tick,  VibrationEffect::Tick,  VibrationEffect::Tick,
+        VibrationEffect::HeavyClick, VibrationEffect::Click, VibrationEffect::Click, VibrationEffect::Tick};
     for (size_t i = 0; i < events.size(); ++i) {
         vibrator->played.clear();
         events[i].second();
