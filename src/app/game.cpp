@@ -14,6 +14,8 @@
 #include "app/showcase.h"
 #include "app/ui_links.h"
 #include "battle/battle_types.h"
+#include "battle/state/battle_state_types.h"
+#include "battle/tab/battle_selector.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/collection_types.h"
@@ -76,6 +78,7 @@ void RegisterGameTypes() {
     RegisterEconomyTypes();
     RegisterCollectionTypes();
     RegisterBattleTypes();
+    RegisterBattleStateTypes();
     RegisterTrophyRoadTypes();
     RegisterTournamentTypes();
     RegisterAscensionTypes();
@@ -136,6 +139,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
         Host::Options{
             .assets = options.assetsDir, .size = options.size, .offscreen = device.offscreen, .silent = device.silent});
     MiniGameUtility::Initialize();
+    BattleSelector::ResetBattleType();
     ConnectServices();
     RegisterGameTypes();
     StartEconomy();

@@ -4,13 +4,19 @@
 #include <typeindex>
 
 #include "app/album_links.h"
+#include "app/battle_links.h"
 #include "app/live_events_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
 #include "app/post_pack_links.h"
 #include "app/promo_box_links.h"
 
+#include "battle/abilities/battle_effects.h"
+#include "battle/board/battle_board_view.h"
+#include "battle/card_details/card_infos_view.h"
 #include "battle/deck_inclusion/deck_inclusion_view.h"
+#include "battle/state/tournament_battle_state.h"
+#include "battle/tab/battle_tab_view.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward_kinds.h"
@@ -28,6 +34,7 @@
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/tournament_screens_view.h"
 #include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
 #include "packs/binder/binder_state.h"
@@ -91,6 +98,7 @@ void BuildStatesMusic(Scene& scene) {
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
                                   std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
         player.statesMusicDict.emplace_back(state, table);
+    player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
 
 }  // namespace
@@ -101,6 +109,7 @@ void BuildMainScene(Scene& scene) {
     LinkPostPackFlow();
     LinkAlbum();
     LinkPromoBox();
+    LinkBattle();
     LinkLiveEvents();
     Object& camera = scene.CreateObject("Main Camera");
     auto& lens = camera.Add<Camera>();
@@ -119,6 +128,8 @@ void BuildMainScene(Scene& scene) {
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
     BuildDeckInclusion(scene);
+    BuildCardDetails(scene);
+    BattleEffects::Build(scene);
     BuildAlbum(scene);
     TrophyRoad::BuildTrophyRoad(scene);
     GameEvents::BuildLiveEvents(scene);
@@ -130,7 +141,10 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
+    BuildBattleTab(scene);
+    BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);

@@ -1,8 +1,10 @@
 #include "battle/battle_types.h"
 
 #include "battle/abilities/ability_behaviours.h"
+#include "battle/abilities/battle_effects.h"
 #include "battle/abilities/damage_modifiers.h"
 #include "battle/abilities/target_selectors.h"
+#include "core/services/pools/pool_data.h"
 
 void RegisterBattleTypes() {
     using namespace TournamentBattle;
@@ -24,4 +26,6 @@ void RegisterBattleTypes() {
     Types::Register<Modifiers::DamageMultiplierModifier>("DamageMultiplierModifier");
     Types::Register<Modifiers::DodgeChanceDamageModifier>("DodgeChanceDamageModifier");
     Types::Register<Modifiers::SurviveOnceDamageModifier>("SurviveOnceDamageModifier");
+    Types::Register<PoolData>("PoolData");
+    BattleEffects::RegisterTemplates();
 }

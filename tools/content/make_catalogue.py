@@ -40,27 +40,67 @@ RARITIES = {  # index, en, es, badge colour
     "promo": (5, "Promo", "Promo", "#FF5A8A"),
 }
 
-# Ability: Spanish name, multiplier (real power over pure power), AI aggressivity and target priority, and the
-# description in both languages. The battle brings their behaviours; these are their names and numbers.
+# Ability: Spanish name, multiplier (real power over pure power), AI aggressivity and target priority (-2 to 2),
+# and the description in both languages, which says exactly what its behaviours below do.
 ABILITIES = {
-    "Ripple Shield": ("Escudo Onda", 1.3, 1, 3, "Takes a little less from every hit.", "Recibe algo menos de cada golpe."),
-    "Bubble Burst": ("Estallido Burbuja", 1.15, 3, 1, "Pops bubbles at a foe when it attacks.", "Lanza burbujas al rival al atacar."),
-    "Tidal Hug": ("Abrazo de Marea", 1.25, 1, 2, "Mends an ally before it attacks.", "Cura a un aliado antes de atacar."),
-    "Cinder Toss": ("Lanzabrasas", 1.1, 4, 1, "Throws embers from afar.", "Lanza brasas desde lejos."),
-    "Warm Glow": ("Calidez", 1.25, 1, 2, "Warms the team back to strength.", "Devuelve fuerzas al equipo."),
-    "Blaze Dash": ("Carrera Ígnea", 1.4, 5, 2, "Strikes again after its attack.", "Golpea de nuevo tras su ataque."),
-    "Static Snap": ("Chasquido", 1.2, 3, 1, "Leaves its target charged with static.", "Deja al rival cargado de estática."),
-    "Zap Relay": ("Relevo Eléctrico", 1.35, 4, 2, "Its hits jump to a second foe.", "Sus golpes saltan a un segundo rival."),
-    "Thunder Clap": ("Trueno", 1.45, 5, 3, "A clap of thunder that stuns.", "Un trueno que aturde."),
-    "Seed Volley": ("Ráfaga de Semillas", 1.1, 3, 1, "Fires a volley of seeds.", "Dispara una ráfaga de semillas."),
-    "Sap Mend": ("Savia Curativa", 1.2, 1, 2, "Heals itself and an ally.", "Se cura a sí y a un aliado."),
-    "Bramble Wall": ("Muro de Zarzas", 1.4, 1, 4, "Thorns poison whoever hits it.", "Sus espinas envenenan a quien lo golpea."),
-    "Shadow Step": ("Paso Sombrío", 1.15, 4, 1, "Strikes from the shadows.", "Ataca desde las sombras."),
-    "Night Veil": ("Velo Nocturno", 1.35, 2, 3, "Hides under a veil of night.", "Se oculta bajo un velo nocturno."),
-    "Lullaby": ("Nana", 1.3, 2, 2, "Sings the foe to sleep.", "Duerme al rival con su canto."),
-    "Icicle Rain": ("Lluvia de Carámbanos", 1.2, 3, 1, "Rains icicles on a foe.", "Hace llover carámbanos."),
-    "Chill Breeze": ("Brisa Gélida", 1.3, 2, 2, "Freezes whoever it hits.", "Congela a quien golpea."),
-    "Snow Shelter": ("Refugio de Nieve", 1.25, 1, 3, "Cheers the team on as it falls.", "Anima al equipo al caer."),
+    "Ripple Shield": ("Escudo Onda", 1.3, 0, -1,
+                      "Once per battle, a blow that would knock it out leaves it with 1 power.",
+                      "Una vez por batalla, un golpe que lo dejaría fuera lo deja con 1 de poder."),
+    "Bubble Burst": ("Estallido Burbuja", 1.2, 1, 0,
+                     "After each attack of its team, bubbles burst on every foe, sharing 30% of its power.",
+                     "Tras cada ataque de su equipo, estallan burbujas sobre cada rival y reparten el 30 % de su poder."),
+    "Tidal Hug": ("Abrazo de Marea", 1.2, -1, 1,
+                  "Before its team attacks, heals a random ally by 20% of its own power.",
+                  "Antes de que ataque su equipo, cura a un aliado al azar un 20 % de su propio poder."),
+    "Cinder Toss": ("Lanzabrasas", 1.15, 2, 1,
+                    "Attacks from afar: the target takes its whole power and can't strike back.",
+                    "Ataca desde lejos: el objetivo recibe todo su poder y no puede devolver el golpe."),
+    "Warm Glow": ("Calidez", 1.25, -1, 2,
+                  "Before its team attacks, heals itself and every ally by 10% of its power.",
+                  "Antes de que ataque su equipo, se cura a sí y a cada aliado un 10 % de su poder."),
+    "Blaze Dash": ("Carrera Ígnea", 1.0, 2, 0,
+                   "Dashes in with a plain, fierce strike.",
+                   "Se lanza con un golpe directo y feroz."),
+    "Static Snap": ("Chasquido", 1.15, 1, 0,
+                    "When it fights, it charges itself with static for a round: it can't be frozen or poisoned.",
+                    "Al luchar se carga de estática durante una ronda: no se le puede congelar ni envenenar."),
+    "Zap Relay": ("Relevo Eléctrico", 1.2, 2, 1,
+                  "Attacks from afar: its bolt hits the target and one more foe, sharing its power.",
+                  "Ataca desde lejos: su rayo alcanza al objetivo y a otro rival, que se reparten su poder."),
+    "Thunder Clap": ("Trueno", 1.1, 1, 1,
+                     "Attacks from afar: thunder strikes every foe, sharing its power among them.",
+                     "Ataca desde lejos: el trueno alcanza a cada rival, que se reparten su poder."),
+    "Seed Volley": ("Ráfaga de Semillas", 1.3, 1, 0,
+                    "When it strikes, seeds fly at the other foes, sharing its power among them.",
+                    "Al golpear, lanza semillas a los demás rivales, que se reparten su poder."),
+    "Sap Mend": ("Savia Curativa", 1.2, -1, 2,
+                 "Before its team attacks, heals a random ally by 20% of its power, then itself by 10%.",
+                 "Antes de que ataque su equipo, cura a un aliado al azar un 20 % de su poder y luego a sí un 10 %."),
+    "Bramble Wall": ("Muro de Zarzas", 1.4, -2, -2,
+                     "Poisons any card it fights (10 power lost as that card's turn ends) and takes a fifth less "
+                     "damage on the rival's turns.",
+                     "Envenena a toda carta con la que lucha (pierde 10 de poder al acabar su turno) y recibe una "
+                     "quinta parte menos de daño en los turnos del rival."),
+    "Shadow Step": ("Paso Sombrío", 1.0, 1, 0,
+                    "Slips out of the shadows with a plain strike.",
+                    "Sale de las sombras con un golpe directo."),
+    "Night Veil": ("Velo Nocturno", 1.3, 0, -1,
+                   "Hidden by the night: one blow in four misses it.",
+                   "Oculto por la noche: uno de cada cuatro golpes le falla."),
+    "Lullaby": ("Nana", 1.3, 0, 1,
+                "When it fights, sings a random foe to sleep: that card misses its next attack and strikes back "
+                "with 0.",
+                "Al luchar, duerme a un rival al azar: esa carta pierde su próximo ataque y devuelve los golpes "
+                "con 0."),
+    "Icicle Rain": ("Lluvia de Carámbanos", 1.25, 0, -2,
+                    "When it falls, icicles hit every foe for 40% of its starting power.",
+                    "Al caer, los carámbanos golpean a cada rival con el 40 % de su poder inicial."),
+    "Chill Breeze": ("Brisa Gélida", 1.3, 1, 1,
+                     "Freezes the card it fights: that card misses its next attack and strikes back with 0.",
+                     "Congela a la carta con la que lucha: pierde su próximo ataque y devuelve los golpes con 0."),
+    "Snow Shelter": ("Refugio de Nieve", 1.2, 0, -1,
+                     "When it falls, heals every ally by half the blow that knocked it out.",
+                     "Al caer, cura a cada aliado la mitad del golpe que lo dejó fuera."),
 }
 
 # Names that read better translated than kept; every other creature keeps its name in Spanish.
@@ -124,6 +164,84 @@ def text(table, entry):
 
 def slug(name):
     return name.lower().replace(" ", "-")
+
+
+def pool(name):
+    return ref("Pools/Battle", name)
+
+
+def ground(opponent, casting=0, target=0):
+    """Selector of one side's ground; states: 0 none, 1 included first, 2 left out."""
+    return {"type": "GroundSelector", "opponentSide": opponent, "castingCardState": casting, "targetCardState": target}
+
+
+def random_cards(opponent, amount, casting=0, target=0):
+    return {"type": "RandomCardsSelector", "opponentSide": opponent, "amount": amount, "castingCardState": casting,
+            "targetCardState": target}
+
+
+TARGET = {"type": "TargetCardSelector"}
+CASTER = {"type": "CastingCardSelector"}
+INCLUDED, EXCLUDED = 1, 2
+FREEZE_TINT, DREAM_TINT, STATIC_TINT, POISON_TINT = "#9CD8FF", "#C8B4FF", "#FFF08A", "#A8E890"
+
+
+def ranged(selector, ball, hit):
+    return {"type": "RangedAttackBehaviour", "targetSelector": selector, "fireballPool": pool(ball),
+            "hitVfxPool": pool(hit)}
+
+
+def volley(kind, selector, ball, hit, **numbers):
+    return {"type": kind, **numbers, "targetSelector": selector, "fireballPool": pool(ball), "hitVfxPool": pool(hit)}
+
+
+def heal(kind, selector, **numbers):
+    return {"type": kind, "targetSelector": selector, **numbers, "healballPool": pool("HealOrb"),
+            "healVfxPool": pool("HealBloom")}
+
+
+def freeze(selector, tint):
+    return {"type": "FreezeBehaviour", "targetSelector": selector, "turnsDuration": 1, "freezeColor": colour(tint),
+            "freezeExplosionVfxPool": pool("FrostBlast"), "freezeHitVfxPool": pool("FrostAura")}
+
+
+# What each ability does in battle: its attack (a melee strike when not given), its extra behaviour and its damage
+# modifier. The descriptions above say the same in words.
+BEHAVIOURS = {
+    "Ripple Shield": {"damageModifier": {"type": "SurviveOnceDamageModifier", "surviveHp": 1,
+                                         "poisonSurviveVfx": pool("SurviveFlash")}},
+    "Bubble Burst": {"extraBehaviour": volley("EnthusiasticBehaviour", ground(True), "TideBolt", "TideBurst",
+                                              damagePowerPercent=0.3)},
+    "Tidal Hug": {"extraBehaviour": heal("HealBehaviour", random_cards(False, 1, casting=EXCLUDED),
+                                         healPowerPercent=0.2)},
+    "Cinder Toss": {"attackBehaviour": ranged(TARGET, "EmberBolt", "EmberBurst")},
+    "Warm Glow": {"extraBehaviour": heal("HealBehaviour", ground(False), healPowerPercent=0.1)},
+    "Blaze Dash": {},
+    "Static Snap": {"extraBehaviour": {
+        "type": "ElectrifyBehaviour", "targetSelector": CASTER, "turnsDuration": 1, "damageInitialPowerPercent": 0,
+        "electrifiedColor": colour(STATIC_TINT), "electricityExplosionVfxPool": pool("StaticBlast"),
+        "electricityDamageVfxPool": pool("StaticAura")}},
+    "Zap Relay": {"attackBehaviour": ranged(random_cards(True, 2, target=INCLUDED), "SparkBolt", "SparkBurst")},
+    "Thunder Clap": {"attackBehaviour": ranged(ground(True, target=INCLUDED), "SparkBolt", "SparkBurst")},
+    "Seed Volley": {"extraBehaviour": volley("SplitDamageAttackBehaviour", ground(True, target=EXCLUDED),
+                                             "LeafBolt", "LeafBurst")},
+    "Sap Mend": {"extraBehaviour": heal("HealCastBehaviour", random_cards(False, 1, casting=EXCLUDED),
+                                        healAllyPowerPercent=0.2, healCasterPowerPercent=0.1)},
+    "Bramble Wall": {
+        "extraBehaviour": {"type": "PoisonBehaviour", "targetSelector": TARGET, "turnsDuration": 1,
+                           "damagePerTurn": 10, "poisonColor": colour(POISON_TINT),
+                           "poisonExplosionVfxPool": pool("PoisonBlast"), "poisonDamageVfxPool": pool("PoisonAura")},
+        "damageModifier": {"type": "DamageMultiplierModifier", "affectedSide": 0, "multiplier": 0.8}},
+    "Shadow Step": {},
+    "Night Veil": {"damageModifier": {"type": "DodgeChanceDamageModifier", "dodgeChance": 24,
+                                      "shieldVfx": pool("ShieldFlash")}},
+    "Lullaby": {"extraBehaviour": freeze(random_cards(True, 1), DREAM_TINT)},
+    "Icicle Rain": {"extraBehaviour": volley("HauntingBehaviour", ground(True), "FrostBolt", "FrostBurst",
+                                             damageInitialPowerPercent=0.4)},
+    "Chill Breeze": {"extraBehaviour": freeze(TARGET, FREEZE_TINT)},
+    "Snow Shelter": {"extraBehaviour": heal("InspiringBehaviour", ground(False, casting=EXCLUDED),
+                                            healPowerPercent=0.5)},
+}
 
 
 def dictionary(pairs):
@@ -234,7 +352,8 @@ class Catalogue:
                 "type": "TournamentBattleAbility", "guid": guid("ability", key), "displayName": name,
                 "description": text("Catalogue", f"ability-{key}-description"),
                 "icon": f"images/icons/ability_{ABILITY_GLYPH[name]}",
-                "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority})
+                "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority,
+                **BEHAVIOURS[name]})
 
     def extra_cards(self):
         for name, (currency, amount) in EXTRA_CARDS.items():

@@ -39,6 +39,9 @@ void Ownership(ContentContext& context);
 void Variants(ContentContext& context);
 /// Abilities, multipliers and powers.
 void Powers(ContentContext& context);
+/// Battle abilities: opponent weights within -2 to 2, attacks that attack, selectors and effect pools where the
+/// behaviours need them, shares and chances in range, and every kind used by some ability.
+void Abilities(ContentContext& context);
 /// Upgrade tiers and evolution chains.
 void Upgrades(ContentContext& context);
 /// Each pool's packs, cards and promo box.
@@ -56,5 +59,7 @@ void MiniGameSupply(ContentContext& context);
 void MiniGameLevels(ContentContext& context);
 /// The trophy road: its leagues, its curve, and deck powers whose both ends the deck generator reaches.
 void TrophyRoad(ContentContext& context);
+/// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
+void CardJamLevels(ContentContext& context);
 
 }  // namespace ContentRules

@@ -1,6 +1,7 @@
 #include "battle/abilities/tournament_battle_ability.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "battle/abilities/ability_behaviours.h"
@@ -16,6 +17,12 @@ AbilityBehaviour* TournamentBattleAbility::ExtraBehaviourAt(AbilityActivationTim
     if (!extraBehaviour) return nullptr;
     const auto times = extraBehaviour->ActivationTimes();
     return std::ranges::find(times, time) != times.end() ? extraBehaviour.get() : nullptr;
+}
+
+LocalizedString TournamentBattleAbility::DisplayNameText() const {
+    std::string key = displayName;
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
+    return {"Catalogue", "ability-" + key};
 }
 
 Routine TournamentBattleAbility::ExecuteAttack(AbilityBehaviour::CardRef card,

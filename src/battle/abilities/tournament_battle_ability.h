@@ -35,6 +35,8 @@ public:
     TournamentBattleAbility();
     ~TournamentBattleAbility() override;
 
+    /// The name a player reads: the catalogue's entry for `displayName`.
+    LocalizedString DisplayNameText() const;
     AbilityBehaviour* AttackBehaviour() const { return attackBehaviour.get(); }
     /// Makes each battle card's own damage modifier when the card is set up; null when the ability has none.
     Modifiers::DamageModifier* DamageModifier() const { return damageModifier.get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "battle/deck_card_data.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"
@@ -34,6 +35,14 @@ std::vector<CardData*> StrongestDeck(const CollectionRules& rules, int amount) {
 }
 
 }  // namespace
+
+std::vector<TournamentBattle::DeckCardData> CardDeckSave::Cards() const {
+    const CollectionRules rules = CollectionRules::Current();
+    std::vector<TournamentBattle::DeckCardData> entries;
+    for (const auto& reference : cards)
+        if (CardData* card = reference.Value()) entries.emplace_back(card, rules.GetCardUpgradesAmount(card), nullptr);
+    return entries;
+}
 
 bool CardDeckSave::Contains(const CardData& card) const {
     return std::ranges::find(cards, card.GetSave<CardData>()) != cards.end();

@@ -110,7 +110,7 @@ struct ShopKit {
     std::shared_ptr<Material> lamp = Glowing(Theme::Hex(0xFFF2C4));
     std::shared_ptr<Material> tube = Glowing(Theme::Hex(0x7FF3FF));
     std::shared_ptr<Material> signBoard = Lit(Theme::NightShade, 0.4f);
-    std::shared_ptr<Material> halo = Clear(Theme::Hex(0xFF5FC8, 0.25f), BlendMode::Additive);
+    std::shared_ptr<Material> halo = Props::WithPicture(Props::Glow(Theme::White), "images/stage/spotlight");
     std::shared_ptr<Material> glass = Clear(Theme::Hex(0xBFE6FF, 0.22f));
     std::shared_ptr<Material> plastic = Clear(Theme::Hex(0xFFFFFF, 0.16f));
     std::shared_ptr<Material> packArt = Lit(Theme::White, 0.6f);
@@ -203,18 +203,20 @@ void BuildSign(Object& cabinet, const ShopKit& kit) {
     Block(sign, "Star", kit, kit.gold, {0, 4.6f, 0}, {1.6f, 1.6f, 0.4f})
         .GetObject()
         .transform.SetLocalEulerAngles({0, 0, 45});
-    MeshRenderer& halo = Block(sign, "Halo", kit, kit.halo, {0, 0, 0.2f}, {25.5f, 8.8f, 0.05f}, false);
+    // The tubes and letters bloom: a soft pink light spills over the wall around the board and over the letters.
+    MeshRenderer& halo = Props::Piece(sign, "Halo", kit.quad, kit.halo, {0, 0, 1.2f}, {46, 24, 1}, false);
+    // The flicker dims the halo through its own colour, so the colour lives on the renderer.
+    halo.properties.SetColor("_BaseColor", Theme::Hex(0xFF5FC8, 0.6f));
 
     Object& canvas = WorldCanvas(sign, "Letters", {0, 0, -0.3f}, {1100, 320}, 0.02f);
-    Image& glow = SpriteImage(canvas, "Glow", "panel", Anchor::Centre, {1100, 320});
-    glow.type = Image::Type::Sliced;
-    glow.color = Theme::Hex(0xFF5FC8, 0.2f);
+    Image& glow = Kit::Fill(canvas, "Glow", Theme::Hex(0xFF5FC8, 0.2f), Anchor::Centre, {1300, 420});
+    glow.sprite = Sprite::Load("images/stage/spotlight");
     Label& letters = WorldLabel(canvas, "Title", "Foilbound", Theme::Text::Hero, {1100, 300});
     Label::Style style = letters.GetStyle();
-    style.size = 190;
-    style.outlineColour = Theme::Hex(0x7A0F55);
+    style.size = style.maxSize = 230;
+    style.outlineColour = Theme::Hex(0xB0106E);
     letters.SetStyle(style);
-    letters.color = Theme::Hex(0xFF7AD6);
+    letters.color = Theme::Hex(0xFF9CE4);
 
     auto& flicker = sign.Add<NeonLightFlicker>();
     flicker.textRenderer = &letters;
@@ -222,7 +224,7 @@ void BuildSign(Object& cabinet, const ShopKit& kit) {
     flicker.glowSprite = &glow;
     // Our glow is brighter than the defaults: the sign reads from across the room.
     flicker.glowSpriteRange = {0, 0.35f};
-    flicker.glowMatRange = {0, 0.25f};
+    flicker.glowMatRange = {0, 0.6f};
 }
 
 Object& Door(Object& cabinet, const ShopKit& kit, const char* name, float side) {

@@ -246,6 +246,38 @@ const Breakage Breakages[] = {
      }},
     {"PowerlessCard", "starfall-010.json", "pure power of at least 1",
      [](const ContentCopy& c) { c.Edit(Cards("starfall-010"), [](ordered_json& j) { j["baseRealPower"] = 1; }); }},
+    {"AbilityTooKeen", "Abilities/Blaze Dash.json", "-2 to 2",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Blaze Dash.json", [](ordered_json& j) { j["aggressivity"] = 5; });
+     }},
+    {"ExtraBehaviourThatAttacks", "Abilities/Lullaby.json", "not an attack",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Lullaby.json",
+                [](ordered_json& j) { j["extraBehaviour"] = {{"type", "MeleeAttackBehaviour"}}; });
+     }},
+    {"VolleyWithoutSelector", "Abilities/Seed Volley.json", "a selector",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Seed Volley.json",
+                [](ordered_json& j) { j["extraBehaviour"].erase("targetSelector"); });
+     }},
+    {"EffectOfNoTemplate", "Pools/Battle/LeafBolt.json", "registered effect template",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Pools/Battle/LeafBolt.json", [](ordered_json& j) { j["prefab"] = "Leaf"; });
+     }},
+    {"HealOfMoreThanAll", "Abilities/Tidal Hug.json", "up to 1",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Tidal Hug.json",
+                [](ordered_json& j) { j["extraBehaviour"]["healPowerPercent"] = 2; });
+     }},
+    {"SureDodge", "Abilities/Night Veil.json", "0 to 98",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Night Veil.json",
+                [](ordered_json& j) { j["damageModifier"]["dodgeChance"] = 99; });
+     }},
+    {"NoAbilityPoisons", "Abilities", "PoisonBehaviour",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Abilities/Bramble Wall.json", [](ordered_json& j) { j.erase("extraBehaviour"); });
+     }},
     {"CardWithoutAbility", "starfall-011.json", "an ability",
      [](const ContentCopy& c) { c.Edit(Cards("starfall-011"), [](ordered_json& j) { j.erase("ability"); }); }},
     {"MissingPicture", "tidecrest-004.json", "cardSpriteReference",
@@ -319,6 +351,26 @@ const Breakage Breakages[] = {
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/Design/MiniGames/MahjongPatterns/heap-pyramid-3-2-1.json",
                 [](ordered_json& j) { j["gridData"]["positions"][5]["y"] = 5; });
+     }},
+    {"CardJamRowThatJams", "CardJamSettings.json", "every one of 120 deals sensible play clears",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["slotsAmount"] = 3; });
+     }},
+    {"CardJamCardsOverlap", "CardJamSettings.json", "without overlapping",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][1]["spacing"]["z"] = 4.5; });
+     }},
+    {"CardJamRowEasier", "CardJamSettings.json", "no fewer triples than the row before",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][6]["couplesAmount"] = 4; });
+     }},
+    {"CardJamColumnTooDeep", "CardJamSettings.json", "at most 6 cards a column",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["columnsAmount"] = 3; });
      }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) {

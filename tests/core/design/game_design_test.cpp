@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/design/design_types.h"
+#include "app/game.h"
 #include "core/design/game_design.h"
 #include "core/states/game_state_manager.h"
 #include "engine/data/json.h"
@@ -17,7 +17,7 @@ struct NotAMiniGameState {};
 class GameDesignTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterDesignTypes();
+        RegisterGameTypes();  // the shipped design settings name authored types of every floor
         Resources::SetRoot(BakedAssetsPath());
     }
     void TearDown() override {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "core/camera/camera_fixture.h"
-#include "core/design/design_types.h"
 #include "core/design/game_design.h"
 #include "core/states/game_state.h"
 #include "core/states/game_state_manager.h"
@@ -70,7 +70,7 @@ protected:
 
     void SetUp() override {
         CameraTest::SetUp();
-        RegisterDesignTypes();
+        RegisterGameTypes();  // the shipped design settings name authored types of every floor
         Resources::SetRoot(BakedAssetsPath());
         Loop::journal.clear();
         GameStateManager::links = Links();

@@ -14,6 +14,7 @@ const BotStrategies& AllBotStrategies() {
         AddMemoryStrategies(all);
         AddSortStrategies(all);
         AddMahjongStrategies(all);
+        AddCardJamStrategies(all);
         return all;
     }();
     return strategies;

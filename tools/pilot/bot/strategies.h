@@ -11,4 +11,5 @@ void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
 void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
+void AddCardJamStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);

@@ -16,7 +16,8 @@ class TournamentData;
 }
 namespace TournamentBattle {
 class TournamentBattleAbility;
-}
+struct DeckCardData;
+}  // namespace TournamentBattle
 
 /// The player's one battle deck as saved: {"cards":[{"g":"<guid>"},...]}, aliased as `Tournaments::CardDeck`, which
 /// defines the operations that need the collection. It holds references only: a card's strength is read from the
@@ -30,6 +31,8 @@ struct CardDeckSave {
     std::vector<SaveScriptable<CardData>> cards;
 
     static int DeckCards() { return deckCards ? deckCards() : 6; }
+    /// A fresh list of battle entries, one per card that still exists, with the player's upgrades of it now.
+    std::vector<TournamentBattle::DeckCardData> Cards() const;
     /// Stored references, those that no longer resolve included.
     int Count() const { return static_cast<int>(cards.size()); }
     bool Contains(const CardData& card) const;

@@ -48,8 +48,8 @@ public:
     /// The camera pose of the state, moved at the deal so the columns and the bar fill the screen between the HUD
     /// and the banner.
     Ref<Object> cameraPose;
-    glm::vec3 cameraOffset{0, 104, -30};
-    float screenShare = 0.62f;
+    glm::vec3 cameraOffset{0, 132, -38};
+    float screenShare = 0.68f;
 
     ~CardJamGameState() override { Release(); }
     static CardJamGameState* Instance() { return _instance; }

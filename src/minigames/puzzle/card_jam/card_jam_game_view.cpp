@@ -42,10 +42,10 @@
 namespace {
 
 /// Wide enough for five columns or a bar of seven, deep enough for six cards a column and the bar before them.
-constexpr glm::vec2 ClothSize{52, 96};
+constexpr glm::vec2 ClothSize{64, 150};
 constexpr glm::vec2 CardSize{6.3f, 8.8f};
 /// The bar lies on the player's side of the columns, whose front cards stand at the columns' origin.
-constexpr glm::vec3 BarAt{0, 0, -19}, ColumnsAt{0, 0, -6};
+constexpr glm::vec3 BarAt{0, 0, -17.5f}, ColumnsAt{0, 0, -6};
 
 std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
     auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
@@ -67,11 +67,11 @@ struct JamKit {
         std::make_shared<Mesh>(MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.08f}));
     std::shared_ptr<const Mesh> box = std::make_shared<Mesh>(MeshBuilder::Box());
     std::shared_ptr<Material> shadow = Overlay(Kit::Theme::Hex(0x0B2416, 0.35f), BlendMode::Alpha);
-    std::shared_ptr<Material> veil = Overlay(Kit::Theme::Hex(0x1A0E2E, 0.45f), BlendMode::Alpha);
+    std::shared_ptr<Material> veil = Overlay(Kit::Theme::Hex(0x1A0E2E, 0.5f), BlendMode::Alpha);
     std::shared_ptr<Material> lane = Overlay(Kit::Theme::Hex(0x0B2416, 0.22f), BlendMode::Alpha);
-    std::shared_ptr<Material> rack = Lit(Kit::Theme::WoodShade, 0.3f);
-    std::shared_ptr<Material> rackEdge = Lit(Kit::Theme::Wood, 0.35f);
-    std::shared_ptr<Material> well = Lit(Kit::Theme::LeafShade * glm::vec4(0.38f, 0.46f, 0.46f, 1), 0.05f);
+    std::shared_ptr<Material> rack = Lit(Kit::Theme::Wood, 0.35f);
+    std::shared_ptr<Material> rackEdge = Lit(Kit::Theme::WoodShade, 0.3f);
+    std::shared_ptr<Material> well = Lit(Kit::Theme::LeafShade * glm::vec4(0.5f, 0.6f, 0.58f, 1), 0.05f);
     std::shared_ptr<Material> rim = Lit(Kit::Theme::GoldShade, 0.6f);
 };
 
@@ -113,7 +113,7 @@ JamCard& BuildCard(Object& column) {
     view.GetTransform().SetLocalEulerAngles({90, 0, 0});
     card.cardGraphic = &view;
     Object& veil = Plate(view.GetObject(), "Lock", Parts().veil, CardSize, 0);
-    veil.transform.SetLocalPosition({0, 0, -0.12f});
+    veil.transform.SetLocalPosition({0, 0, -0.3f});
     veil.transform.SetLocalEulerAngles({0, 0, 0});
     card.lockedObj = &veil;
     card.particles = &Burst(root);

@@ -1,0 +1,102 @@
+#include "battle/tutorial/tournament_battle_tutorial.h"
+
+#include <algorithm>
+
+#include "battle/board/tournament_battle_actor.h"
+#include "battle/board/tournament_battle_card.h"
+#include "battle/board/tournament_battle_ground.h"
+#include "battle/state/tournament_battle_settings.h"
+#include "battle/state/tournament_battle_state.h"
+#include "battle/tutorial/tournament_battle_tutorial_data.h"
+#include "collection/save/collection_rules.h"
+#include "core/saves/sections/tournament_save.h"
+#include "engine/physics/physics_system.h"
+#include "engine/scene/object.h"
+#include "platform/log.h"
+
+namespace TournamentBattle {
+
+namespace {
+
+TournamentSave* Section() { return CollectionRules::CurrentSections().tournaments; }
+
+TournamentSave::BattleTutorial Stage() {
+    const TournamentSave* section = Section();
+    return section ? section->TutorialState() : TournamentSave::BattleTutorial::Completed;
+}
+
+bool SameCards(const std::vector<DeckCardData>& deck, const std::vector<CardData*>& cards) {
+    return std::ranges::equal(deck, cards, [](const DeckCardData& entry, const CardData* card) {
+        return entry.cardData == card && entry.upgradesAmount <= 0 && !entry.perk;
+    });
+}
+
+}  // namespace
+
+TournamentBattleTutorial::~TournamentBattleTutorial() {
+    if (_instance == this) _instance = nullptr;
+}
+
+bool TournamentBattleTutorial::DoBasicsTutorial() { return Stage() == TournamentSave::BattleTutorial::Basics; }
+
+bool TournamentBattleTutorial::DoAbilitiesTutorial() { return Stage() == TournamentSave::BattleTutorial::Abilities; }
+
+bool TournamentBattleTutorial::ScriptApplies(const TournamentBattleState& battle) {
+    const TournamentBattleTutorialData* tutorial = _currentTutorial;
+    return tutorial && SameCards(battle.PlayerDeck(), tutorial->playerDeck) &&
+           SameCards(battle.OpponentDeck(), tutorial->opponentDeck);
+}
+
+void TournamentBattleTutorial::Awake() {
+    _tutorialBasics = TournamentBattleState::Settings().TournamentBattleTutorialData;
+    _instance = this;
+    _currentTutorial = DoBasicsTutorial() ? _tutorialBasics : nullptr;
+    if (TournamentBattleState* battle = TournamentBattleState::Instance())
+        battle->OnInit.Add(this, &TournamentBattleTutorial::OnBattleInit);
+}
+
+void TournamentBattleTutorial::OnDestroy() {
+    if (TournamentBattleState* battle = TournamentBattleState::Instance())
+        battle->OnInit.Remove(this, &TournamentBattleTutorial::OnBattleInit);
+}
+
+void TournamentBattleTutorial::OnBattleInit() { _currentPhaseIndex = 0; }
+
+bool TournamentBattleTutorial::TutorialCompleted() const {
+    const int steps = _tutorialBasics ? static_cast<int>(_tutorialBasics->phases.size()) : 0;
+    return _currentPhaseIndex > steps;
+}
+
+Routine TournamentBattleTutorial::ExecutePhase(int index) {
+    TournamentBattleTutorialData* tutorial = _currentTutorial;
+    if (!tutorial || index < 0 || index >= static_cast<int>(tutorial->phases.size()) || !tutorial->phases[index]) {
+        Log::Error("Phase {} not found!", index);
+        co_return;
+    }
+    if (_instance) _instance->_currentPhaseIndex = index + 1;
+    co_await tutorial->phases[static_cast<size_t>(index)]->Execute();
+}
+
+Routine TournamentBattleTutorial::AbilitiesTutorial(TournamentBattleState&) { co_return; }
+
+void TournamentBattleTutorial::SetLayerRecursively(Object& object) {
+    _oldLayers.try_emplace(&object, object.layer);
+    object.layer = Physics::Layers().Add(HighlightLayer);
+    for (const auto& child : object.Children()) SetLayerRecursively(*child);
+}
+
+void TournamentBattleTutorial::ResetLayerRecursively(Object& object) {
+    if (const auto found = _oldLayers.find(&object); found != _oldLayers.end()) {
+        object.layer = found->second;
+        _oldLayers.erase(found);
+    }
+    for (const auto& child : object.Children()) ResetLayerRecursively(*child);
+}
+
+Routine TournamentBattleTutorial::TapAnimation() { co_return; }
+
+void TournamentBattleTutorial::StartTapAnimation(glm::vec2) {}
+
+void TournamentBattleTutorial::StopTapAnimation() {}
+
+}  // namespace TournamentBattle

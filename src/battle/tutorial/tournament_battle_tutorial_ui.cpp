@@ -1,0 +1,95 @@
+#include "battle/tutorial/tournament_battle_tutorial_ui.h"
+
+#include "core/l10n/localized_label.h"
+#include "engine/render/scene_components.h"
+#include "engine/scene/object.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace TournamentBattle {
+
+void TournamentBattleTutorialUI::Awake() {
+    _canvasGroup = GetObject().Get<CanvasGroup>();
+    if (renderTextureCamera) renderTextureCamera->GetObject().SetActive(false);
+}
+
+bool TournamentBattleTutorialUI::IsShown() const { return GetObject().ActiveSelf(); }
+
+void TournamentBattleTutorialUI::SetBackdropAlpha(float alpha) {
+    if (backdrop) backdrop->properties.SetColor("_BaseColor", glm::vec4(0.09f, 0.047f, 0.235f, alpha));
+}
+
+void TournamentBattleTutorialUI::Show() {
+    if (renderTextureCamera) renderTextureCamera->GetObject().SetActive(true);
+    if (backdrop) backdrop->GetObject().SetActive(true);
+    GetObject().SetActive(true);
+    _fade.Kill();
+    if (_canvasGroup) _canvasGroup->alpha = 1;
+    _backdropFade.Kill();
+    _backdropFade = Tweens::Value(0, backdropAlpha, 0.1f, [this](float alpha) { SetBackdropAlpha(alpha); })
+                        .Unscaled()
+                        .LinkTo(*this);
+    StartLoops();
+}
+
+void TournamentBattleTutorialUI::Hide() {
+    _fade.Kill();
+    _backdropFade.Kill();
+    if (!_canvasGroup) {
+        GetObject().SetActive(false);
+        return;
+    }
+    const float from = backdropAlpha;
+    _backdropFade = Tweens::Value(from, 0, 0.1f, [this](float alpha) { SetBackdropAlpha(alpha); }).Unscaled();
+    _fade = Tweens::Fade(*_canvasGroup, 0, 0.1f).Unscaled().OnComplete([this] {
+        GetObject().SetActive(false);
+        if (backdrop) backdrop->GetObject().SetActive(false);
+        if (renderTextureCamera) renderTextureCamera->GetObject().SetActive(false);
+    });
+}
+
+void TournamentBattleTutorialUI::SetMessage(const LocalizedString& text, glm::vec3 world, glm::vec2 offset,
+                                            bool showArrow) {
+    if (messageText) messageText->SetText(text);
+    if (messageBox)
+        if (const Camera* camera = Camera::Main()) {
+            const glm::vec3 at = camera->WorldToScreenPoint({world.x + offset.x, world.y, world.z + offset.y});
+            messageBox->transform.SetPosition({at.x, at.y, 0});
+        }
+    if (downArrowImage) downArrowImage->SetActive(showArrow);
+}
+
+void TournamentBattleTutorialUI::SetTapToContinueVisible(bool visible) {
+    if (tapToContinueText) tapToContinueText->SetActive(visible);
+}
+
+void TournamentBattleTutorialUI::StartLoops() {
+    KillLoops();
+    if (tapToContinueText) {
+        Transform& pulse = tapToContinueText->transform;
+        pulse.SetLocalScale(glm::vec3(1));
+        _tapToContinueSequence =
+            Tweens::Scale(pulse, 1.2f, 1.5f).Ease(Ease::InOutSine).Loops(-1, LoopType::Yoyo).Unscaled();
+    }
+    if (downArrowImage) {
+        Transform& arrow = downArrowImage->transform;
+        glm::vec3 rest = arrow.LocalPosition();
+        rest.y = 0;
+        arrow.SetLocalPosition(rest);
+        Sequence bob = Tweens::NewSequence();
+        bob.Append(Tweens::LocalMoveY(arrow, -10, 0.5f).Ease(Ease::InSine))
+            .Append(Tweens::LocalMoveY(arrow, 0, 0.35f).Ease(Ease::InOutSine));
+        bob.Loops(-1).Unscaled();
+        _downArrowSequence = bob;
+    }
+}
+
+void TournamentBattleTutorialUI::KillLoops() {
+    _tapToContinueSequence.Kill();
+    _downArrowSequence.Kill();
+}
+
+void TournamentBattleTutorialUI::OnDisable() { KillLoops(); }
+
+}  // namespace TournamentBattle
