@@ -55,6 +55,7 @@ void EventCellBase::Setup(GameEventsUI& screen, GameEventData& event) {
         _event = &event;
         const L10n& texts = L10n::S();
         typeText->SetText(event.IsTemporary() ? texts.temporaryTier : texts.permanentTier);
+        if (revealText) revealText->SetText(revealString, {L10n::Int(event.RevealCurrencyAmount())});
     }
     GetObject().SetActive(true);
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/localisation/localized_string.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
@@ -35,6 +36,9 @@ public:
     Ref<TrophyRoad::UI::RewardIconUI> bestRewardIcon;
     Ref<Object> completedMark;
     Ref<Button> unlockButton;
+    /// The unlock button's caption: `revealString` with the reveal's amount as its variable.
+    Ref<LocalizedLabel> revealText;
+    LocalizedString revealString;
     Ref<CanvasGroup> unlockGroup;
     Ref<Button> mainButton;
     Ref<Image> backgroundImage;

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -115,9 +116,13 @@ void TournamentCell::PrepareShowcase() {
     for (CanvasGroup* group : {bestRewardGroup.Get(), infoGroup.Get(), rarityBadgeGroup.Get()}) group->alpha = 0;
     rarityText->textLabel->SetAlpha(0);
     bestRewardTitle->SetAlpha(0);
+    // The show position is a mark on the screen, so it is taken in the world, where the held-up icon is too.
     Transform& badge = rarityBadgeGroup->GetTransform();
-    badge.SetLocalPosition(rarityBadgeShowPosition->transform.LocalPosition());
+    badge.SetPosition(rarityBadgeShowPosition->transform.Position());
     badge.SetLocalScale(rarityBadgeShowPosition->transform.LocalScale());
+    Transform& burst = bestRewardParticles->GetTransform();
+    _burstPosition = burst.LocalPosition();
+    burst.SetPosition(icon.Position());
     Screen()->SetInputEnabled(false);
     Screen()->InputLocker().SetAlpha(0);
     bestRewardCanvas->overrideSorting = true;
@@ -159,8 +164,10 @@ void TournamentCell::EndShowcase() {
     Screen()->SetInputEnabled(true);
     bestRewardCanvas->overrideSorting = false;
     bestRewardIcon->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    bestRewardParticles->GetTransform().SetLocalPosition(_burstPosition);
     if (VirtualHand* hand = VirtualHand::Instance()) {
-        const glm::vec3 at = GetTransform().Position();
+        // The cell's own button is what the hand asks the player to press.
+        const glm::vec3 at = mainButton->GetTransform().Position();
         hand->TapAtPosition({at.x, at.y});
     }
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);

@@ -76,6 +76,7 @@ private:
     std::vector<Ref<TournamentRewardCell>> _rewardCells;
     glm::vec3 _badgePosition{0}, _badgeScale{1};
     glm::vec3 _iconPosition{0}, _iconScale{1};
+    glm::vec3 _burstPosition{0};
 };
 
 }  // namespace GameEvents::UI
