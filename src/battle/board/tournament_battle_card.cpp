@@ -7,11 +7,13 @@
 #include "battle/abilities/tournament_battle_ability.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card_ui.h"
+#include "battle/card_details/card_infos_ui.h"
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/views/card_graphic.h"
 #include "collection/views/completed_card.h"
+#include "collection/views/completed_card_ui.h"
 #include "core/services/device/screen_shake.h"
 #include "core/services/random/random.h"
 #include "core/services/timing/coroutine_utility.h"
@@ -67,6 +69,8 @@ void TournamentBattleCard::Setup(const DeckCardData& entry) {
     if (_completedCard && cardData) {
         _completedCard->Setup(*cardData, upgradesAmount);
         _completedCard->ShowUI(false, true);
+        // Face down in the pile, its printed words would read through its back.
+        SetFaceShown(false);
     }
     if (selectedObject) selectedObject->SetActive(false);
     if (coloredConfetti && cardData) {
@@ -210,7 +214,13 @@ Routine TournamentBattleCard::OnSpecialAbility() {
 }
 
 void TournamentBattleCard::ShowUI() {
+    SetFaceShown(true);
     if (_cardUI) _cardUI->Show();
+}
+
+void TournamentBattleCard::SetFaceShown(bool shown) {
+    if (CompletedCard* view = _completedCard.Get())
+        if (CompletedCardUI* face = view->UI()) face->GetObject().SetActive(shown);
 }
 
 void TournamentBattleCard::SetFilterColor(glm::vec4 color) {
@@ -271,8 +281,13 @@ void TournamentBattleCard::RemoveExpiredStatusEffect() {
     if (_cardUI) _cardUI->OnStatusEffectRemoved();
 }
 
-bool TournamentBattleCard::DetailsOpen() { return false; }
+bool TournamentBattleCard::DetailsOpen() { return CardInfosUI::IsVisible(); }
 
-void TournamentBattleCard::OpenDetails() {}
+void TournamentBattleCard::OpenDetails() {
+    _holdTimer = {};
+    if (!cardData) return;
+    CardInfosUI::ShowCard(*cardData, upgradesAmount, _deckCardData.perk);
+    OnHold.Raise();
+}
 
 }  // namespace TournamentBattle

@@ -118,6 +118,7 @@ private:
     /// The card-details overlay on this card; raises `OnHold` once it shows.
     /// The card view, its graphic and the overlay, looked up among the children once they exist.
     void Find();
+    void SetFaceShown(bool shown);
     void OpenDetails();
     static bool DetailsOpen();
     void ModifyDamage(int& damage) const;
