@@ -23,6 +23,7 @@
 #include "modes/tournaments/tournament_audio_player.h"
 #include "modes/tournaments/tournament_manager.h"
 #include "modes/tournaments/tournament_preview_card.h"
+#include "modes/tournaments/tutorial/prematch_tutorial_ui.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/counters.h"
@@ -41,6 +42,8 @@ using namespace Kit;
 constexpr int PreMatchOrder = CanvasOrder::TabBar + 10;
 constexpr int DeckBuildingOrder = CanvasOrder::TabBar + 20;
 constexpr int VersusOrder = CanvasOrder::TabBar + 30;
+/// Over the card details too, which the tutorials explain.
+constexpr int TutorialOrder = CanvasOrder::Popups - 5;
 
 constexpr glm::vec2 RowCard{136, 190};
 constexpr glm::vec2 GridCard{196, 274};
@@ -193,7 +196,7 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
     Canvas& canvas = ScreenCanvas(scene, "Pre-match Canvas", PreMatchOrder);
     Object& screen = Kit::Rect(canvas.GetObject(), "Pre-match", Anchor::Stretch, {0, 0});
     Dress(screen);
-    Object& header = Ribbon(Kit::Rect(screen, "Header", Anchor::Top, {960, 200}, {0, -120}), "", 960);
+    Object& header = Ribbon(Kit::Rect(screen, "Header", Anchor::Top, {760, 200}, {0, -120}), "", 760);
     Label* headerLabel = header.GetInChildren<Label>(true);
     Button& close = IconButton(screen, "PreMatchCloseButton", Icon::Close, ButtonColour::Utility, 120, Anchor::TopRight,
                                {-30, -60});
@@ -280,6 +283,28 @@ void BuildDeckBuildingScreen(Scene& scene, PreMatchUI& preMatch) {
     ui.preMatchScreen = &preMatch.GetObject();
 }
 
+void BuildPrematchTutorial(Scene& scene) {
+    Canvas& canvas = ScreenCanvas(scene, "Pre-match Tutorial Canvas", TutorialOrder);
+    Object& root = canvas.GetObject();
+    Image& dim = Kit::Fill(root, "Tutorial Backdrop", Theme::Dim, Anchor::Stretch, {400, 400});
+    dim.raycastTarget = true;
+    Object& box = Kit::Rect(root, "Tutorial Message", Anchor::BottomLeft, {760, 250});
+    Object& body = Panel(box, "Tutorial Message Panel", Anchor::Stretch, {0, 0});
+    Label& text = BodyText(body, "Tutorial Text", "", Theme::Text::Body, Anchor::Stretch, {0, 0});
+    Object& arrow = Kit::Rect(box, "Tutorial Arrow", Anchor::Top, {110, 110});
+    IconImage(arrow, Icon::Arrow, Anchor::Centre, 110, {0, 0}).color = Theme::Gold;
+    // The arrow's tip, not its middle, points at the place explained.
+    arrow.transform.Layout().pivot = {1, 0.5f};
+    Label& tap = DisplayText(root, "Tap To Continue", "", Theme::Text::Title, Anchor::Bottom, {1000, 120}, {0, 260});
+    Localized(tap, "tutorial-tap");
+    auto& ui = root.Add<Tournaments::Tutorial::PrematchTutorialUI>();
+    ui.background = &dim.GetObject();
+    ui.messageTxt = &text.GetObject().Add<LocalizedLabel>();
+    ui.messageBox = &box;
+    ui.messageArrow = &arrow;
+    ui.tapToContinue = &tap.GetObject();
+}
+
 const Audio::Data::AudioData* Sound(const char* name) {
     return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
 }
@@ -296,4 +321,5 @@ void BuildTournamentScreens(Scene& scene) {
     PVP::UI::PvpUI& pvp = BuildVersusPanel(scene);
     PreMatchUI& preMatch = BuildPreMatchScreen(scene, pvp);
     BuildDeckBuildingScreen(scene, preMatch);
+    BuildPrematchTutorial(scene);
 }
