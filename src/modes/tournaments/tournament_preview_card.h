@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/deck_card_data.h"
+#include "battle/board/deck_card_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 

@@ -262,11 +262,9 @@ ChallengeCell& BuildChallengeCell(Object& parent) {
 
 GameEventsUI& BuildGameEventsUI(Scene& scene) {
     Object& root = scene.CreateObject("Events Screen");
-    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 2;
+    // Over the battle tab's backdrop.
+    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 3;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
-    Picture(screen, "Glow", "images/stage/rays", Anchor::Top, {2200, 2200}, {0, 600}).color =
-        Theme::Hex(0x7A55D6, 0.35f);
 
     Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(TopBarHeight + TabBarHeight + 40)},
                              {0, (TabBarHeight - TopBarHeight) / 2});
@@ -291,6 +289,7 @@ GameEventsUI& BuildGameEventsUI(Scene& scene) {
     Image& locker = Kit::Fill(screen, "Input Locker", Theme::NightShade, Anchor::Stretch, {0, 0});
 
     auto& ui = root.Add<GameEventsUI>();
+    ui.kind = BattleSelector::BattleUiType::Events;
     root.Add<CanvasGroup>();
     ui.container = &content;
     ui.poolContainer = &pool;

@@ -1,5 +1,7 @@
 #include "liveops/live_events/ui/tournament_cell.h"
 
+#include "battle/prematch/pre_match_ui.h"
+#include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_rarity_data.h"
 #include "collection/rewards/reward_kinds.h"
@@ -20,7 +22,7 @@
 #include "liveops/live_events/ui/sparkle_burst_ui.h"
 #include "liveops/live_events/ui/tournament_reward_cell.h"
 #include "modes/tournaments/tournament_data.h"
-#include "platform/log.h"
+#include "modes/tournaments/tournament_manager.h"
 #include "ui/rewards/reward_icon_ui.h"
 #include "ui/tutorial/virtual_hand.h"
 
@@ -99,8 +101,16 @@ void TournamentCell::UpdateUI(bool revealed, bool completed) {
 }
 
 void TournamentCell::OnClick() {
-    if (!_tournament) return;
-    Log::Info("Play match {} of {}", _matchIndex, _tournament->AssetName());
+    auto* tournaments = Tournaments::TournamentManager::Instance();
+    if (!_tournament || !tournaments) return;
+    // The scripted first battle brings its own decks, so no pre-match screen is shown for it.
+    if (TournamentBattle::TournamentBattleTutorial::CurrentTutorial()) {
+        tournaments->StartMatch(*_tournament, _matchIndex);
+        return;
+    }
+    _tournamentSave->playerDeck.GiveCardsToFillDeck();
+    tournaments->GenerateOpponentDeck();
+    if (PreMatchUI* preMatch = PreMatchUI::Instance()) preMatch->ShowFromTournament(*_tournament, _matchIndex);
 }
 
 void TournamentCell::OnScreenHidden() {
