@@ -49,6 +49,8 @@ public:
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
     ImpactAnim battleAttackSuccessImpact;
     ImpactAnim battleAttackFailImpact;
+    ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
+    ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
 
 protected:
     void Awake() override;

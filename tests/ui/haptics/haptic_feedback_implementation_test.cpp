@@ -8,6 +8,8 @@
 
 #include "collection/views/unpacked_card.h"
 #include "core/services/haptics/vibrator.h"
+#include "liveops/live_events/ui/event_cell_base.h"
+#include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
@@ -58,10 +60,12 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         {"plastic pulled", [] { RemovePlasticPhase::OnBoxOpening.Raise(); }},
         {"shelf object placed", [] { CollectionShelfState::OnObjectPlaced.Raise(); }},
         {"card in its sleeve", [] { BinderCard::OnCardInsertedDirect.Raise(); }},
+        {"live event revealed", [] { GameEvents::UI::EventCellBase::OnRevealed.Raise(); }},
+        {"tournament's top prize held up", [] { GameEvents::UI::TournamentCell::OnBestRewardShown.Raise(); }},
     };
-    const std::vector<VibrationEffect> wanted = {VibrationEffect::Tick,       VibrationEffect::Tick,
-                                                 VibrationEffect::Tick,       VibrationEffect::Tick,
-                                                 VibrationEffect::HeavyClick, VibrationEffect::Click};
+    const std::vector<VibrationEffect> wanted = {
+        VibrationEffect::Tick,       VibrationEffect::Tick,  VibrationEffect::Tick,  VibrationEffect::Tick,
+        VibrationEffect::HeavyClick, VibrationEffect::Click, VibrationEffect::Click, VibrationEffect::HeavyClick};
     for (size_t i = 0; i < events.size(); ++i) {
         vibrator->played.clear();
         events[i].second();

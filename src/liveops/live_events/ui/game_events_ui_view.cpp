@@ -86,7 +86,7 @@ TrophyRoad::UI::RewardIconUI& RewardIcon(Object& parent, const char* name, float
     view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
     // Under a card its name, under an icon its amount, below the picture.
     Label& amount =
-        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.14f});
+        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.2f});
     view.rewardText = &Localized(amount);
     return view;
 }
@@ -207,7 +207,7 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
     cell.bestRewardIcon = &RewardIcon(place, "BestRewardIcon", BestWellSize - 24);
     cell.bestRewShowScale = ShowScale;
 
-    Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, 0});
+    Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, -40});
     cell.rarityBadgeGroup = &Group(badge);
     Sliced(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
     cell.rarityText =

@@ -148,10 +148,14 @@ Sequence TournamentCell::AfterRevealAnimation() {
     for (auto& cell : _rewardCells)
         if (cell->GetObject().ActiveSelf()) sequence.Append(cell->Animation());
     sequence.AppendInterval(0.5f);
+    sequence.AppendCallback([] { OnBestRewardRising.Raise(); });
     sequence.Append(Tweens::Fade(locker, LockerShowAlpha, ShowFadeTime));
     sequence.Join(Tweens::Scale(icon, bestRewShowScale, GrowTime).Ease(Ease::OutQuart));
     sequence.Join(Tweens::LocalRotateBy(icon, {0, 1, 0}, rotationAmount * 360, TurnTime));
-    sequence.AppendCallback([this] { bestRewardParticles->Play(); });
+    sequence.AppendCallback([this] {
+        bestRewardParticles->Play();
+        OnBestRewardShown.Raise();
+    });
     sequence.Append(Tweens::PunchScale(icon, glm::vec3(1), PunchTime, 0, 0));
     sequence.Append(Tweens::Fade(*bestRewardTitle, 1.f, ShowFadeTime));
     sequence.Join(Tweens::Fade(*rarityBadgeGroup, 1.f, ShowFadeTime));
@@ -177,8 +181,9 @@ void TournamentCell::EndShowcase() {
     bestRewardParticles->GetTransform().SetLocalPosition(_burstPosition);
     if (VirtualHand* hand = VirtualHand::Instance()) {
         // The cell's own button is what the hand asks the player to press.
-        const glm::vec3 at = mainButton->GetTransform().Position();
-        hand->TapAtPosition({at.x, at.y});
+        const auto corners = mainButton->GetTransform().WorldCorners();
+        const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        hand->TapAtPosition({centre.x, centre.y});
     }
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);
 }
