@@ -2,17 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/tab/battle_selector.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "liveops/feature_world.h"
 #include "liveops/live_events/game_event_data.h"
 #include "minigames/framework/challenge_level_manager.h"
 #include "modes/tournaments/tournament_data.h"
+#include "modes/tournaments/tournament_manager.h"
 #include "modes/trophy_road/league_tiers.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "modes/trophy_road/trophy_road_manager.h"
 #include "packs/promo_box/promo_box_state.h"
 #include "packs/shop/shop_state.h"
+#include "ui/tab_bar/tab_bar.h"
 
 namespace {
 
@@ -146,6 +149,39 @@ TEST_F(GameEventsManagerTest, AChallengeLevelEventCompletesWithItsTierWhenItsLev
 
     ChallengeLevelManager::OnChallengeLevelCompleted.Raise();
     EXPECT_FALSE(log.Has("is already completed")) << "an ordinary challenge level after it is not the event's";
+}
+
+TEST_F(GameEventsManagerTest, AFinishedTournamentCompletesEveryEventOfItSoNoneHoldsTheRoadClosed) {
+    SaveLoadManager& saves = Start();
+    const auto& tier = *League("Bronze").tiers[0];
+    saves.trophyRoadSave.UnlockLeague(League("Bronze"));
+    saves.trophyRoadSave.UnlockTier(tier);
+    GameEventsManager::UnlockEvent(Event("Cup Event"));
+    GameEventsManager::UnlockEvent(Event("Cup Road"));
+    Tournaments::TournamentManager::OnTournamentCompleted.Raise(Cup());
+    EXPECT_TRUE(saves.gameEventsSave.IsCompleted(Event("Cup Event")));
+    EXPECT_TRUE(saves.gameEventsSave.IsCompleted(Event("Cup Road")));
+    EXPECT_TRUE(saves.trophyRoadSave.HasCompletedTier(tier)) << "the road tier of the second event";
+    EXPECT_FALSE(saves.gameEventsSave.IsUnlocked(Event("Late Cup"))) << "a locked event of it is left alone";
+    EXPECT_FALSE(GameEventsManager::HasUnlockedAndActiveEvents()) << "so the trophy road may open";
+    EXPECT_EQ(GameEventsManager::CompletedTournamentEventsAmount(), 2);
+}
+
+TEST_F(GameEventsManagerTest, AnExpiredEventClosesOnlyWhenTheBattleTabOpensOnItsEvents) {
+    SaveLoadManager& saves = Start();
+    GameEventsManager::UnlockEvent(Event("Cup Event"));
+    saves.gameEventsSave.RevealEvent(Event("Cup Event"));
+    clock.Shift(std::chrono::minutes(61));
+    TabBarTool::TabBar::OnTabSelected.Raise(TabBarTool::Tab::BattleSelector);
+    EXPECT_FALSE(saves.gameEventsSave.IsCompleted(Event("Cup Event"))) << "the tab opened on the trophy road";
+
+    BattleSelector::BattleType = BattleSelector::BattleUiType::Events;
+    TabBarTool::TabBar::OnTabSelected.Raise(TabBarTool::Tab::Home);
+    EXPECT_FALSE(saves.gameEventsSave.IsCompleted(Event("Cup Event")));
+    TabBarTool::TabBar::OnTabSelected.Raise(TabBarTool::Tab::BattleSelector);
+    BattleSelector::ResetBattleType();
+    EXPECT_TRUE(saves.gameEventsSave.IsCompleted(Event("Cup Event")));
+    EXPECT_EQ(std::ranges::count(Tracked(), "mission_completed", &TrackedEvent::name), 1);
 }
 
 }  // namespace

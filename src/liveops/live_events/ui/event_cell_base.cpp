@@ -91,6 +91,7 @@ void EventCellBase::Reveal() {
     unlockButton->SetInteractable(false);
     SaveLoadManager::Instance().gameEventsSave.RevealEvent(*_event);
     _revealedShown = true;
+    OnRevealed.Raise();
     if (const Currency* currency = _event->RevealCurrency()) {
         const int amount = _event->RevealCurrencyAmount();
         CurrencyManager::ModifyCurrency(*currency, amount, true);

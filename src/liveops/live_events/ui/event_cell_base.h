@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/event.h"
 #include "engine/localisation/localized_string.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -28,6 +29,9 @@ class GameEventsUI;
 /// A cell is set up again on every refresh and shows what changed since it last showed.
 class EventCellBase : public Component {
 public:
+    /// A cell has just been revealed by the player.
+    static inline ::Event<> OnRevealed;
+
     float revealTime = 0.5f;
     Ref<LocalizedLabel> titleText;
     /// Fades the title.

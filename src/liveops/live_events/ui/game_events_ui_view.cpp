@@ -86,7 +86,7 @@ TrophyRoad::UI::RewardIconUI& RewardIcon(Object& parent, const char* name, float
     view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
     // Under a card its name, under an icon its amount, below the picture.
     Label& amount =
-        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.14f});
+        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.2f});
     view.rewardText = &Localized(amount);
     return view;
 }
@@ -207,7 +207,7 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
     cell.bestRewardIcon = &RewardIcon(place, "BestRewardIcon", BestWellSize - 24);
     cell.bestRewShowScale = ShowScale;
 
-    Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, 0});
+    Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, -40});
     cell.rarityBadgeGroup = &Group(badge);
     Sliced(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
     cell.rarityText =
@@ -262,11 +262,9 @@ ChallengeCell& BuildChallengeCell(Object& parent) {
 
 GameEventsUI& BuildGameEventsUI(Scene& scene) {
     Object& root = scene.CreateObject("Events Screen");
-    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 2;
+    // Over the battle tab's backdrop.
+    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 3;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
-    Picture(screen, "Glow", "images/stage/rays", Anchor::Top, {2200, 2200}, {0, 600}).color =
-        Theme::Hex(0x7A55D6, 0.35f);
 
     Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(TopBarHeight + TabBarHeight + 40)},
                              {0, (TabBarHeight - TopBarHeight) / 2});
@@ -291,6 +289,7 @@ GameEventsUI& BuildGameEventsUI(Scene& scene) {
     Image& locker = Kit::Fill(screen, "Input Locker", Theme::NightShade, Anchor::Stretch, {0, 0});
 
     auto& ui = root.Add<GameEventsUI>();
+    ui.kind = BattleSelector::BattleUiType::Events;
     root.Add<CanvasGroup>();
     ui.container = &content;
     ui.poolContainer = &pool;

@@ -1,5 +1,7 @@
 #include "liveops/live_events/ui/tournament_cell.h"
 
+#include "battle/prematch/pre_match_ui.h"
+#include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_rarity_data.h"
 #include "collection/rewards/reward_kinds.h"
@@ -20,7 +22,7 @@
 #include "liveops/live_events/ui/sparkle_burst_ui.h"
 #include "liveops/live_events/ui/tournament_reward_cell.h"
 #include "modes/tournaments/tournament_data.h"
-#include "platform/log.h"
+#include "modes/tournaments/tournament_manager.h"
 #include "ui/rewards/reward_icon_ui.h"
 #include "ui/tutorial/virtual_hand.h"
 
@@ -99,8 +101,16 @@ void TournamentCell::UpdateUI(bool revealed, bool completed) {
 }
 
 void TournamentCell::OnClick() {
-    if (!_tournament) return;
-    Log::Info("Play match {} of {}", _matchIndex, _tournament->AssetName());
+    auto* tournaments = Tournaments::TournamentManager::Instance();
+    if (!_tournament || !tournaments) return;
+    // The scripted first battle brings its own decks, so no pre-match screen is shown for it.
+    if (TournamentBattle::TournamentBattleTutorial::CurrentTutorial()) {
+        tournaments->StartMatch(*_tournament, _matchIndex);
+        return;
+    }
+    _tournamentSave->playerDeck.GiveCardsToFillDeck();
+    tournaments->GenerateOpponentDeck();
+    if (PreMatchUI* preMatch = PreMatchUI::Instance()) preMatch->ShowFromTournament(*_tournament, _matchIndex);
 }
 
 void TournamentCell::OnScreenHidden() {
@@ -138,10 +148,14 @@ Sequence TournamentCell::AfterRevealAnimation() {
     for (auto& cell : _rewardCells)
         if (cell->GetObject().ActiveSelf()) sequence.Append(cell->Animation());
     sequence.AppendInterval(0.5f);
+    sequence.AppendCallback([] { OnBestRewardRising.Raise(); });
     sequence.Append(Tweens::Fade(locker, LockerShowAlpha, ShowFadeTime));
     sequence.Join(Tweens::Scale(icon, bestRewShowScale, GrowTime).Ease(Ease::OutQuart));
     sequence.Join(Tweens::LocalRotateBy(icon, {0, 1, 0}, rotationAmount * 360, TurnTime));
-    sequence.AppendCallback([this] { bestRewardParticles->Play(); });
+    sequence.AppendCallback([this] {
+        bestRewardParticles->Play();
+        OnBestRewardShown.Raise();
+    });
     sequence.Append(Tweens::PunchScale(icon, glm::vec3(1), PunchTime, 0, 0));
     sequence.Append(Tweens::Fade(*bestRewardTitle, 1.f, ShowFadeTime));
     sequence.Join(Tweens::Fade(*rarityBadgeGroup, 1.f, ShowFadeTime));
@@ -167,8 +181,9 @@ void TournamentCell::EndShowcase() {
     bestRewardParticles->GetTransform().SetLocalPosition(_burstPosition);
     if (VirtualHand* hand = VirtualHand::Instance()) {
         // The cell's own button is what the hand asks the player to press.
-        const glm::vec3 at = mainButton->GetTransform().Position();
-        hand->TapAtPosition({at.x, at.y});
+        const auto corners = mainButton->GetTransform().WorldCorners();
+        const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        hand->TapAtPosition({centre.x, centre.y});
     }
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);
 }

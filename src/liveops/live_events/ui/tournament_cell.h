@@ -31,6 +31,11 @@ class TournamentRewardCell;
 /// else through the pre-match screen.
 class TournamentCell final : public EventCellBase {
 public:
+    /// The top prize starts to rise over the screen.
+    static inline ::Event<> OnBestRewardRising;
+    /// The top prize has landed in the middle of the screen.
+    static inline ::Event<> OnBestRewardShown;
+
     Ref<LocalizedLabel> matchText;
     /// "Match {value1}/{value2}".
     LocalizedString matchString;
