@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/battle_match_result.h"
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
 

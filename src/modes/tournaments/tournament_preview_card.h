@@ -4,7 +4,6 @@
 
 #include "battle/deck_card_data.h"
 #include "engine/events/event.h"
-#include "battle/board/deck_card_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 

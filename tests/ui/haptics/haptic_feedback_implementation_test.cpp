@@ -8,10 +8,10 @@
 
 #include "collection/views/unpacked_card.h"
 #include "core/services/haptics/vibrator.h"
-#include "minigames/puzzle/card_jam/card_jam_game_state.h"
-#include "minigames/puzzle/card_jam/jam_card.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "minigames/puzzle/card_jam/card_jam_game_state.h"
+#include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
@@ -66,16 +66,13 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         {"card in its sleeve", [] { BinderCard::OnCardInsertedDirect.Raise(); }},
         {"versus opponent found", [] { PVP::UI::PvpUI::OnOpponentFound.Raise(); }},
         {"deck card equipped", [] { Tournaments::TournamentPreviewCard::OnEquipChanged.Raise(true); }},
-    };
-    const std::vector<VibrationEffect> wanted = {
-        VibrationEffect::Tick,       VibrationEffect::Tick,  VibrationEffect::Tick,  VibrationEffect::Tick,
-        VibrationEffect::HeavyClick, VibrationEffect::Click, VibrationEffect::Click, VibrationEffect::Tick};
         {"live event revealed", [] { GameEvents::UI::EventCellBase::OnRevealed.Raise(); }},
         {"tournament's top prize held up", [] { GameEvents::UI::TournamentCell::OnBestRewardShown.Raise(); }},
     };
     const std::vector<VibrationEffect> wanted = {
-        VibrationEffect::Tick,       VibrationEffect::Tick,  VibrationEffect::Tick,  VibrationEffect::Tick,
-        VibrationEffect::HeavyClick, VibrationEffect::Click, VibrationEffect::Click, VibrationEffect::HeavyClick};
+        VibrationEffect::Tick,       VibrationEffect::Tick,      VibrationEffect::Tick,  VibrationEffect::Tick,
+        VibrationEffect::HeavyClick, VibrationEffect::Click,     VibrationEffect::Click, VibrationEffect::Tick,
+        VibrationEffect::Click,      VibrationEffect::HeavyClick};
     for (size_t i = 0; i < events.size(); ++i) {
         vibrator->played.clear();
         events[i].second();
