@@ -244,12 +244,12 @@ TournamentBattleCard& BuildCard(Object& parent) {
 /// The number of cards left, on a dark pill beside the pile.
 void CountLabel(TournamentBattleDeck& deck, bool player) {
     Object& holder = deck.GetObject().AddChild("Cards Amount");
-    holder.transform.MakeRect().sizeDelta = {120, 80};
+    holder.transform.MakeRect().sizeDelta = {110, 76};
     holder.transform.SetLocalPosition({player ? -5.6f : 5.6f, 3.2f, 0});
     holder.transform.SetLocalEulerAngles({90, 0, 0});
     holder.transform.SetLocalScale(glm::vec3(0.026f));
     holder.Add<Canvas>().mode = Canvas::Mode::World;
-    Image& pill = Kit::Fill(holder, "Pill", Kit::Theme::NightShade, Anchor::Stretch, {0, 0});
+    Image& pill = Kit::SpriteImage(holder, "Pill", "track", Anchor::Stretch, {0, 0});
     pill.raycastTarget = false;
     deck.cardsAmountText = Kit::DisplayText(holder, "Amount", "6", Kit::Theme::Text::Counter, Anchor::Stretch, {0, 0});
     deck.cardsAmountContainer = holder;
