@@ -184,9 +184,6 @@ TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
     canvas.Add<Canvas>().mode = Canvas::Mode::World;
     canvas.Add<CanvasGroup>();
     auto& overlay = canvas.Add<TournamentBattleCardUI>();
-    overlay.mainUI = view.UI();
-    if (CompletedCardUI* face = view.UI())
-        if (Image* icon = face->AbilityIcon()) overlay.abilityIcon = &icon->GetObject();
     Image& glow = Kit::Fill(canvas, "Ability Glow", Hex(0xFFE27A, 0), Anchor::Stretch, {0, 0});
     glow.raycastTarget = false;
     overlay.abilityActivationGlow = glow;
