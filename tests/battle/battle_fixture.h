@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "packs/shop/shop_fixture.h"
 
 namespace TournamentBattle {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/battle_side.h"
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"

@@ -5,7 +5,7 @@
 
 #include "battle/battle_match_result.h"
 #include "battle/battle_side.h"
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "core/services/state/state_machine.h"
 #include "core/states/game_state.h"
 #include "engine/events/event.h"

@@ -5,6 +5,7 @@
 // Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
 void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);
+void AddEventStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
