@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/abilities/ability_behaviours.h"
+#include "battle/abilities/status_effects.h"
 #include "battle/board/tournament_battle_card.h"
 #include "battle/board/tournament_battle_deck.h"
 #include "battle/board/tournament_battle_ground.h"
@@ -23,6 +24,20 @@ void TournamentBattleAudioPlayer::Awake() {
     PlayOn(MeleeAttackBehaviour::OnAttackPerformed, meleeHitAudio);
     TournamentBattleCard::OnDie.Add(this, &TournamentBattleAudioPlayer::OnDie);
     TournamentBattleState::OnBattleEnd.Add(this, &TournamentBattleAudioPlayer::OnBattleEnd);
+    for (Event<>* start : {&RangedAttackBehaviour::OnAttackStart, &SplitDamageAttackBehaviour::OnAttackStart,
+                           &EnthusiasticBehaviour::OnAttackStart, &HauntingBehaviour::OnAttackStart})
+        PlayOn(*start, throwAudio);
+    for (Event<>* hit : {&RangedAttackBehaviour::OnAttackPerformed, &SplitDamageAttackBehaviour::OnAttackPerformed,
+                         &EnthusiasticBehaviour::OnAttackPerformed, &HauntingBehaviour::OnAttackPerformed})
+        PlayOn(*hit, projectileHitAudio);
+    for (Event<>* start : {&HealBehaviour::OnHealStart, &InspiringBehaviour::OnHealStart})
+        PlayOn(*start, healStartAudio);
+    for (Event<>* heal : {&HealBehaviour::OnHealPerformed, &InspiringBehaviour::OnHealPerformed})
+        PlayOn(*heal, healAudio);
+    for (Event<>* freeze : {&FreezeBehaviour::OnAttackPerformed, &FreezeStatusEffect::OnEffectExecuted})
+        PlayOn(*freeze, freezeAudio);
+    for (Event<>* poison : {&PoisonBehaviour::OnAttackPerformed, &PoisonStatusEffect::OnPoisonEffect})
+        PlayOn(*poison, poisonAudio);
 }
 
 void TournamentBattleAudioPlayer::OnDestroy() {
@@ -33,6 +48,15 @@ void TournamentBattleAudioPlayer::OnDestroy() {
     MeleeAttackBehaviour::OnAttackPerformed.RemoveAll(this);
     TournamentBattleCard::OnDie.RemoveAll(this);
     TournamentBattleState::OnBattleEnd.RemoveAll(this);
+    for (Event<>* event :
+         {&RangedAttackBehaviour::OnAttackStart, &SplitDamageAttackBehaviour::OnAttackStart,
+          &EnthusiasticBehaviour::OnAttackStart, &HauntingBehaviour::OnAttackStart,
+          &RangedAttackBehaviour::OnAttackPerformed, &SplitDamageAttackBehaviour::OnAttackPerformed,
+          &EnthusiasticBehaviour::OnAttackPerformed, &HauntingBehaviour::OnAttackPerformed, &HealBehaviour::OnHealStart,
+          &InspiringBehaviour::OnHealStart, &HealBehaviour::OnHealPerformed, &InspiringBehaviour::OnHealPerformed,
+          &FreezeBehaviour::OnAttackPerformed, &FreezeStatusEffect::OnEffectExecuted,
+          &PoisonBehaviour::OnAttackPerformed, &PoisonStatusEffect::OnPoisonEffect})
+        event->RemoveAll(this);
 }
 
 void TournamentBattleAudioPlayer::Play(const Audio::Data::AudioData* sound) {

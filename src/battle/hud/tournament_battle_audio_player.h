@@ -18,6 +18,13 @@ public:
     const Audio::Data::AudioData* cardSelectedAudio = nullptr;
     const Audio::Data::AudioData* meleeHitAudio = nullptr;
     const Audio::Data::AudioData* cardDieAudio = nullptr;
+    /// A projectile leaves its card, lands, a heal is sent and lands, a card freezes, poison bites.
+    const Audio::Data::AudioData* throwAudio = nullptr;
+    const Audio::Data::AudioData* projectileHitAudio = nullptr;
+    const Audio::Data::AudioData* healStartAudio = nullptr;
+    const Audio::Data::AudioData* healAudio = nullptr;
+    const Audio::Data::AudioData* freezeAudio = nullptr;
+    const Audio::Data::AudioData* poisonAudio = nullptr;
     const Audio::Data::AudioData* winAudio = nullptr;
     const Audio::Data::AudioData* loseAudio = nullptr;
 
