@@ -7,6 +7,7 @@ const BotStrategies& AllBotStrategies() {
         BotStrategies all;
         AddPopupStrategies(all);
         AddPostPackStrategies(all);
+        AddTournamentStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);

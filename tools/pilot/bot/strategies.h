@@ -13,3 +13,4 @@ void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
+void AddTournamentStrategies(BotStrategies& strategies);
