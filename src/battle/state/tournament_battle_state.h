@@ -84,6 +84,8 @@ public:
     /// The designers' shortcut: ends the battle now with that result, whatever the board shows.
     void Debug_GameCompleted(BattleMatchResult result);
 
+    /// The class name without "State" and without its namespace: the camera pose "TournamentBattle".
+    std::string ToString() const override { return "TournamentBattle"; }
     void Init() override;
     void Enter() override;
     void Dispose() override;

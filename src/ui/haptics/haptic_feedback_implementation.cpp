@@ -1,6 +1,8 @@
 #include "ui/haptics/haptic_feedback_implementation.h"
 
 #include "collection/views/unpacked_card.h"
+#include "liveops/live_events/ui/event_cell_base.h"
+#include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -45,6 +47,8 @@ void HapticFeedbackImplementation::Awake() {
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
     ImpactOn(PVP::UI::PvpUI::OnOpponentFound, versusOpponentFoundImpact);
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
+    ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
+    ImpactOn(GameEvents::UI::TournamentCell::OnBestRewardShown, eventBestRewardImpact);
 }
 
 void HapticFeedbackImplementation::OnCardJamCoupleCompleted(int coupleSize) {

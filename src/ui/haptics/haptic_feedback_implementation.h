@@ -51,6 +51,8 @@ public:
     ImpactAnim battleAttackFailImpact;
     ImpactFeedback versusOpponentFoundImpact = ImpactFeedback::Medium;
     ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
+    ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
+    ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
 
 protected:
     void Awake() override;

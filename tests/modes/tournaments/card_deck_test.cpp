@@ -110,7 +110,8 @@ TEST_F(CardDeckTest, AnOlderTournamentSectionGetsItsWonCardsSleevesThemAndBuilds
 }
 
 TEST_F(CardDeckTest, TheMigrationSkipsVanishedTournamentsAndPaysNoMoreMatchesThanATournamentHas) {
-    Own({"C3", "C4", "C5", "C6", "H1", "H2", "H3"});
+    // C6 stays missing, so no page completes and no simulated page gift can add a card of its own.
+    Own({"C3", "C4", "C5", "H1", "H2", "H3"});
     tournaments.tournamentsProgress.Set(SaveScriptable<Tournaments::TournamentData>("gone"), 4);
     tournaments.tournamentsProgress.Set(SaveScriptable<Tournaments::TournamentData>("cup"), 7);
     LinkPackPoolsProgression();

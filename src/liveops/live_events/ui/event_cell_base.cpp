@@ -55,6 +55,7 @@ void EventCellBase::Setup(GameEventsUI& screen, GameEventData& event) {
         _event = &event;
         const L10n& texts = L10n::S();
         typeText->SetText(event.IsTemporary() ? texts.temporaryTier : texts.permanentTier);
+        if (revealText) revealText->SetText(revealString, {L10n::Int(event.RevealCurrencyAmount())});
     }
     GetObject().SetActive(true);
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);
@@ -90,6 +91,7 @@ void EventCellBase::Reveal() {
     unlockButton->SetInteractable(false);
     SaveLoadManager::Instance().gameEventsSave.RevealEvent(*_event);
     _revealedShown = true;
+    OnRevealed.Raise();
     if (const Currency* currency = _event->RevealCurrency()) {
         const int amount = _event->RevealCurrencyAmount();
         CurrencyManager::ModifyCurrency(*currency, amount, true);
