@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
@@ -123,6 +125,27 @@ TEST_F(GameEventsUITest, TheCellShowsTheMatchesWonAndMarksTheNextOne) {
     EXPECT_TRUE(cell.RewardCells()[0]->completedMark->ActiveSelf());
     EXPECT_FALSE(cell.RewardCells()[0]->outline->ActiveSelf());
     EXPECT_TRUE(cell.bestRewardOutline->ActiveSelf()) << "the final match is next";
+}
+
+TEST_F(GameEventsUITest, AKillAfterARevealKeepsItRevealedAndPaidOnce) {
+    Write("ScriptableData/Currencies/Money", R"({"type": "Money", "guid": "currency-money"})");
+    Write("ScriptableData/GameEvents/Cup Event", R"({"type": "PRTournamentEventData", "guid": "event-cup",
+        "revealCurrency": "ScriptableData/Currencies/Money", "revealCurrencyAmount": 10,
+        "tournament": "ScriptableData/Tournaments/Spring Cup"})");
+    CurrencyManager::Initialize();
+    const auto& money = *Resources::Load<Currency>("ScriptableData/Currencies/Money");
+    Open();
+    GameEventsManager::UnlockEvent(Event("Cup Event"));
+    screen->Show();
+    Tap(CupCell().unlockButton->GetObject());
+    world.reset();
+
+    SaveLoadManager& restarted = Open();
+    EXPECT_TRUE(restarted.gameEventsSave.IsRevealed(Event("Cup Event")));
+    EXPECT_EQ(restarted.playerSave.GetCurrency(money), 10);
+    screen->Show();
+    EXPECT_FALSE(CupCell().unlockButton->GetObject().ActiveSelf()) << "nothing left to pay for";
+    CurrencyManager::Initialize({});
 }
 
 }  // namespace
