@@ -145,6 +145,7 @@ TEST_F(GameEventsUITest, AKillAfterARevealKeepsItRevealedAndPaidOnce) {
     EXPECT_EQ(restarted.playerSave.GetCurrency(money), 10);
     screen->Show();
     EXPECT_FALSE(CupCell().unlockButton->GetObject().ActiveSelf()) << "nothing left to pay for";
+    EXPECT_FALSE(CupCell().unlockGroup->GetObject().ActiveSelf()) << "nor a cover over the event";
     CurrencyManager::Initialize({});
 }
 
