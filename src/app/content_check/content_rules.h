@@ -61,5 +61,9 @@ void MiniGameLevels(ContentContext& context);
 void TrophyRoad(ContentContext& context);
 /// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
 void CardJamLevels(ContentContext& context);
+/// Every tournament reached through one event opening it by the pack position, its matches paying what it may pay;
+/// the first one permanent, short and open right after the second pack; room between them; a temporary one; and a
+/// list of nicknames for the opponents.
+void Tournaments(ContentContext& context);
 
 }  // namespace ContentRules

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 
 class RangeInt;
 

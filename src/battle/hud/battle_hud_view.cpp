@@ -87,7 +87,7 @@ void BuildBattleHud(Scene& scene, TournamentBattleState& state) {
     ui.moneyRewardString = BattleText("money-reward");
 
     NamePlate(hud, "opponent-name", Anchor::TopLeft, {28, -150}, Kit::Theme::Tide);
-    NamePlate(hud, "player-name", Anchor::BottomLeft, {28, 60}, Kit::Theme::Spark);
+    NamePlate(hud, "player-name", Anchor::BottomLeft, {28, 250}, Kit::Theme::Spark);
     Label& turn = Kit::DisplayText(hud, "Turn Text", "", Text::Title, Anchor::Centre, {1000, 140}, {0, 0});
     ui.turnText = turn.GetObject().Add<LocalizedLabel>();
     Label& attack =

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "battle/abilities/status_effects.h"
+#include "battle/abilities/tournament_battle_ability.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card.h"
 #include "battle/board/tournament_battle_ground.h"
 #include "battle/phases/attack_phase.h"
 #include "battle/state/tournament_battle_state.h"
+#include "collection/catalogue/card_data.h"
 #include "core/services/timing/coroutine_utility.h"
 #include "core/services/timing/tween_waiting.h"
 #include "engine/scene/object.h"
@@ -35,9 +38,10 @@ Routine MoveBack(Ref<TournamentBattleCard> card, glm::vec3 position, glm::quat r
 
 // A melee strike: the attacker lunges at the target, both take the other's power at once, and the survivors drop
 // back to the cloth.
-Routine Strike(TournamentBattleCard& attacker, TournamentBattleCard& target) {
+Routine Melee(TournamentBattleCard& attacker, TournamentBattleCard& target) {
     Ref<TournamentBattleCard> a = attacker, t = target;
-    const int targetDamage = attacker.Power(), attackerDamage = target.Power();
+    const int targetDamage = attacker.Power();
+    const int attackerDamage = target.IsFrozen() ? 0 : target.Power();
     Transform& transform = attacker.GetTransform();
     const glm::vec3 home = transform.Position();
     const glm::quat turn = transform.LocalRotation();
@@ -48,6 +52,7 @@ Routine Strike(TournamentBattleCard& attacker, TournamentBattleCard& target) {
     lunge.LinkTo(attacker);
     co_await TweenWaiting::WaitForCompletionFix(lunge);
     if (!a || !t) co_return;
+    MeleeAttackBehaviour::OnAttackPerformed.Raise();
     a->OnHitCard(*t);
     t->OnHitCard(*a);
     TournamentBattleState& battle = *TournamentBattleState::Instance();
@@ -60,6 +65,14 @@ Routine Strike(TournamentBattleCard& attacker, TournamentBattleCard& target) {
     for (const Ref<TournamentBattleCard>& card : {a, t})
         if (OnBoard(card)) drops.push_back(TweenWaiting::WaitForCompletionFix(card->FallDownAnimation()));
     co_await CoroutineUtility::WaitAll(battle, std::move(drops));
+}
+
+Routine Strike(TournamentBattleCard& attacker, TournamentBattleCard& target) {
+    const TournamentBattleAbility* ability = attacker.cardData ? attacker.cardData->ability : nullptr;
+    if (!ability || dynamic_cast<const MeleeAttackBehaviour*>(ability->AttackBehaviour()))
+        co_await Melee(attacker, target);
+    else
+        co_await ability->ExecuteAttack(attacker, target);
 }
 
 }  // namespace TournamentBattle::Phases

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/battle_match_result.h"
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
 
@@ -38,6 +38,7 @@ public:
     /// The battle's result for the match started last.
     void OnMatchResult(TournamentBattle::BattleMatchResult result);
 
+    /// The tournament of the match under way, until its result is handled.
     TournamentData* CurrentTournament() const { return _currentTournament; }
     int CurrentMatchIndex() const { return _currentMatchIndex; }
 
@@ -46,7 +47,7 @@ private:
     void OnDestroy() override { Release(); }
     void Release();
     void Subscribe(bool subscribe);
-    void PayWin();
+    void PayWin(TournamentData& tournament);
     static TournamentSave& Save();
 
     static inline TournamentManager* _instance = nullptr;

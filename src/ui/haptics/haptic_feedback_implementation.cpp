@@ -9,6 +9,8 @@
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_preview_card.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -43,6 +45,8 @@ void HapticFeedbackImplementation::Awake() {
     JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
     ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
+    ImpactOn(PVP::UI::PvpUI::OnOpponentFound, versusOpponentFoundImpact);
+    ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
     ImpactOn(GameEvents::UI::TournamentCell::OnBestRewardShown, eventBestRewardImpact);
 }

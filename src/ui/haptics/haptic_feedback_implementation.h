@@ -49,6 +49,8 @@ public:
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
     ImpactAnim battleAttackSuccessImpact;
     ImpactAnim battleAttackFailImpact;
+    ImpactFeedback versusOpponentFoundImpact = ImpactFeedback::Medium;
+    ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
     ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
     ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
 

@@ -10,10 +10,14 @@
 #include "core/services/haptics/vibrator.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "minigames/puzzle/card_jam/card_jam_game_state.h"
+#include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_preview_card.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -60,12 +64,15 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         {"plastic pulled", [] { RemovePlasticPhase::OnBoxOpening.Raise(); }},
         {"shelf object placed", [] { CollectionShelfState::OnObjectPlaced.Raise(); }},
         {"card in its sleeve", [] { BinderCard::OnCardInsertedDirect.Raise(); }},
+        {"versus opponent found", [] { PVP::UI::PvpUI::OnOpponentFound.Raise(); }},
+        {"deck card equipped", [] { Tournaments::TournamentPreviewCard::OnEquipChanged.Raise(true); }},
         {"live event revealed", [] { GameEvents::UI::EventCellBase::OnRevealed.Raise(); }},
         {"tournament's top prize held up", [] { GameEvents::UI::TournamentCell::OnBestRewardShown.Raise(); }},
     };
     const std::vector<VibrationEffect> wanted = {
-        VibrationEffect::Tick,       VibrationEffect::Tick,  VibrationEffect::Tick,  VibrationEffect::Tick,
-        VibrationEffect::HeavyClick, VibrationEffect::Click, VibrationEffect::Click, VibrationEffect::HeavyClick};
+        VibrationEffect::Tick,       VibrationEffect::Tick,      VibrationEffect::Tick,  VibrationEffect::Tick,
+        VibrationEffect::HeavyClick, VibrationEffect::Click,     VibrationEffect::Click, VibrationEffect::Tick,
+        VibrationEffect::Click,      VibrationEffect::HeavyClick};
     for (size_t i = 0; i < events.size(); ++i) {
         vibrator->played.clear();
         events[i].second();
@@ -113,6 +120,21 @@ TEST_F(HapticPlayerTest, MahjongPicksTickAndItsDropsAndTriplesPlayTheirPatterns)
     RunSeconds(0.3f);
     EXPECT_EQ(vibrator->played,
               (std::vector<VibrationEffect>{VibrationEffect::Click, VibrationEffect::Tick, VibrationEffect::Tick}));
+}
+
+TEST_F(HapticPlayerTest, CardJamTapsAnswerAndATripleKnocksOncePerCardRestartingWithTheNext) {
+    JamCard& card = Object::Create("Card").Add<JamCard>();
+    JamCard::OnUnlockedCardSelected.Raise(card);
+    JamCard::OnLockedCardSelected.Raise();
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click}));
+    vibrator->played.clear();
+    CardJamGameState::OnCoupleCompleted.Raise(3);
+    RunSeconds(0.15f);
+    EXPECT_EQ(vibrator->played.size(), 2u) << "0.1 s apart";
+    CardJamGameState::OnCoupleCompleted.Raise(3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>(5, VibrationEffect::Click))
+        << "a new triple cuts the running pattern short and plays its own three";
 }
 
 TEST_F(HapticPlayerTest, NothingPlaysWhileVibrationIsOffOrOnceThePlayerIsGone) {

@@ -16,6 +16,7 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddBattleStrategies(all);
         return all;
     }();
     return strategies;
@@ -25,10 +26,8 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"},
-        {"pools", "New pack pool unlocked!"},
-        {"levels", "[SDK] LevelCompleted"},
-        {"boxes", "Reset promo box"},
+        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"}, {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},         {"battles", "Battle ended:"},
     };
     return lines;
 }

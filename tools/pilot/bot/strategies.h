@@ -14,3 +14,4 @@ void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
+void AddBattleStrategies(BotStrategies& strategies);

@@ -24,19 +24,18 @@ void PlayDetached(ParticleEmitter& burst, glm::vec3 at) {
 
 void CardJamGameAnimator::Awake() { _jamCard = GetObject().Get<JamCard>(); }
 
-bool CardJamGameAnimator::Moving() const { return _sequence.IsActive() || _singleTween.IsActive(); }
-
 void CardJamGameAnimator::KillTweens() {
     _sequence.Kill();
     _singleTween.Kill();
+    _shakeTween.Kill();
 }
 
 void CardJamGameAnimator::Shake() {
-    if (_sequence.IsActive()) return;  // a card on the move is not shaken out of its path
-    _singleTween.Kill();
+    if (_sequence.IsActive()) return;  // a card on its way to the bar is not shaken out of its path
+    _shakeTween.Kill();
     Transform& card = GetTransform();
     card.SetLocalEulerAngles({0, 0, 0});
-    _singleTween = Tweens::ShakeRotation(card, shakeTime, {0, shakeAmplitude, 0}, vibrato, true).LinkTo(GetObject());
+    _shakeTween = Tweens::ShakeRotation(card, shakeTime, {0, shakeAmplitude, 0}, vibrato, true).LinkTo(GetObject());
 }
 
 void CardJamGameAnimator::GoToSlot(CardJamSlot& slot) {

@@ -27,8 +27,6 @@ public:
     float shakeAmplitude = 14;
     int vibrato = 12;
 
-    bool Moving() const;
-
     void Shake();
     void GoToSlot(CardJamSlot& slot);
     void GoToColumnPos(glm::vec3 localPos, bool interactable);
@@ -44,5 +42,7 @@ private:
 
     Sequence _sequence;
     Tween _singleTween;
+    /// Apart from the slide, so a shake never cuts short the move that frees the card.
+    Tween _shakeTween;
     Ref<JamCard> _jamCard;
 };

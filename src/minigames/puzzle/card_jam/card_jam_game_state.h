@@ -9,6 +9,7 @@
 #include "engine/events/event.h"
 #include "engine/scene/ref.h"
 #include "minigames/framework/level_game_state.h"
+#include "minigames/puzzle/card_jam/card_jam_puzzle.h"
 
 class CardData;
 class CardJamColumn;
@@ -27,7 +28,7 @@ class Transform;
 /// pending triple and finish, clears the table, pays the rest and finishes the level once.
 class CardJamGameState final : public LevelGameState {
 public:
-    static constexpr int MatchSize = 3;
+    static constexpr int MatchSize = CardJam::MatchSize;
     static constexpr float FinishDelay = 2;
 
     /// A triple has flown away; the count is always 3.
@@ -54,7 +55,6 @@ public:
     ~CardJamGameState() override { Release(); }
     static CardJamGameState* Instance() { return _instance; }
 
-    bool GameRunning() const { return _gameRunning; }
     const std::vector<Ref<CardJamSlot>>& Slots() const { return _slots; }
     const std::vector<Ref<CardJamColumn>>& Columns() const { return _columns; }
 

@@ -33,7 +33,6 @@ public:
     Ref<CardJamGameAnimator> cardAnimator;
 
     bool Free() const;
-    CardJamColumn* Column() const { return _column.Get(); }
     CardJamSlot* Slot() const { return _slot.Get(); }
 
     /// Draws the card and joins the back of `column`.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "core/services/caches/asset_reference.h"
 
 namespace PVP {

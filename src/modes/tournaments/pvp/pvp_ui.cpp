@@ -148,6 +148,7 @@ Routine PvpUI::CO_Animation() {
     if (cancelBtn) cancelBtn->GetObject().SetActive(false);
     if (waitingTxt) waitingTxt->SetActive(false);
     if (mainTxt) mainTxt->SetText(oppFoundLstr);
+    OnOpponentFound.Raise();
     _sequence = RevealSequence();
     co_await _sequence;
     DisableCanvas();

@@ -1,4 +1,4 @@
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 
 #include "collection/catalogue/card_data.h"
 
