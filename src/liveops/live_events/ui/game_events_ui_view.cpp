@@ -209,7 +209,7 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
 
     Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, -40});
     cell.rarityBadgeGroup = &Group(badge);
-    Sliced(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
+    Picture(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0});
     cell.rarityText =
         &Localized(DisplayText(badge, "Rarity", "", Theme::Text::Small, Anchor::Stretch, {-70, -20}, {0, 6}));
     cell.bestRewLStr = Text("bestRewardCard");
