@@ -398,6 +398,12 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
                 [](ordered_json& j) { j["tiers"][0]["guid"] = "6f1d2c3a-1b2c-4d5e-8f90-1a2b3c4d5e6f"; });
      }},
+    {"RoadChallengeOfNoTier", "Memory Road Challenge.json", "exactly one road tier",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Sprout League.json", [](ordered_json& j) {
+             EraseWhere(j["tiers"], [](const ordered_json& tier) { return tier["type"] == "ChallengeLevelTier"; });
+         });
+     }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {
          c.Edit(Cards("tidecrest-010"), [](ordered_json& j) { j["rarity"] = "ScriptableData/Rarities/Shiny"; });
