@@ -437,6 +437,12 @@ const Breakage Breakages[] = {
          json["NicknamesList"].push_back(json["NicknamesList"][0]);
          std::ofstream(file) << json.dump(2);
      }},
+    {"RoadChallengeOfNoTier", "Memory Road Challenge.json", "exactly one road tier",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Sprout League.json", [](ordered_json& j) {
+             EraseWhere(j["tiers"], [](const ordered_json& tier) { return tier["type"] == "ChallengeLevelTier"; });
+         });
+     }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {
          c.Edit(Cards("tidecrest-010"), [](ordered_json& j) { j["rarity"] = "ScriptableData/Rarities/Shiny"; });
