@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "battle/state/tournament_battle_settings.h"
 #include "battle/state/tournament_battle_state.h"
 #include "core/debug/debug_settings.h"

@@ -1,5 +1,6 @@
 #include "app/live_events_links.h"
 
+#include "battle/tab/battle_selector.h"
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/live_events/game_events_manager.h"
 #include "minigames/framework/progression_manager.h"
@@ -12,6 +13,9 @@ void LinkLiveEvents() {
     };
     GameEvents::GameEventData::links.tournamentUnlockedPopup = [](const Tournaments::TournamentData& tournament) {
         PopupRequestsHelper::TournamentTierUnlocked(tournament);
+    };
+    PopupRequestsHelper::links.showEventBattles = [] {
+        BattleSelector::BattleType = BattleSelector::BattleUiType::Events;
     };
     ProgressionManager::links.isDoingChallengeLevelEvent = [] {
         return GameEvents::GameEventsManager::IsDoingChallengeLevelEvent();

@@ -1,4 +1,5 @@
 #pragma once
 
-/// Connects the live events to the popups that announce them and the mini-games to the events' challenge levels.
+/// Connects the live events to the popups that announce them and lead to the events view, and the mini-games to the
+/// events' challenge levels.
 void LinkLiveEvents();

@@ -92,6 +92,8 @@ void ContentRules::Ownership(ContentContext& context) {
 
     const std::map<const CardData*, Expected> found = WhereFound();
     for (const CardData* card : context.All<CardData>()) {
+        // The scripted battle's own cards are dealt only in that battle: no set lists them and nothing gives them.
+        if (card->AssetPath().starts_with("ScriptableData/Battle/")) continue;
         const int owners = claims.contains(card) ? claims.at(card) : 0;
         if (owners != 1)
             context.Fault(card, "(owner)", fmt::format("listed {} times by the sets' cards and promoCards", owners),

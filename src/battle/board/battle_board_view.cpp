@@ -31,6 +31,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -49,11 +50,11 @@ using Kit::Theme::Hex;
 using MiniGameTable::Shape;
 
 /// The mat holds both rows with room for the piles beside them.
-constexpr glm::vec2 MatSize{34, 52};
+constexpr glm::vec2 MatSize{27.5f, 54};
 /// The rows' centres: the opponent's far from the player, the player's near.
 constexpr float RowZ = 7.6f;
 /// Piles stand at the mat's outer corners, clear of the rows.
-constexpr glm::vec3 PlayerPile{12.2f, 0, -20}, OpponentPile{-12.2f, 0, 20};
+constexpr glm::vec3 PlayerPile{8.6f, 0, -20.5f}, OpponentPile{-8.6f, 0, 20.5f};
 
 std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
     auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
@@ -183,9 +184,6 @@ TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
     canvas.Add<Canvas>().mode = Canvas::Mode::World;
     canvas.Add<CanvasGroup>();
     auto& overlay = canvas.Add<TournamentBattleCardUI>();
-    overlay.mainUI = view.UI();
-    if (CompletedCardUI* face = view.UI())
-        if (Image* icon = face->AbilityIcon()) overlay.abilityIcon = &icon->GetObject();
     Image& glow = Kit::Fill(canvas, "Ability Glow", Hex(0xFFE27A, 0), Anchor::Stretch, {0, 0});
     glow.raycastTarget = false;
     overlay.abilityActivationGlow = glow;
@@ -199,7 +197,7 @@ TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
     return overlay;
 }
 
-TournamentBattleCard& BuildCard(Object& parent) {
+TournamentBattleCard& BuildCardParts(Object& parent) {
     Object& root = parent.AddChild("Battle Card");
     auto& card = root.Add<TournamentBattleCard>();
     root.Add<Pickable>().size = {6.3f, 0.4f, 8.8f};
@@ -233,15 +231,22 @@ TournamentBattleCard& BuildCard(Object& parent) {
     return card;
 }
 
+/// A whole card, built at once so that its parts wake together and find one another.
+TournamentBattleCard& BuildCard(Object& parent) {
+    TournamentBattleCard* card = nullptr;
+    World::Current().Build([&] { card = &BuildCardParts(parent); });
+    return *card;
+}
+
 /// The number of cards left, on a dark pill beside the pile.
 void CountLabel(TournamentBattleDeck& deck, bool player) {
     Object& holder = deck.GetObject().AddChild("Cards Amount");
-    holder.transform.MakeRect().sizeDelta = {120, 80};
-    holder.transform.SetLocalPosition({0, 3.2f, player ? -6.2f : 6.2f});
+    holder.transform.MakeRect().sizeDelta = {110, 76};
+    holder.transform.SetLocalPosition({player ? -5.6f : 5.6f, 3.2f, 0});
     holder.transform.SetLocalEulerAngles({90, 0, 0});
-    holder.transform.SetLocalScale(glm::vec3(0.04f));
+    holder.transform.SetLocalScale(glm::vec3(0.026f));
     holder.Add<Canvas>().mode = Canvas::Mode::World;
-    Image& pill = Kit::Fill(holder, "Pill", Kit::Theme::NightShade, Anchor::Stretch, {0, 0});
+    Image& pill = Kit::SpriteImage(holder, "Pill", "track", Anchor::Stretch, {0, 0});
     pill.raycastTarget = false;
     deck.cardsAmountText = Kit::DisplayText(holder, "Amount", "6", Kit::Theme::Text::Counter, Anchor::Stretch, {0, 0});
     deck.cardsAmountContainer = holder;

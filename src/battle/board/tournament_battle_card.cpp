@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "battle/abilities/damage_modifiers.h"
+#include "battle/abilities/status_effects.h"
 #include "battle/abilities/tournament_battle_ability.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card_ui.h"
+#include "battle/card_details/card_infos_ui.h"
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/views/card_graphic.h"
 #include "collection/views/completed_card.h"
+#include "collection/views/completed_card_ui.h"
 #include "core/services/device/screen_shake.h"
 #include "core/services/random/random.h"
 #include "core/services/timing/coroutine_utility.h"
@@ -34,15 +38,20 @@ glm::vec3 Above(const Component& component) {
 
 }  // namespace
 
+void TournamentBattleCard::Find() {
+    if (!_completedCard) _completedCard = GetObject().GetInChildren<CompletedCard>(true);
+    if (!_cardGraphic) _cardGraphic = GetObject().GetInChildren<CardGraphic>(true);
+    if (!_cardUI) _cardUI = GetObject().GetInChildren<TournamentBattleCardUI>(true);
+}
+
 void TournamentBattleCard::Awake() {
-    _completedCard = GetObject().GetInChildren<CompletedCard>(true);
-    if (_completedCard) _cardGraphic = _completedCard->Graphic();
-    _cardUI = GetObject().GetInChildren<TournamentBattleCardUI>(true);
+    Find();
     if (fakeShadow) fakeShadow->SetActive(false);
     if (glowParticles) glowParticles->GetObject().SetActive(false);
 }
 
 void TournamentBattleCard::OnDestroy() {
+    if (std::shared_ptr<StatusEffect> effect = std::move(_statusEffect)) effect->OnEnd(*this);
     _selectSequence.Kill();
     _darkTween.Kill();
     _hurtSequence.Kill();
@@ -53,12 +62,15 @@ TournamentBattleActor* TournamentBattleCard::Owner() const { return _owner.Get()
 void TournamentBattleCard::SetOwner(TournamentBattleActor* owner) { _owner = owner; }
 
 void TournamentBattleCard::Setup(const DeckCardData& entry) {
+    Find();
     _deckCardData = entry;
     cardData = entry.cardData;
     upgradesAmount = entry.upgradesAmount;
     if (_completedCard && cardData) {
         _completedCard->Setup(*cardData, upgradesAmount);
         _completedCard->ShowUI(false, true);
+        // Face down in the pile, its printed words would read through its back.
+        SetFaceShown(false);
     }
     if (selectedObject) selectedObject->SetActive(false);
     if (coloredConfetti && cardData) {
@@ -69,6 +81,10 @@ void TournamentBattleCard::Setup(const DeckCardData& entry) {
         coloredConfetti->SetSettings(settings, static_cast<std::uint64_t>(Random::Range(1, 1 << 30)));
     }
     _power = entry.PurePower();
+    _damageModifier.reset();
+    if (cardData && cardData->ability)
+        if (const Modifiers::DamageModifier* modifier = cardData->ability->DamageModifier())
+            _damageModifier = modifier->GetBehaviour(*this);
     if (_cardUI) {
         _cardUI->Setup(entry);
         _cardUI->Hide();
@@ -198,7 +214,13 @@ Routine TournamentBattleCard::OnSpecialAbility() {
 }
 
 void TournamentBattleCard::ShowUI() {
+    SetFaceShown(true);
     if (_cardUI) _cardUI->Show();
+}
+
+void TournamentBattleCard::SetFaceShown(bool shown) {
+    if (CompletedCard* view = _completedCard.Get())
+        if (CompletedCardUI* face = view->UI()) face->GetObject().SetActive(shown);
 }
 
 void TournamentBattleCard::SetFilterColor(glm::vec4 color) {
@@ -231,10 +253,41 @@ void TournamentBattleCard::StopHoldTimer() {
 
 namespace TournamentBattle {
 
-void TournamentBattleCard::ModifyDamage(int&) const {}
+void TournamentBattleCard::ModifyDamage(int& damage) const {
+    if (_damageModifier) _damageModifier->ModifyDamage(damage);
+}
 
-bool TournamentBattleCard::DetailsOpen() { return false; }
+void TournamentBattleCard::AddStatusEffect(std::shared_ptr<StatusEffect> effect) {
+    if (_statusEffect || !effect) return;
+    _statusEffect = std::move(effect);
+    if (_cardUI) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
+}
 
-void TournamentBattleCard::OpenDetails() {}
+void TournamentBattleCard::SetCanAttack(bool canAttack) {
+    _canAttack = canAttack;
+    if (_cardUI && _statusEffect) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
+}
+
+Routine TournamentBattleCard::ApplyStatusEffect(int time, TournamentBattleSide turnSide) {
+    std::shared_ptr<StatusEffect> effect = _statusEffect;
+    if (!effect || static_cast<int>(effect->TriggersAt()) != time) co_return;
+    co_await effect->Execute(Ref<TournamentBattleCard>(*this), turnSide);
+}
+
+void TournamentBattleCard::RemoveExpiredStatusEffect() {
+    if (!_statusEffect || !_statusEffect->Expired()) return;
+    std::shared_ptr<StatusEffect> effect = std::move(_statusEffect);
+    effect->OnEnd(*this);
+    if (_cardUI) _cardUI->OnStatusEffectRemoved();
+}
+
+bool TournamentBattleCard::DetailsOpen() { return CardInfosUI::IsVisible(); }
+
+void TournamentBattleCard::OpenDetails() {
+    _holdTimer = {};
+    if (!cardData) return;
+    CardInfosUI::ShowCard(*cardData, upgradesAmount, _deckCardData.perk);
+    OnHold.Raise();
+}
 
 }  // namespace TournamentBattle

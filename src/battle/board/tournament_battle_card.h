@@ -3,7 +3,8 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/battle_side.h"
+#include "battle/deck_card_data.h"
 #include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -61,7 +62,9 @@ public:
     void SetOwner(TournamentBattleActor* owner);
     int Power() const { return _power; }
     bool CanAttack() const { return _canAttack; }
-    void SetCanAttack(bool canAttack) { _canAttack = canAttack; }
+    void SetCanAttack(bool canAttack);
+    /// Only a freeze keeps a card from attacking: a frozen card strikes back with nothing.
+    bool IsFrozen() const { return !_canAttack; }
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
     int LastDamageTaken() const { return _lastDamageTaken; }
@@ -83,6 +86,10 @@ public:
     void RemovePower(int amount, bool doHurtShakeAnimation);
     /// Ignored while the card already has one: the first effect stays until it expires.
     void AddStatusEffect(std::shared_ptr<StatusEffect> effect);
+    /// Runs the card's effect when it triggers at `time`, and waits for it.
+    Routine ApplyStatusEffect(int time, TournamentBattleSide turnSide);
+    /// Ends and drops an effect with no ticks left.
+    void RemoveExpiredStatusEffect();
     void OnPlaced();
     /// Bursts, shakes the screen and destroys the card's object; its ground empties the slot.
     void DestroyCard();
@@ -109,6 +116,9 @@ protected:
 
 private:
     /// The card-details overlay on this card; raises `OnHold` once it shows.
+    /// The card view, its graphic and the overlay, looked up among the children once they exist.
+    void Find();
+    void SetFaceShown(bool shown);
     void OpenDetails();
     static bool DetailsOpen();
     void ModifyDamage(int& damage) const;

@@ -32,13 +32,15 @@ void TournamentBattleDeck::SpawnCards(const std::vector<DeckCardData>& deckCards
 void TournamentBattleDeck::SpawnCard(const DeckCardData& entry, int index, bool last,
                                      const std::function<void()>& onComplete) {
     TournamentBattleCard& card = cardPrefab(GetObject());
+    const bool player = _actor && _actor->IsPlayer();
+    // Named by the side and the deck entry it shows, so a player (or the bot) can tell the cards apart.
+    card.GetObject().name = std::string(player ? "PlayerCard" : "OpponentCard") + std::to_string(index + 1);
     Transform& transform = card.GetTransform();
     const glm::vec3 place{0, offsetY * static_cast<float>(index), 0};
     // Face down: the card's face looks at the cloth until it is drawn.
     transform.SetLocalEulerAngles({0, 0, 180});
     transform.SetLocalPosition(place + glm::vec3(0, SpawnHeight, 0));
     transform.SetLocalScale(glm::vec3(0));
-    const bool player = _actor && _actor->IsPlayer();
     const float delay = (player ? 0 : OpponentDelay) + spawnCardDelay * static_cast<float>(index);
     Tweens::LocalMove(transform, place, SpawnSeconds).Ease(Ease::OutSine).Delay(delay);
     Tweens::Scale(transform, 1.f, SpawnSeconds).Ease(Ease::OutSine).Delay(delay).OnComplete([last, onComplete] {

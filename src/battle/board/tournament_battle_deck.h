@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"

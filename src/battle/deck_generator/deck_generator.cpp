@@ -45,7 +45,7 @@ std::vector<DeckCardData> EntriesOf(const std::vector<CardData*>& cards) {
     for (CardData* card : cards) {
         // The fully upgraded level is never generated.
         const int levels = std::max(card->NumberOfUpgrades(), 1);
-        for (int upgrades = 0; upgrades < levels; ++upgrades) entries.emplace_back(card, upgrades);
+        for (int upgrades = 0; upgrades < levels; ++upgrades) entries.emplace_back(card, upgrades, nullptr);
     }
     return entries;
 }
@@ -155,9 +155,12 @@ int DeckGenerator::CalculatePower(const std::vector<DeckCardData>& deck) {
 bool DeckGenerator::IsChangeValid(const std::vector<DeckCardData>& deckCards, const DeckCardData& cardToInsert,
                                   const DeckCardData* cardToRemove) {
     std::vector<DeckCardData> remaining = deckCards;
-    if (cardToRemove)
-        if (const auto found = std::ranges::find(remaining, *cardToRemove); found != remaining.end())
-            remaining.erase(found);
+    if (cardToRemove) {
+        const auto same = [&](const DeckCardData& entry) {
+            return entry.cardData == cardToRemove->cardData && entry.upgradesAmount == cardToRemove->upgradesAmount;
+        };
+        if (const auto found = std::ranges::find_if(remaining, same); found != remaining.end()) remaining.erase(found);
+    }
     return std::ranges::none_of(remaining,
                                 [&](const DeckCardData& entry) { return entry.cardData == cardToInsert.cardData; });
 }

@@ -1,9 +1,11 @@
 #include "battle/phases/attack_phase.h"
 
+#include "battle/abilities/tournament_battle_ability.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card.h"
 #include "battle/board/tournament_battle_ground.h"
 #include "battle/phases/draw_card_phase.h"
+#include "collection/catalogue/card_data.h"
 #include "engine/scene/object.h"
 
 namespace TournamentBattle::Phases {
@@ -43,8 +45,32 @@ Routine AttackPhase::Damage(TournamentBattleCard& card, int damage, bool doHurtS
     co_await Wait::Seconds(AfterDeath);
 }
 
-Routine AttackPhase::ExecuteSpecialAbility(TournamentBattleCard&, TournamentBattleCard*, AbilityActivationTime) {
-    co_return;
+Routine AttackPhase::ExecuteSpecialAbility(TournamentBattleCard& card, TournamentBattleCard* target,
+                                           AbilityActivationTime time) {
+    Ref<TournamentBattleCard> caster = card, other = target;
+    const TournamentBattleAbility* ability = card.cardData ? card.cardData->ability : nullptr;
+    AbilityCoroutine behaviour;
+    if (!ability || !ability->TriggersBehaviour(time, behaviour)) co_return;
+    co_await card.OnSpecialAbility();
+    if (!caster) co_return;
+    co_await behaviour(caster, other);
+}
+
+Routine AttackPhase::ExecuteStatusEffects(TournamentBattleActor& turnActor, StatusEffect::TriggerTime time) {
+    TournamentBattleState& battle = *TournamentBattleState::Instance();
+    const TournamentBattleSide side = turnActor.Side;
+    for (TournamentBattleActor* actor : {&turnActor, &battle.GetOpponentActor(turnActor)})
+        for (TournamentBattleCard& card : actor->Ground->NotNullCards()) {
+            if (battle.GameEnded()) co_return;
+            co_await card.ApplyStatusEffect(static_cast<int>(time), side);
+        }
+    co_await DrawCardPhase::Co_DrawAndPlaceCards(battle);
+}
+
+void AttackPhase::RemoveExpiredStatusEffects() {
+    TournamentBattleState& battle = *TournamentBattleState::Instance();
+    for (TournamentBattleActor* actor : {battle.Player.Get(), battle.Opponent.Get()})
+        for (TournamentBattleCard* card : actor->Ground->NotNullCardsNow()) card->RemoveExpiredStatusEffect();
 }
 
 Routine AttackPhase::ExecuteSpecialAbilities(TournamentBattleActor& actor, AbilityActivationTime time) {
@@ -61,6 +87,7 @@ Routine AttackPhase::CO_Attack(TournamentBattleActor& actor, std::function<Routi
     const TournamentBattleSide side = actor.Side;
     OnTurnStart.Raise(side);
     co_await Wait::Seconds(0.5f);
+    co_await ExecuteStatusEffects(actor, StatusEffect::TriggerTime::TurnStart);
     if (Ended()) co_return;
     co_await ExecuteSpecialAbilities(actor, AbilityActivationTime::BeforeAttack);
     if (Ended()) co_return;
@@ -69,7 +96,9 @@ Routine AttackPhase::CO_Attack(TournamentBattleActor& actor, std::function<Routi
     co_await ExecuteSpecialAbilities(actor, AbilityActivationTime::AfterAttack);
     if (Ended()) co_return;
     OnAttackDone.Raise(side);
+    co_await ExecuteStatusEffects(actor, StatusEffect::TriggerTime::TurnEnd);
     if (Ended()) co_return;
+    RemoveExpiredStatusEffects();
     co_await Wait::Seconds(1);
     PassTurn();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/abilities/ability_behaviours.h"
+#include "battle/abilities/status_effects.h"
 #include "battle/battle_side.h"
 #include "battle/state/tournament_battle_state.h"
 #include "engine/events/event.h"
@@ -40,6 +41,10 @@ public:
                                          AbilityActivationTime time);
     /// Each ready card of the side in slot order, with no target; then both sides refill.
     static Routine ExecuteSpecialAbilities(TournamentBattleActor& actor, AbilityActivationTime time);
+    /// Every card's effect that triggers at `time`: the turn side's ground, then the other's; then both refill.
+    static Routine ExecuteStatusEffects(TournamentBattleActor& turnActor, StatusEffect::TriggerTime time);
+    /// Ends every effect with no ticks left, the player's ground first.
+    static void RemoveExpiredStatusEffects();
 
     void Update() override {}
     void Exit() override {}

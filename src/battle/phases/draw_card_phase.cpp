@@ -1,13 +1,18 @@
 #include "battle/phases/draw_card_phase.h"
 
+#include "battle/abilities/tournament_battle_ability.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card.h"
 #include "battle/board/tournament_battle_deck.h"
 #include "battle/board/tournament_battle_ground.h"
+#include "battle/card_details/card_infos_ui.h"
 #include "battle/phases/attack_phase.h"
 #include "battle/phases/player_attack_phase.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "battle/tutorial/tutorial_phase.h"
+#include "collection/catalogue/card_data.h"
+#include "collection/save/collection_rules.h"
+#include "core/saves/sections/tournament_save.h"
 #include "platform/log.h"
 
 namespace TournamentBattle::Phases {
@@ -71,6 +76,13 @@ bool DrawCardPhase::CheckForGameOver(BattleMatchResult& result) {
     return true;
 }
 
-Routine DrawCardPhase::NewAbilityHint(TournamentBattleCard&) { co_return; }
+Routine DrawCardPhase::NewAbilityHint(TournamentBattleCard& card) {
+    const TournamentBattleAbility* ability = card.cardData ? card.cardData->ability : nullptr;
+    TournamentSave* section = CollectionRules::CurrentSections().tournaments;
+    if (!ability || !ability->NeedsTutorial() || !section || section->HasDoneAbilityTutorial(*ability)) co_return;
+    CardInfosUI::ShowCard(*card.cardData, card.upgradesAmount, nullptr);
+    section->AbilityTutorialCompleted(*ability);
+    co_await Wait::While([] { return CardInfosUI::IsVisible(); });
+}
 
 }  // namespace TournamentBattle::Phases

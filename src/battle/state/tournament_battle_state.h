@@ -5,7 +5,7 @@
 
 #include "battle/battle_match_result.h"
 #include "battle/battle_side.h"
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "core/services/state/state_machine.h"
 #include "core/states/game_state.h"
 #include "engine/events/event.h"
@@ -84,6 +84,8 @@ public:
     /// The designers' shortcut: ends the battle now with that result, whatever the board shows.
     void Debug_GameCompleted(BattleMatchResult result);
 
+    /// The class name without "State" and without its namespace: the camera pose "TournamentBattle".
+    std::string ToString() const override { return "TournamentBattle"; }
     void Init() override;
     void Enter() override;
     void Dispose() override;

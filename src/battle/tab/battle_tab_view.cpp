@@ -13,7 +13,7 @@
 
 void BuildBattleTab(Scene& scene) {
     Object& root = scene.CreateObject("Battle Tab");
-    root.Add<Canvas>().sortingOrder = Kit::CanvasOrder::Screens + 2;
+    root.Add<Canvas>().sortingOrder = Kit::CanvasOrder::Screens + 1;
     Object& screen = Kit::Rect(root, "Battle Tab Screen", Anchor::Stretch, {0, 0});
     Kit::Fill(screen, "Backdrop", Kit::Theme::Backdrop, Anchor::Stretch, {400, 400}).raycastTarget = true;
     Image& rays = Kit::Fill(screen, "Rays", Kit::Theme::Hex(0xFFFFFF, 0.06f), Anchor::Centre, {2400, 2400});

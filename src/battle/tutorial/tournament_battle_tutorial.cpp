@@ -8,11 +8,15 @@
 #include "battle/state/tournament_battle_settings.h"
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial_data.h"
+#include "battle/tutorial/tournament_battle_tutorial_ui.h"
 #include "collection/save/collection_rules.h"
 #include "core/saves/sections/tournament_save.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 #include "platform/log.h"
+#include "ui/tutorial/virtual_hand.h"
 
 namespace TournamentBattle {
 
@@ -24,6 +28,8 @@ TournamentSave::BattleTutorial Stage() {
     const TournamentSave* section = Section();
     return section ? section->TutorialState() : TournamentSave::BattleTutorial::Completed;
 }
+
+const LocalizedString AbilitiesHint{"Battle", "abilities-hint"};
 
 bool SameCards(const std::vector<DeckCardData>& deck, const std::vector<CardData*>& cards) {
     return std::ranges::equal(deck, cards, [](const DeckCardData& entry, const CardData* card) {
@@ -51,13 +57,24 @@ void TournamentBattleTutorial::Awake() {
     _tutorialBasics = TournamentBattleState::Settings().TournamentBattleTutorialData;
     _instance = this;
     _currentTutorial = DoBasicsTutorial() ? _tutorialBasics : nullptr;
-    if (TournamentBattleState* battle = TournamentBattleState::Instance())
+    if (TournamentBattleState* battle = TournamentBattleState::Instance()) {
         battle->OnInit.Add(this, &TournamentBattleTutorial::OnBattleInit);
+        battle->OnDispose.Add(this, &TournamentBattleTutorial::OnBattleDispose);
+    }
 }
 
 void TournamentBattleTutorial::OnDestroy() {
-    if (TournamentBattleState* battle = TournamentBattleState::Instance())
+    if (TournamentBattleState* battle = TournamentBattleState::Instance()) {
         battle->OnInit.Remove(this, &TournamentBattleTutorial::OnBattleInit);
+        battle->OnDispose.Remove(this, &TournamentBattleTutorial::OnBattleDispose);
+    }
+}
+
+// Leaving the battle ends a step wherever it was: its stopped clock, its overlay and its hand go with it.
+void TournamentBattleTutorial::OnBattleDispose() {
+    Time::SetTimeScale(1);
+    StopTapAnimation();
+    if (UI) UI->GetObject().SetActive(false);
 }
 
 void TournamentBattleTutorial::OnBattleInit() { _currentPhaseIndex = 0; }
@@ -77,7 +94,21 @@ Routine TournamentBattleTutorial::ExecutePhase(int index) {
     co_await tutorial->phases[static_cast<size_t>(index)]->Execute();
 }
 
-Routine TournamentBattleTutorial::AbilitiesTutorial(TournamentBattleState&) { co_return; }
+Routine TournamentBattleTutorial::AbilitiesTutorial(TournamentBattleState& ctx) {
+    if (!DoAbilitiesTutorial() || !UI) co_return;
+    const TournamentBattleCard* player = ctx.Player->Ground->CardAt(1);
+    const TournamentBattleCard* opponent = ctx.Opponent->Ground->CardAt(1);
+    const glm::vec3 at = player && opponent
+                             ? (player->GetTransform().Position() + opponent->GetTransform().Position()) / 2.f
+                             : ctx.GetTransform().Position();
+    UI->Show();
+    UI->SetTapToContinueVisible(true);
+    UI->SetMessage(AbilitiesHint, at, {0, -1}, false);
+    // The release that shows it counts, as any other: the hint waits for one from this frame on.
+    while (!Input::PointerWentUp()) co_await Wait::NextFrame();
+    UI->Hide();
+    if (TournamentSave* section = Section()) section->SetTutorialState(TournamentSave::BattleTutorial::Completed);
+}
 
 void TournamentBattleTutorial::SetLayerRecursively(Object& object) {
     _oldLayers.try_emplace(&object, object.layer);
@@ -93,10 +124,23 @@ void TournamentBattleTutorial::ResetLayerRecursively(Object& object) {
     for (const auto& child : object.Children()) ResetLayerRecursively(*child);
 }
 
-Routine TournamentBattleTutorial::TapAnimation() { co_return; }
+Routine TournamentBattleTutorial::TapAnimation() {
+    while (VirtualHand* hand = VirtualHand::Instance()) co_await hand->Tap();
+}
 
-void TournamentBattleTutorial::StartTapAnimation(glm::vec2) {}
+void TournamentBattleTutorial::StartTapAnimation(glm::vec2 screen) {
+    StopTapAnimation();
+    VirtualHand* hand = VirtualHand::Instance();
+    if (!hand) return;
+    hand->Teleport(screen);
+    hand->Show();
+    _tapAnimation = StartRoutine(TapAnimation());
+}
 
-void TournamentBattleTutorial::StopTapAnimation() {}
+void TournamentBattleTutorial::StopTapAnimation() {
+    if (_tapAnimation.IsRunning()) StopRoutine(_tapAnimation);
+    _tapAnimation = {};
+    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
+}
 
 }  // namespace TournamentBattle

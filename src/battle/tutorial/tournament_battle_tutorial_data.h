@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/board/deck_card_data.h"
+#include "battle/deck_card_data.h"
 #include "engine/data/resources.h"
 #include "engine/localisation/localized_string.h"
 #include "engine/routines/routine.h"

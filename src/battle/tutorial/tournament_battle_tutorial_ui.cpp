@@ -1,6 +1,9 @@
 #include "battle/tutorial/tournament_battle_tutorial_ui.h"
 
+#include <algorithm>
+
 #include "core/l10n/localized_label.h"
+#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
@@ -8,6 +11,12 @@
 #include "engine/ui/ui_tweens.h"
 
 namespace TournamentBattle {
+
+namespace {
+
+constexpr float ReferenceWidth = 1080;
+
+}  // namespace
 
 void TournamentBattleTutorialUI::Awake() {
     _canvasGroup = GetObject().Get<CanvasGroup>();
@@ -55,7 +64,10 @@ void TournamentBattleTutorialUI::SetMessage(const LocalizedString& text, glm::ve
     if (messageBox)
         if (const Camera* camera = Camera::Main()) {
             const glm::vec3 at = camera->WorldToScreenPoint({world.x + offset.x, world.y, world.z + offset.y});
-            messageBox->transform.SetPosition({at.x, at.y, 0});
+            // The box keeps whole on the screen, however close to an edge its card lies.
+            const float half = messageBox->transform.Layout().sizeDelta.x / 2 * Screen::Size().x / ReferenceWidth;
+            const float x = std::clamp(at.x, half, static_cast<float>(Screen::Size().x) - half);
+            messageBox->transform.SetPosition({x, at.y, 0});
         }
     if (downArrowImage) downArrowImage->SetActive(showArrow);
 }
@@ -91,5 +103,15 @@ void TournamentBattleTutorialUI::KillLoops() {
 }
 
 void TournamentBattleTutorialUI::OnDisable() { KillLoops(); }
+
+// The highlight camera sees exactly what the main camera sees, wherever that has moved and whatever the screen.
+void TournamentBattleTutorialUI::LateUpdate() {
+    Camera* highlight = renderTextureCamera.Get();
+    const Camera* main = Camera::Main();
+    if (!highlight || !main || !highlight->GetObject().ActiveSelf()) return;
+    highlight->GetTransform().SetPosition(main->GetTransform().Position());
+    highlight->GetTransform().SetLocalRotation(main->GetTransform().Rotation());
+    highlight->fieldOfView = main->fieldOfView;
+}
 
 }  // namespace TournamentBattle

@@ -127,7 +127,7 @@ Routine TutorialPhase::ScriptedMeleeAttack(TournamentBattleCard& attacker, Tourn
 }
 
 Routine TutorialPhase::ScriptedRangedAttack(TournamentBattleCard& attacker, TournamentBattleCard& target, int step) {
-    Ctx().StartRoutine(Strike(attacker, target));
+    _rangedAttack = Ctx().StartRoutine(Strike(attacker, target));
     co_await TournamentBattleTutorial::ExecutePhase(step);
     co_await DrawCardPhase::Co_DrawAndPlaceCards(Ctx());
 }

@@ -23,6 +23,10 @@ public:
 
     using TournamentBattleState::Phase::Phase;
 
+    /// Whether the scripted ranged attack is still under way: the step that explains it waits for its target to
+    /// fall, or for the attack to be over if it somehow does not.
+    static bool RangedAttackRunning() { return _rangedAttack.IsRunning(); }
+
     TournamentBattleCard* PlayerCard() const { return _playerCard.Get(); }
     TournamentBattleCard* OpponentCard() const { return _opponentCard.Get(); }
 
@@ -36,6 +40,7 @@ private:
     Routine ScriptedMeleeAttack(TournamentBattleCard& attacker, TournamentBattleCard& target, int step);
     Routine ScriptedRangedAttack(TournamentBattleCard& attacker, TournamentBattleCard& target, int step);
 
+    static inline RoutineHandle _rangedAttack;
     Ref<TournamentBattleCard> _playerCard;
     Ref<TournamentBattleCard> _opponentCard;
 };

@@ -8,6 +8,7 @@
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "battle/tutorial/tournament_battle_tutorial_ui.h"
+#include "battle/tutorial/tutorial_phase.h"
 #include "collection/save/collection_rules.h"
 #include "core/saves/sections/tournament_save.h"
 #include "engine/input/input.h"
@@ -219,7 +220,8 @@ class Phase11 final : public OutcomeStep {
 public:
     Routine Execute() override {
         Ref<TournamentBattleCard> target = OpponentCard(1);
-        co_await Wait::Until([target] { return !target || target->Power() <= 0; });
+        co_await Wait::Until(
+            [target] { return !target || target->Power() <= 0 || !Phases::TutorialPhase::RangedAttackRunning(); });
         co_await Wait::Seconds(0.3f);
         if (!target) co_return;
         co_await Explain(PlayerCard(2), *target);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/state/tournament_battle_state.h"
+#include "battle/tab/battle_selector.h"
 #include "collection/rewards/reward.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -11,6 +13,7 @@
 #include "liveops/live_events/game_event_data.h"
 #include "minigames/framework/challenge_level_manager.h"
 #include "modes/tournaments/tournament_data.h"
+#include "modes/tournaments/tournament_manager.h"
 #include "modes/trophy_road/league_tiers.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "modes/trophy_road/trophy_road_manager.h"
@@ -25,7 +28,6 @@ namespace {
 
 // The hit timeline's count at which the first tournament opens, whatever its authored position.
 constexpr int FirstTournamentAtPack = 2;
-constexpr const char* BattleStateName = "TournamentBattleState";
 
 GameEventData* CarriedEvent(const TrophyRoad::TrophyRoadLeagueTier& tier) {
     if (const auto* tournament = dynamic_cast<const TrophyRoad::TournamentTier*>(&tier))
@@ -45,12 +47,6 @@ const Tournaments::TournamentData* TournamentOf(const GameEventData& event) {
     return tournamentEvent ? tournamentEvent->Tournament() : nullptr;
 }
 
-GameState* StateNamed(std::string_view name) {
-    for (const GameStateManager::Entry& entry : GameStateManager::States())
-        if (entry.name == name && entry.state) return entry.state.Get();
-    return nullptr;
-}
-
 }  // namespace
 
 void GameEventsManager::Awake() {
@@ -64,13 +60,15 @@ void GameEventsManager::Awake() {
     MapEventTiers();
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.Add(this, &GameEventsManager::OnShopEnter);
     TabBarTool::TabBar::OnTabSelected.Add(this, &GameEventsManager::OnTabSelected);
+    Tournaments::TournamentManager::OnTournamentCompleted.Add(this, &GameEventsManager::OnTournamentCompleted);
 }
 
 void GameEventsManager::OnDestroy() {
     if (_instance != this) return;
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.RemoveAll(this);
-    if (GameState* battle = StateNamed(BattleStateName)) battle->OnInit.RemoveAll(this);
+    if (auto* battle = TournamentBattle::TournamentBattleState::Instance()) battle->OnInit.RemoveAll(this);
     TabBarTool::TabBar::OnTabSelected.RemoveAll(this);
+    Tournaments::TournamentManager::OnTournamentCompleted.RemoveAll(this);
     ChallengeLevelManager::OnChallengeLevelCompleted.RemoveAll(this);
     Release();
 }
@@ -169,7 +167,7 @@ void GameEventsManager::ForceFirstTournament() {
     if (!first || _eventsSave->IsUnlocked(*first)) return;
     // The player is led to the battle tab by the tournament's popup alone, until the first battle begins.
     if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().SetInteractable(false);
-    if (GameState* battle = StateNamed(BattleStateName)) {
+    if (auto* battle = TournamentBattle::TournamentBattleState::Instance()) {
         battle->OnInit.RemoveAll(this);
         battle->OnInit.Add(this, &GameEventsManager::OnBattleInit);
     }
@@ -177,11 +175,21 @@ void GameEventsManager::ForceFirstTournament() {
 }
 
 void GameEventsManager::OnBattleInit() {
-    if (GameState* battle = StateNamed(BattleStateName)) battle->OnInit.RemoveAll(this);
+    if (auto* battle = TournamentBattle::TournamentBattleState::Instance()) battle->OnInit.RemoveAll(this);
     if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().SetInteractable(true);
 }
 
-void GameEventsManager::OnTabSelected(TabBarTool::Tab) {}
+void GameEventsManager::OnTabSelected(TabBarTool::Tab tab) {
+    if (tab != TabBarTool::Tab::BattleSelector) return;
+    if (BattleSelector::BattleType != BattleSelector::BattleUiType::Events) return;
+    // Time runs out unseen; it is the events view that finds an expired event and closes it.
+    _temporaryEvents.clear();
+    for (GameEventData* event : _allEvents) {
+        if (!event->IsTemporary() || _eventsSave->IsCompleted(*event)) continue;
+        _temporaryEvents.push_back(event);
+        if (_eventsSave->IsExpired(*event)) Complete(*event);
+    }
+}
 
 void GameEventsManager::StartChallengeLevel(ChallengeLevelEventData& event) {
     if (!_instance) return;

@@ -1,9 +1,13 @@
 #include "modes/tournaments/tournament_manager.h"
 
 #include <numeric>
+#include <utility>
 
 #include "battle/deck_generator/deck_generator.h"
+#include "battle/state/tournament_battle_state.h"
 #include "battle/tab/battle_selector.h"
+#include "battle/tutorial/tournament_battle_tutorial.h"
+#include "battle/tutorial/tournament_battle_tutorial_data.h"
 #include "collection/rewards/reward.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/random/game_util.h"
@@ -31,13 +35,25 @@ int PowerOf(const std::vector<TournamentBattle::DeckCardData>& deck) {
     });
 }
 
-// The battle joins here once it is built; until then a match is recorded and paid as it would be, but no battle is
-// entered.
-void HandDecksToBattle() {}
-void EnterBattle() { Log::Warning("Tournament match: no battle state in this build"); }
-Event<TournamentBattle::BattleMatchResult>& BattleResults() {
-    static Event<TournamentBattle::BattleMatchResult> results;
-    return results;
+using TournamentBattle::TournamentBattleState;
+
+/// While the scripted first battle is pending it is fought with its own decks, in their authored order; otherwise with
+/// the player's deck against the opponent made for this match, both shuffled.
+void HandDecksToBattle(const std::vector<TournamentBattle::DeckCardData>& opponent) {
+    TournamentBattleState& battle = *TournamentBattleState::Instance();
+    battle.SetChallengeMatch(false);
+    if (const auto* tutorial = TournamentBattle::TournamentBattleTutorial::CurrentTutorial()) {
+        std::vector<TournamentBattle::DeckCardData> player = tutorial->PlayerDeck(), rival = tutorial->OpponentDeck();
+        battle.SetPlayerDeck(player, false);
+        battle.SetOpponentDeck(rival, false);
+        return;
+    }
+    std::vector<TournamentBattle::DeckCardData> player = PlayerDeck().Cards();
+    std::vector<TournamentBattle::DeckCardData> rival = opponent;
+    GameUtil::Shuffle(player);
+    GameUtil::Shuffle(rival);
+    battle.SetPlayerDeck(player, true);
+    battle.SetOpponentDeck(rival, true);
 }
 
 }  // namespace
@@ -59,7 +75,7 @@ TournamentSave& TournamentManager::Save() { return SaveLoadManager::Instance().t
 
 void TournamentManager::GenerateOpponentDeck() {
     const int playerTrophies = SaveLoadManager::Instance().trophyRoadSave.GetTrophies();
-    const int playerPower = PowerOf(Save().PlayerDeck().Cards());
+    const int playerPower = PowerOf(PlayerDeck().Cards());
     const int opponentPower = TrophyRoadSettings::Current().GetOpponentPower(playerTrophies, playerPower, false);
     Log::Info("Generate opponent deck: playerTrophies {}, playerPower {}, -> opponentPower: {})", playerTrophies,
               playerPower, opponentPower);
@@ -71,27 +87,32 @@ void TournamentManager::StartMatch(TournamentData& tournament, int matchIndex) {
         Log::Warning("Tournament {} has only {} matches!", tournament.AssetName(), tournament.MatchesAmount());
         return;
     }
+    if (!TournamentBattle::TournamentBattleState::Instance()) {
+        Log::Error("Tournament {}: no battle to play its match in", tournament.AssetName());
+        return;
+    }
     _currentTournament = &tournament;
     _currentMatchIndex = matchIndex;
-    HandDecksToBattle();
+    HandDecksToBattle(_currentOpponentDeck);
     SDKEvents::TournamentBattleStart(tournament, matchIndex);
-    EnterBattle();
+    GameStateManager::SetState<TournamentBattle::TournamentBattleState>(true);
     Subscribe(true);
 }
 
 void TournamentManager::OnMatchResult(TournamentBattle::BattleMatchResult result) {
     Subscribe(false);
-    if (!_currentTournament) return;
-    SDKEvents::TournamentBattleCompleted(*_currentTournament, _currentMatchIndex, result);
+    // A result is handled once: the match it belongs to is forgotten here.
+    TournamentData* tournament = std::exchange(_currentTournament, nullptr);
+    if (!tournament) return;
+    SDKEvents::TournamentBattleCompleted(*tournament, _currentMatchIndex, result);
     if (result != TournamentBattle::BattleMatchResult::Win) {
         UI::Popup::PopupRequestsHelper::MatchLose([] { GameStateManager::SetStateWithTransition<ShopState>(); });
         return;
     }
-    PayWin();
+    PayWin(*tournament);
 }
 
-void TournamentManager::PayWin() {
-    TournamentData& tournament = *_currentTournament;
+void TournamentManager::PayWin(TournamentData& tournament) {
     Save().CompleteMatch(tournament);
     SaveLoadManager::Instance().trophyRoadSave.ConsumeEasyBattle();
     if (Save().HasCompleted(tournament)) OnTournamentCompleted.Raise(tournament);
@@ -112,9 +133,9 @@ void TournamentManager::Subscribe(bool subscribe) {
     if (subscribe == _subscribed) return;
     _subscribed = subscribe;
     if (subscribe)
-        BattleResults().Add(this, &TournamentManager::OnMatchResult);
+        TournamentBattle::TournamentBattleState::OnBattleResult.Add(this, &TournamentManager::OnMatchResult);
     else
-        BattleResults().Remove(this, &TournamentManager::OnMatchResult);
+        TournamentBattle::TournamentBattleState::OnBattleResult.Remove(this, &TournamentManager::OnMatchResult);
 }
 
 }  // namespace Tournaments

@@ -38,6 +38,7 @@ public:
     /// The battle's result for the match started last.
     void OnMatchResult(TournamentBattle::BattleMatchResult result);
 
+    /// The tournament of the match under way, until its result is handled.
     TournamentData* CurrentTournament() const { return _currentTournament; }
     int CurrentMatchIndex() const { return _currentMatchIndex; }
 
@@ -46,7 +47,7 @@ private:
     void OnDestroy() override { Release(); }
     void Release();
     void Subscribe(bool subscribe);
-    void PayWin();
+    void PayWin(TournamentData& tournament);
     static TournamentSave& Save();
 
     static inline TournamentManager* _instance = nullptr;

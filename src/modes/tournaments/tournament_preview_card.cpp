@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "battle/card_details/card_infos_ui.h"
 #include "collection/views/card_preview_ui.h"
+#include "core/l10n/l10n.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
@@ -12,10 +14,22 @@ namespace Tournaments {
 
 namespace {
 
-CardDeck& Deck() { return SaveLoadManager::Instance().tournamentsSave.PlayerDeck(); }
+CardDeck& Deck() { return Tournaments::PlayerDeck(); }
 
-// The card-details overlay joins here once it is built.
-void OpenDetails(TournamentPreviewCard&, std::optional<TournamentPreviewCard::DetailsButton>) {}
+/// The card's details, with the button that puts it into the deck or takes it out when one is offered.
+void OpenDetails(TournamentPreviewCard& preview, std::optional<TournamentPreviewCard::DetailsButton> button) {
+    const TournamentBattle::DeckCardData& entry = preview.Entry();
+    Ref<TournamentPreviewCard> card(preview);
+    if (button == TournamentPreviewCard::DetailsButton::UnEquip)
+        CardInfosUI::SetButton(CardInfosUI::ButtonType::Red, L10n::S().unEquip, [card] {
+            if (card) card->UnEquipCard();
+        });
+    else if (button == TournamentPreviewCard::DetailsButton::Equip)
+        CardInfosUI::SetButton(CardInfosUI::ButtonType::Green, L10n::S().equip, [card] {
+            if (card) card->EquipCard();
+        });
+    CardInfosUI::ShowCard(*entry.cardData, entry.upgradesAmount, nullptr);
+}
 
 }  // namespace
 
@@ -55,11 +69,15 @@ std::optional<TournamentPreviewCard::DetailsButton> TournamentPreviewCard::Offer
 }
 
 void TournamentPreviewCard::EquipCard() {
-    if (_entry.cardData) Deck().AddCard(*_entry.cardData);
+    if (!_entry.cardData) return;
+    Deck().AddCard(*_entry.cardData);
+    OnEquipChanged.Raise(true);
 }
 
 void TournamentPreviewCard::UnEquipCard() {
-    if (_entry.cardData) Deck().RemoveCard(*_entry.cardData);
+    if (!_entry.cardData) return;
+    Deck().RemoveCard(*_entry.cardData);
+    OnEquipChanged.Raise(false);
 }
 
 }  // namespace Tournaments

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/deck_card_data.h"
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -23,6 +24,9 @@ public:
     Ref<CardPreviewUI> cardPreview;
     Ref<Object> emptySlot;
     Ref<Object> darkOverlay;
+
+    /// A card was put into the deck (true) or taken out of it from its details.
+    static inline Event<bool> OnEquipChanged;
 
     /// The button the card details offer for this card.
     enum class DetailsButton { Equip, UnEquip };

@@ -6,6 +6,8 @@
 #include "collection/views/card_preview_ui.h"
 #include "collection/views/card_view_builder.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
+#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -18,8 +20,10 @@
 #include "engine/ui/sprite.h"
 #include "modes/tournaments/deck_building_ui.h"
 #include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_audio_player.h"
 #include "modes/tournaments/tournament_manager.h"
 #include "modes/tournaments/tournament_preview_card.h"
+#include "modes/tournaments/tutorial/prematch_tutorial_ui.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/counters.h"
@@ -38,6 +42,8 @@ using namespace Kit;
 constexpr int PreMatchOrder = CanvasOrder::TabBar + 10;
 constexpr int DeckBuildingOrder = CanvasOrder::TabBar + 20;
 constexpr int VersusOrder = CanvasOrder::TabBar + 30;
+/// Over the card details too, which the tutorials explain.
+constexpr int TutorialOrder = CanvasOrder::Popups - 5;
 
 constexpr glm::vec2 RowCard{136, 190};
 constexpr glm::vec2 GridCard{196, 274};
@@ -80,11 +86,11 @@ void Dress(Object& screen) {
 Tournaments::TournamentPreviewCard& PreviewCard(Object& container, glm::vec2 size) {
     Tournaments::TournamentPreviewCard* built = nullptr;
     World::Current().Build([&] {
-        Object& root = Kit::Rect(container, "Deck Card", Anchor::Centre, size);
+        Object& root = Kit::Rect(container, "DeckCard", Anchor::Centre, size);
         Image& hit = Kit::Fill(root, "Hit", Theme::Clear, Anchor::Stretch, {0, 0});
         hit.raycastTarget = true;
         auto& button = root.Add<Button>();
-        Object& empty = Well(root, "Empty Slot", Anchor::Stretch, {0, 0});
+        Object& empty = Well(root, "EmptySlot", Anchor::Stretch, {0, 0});
         IconImage(empty, Icon::Plus, Anchor::Centre, size.x * 0.4f).color = Theme::Hex(0xFFFFFF, 0.5f);
         CardPreviewUI& card = CardViews::BuildCardPreview(root, "Card", {0, 0}, size.y);
         Image& dark = Kit::Fill(root, "Dim", Theme::Dim, Anchor::Stretch, {0, 0});
@@ -99,8 +105,10 @@ Tournaments::TournamentPreviewCard& PreviewCard(Object& container, glm::vec2 siz
     return *built;
 }
 
-Object& CardRow(Object& parent, const char* name, glm::vec2 offset) {
-    Object& row = Kit::Rect(parent, name, Anchor::Centre, {6 * RowCard.x + 5 * 12, RowCard.y}, offset);
+/// A row of six cards of `card` size, drawn at `scale`.
+Object& CardRow(Object& parent, const char* name, glm::vec2 offset, glm::vec2 card = RowCard, float scale = 1) {
+    Object& row = Kit::Rect(parent, name, Anchor::Centre, {6 * card.x + 5 * 12, card.y}, offset);
+    row.transform.SetLocalScale({scale, scale, 1});
     auto& layout = row.Add<HorizontalLayoutGroup>();
     layout.spacing = 12;
     layout.childAlignment = Alignment::MiddleCentre;
@@ -125,7 +133,9 @@ DeckPanel BuildDeckPanel(Object& screen, const char* name, const char* title, fl
     return {&row, &PowerPill(body, (std::string(name) + " Power").c_str(), {0, -170})};
 }
 
-PVP::UI::PlayerInfoUI& PlayerCard(Object& parent, const char* name, glm::vec2 offset) {
+/// One player on the versus panel: a portrait in its well, the nickname and the deck power. `portrait` gets the well,
+/// which the opponent's cover hides while the search runs.
+PVP::UI::PlayerInfoUI& PlayerCard(Object& parent, const char* name, glm::vec2 offset, Object** portrait = nullptr) {
     Object& body = Panel(parent, name, Anchor::Centre, {760, 300}, offset);
     Object& card = *body.Parent();
     Object& well = Well(body, "Icon Well", Anchor::Left, {200, 200});
@@ -137,25 +147,30 @@ PVP::UI::PlayerInfoUI& PlayerCard(Object& parent, const char* name, glm::vec2 of
     info.nicknameTxt = nickname;
     info.deckPowerTxt = power.number;
     info.iconImg = icon;
+    if (portrait) *portrait = &well;
     return info;
 }
 
 PVP::UI::PvpUI& BuildVersusPanel(Scene& scene) {
     Canvas& canvas = ScreenCanvas(scene, "Versus Canvas", VersusOrder);
     Object& screen = Kit::Rect(canvas.GetObject(), "Versus", Anchor::Stretch, {0, 0});
-    Backdrop(screen, "Versus Backdrop");
+    Kit::Fill(screen, "Versus Backdrop", Theme::NightShade, Anchor::Stretch, {400, 400}).raycastTarget = true;
     Image& rays = Kit::Fill(screen, "Versus Rays", Theme::Hex(0xFFD23F, 0.22f), Anchor::Centre, {2400, 2400});
     rays.sprite = Sprite::Load("images/stage/rays");
+    rays.raycastTarget = false;
     Label& main = DisplayText(screen, "Versus Title", "", Theme::Text::Title, Anchor::Centre, {1000, 140}, {0, 860});
     Label& waiting = DisplayText(screen, "Versus Waiting", "", Theme::Text::Body, Anchor::Centre, {900, 80}, {0, 760});
     Localized(waiting, "versus-waiting");
 
     Object& opponentRoot = Kit::Rect(screen, "Opponent Slot", Anchor::Centre, {760, 300}, {0, 455});
     auto& opponentGroup = opponentRoot.Add<CanvasGroup>();
-    PVP::UI::PlayerInfoUI& opponent = PlayerCard(opponentRoot, "Opponent Card", {0, 0});
-    Image& cover = Kit::Fill(opponentRoot, "Opponent Cover", Theme::NightShade, Anchor::Stretch, {-40, -40});
-    auto& coverGroup = cover.GetObject().Add<CanvasGroup>();
-    IconImage(cover.GetObject(), Icon::Battle, Anchor::Centre, 150).color = Theme::Muted;
+    Object* portrait = nullptr;
+    PVP::UI::PlayerInfoUI& opponent = PlayerCard(opponentRoot, "Opponent Card", {0, 0}, &portrait);
+    // Decoys flick past under a hooded portrait; the cover lifts when the opponent is found.
+    Object& cover = Well(*portrait, "Opponent Cover", Anchor::Stretch, {0, 0});
+    auto& coverGroup = cover.Add<CanvasGroup>();
+    Kit::Fill(cover, "Hood", Theme::Night, Anchor::Stretch, {-24, -24}).raycastTarget = false;
+    DisplayText(cover, "Unknown", "?", Theme::Text::Hero, Anchor::Stretch, {0, 0});
 
     Image& line = Kit::Fill(screen, "Versus Line", Theme::Gold, Anchor::StretchMiddle, {0, 18});
     Object& emblem = Kit::Rect(screen, "Versus Emblem", Anchor::Centre, {300, 300});
@@ -183,6 +198,8 @@ PVP::UI::PvpUI& BuildVersusPanel(Scene& scene) {
     pvp.opponentCard = opponentGroup;
     pvp.opponentCover = coverGroup;
     pvp.rays = &rays.GetObject();
+    // Calling the search off closes the screens before the match.
+    cancel.OnClick.Add(&pvp, &PVP::UI::PvpUI::HideAllPrematchUI);
     return pvp;
 }
 
@@ -190,7 +207,7 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
     Canvas& canvas = ScreenCanvas(scene, "Pre-match Canvas", PreMatchOrder);
     Object& screen = Kit::Rect(canvas.GetObject(), "Pre-match", Anchor::Stretch, {0, 0});
     Dress(screen);
-    Object& header = Ribbon(Kit::Rect(screen, "Header", Anchor::Top, {960, 200}, {0, -120}), "", 960);
+    Object& header = Ribbon(Kit::Rect(screen, "Header", Anchor::Top, {760, 200}, {0, -120}), "", 760);
     Label* headerLabel = header.GetInChildren<Label>(true);
     Button& close = IconButton(screen, "PreMatchCloseButton", Icon::Close, ButtonColour::Utility, 120, Anchor::TopRight,
                                {-30, -60});
@@ -211,7 +228,7 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
 
     const DeckPanel player = BuildDeckPanel(screen, "Player Deck", "prematch-your-deck", -380);
     Label& warning =
-        DisplayText(screen, "Fill Deck Warning", "", Theme::Text::Body, Anchor::Centre, {1000, 90}, {0, -700});
+        DisplayText(screen, "FillDeckWarning", "", Theme::Text::Body, Anchor::Centre, {1000, 90}, {0, -700});
     warning.color = Theme::Gold;
     Localized(warning, "prematch-fill-deck");
     Button& modify = ScreenButton(screen, "ModifyDeckButton", ButtonColour::Utility, "prematch-modify", {420, 170},
@@ -245,7 +262,8 @@ void BuildDeckBuildingScreen(Scene& scene, PreMatchUI& preMatch) {
     if (Label* label = header.GetInChildren<Label>(true)) Localized(*label, "deck-title");
 
     Object& deckBody = Panel(screen, "Deck Row Panel", Anchor::Top, {1010, 400}, {0, -270});
-    Object& row = CardRow(deckBody, "Deck Row", {0, 40});
+    // The grid's card template, drawn smaller to fit six across.
+    Object& row = CardRow(deckBody, "Deck Row", {0, 40}, GridCard, RowCard.y / GridCard.y);
     Kit::Counter& power = PowerPill(deckBody, "Deck Power", {0, -140});
 
     Object& gridBody = Panel(screen, "Collection Panel", Anchor::Stretch, {-40, -1010}, {0, -180});
@@ -277,11 +295,43 @@ void BuildDeckBuildingScreen(Scene& scene, PreMatchUI& preMatch) {
     ui.preMatchScreen = &preMatch.GetObject();
 }
 
+void BuildPrematchTutorial(Scene& scene) {
+    Canvas& canvas = ScreenCanvas(scene, "PrematchTutorial", TutorialOrder);
+    Object& root = canvas.GetObject();
+    Image& dim = Kit::Fill(root, "Tutorial Backdrop", Theme::Dim, Anchor::Stretch, {400, 400});
+    dim.raycastTarget = true;
+    Object& box = Kit::Rect(root, "Tutorial Message", Anchor::BottomLeft, {760, 250});
+    Object& body = Panel(box, "Tutorial Message Panel", Anchor::Stretch, {0, 0});
+    Label& text = BodyText(body, "Tutorial Text", "", Theme::Text::Body, Anchor::Stretch, {0, 0});
+    Object& arrow = Kit::Rect(box, "Tutorial Arrow", Anchor::Top, {110, 110});
+    IconImage(arrow, Icon::Arrow, Anchor::Centre, 110, {0, 0}).color = Theme::Gold;
+    // The arrow's tip, not its middle, points at the place explained.
+    arrow.transform.Layout().pivot = {1, 0.5f};
+    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Bottom, {1000, 120}, {0, 260});
+    Localized(tap, "tutorial-tap");
+    auto& ui = root.Add<Tournaments::Tutorial::PrematchTutorialUI>();
+    ui.background = &dim.GetObject();
+    ui.messageTxt = &text.GetObject().Add<LocalizedLabel>();
+    ui.messageBox = &box;
+    ui.messageArrow = &arrow;
+    ui.tapToContinue = &tap.GetObject();
+}
+
+const Audio::Data::AudioData* Sound(const char* name) {
+    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+}
+
 }  // namespace
 
 void BuildTournamentScreens(Scene& scene) {
-    scene.CreateObject("Tournament Manager").Add<Tournaments::TournamentManager>();
+    Object& manager = scene.CreateObject("Tournament Manager");
+    manager.Add<Tournaments::TournamentManager>();
+    auto& sounds = manager.AddChild("Tournament Sounds").Add<TournamentAudioPlayer>();
+    sounds.searchAudio = Sound("VersusSearch");
+    sounds.opponentFoundAudio = Sound("VersusFound");
+    sounds.deckCardAudio = Sound("DeckSlot");
     PVP::UI::PvpUI& pvp = BuildVersusPanel(scene);
     PreMatchUI& preMatch = BuildPreMatchScreen(scene, pvp);
     BuildDeckBuildingScreen(scene, preMatch);
+    BuildPrematchTutorial(scene);
 }

@@ -1,12 +1,16 @@
 #include "ui/haptics/haptic_feedback_implementation.h"
 
 #include "collection/views/unpacked_card.h"
+#include "liveops/live_events/ui/event_cell_base.h"
+#include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_preview_card.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -41,6 +45,10 @@ void HapticFeedbackImplementation::Awake() {
     JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
     ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
+    ImpactOn(PVP::UI::PvpUI::OnOpponentFound, versusOpponentFoundImpact);
+    ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
+    ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
+    ImpactOn(GameEvents::UI::TournamentCell::OnBestRewardShown, eventBestRewardImpact);
 }
 
 void HapticFeedbackImplementation::OnCardJamCoupleCompleted(int coupleSize) {

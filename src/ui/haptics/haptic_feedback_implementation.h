@@ -49,6 +49,10 @@ public:
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
     ImpactAnim battleAttackSuccessImpact;
     ImpactAnim battleAttackFailImpact;
+    ImpactFeedback versusOpponentFoundImpact = ImpactFeedback::Medium;
+    ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
+    ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
+    ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
 
 protected:
     void Awake() override;

@@ -119,8 +119,9 @@ TEST_F(DeckGeneratorTest, AnExchangeKeepsEveryCardOnce) {
     const auto card = [](const char* name) {
         return Resources::Load<CardData>(std::string("ScriptableData/Cards/") + name);
     };
-    const std::vector<DeckCardData> deck = {{card("Tiered"), 0}, {card("F1"), 0}, {card("F2"), 0}};
-    const DeckCardData tieredAgain{card("Tiered"), 2}, f3{card("F3"), 0};
+    const std::vector<DeckCardData> deck = {
+        {card("Tiered"), 0, nullptr}, {card("F1"), 0, nullptr}, {card("F2"), 0, nullptr}};
+    const DeckCardData tieredAgain{card("Tiered"), 2, nullptr}, f3{card("F3"), 0, nullptr};
     struct Case {
         const char* what;
         const DeckCardData& insert;
@@ -141,7 +142,8 @@ TEST_F(DeckGeneratorTest, AStartingDeckIsShortWhenTooFewFightersAreOffered) {
     const auto card = [](const char* name) {
         return Resources::Load<CardData>(std::string("ScriptableData/Cards/") + name);
     };
-    const std::vector<DeckCardData> offered = {{card("F1"), 0}, {card("Unarmed"), 0}, {card("F2"), 0}};
+    const std::vector<DeckCardData> offered = {
+        {card("F1"), 0, nullptr}, {card("Unarmed"), 0, nullptr}, {card("F2"), 0, nullptr}};
     const auto deck = DeckGenerator::GenerateInitialDeck(offered, 6);
     EXPECT_EQ(Names(deck), (std::set<std::string>{"F1", "F2"})) << "no slot beyond the fighters offered";
     // The unarmed card would bring the deck closer, but an exchange draws fighters alone.

@@ -109,4 +109,16 @@ TEST_F(CardDeckTest, AnOlderTournamentSectionGetsItsWonCardsSleevesThemAndBuilds
     EXPECT_TRUE(tournaments.Dirty());
 }
 
+TEST_F(CardDeckTest, TheMigrationSkipsVanishedTournamentsAndPaysNoMoreMatchesThanATournamentHas) {
+    // C6 stays missing, so no page completes and no simulated page gift can add a card of its own.
+    Own({"C3", "C4", "C5", "H1", "H2", "H3"});
+    tournaments.tournamentsProgress.Set(SaveScriptable<Tournaments::TournamentData>("gone"), 4);
+    tournaments.tournamentsProgress.Set(SaveScriptable<Tournaments::TournamentData>("cup"), 7);
+    LinkPackPoolsProgression();
+    TournamentSave::links.steps[0](tournaments);
+    EXPECT_TRUE(Rules().HasCard(Card("C2"))) << "the cup's three matches are paid";
+    EXPECT_EQ(Rules().GetCardUpgradesAmount(Card("C2")), 0) << "and only those three, once each";
+    EXPECT_EQ(Deck().Count(), 6);
+}
+
 }  // namespace

@@ -8,12 +8,16 @@
 
 #include "collection/views/unpacked_card.h"
 #include "core/services/haptics/vibrator.h"
+#include "liveops/live_events/ui/event_cell_base.h"
+#include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/tournaments/pvp/pvp_ui.h"
+#include "modes/tournaments/tournament_preview_card.h"
 #include "packs/binder/binder.h"
 #include "packs/binder/binder_card.h"
 #include "packs/binder/binder_sleeve_simulation.h"
@@ -60,10 +64,15 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         {"plastic pulled", [] { RemovePlasticPhase::OnBoxOpening.Raise(); }},
         {"shelf object placed", [] { CollectionShelfState::OnObjectPlaced.Raise(); }},
         {"card in its sleeve", [] { BinderCard::OnCardInsertedDirect.Raise(); }},
+        {"versus opponent found", [] { PVP::UI::PvpUI::OnOpponentFound.Raise(); }},
+        {"deck card equipped", [] { Tournaments::TournamentPreviewCard::OnEquipChanged.Raise(true); }},
+        {"live event revealed", [] { GameEvents::UI::EventCellBase::OnRevealed.Raise(); }},
+        {"tournament's top prize held up", [] { GameEvents::UI::TournamentCell::OnBestRewardShown.Raise(); }},
     };
-    const std::vector<VibrationEffect> wanted = {VibrationEffect::Tick,       VibrationEffect::Tick,
-                                                 VibrationEffect::Tick,       VibrationEffect::Tick,
-                                                 VibrationEffect::HeavyClick, VibrationEffect::Click};
+    const std::vector<VibrationEffect> wanted = {
+        VibrationEffect::Tick,       VibrationEffect::Tick,      VibrationEffect::Tick,  VibrationEffect::Tick,
+        VibrationEffect::HeavyClick, VibrationEffect::Click,     VibrationEffect::Click, VibrationEffect::Tick,
+        VibrationEffect::Click,      VibrationEffect::HeavyClick};
     for (size_t i = 0; i < events.size(); ++i) {
         vibrator->played.clear();
         events[i].second();

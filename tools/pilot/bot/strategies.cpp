@@ -7,6 +7,8 @@ const BotStrategies& AllBotStrategies() {
         BotStrategies all;
         AddPopupStrategies(all);
         AddPostPackStrategies(all);
+        AddEventStrategies(all);
+        AddTournamentStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);
@@ -15,6 +17,7 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddBattleStrategies(all);
         return all;
     }();
     return strategies;
@@ -24,10 +27,8 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"},
-        {"pools", "New pack pool unlocked!"},
-        {"levels", "[SDK] LevelCompleted"},
-        {"boxes", "Reset promo box"},
+        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"}, {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},         {"battles", "Battle ended:"},
     };
     return lines;
 }

@@ -5,6 +5,7 @@
 // Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
 void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);
+void AddEventStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
@@ -13,3 +14,5 @@ void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
+void AddBattleStrategies(BotStrategies& strategies);
+void AddTournamentStrategies(BotStrategies& strategies);

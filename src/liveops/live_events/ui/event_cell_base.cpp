@@ -36,7 +36,7 @@ EventCellBase::~EventCellBase() { GameEventsSave::OnEventCompleted.RemoveAll(thi
 
 void EventCellBase::Awake() {
     titleGroup->alpha = 0;
-    unlockButton->GetObject().SetActive(true);
+    ShowUnlock(true);
     completedMark->SetActive(false);
     mainButton->SetInteractable(true);
     mainButton->OnClick.Add(this, &EventCellBase::OnClick);
@@ -55,6 +55,7 @@ void EventCellBase::Setup(GameEventsUI& screen, GameEventData& event) {
         _event = &event;
         const L10n& texts = L10n::S();
         typeText->SetText(event.IsTemporary() ? texts.temporaryTier : texts.permanentTier);
+        if (revealText) revealText->SetText(revealString, {L10n::Int(event.RevealCurrencyAmount())});
     }
     GetObject().SetActive(true);
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);
@@ -64,7 +65,7 @@ void EventCellBase::UpdateUI(bool revealed, bool completed) {
     if (revealed != _revealedShown) {
         _revealedShown = revealed;
         titleGroup->alpha = revealed ? 1.f : 0.f;
-        unlockButton->GetObject().SetActive(!revealed);
+        ShowUnlock(!revealed);
     }
     if (completed != _completedShown) {
         _completedShown = completed;
@@ -90,6 +91,7 @@ void EventCellBase::Reveal() {
     unlockButton->SetInteractable(false);
     SaveLoadManager::Instance().gameEventsSave.RevealEvent(*_event);
     _revealedShown = true;
+    OnRevealed.Raise();
     if (const Currency* currency = _event->RevealCurrency()) {
         const int amount = _event->RevealCurrencyAmount();
         CurrencyManager::ModifyCurrency(*currency, amount, true);
@@ -102,7 +104,17 @@ void EventCellBase::Reveal() {
     _sequence.Append(Tweens::Fade(*unlockGroup, 0.f, revealTime));
     _sequence.Join(Tweens::Fade(*titleGroup, 1.f, TitleFadeTime));
     _sequence.Append(AfterRevealAnimation());
-    _sequence.AppendCallback([this] { unlockButton->GetObject().SetActive(false); });
+    _sequence.AppendCallback([this] { ShowUnlock(false); });
+}
+
+void EventCellBase::ShowUnlock(bool shown) {
+    // The button sits on the cover that hides the event; both go together.
+    unlockGroup->GetObject().SetActive(shown);
+    unlockButton->GetObject().SetActive(shown);
+    if (shown) {
+        unlockGroup->alpha = 1;
+        unlockButton->SetInteractable(true);
+    }
 }
 
 }  // namespace GameEvents::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/event.h"
+#include "engine/localisation/localized_string.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
@@ -27,6 +29,9 @@ class GameEventsUI;
 /// A cell is set up again on every refresh and shows what changed since it last showed.
 class EventCellBase : public Component {
 public:
+    /// A cell has just been revealed by the player.
+    static inline ::Event<> OnRevealed;
+
     float revealTime = 0.5f;
     Ref<LocalizedLabel> titleText;
     /// Fades the title.
@@ -35,6 +40,10 @@ public:
     Ref<TrophyRoad::UI::RewardIconUI> bestRewardIcon;
     Ref<Object> completedMark;
     Ref<Button> unlockButton;
+    /// The unlock button's caption: `revealString` with the reveal's amount as its variable.
+    Ref<LocalizedLabel> revealText;
+    LocalizedString revealString;
+    /// The cover over a cell not yet revealed, which holds the unlock button.
     Ref<CanvasGroup> unlockGroup;
     Ref<Button> mainButton;
     Ref<Image> backgroundImage;
@@ -62,6 +71,7 @@ protected:
 
 private:
     void Reveal();
+    void ShowUnlock(bool shown);
     void OnEventCompleted(const GameEventData& event);
 
     GameEventsUI* _screen = nullptr;

@@ -23,6 +23,7 @@ constexpr int TemporaryAfter = 3;
 }  // namespace
 
 void GameEventsUI::Awake() {
+    BattleSelectableUI::Awake();
     _eventsSave = &SaveLoadManager::Instance().gameEventsSave;
     _canvasGroup = &GetObject().Require<CanvasGroup>();
     _challengePool.emplace(ObjectPoolUtil::CreateBasicPool(challengeTemplate, *poolContainer));

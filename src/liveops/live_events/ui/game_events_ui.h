@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "battle/tab/battle_selectable_ui.h"
 #include "core/services/pools/object_pool.h"
 #include "core/services/pools/object_pool_util.h"
 #include "engine/events/event.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 class CanvasGroup;
@@ -31,7 +31,7 @@ class TournamentCell;
 /// tournaments, then temporary events, with a separator between groups that both have cells. A cell made for an
 /// event stays for the life of the screen and keeps its place; a completed event that never had a cell gets none.
 /// The list rebuilds on every show and every unlock. While a cell's reveal plays, the whole screen ignores input.
-class GameEventsUI : public Component {
+class GameEventsUI : public BattleSelectableUI {
 public:
     /// No listener; raised after the screen has shown.
     static inline Event<> OnShow;
@@ -52,8 +52,8 @@ public:
     Image& InputLocker() const;
     bool IsShown() const { return _shown; }
 
-    virtual void Show();
-    virtual void Hide();
+    void Show() override;
+    void Hide() override;
     /// Stops the scroll and shows the input locker exactly while input is off.
     void SetInputEnabled(bool enabled);
     void RefreshUI();

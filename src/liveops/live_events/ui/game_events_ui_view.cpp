@@ -5,6 +5,7 @@
 #include "core/l10n/localized_label.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -33,12 +34,27 @@ namespace {
 
 using namespace Kit;
 
-constexpr float CellWidth = 960, CellHeight = 620;
-constexpr float HeaderHeight = 250;
-constexpr float BestWellSize = 300;
+constexpr float CellWidth = 960, TournamentHeight = 720, ChallengeHeight = 620;
+// Inside a cell's panel: the tinted header across the top, the best reward's well in the right column.
+constexpr float HeaderHeight = 210;
+constexpr float BestWellSize = 280;
+constexpr float ColumnWidth = BestWellSize + 60;
+constexpr float PlayHeight = 140;
 constexpr int SparkleCount = 12;
+// Held up over the screen, the best reward is about two thirds of the screen's width.
+constexpr float ShowScale = 2.6f;
 // The best reward held up over the screen sorts between the tab bar and the popups.
 constexpr int ShowcaseOrder = CanvasOrder::TabBar + 10;
+
+/// A template made during play is built whole before it wakes, so its components find their parts wired.
+template <class T>
+ObjectPoolUtil::Builder<T> BuiltWhole(std::function<T&(Object&)> build) {
+    return [build = std::move(build)](Object& parent) -> T& {
+        T* made = nullptr;
+        World::Current().Build([&] { made = &build(parent); });
+        return *made;
+    };
+}
 
 LocalizedString Text(const char* entry) { return {"Events", entry}; }
 
@@ -68,7 +84,9 @@ TrophyRoad::UI::RewardIconUI& RewardIcon(Object& parent, const char* name, float
     icon.raycastTarget = false;
     view.rewardImage = &icon;
     view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
-    Label& amount = DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f});
+    // Under a card its name, under an icon its amount, below the picture.
+    Label& amount =
+        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.2f});
     view.rewardText = &Localized(amount);
     return view;
 }
@@ -84,56 +102,70 @@ Object& Separator(Object& list, const char* name, const char* entry) {
     return row;
 }
 
-/// What every cell has: the tinted header with its picture, the type tag, the title, the unlock cover and the play
-/// button. Returns the cell's body, below the header.
-Object& DressCellBase(EventCellBase& cell, Object& root) {
+Image& Sliced(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size, float scale,
+              glm::vec2 offset = {0, 0}) {
+    Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
+    image.type = Image::Type::Sliced;
+    image.borderScale = scale;
+    return image;
+}
+
+/// What every cell has: the header with its picture tinted by the event's colour, the type tag, the title, the play
+/// button with its completed mark, and the unlock cover over all of it. Returns the panel's body.
+Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
     Object& body = Panel(root, "Frame", Anchor::Stretch, {0, 0});
     Object& header = Kit::Rect(body, "Header", Anchor::StretchTop, {0, HeaderHeight});
-    Image& backdrop = Kit::Fill(header, "Backdrop", Theme::Night, Anchor::Stretch, {0, 0});
-    backdrop.raycastTarget = false;
-    cell.backgroundImage = &Picture(header, "Picture", "images/stage/rays", Anchor::Stretch, {0, 0});
-    cell.backgroundOverlay = &Kit::Fill(header, "Glow", Theme::White, Anchor::Stretch, {0, 0});
-    cell.backgroundOverlay->raycastTarget = false;
-    cell.backgroundImage->GetObject().SetSiblingIndex(2);
+    cell.backgroundOverlay = &Sliced(header, "Glow", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f);
+    cell.backgroundOverlay->color = Theme::Utility;
+    cell.backgroundImage = &Picture(header, "Picture", picture, Anchor::Stretch, {-16, -16});
 
     Object& info = Kit::Rect(body, "Info", Anchor::Stretch, {0, 0});
     cell.infoGroup = &Group(info);
-    Object& tag = Banner(info, "Type Tag", "", Anchor::TopLeft, 320, {-10, 30});
+    Object& tag = Banner(info, "Type Tag", "", Anchor::TopLeft, 300, {-30, 56});
     if (Label* words = tag.GetInChildren<Label>(true)) cell.typeText = &Localized(*words);
-    Object& title = Kit::Rect(info, "Title", Anchor::TopLeft, {560, 120}, {20, -90});
+    Object& title = Kit::Rect(info, "Title", Anchor::TopLeft, {520, 110}, {24, -30});
     cell.titleGroup = &Group(title);
-    cell.titleText = &Localized(DisplayText(title, "Text", "", Theme::Text::Title, Anchor::Stretch, {0, 0}));
+    Label& name = DisplayText(title, "Text", "", Theme::Text::Title, Anchor::Stretch, {0, 0});
+    name.SetStyle([&] {
+        Label::Style style = name.GetStyle();
+        style.horizontal = HorizontalAlignment::Left;
+        return style;
+    }());
+    cell.titleText = &Localized(name);
 
-    Button& play = MakeButton(body, "EventPlayButton",
-                              {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Play, .size = {400, 150}},
-                              Anchor::BottomRight, {-20, 10});
+    Button& play =
+        MakeButton(body, "EventPlayButton",
+                   {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Play, .size = {460, PlayHeight}},
+                   Anchor::BottomLeft, {10, 6});
     if (Label* caption = play.GetObject().GetInChildren<Label>(true)) Localized(*caption, Text("play"));
     cell.mainButton = &play;
-
-    Object& done = Kit::Rect(body, "Completed", Anchor::BottomRight, {400, 150}, {-20, 10});
-    Kit::Fill(done, "Shade", Theme::Hex(0x1B1040, 0.7f), Anchor::Stretch, {0, 0});
-    Localized(DisplayText(done, "Text", "", Theme::Text::Button, Anchor::Stretch, {-20, 0}), Text("done"));
+    Object& done = Kit::Rect(body, "Completed", Anchor::BottomLeft, {460, PlayHeight}, {10, 6});
+    Sliced(done, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 1.f);
+    Picture(done, "Tick", "images/binder/tick", Anchor::Left, {100, 100}, {20, 0});
+    Localized(DisplayText(done, "Text", "", Theme::Text::Button, Anchor::Stretch, {-140, 0}, {50, 0}), Text("done"));
     cell.completedMark = &done;
 
-    Object& cover = Kit::Rect(root, "Unlock Cover", Anchor::Stretch, {0, 0});
+    Object& cover = Kit::Rect(root, "Unlock Cover", Anchor::Stretch, {-28, -44}, {0, 10});
     cell.unlockGroup = &Group(cover);
-    Image& shade = Kit::Fill(cover, "Shade", Theme::Hex(0x1B1040, 0.78f), Anchor::Stretch, {-40, -40});
-    shade.raycastTarget = true;
-    IconImage(cover, Icon::Lock, Anchor::Centre, 150, {0, 110});
-    Localized(DisplayText(cover, "Hint", "", Theme::Text::Title, Anchor::Centre, {800, 100}, {-0, -10}),
+    Sliced(cover, "Shade", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.94f);
+    Kit::Fill(cover, "Catcher", Theme::Clear, Anchor::Stretch, {0, 0});
+    Picture(cover, "Rays", "images/stage/rays", Anchor::Centre, {700, 700}, {0, 60}).color = Theme::Hex(0xFFD23F, 0.4f);
+    IconImage(cover, Icon::Lock, Anchor::Centre, 150, {0, 150});
+    Localized(DisplayText(cover, "Hint", "", Theme::Text::Title, Anchor::Centre, {800, 100}, {0, 20}),
               Text("newEvent"));
     Button& reveal = MakeButton(cover, "RevealButton",
-                                {.colour = ButtonColour::Confirm, .label = " ", .icon = Icon::Coin, .size = {460, 160}},
-                                Anchor::Centre, {0, -150});
-    if (Label* caption = reveal.GetObject().GetInChildren<Label>(true)) Localized(*caption, Text("reveal"));
+                                {.colour = ButtonColour::Confirm, .label = " ", .icon = Icon::Coin, .size = {500, 160}},
+                                Anchor::Centre, {0, -130});
+    if (Label* caption = reveal.GetObject().GetInChildren<Label>(true)) cell.revealText = &Localized(*caption);
+    cell.revealString = Text("reveal");
     cell.unlockButton = &reveal;
     return body;
 }
 
 TournamentRewardCell& BuildRewardCell(Object& parent) {
-    Object& root = Kit::Rect(parent, "Match Reward", Anchor::Left, {170, 170});
+    Object& root = Kit::Rect(parent, "Match Reward", Anchor::Left, {150, 150});
     auto& cell = root.Add<TournamentRewardCell>();
-    Image& line = Kit::Fill(root, "Separator", Theme::Wood, Anchor::Left, {60, 10}, {-60, 0});
+    Image& line = Kit::Fill(root, "Separator", Theme::WoodShade, Anchor::Left, {44, 12}, {-44, 0});
     line.type = Image::Type::Filled;
     line.fill.method = FillMethod::Horizontal;
     line.raycastTarget = false;
@@ -142,86 +174,87 @@ TournamentRewardCell& BuildRewardCell(Object& parent) {
     cell.content = &content;
     cell.contentGroup = &Group(content);
     Well(content, "Well", Anchor::Stretch, {0, 0});
-    cell.rewardIcon = &RewardIcon(content, "Reward", 160);
-    Object& outline = Kit::Rect(content, "Outline", Anchor::Stretch, {16, 16});
-    SpriteImage(outline, "Ring", "tab_raised", Anchor::Stretch, {0, 0}).raycastTarget = false;
-    cell.outline = &outline;
-    Object& tick = Kit::Rect(content, "Won", Anchor::BottomRight, {80, 80}, {16, -16});
-    Picture(tick, "Tick", "images/binder/tick", Anchor::Stretch, {0, 0});
-    cell.completedMark = &tick;
+    cell.outline = &Sliced(content, "Outline", "images/events/outline", Anchor::Stretch, {22, 22}, 0.5f).GetObject();
+    cell.rewardIcon = &RewardIcon(content, "Reward", 140);
+    cell.completedMark =
+        &Picture(content, "Won", "images/binder/tick", Anchor::TopRight, {70, 70}, {22, 22}).GetObject();
     return cell;
 }
 
 void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
-    Object& layer = Kit::Rect(body, "Best Reward", Anchor::TopRight, {BestWellSize + 40, BestWellSize + 120},
-                              {-10, -HeaderHeight + 170});
+    Object& layer = Kit::Rect(body, "Best Reward", Anchor::TopRight, {ColumnWidth, BestWellSize + 160}, {20, 40});
     cell.bestRewardCanvas = &layer.Add<Canvas>();
     cell.bestRewardCanvas->sortingOrder = ShowcaseOrder;
+    cell.bestRewardTitle = &DisplayText(layer, "Best Title", "", Theme::Text::Counter, Anchor::Top, {ColumnWidth, 60});
+    Localized(*cell.bestRewardTitle, Text("bestReward"));
     Object& group = Kit::Rect(layer, "Frame", Anchor::Stretch, {0, 0});
     cell.bestRewardGroup = &Group(group);
     Well(group, "Well", Anchor::Top, {BestWellSize, BestWellSize}, {0, -60});
-    Object& outline = Kit::Rect(group, "Outline", Anchor::Top, {BestWellSize + 24, BestWellSize + 24}, {0, -48});
-    SpriteImage(outline, "Ring", "tab_raised", Anchor::Stretch, {0, 0}).raycastTarget = false;
-    cell.bestRewardOutline = &outline;
+    cell.bestRewardOutline = &Sliced(group, "Outline", "images/events/outline", Anchor::Top,
+                                     {BestWellSize + 36, BestWellSize + 36}, 0.7f, {0, -42})
+                                  .GetObject();
 
     auto& burst =
         Kit::Rect(layer, "Sparkles", Anchor::Top, {10, 10}, {0, -60 - BestWellSize / 2}).Add<SparkleBurstUI>();
-    Image& rays = Picture(burst.GetObject(), "Rays", "images/stage/rays", Anchor::Centre, {1400, 1400});
+    Image& rays = Picture(burst.GetObject(), "Rays", "images/stage/rays", Anchor::Centre, {1500, 1500});
     rays.color = Theme::Gold;
     burst.rays = &rays;
-    for (int i = 0; i < SparkleCount; ++i) {
-        Image& sparkle = IconImage(burst.GetObject(), Icon::Star, Anchor::Centre, 90);
-        burst.sparkles.emplace_back(&sparkle);
-    }
+    for (int i = 0; i < SparkleCount; ++i)
+        burst.sparkles.emplace_back(&IconImage(burst.GetObject(), Icon::Star, Anchor::Centre, 90));
     cell.bestRewardParticles = &burst;
 
-    Object& iconPlace = Kit::Rect(layer, "Icon Place", Anchor::Top, {BestWellSize, BestWellSize}, {0, -60});
-    cell.bestRewardIcon = &RewardIcon(iconPlace, "BestRewardIcon", BestWellSize - 20);
-    cell.bestRewardTitle = &DisplayText(layer, "Best Title", "", Theme::Text::Small, Anchor::Top, {BestWellSize, 60});
-    Localized(*cell.bestRewardTitle, Text("bestReward"));
+    Object& place = Kit::Rect(layer, "Icon Place", Anchor::Top, {BestWellSize, BestWellSize}, {0, -60});
+    cell.bestRewardIcon = &RewardIcon(place, "BestRewardIcon", BestWellSize - 24);
+    cell.bestRewShowScale = ShowScale;
 
-    Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {BestWellSize + 60, 90}, {0, 10});
+    Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, -40});
     cell.rarityBadgeGroup = &Group(badge);
-    Image& plate = SpriteImage(badge, "Plate", "ribbon_yellow", Anchor::Stretch, {0, 0});
-    plate.raycastTarget = false;
-    cell.rarityText = &Localized(DisplayText(badge, "Rarity", "", Theme::Text::Small, Anchor::Stretch, {-50, -16}));
+    Picture(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0});
+    cell.rarityText =
+        &Localized(DisplayText(badge, "Rarity", "", Theme::Text::Small, Anchor::Stretch, {-70, -20}, {0, 6}));
     cell.bestRewLStr = Text("bestRewardCard");
     cell.rarityBadgeShowPosition = &stage;
 }
 
 TournamentCell& BuildTournamentCell(Object& parent, Object& stage) {
-    Object& root = Kit::Rect(parent, "TournamentCell", Anchor::Top, {CellWidth, CellHeight});
+    Object& root = Kit::Rect(parent, "TournamentCell", Anchor::Top, {CellWidth, TournamentHeight});
     auto& size = root.Add<LayoutElement>();
     size.preferredWidth = CellWidth;
-    size.preferredHeight = CellHeight;
+    size.preferredHeight = TournamentHeight;
     auto& cell = root.Add<TournamentCell>();
-    Object& body = DressCellBase(cell, root);
-    cell.matchText = &Localized(DisplayText(cell.infoGroup->GetObject(), "Match", "", Theme::Text::Counter,
-                                            Anchor::TopLeft, {400, 70}, {30, -200}));
+    Object& body = DressCellBase(cell, root, "images/events/cup");
+    Label& match = DisplayText(cell.infoGroup->GetObject(), "Match", "", Theme::Text::Counter, Anchor::TopLeft,
+                               {400, 60}, {24, -134});
+    match.SetStyle([&] {
+        Label::Style style = match.GetStyle();
+        style.horizontal = HorizontalAlignment::Left;
+        return style;
+    }());
+    cell.matchText = &Localized(match);
     cell.matchString = Text("match");
-    Object& row = Kit::Rect(body, "Match Rewards", Anchor::BottomLeft, {560, 180}, {40, 170});
+    Object& row = Kit::Rect(body, "Match Rewards", Anchor::TopLeft, {500, 150}, {40, -HeaderHeight - 30});
     auto& layout = row.Add<HorizontalLayoutGroup>();
-    layout.spacing = 60;
+    layout.spacing = 44;
     layout.childAlignment = Alignment::MiddleLeft;
     cell.rewardCellContainer = &row;
-    cell.rewardCellTemplate = BuildRewardCell;
+    cell.rewardCellTemplate = BuiltWhole<TournamentRewardCell>(BuildRewardCell);
     DressBestReward(cell, body, stage);
     return cell;
 }
 
 ChallengeCell& BuildChallengeCell(Object& parent) {
-    Object& root = Kit::Rect(parent, "ChallengeCell", Anchor::Top, {CellWidth, CellHeight - 120});
+    Object& root = Kit::Rect(parent, "ChallengeCell", Anchor::Top, {CellWidth, ChallengeHeight});
     auto& size = root.Add<LayoutElement>();
     size.preferredWidth = CellWidth;
-    size.preferredHeight = CellHeight - 120;
+    size.preferredHeight = ChallengeHeight;
     auto& cell = root.Add<ChallengeCell>();
-    Object& body = DressCellBase(cell, root);
+    Object& body = DressCellBase(cell, root, "images/events/challenge");
     Object& well =
-        Well(body, "Reward Well", Anchor::TopRight, {BestWellSize, BestWellSize}, {-30, -HeaderHeight + 190});
-    cell.bestRewardIcon = &RewardIcon(well, "BestRewardIcon", BestWellSize - 20);
-    cell.descriptionText =
-        &Localized(BodyText(body, "Description", "", Theme::Text::Body, Anchor::BottomLeft, {500, 120}, {40, 40}),
-                   Text("challengeDescription"));
+        Well(body, "Reward Well", Anchor::TopRight, {BestWellSize, BestWellSize}, {-10, -HeaderHeight + 120});
+    cell.bestRewardIcon = &RewardIcon(well, "BestRewardIcon", BestWellSize - 24);
+    Label& line =
+        BodyText(body, "Description", "", Theme::Text::Body, Anchor::TopLeft, {500, 120}, {24, -HeaderHeight - 20});
+    cell.descriptionText = &Localized(line, Text("challengeDescription"));
     return cell;
 }
 
@@ -229,14 +262,17 @@ ChallengeCell& BuildChallengeCell(Object& parent) {
 
 GameEventsUI& BuildGameEventsUI(Scene& scene) {
     Object& root = scene.CreateObject("Events Screen");
-    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 2;
+    // Over the battle tab's backdrop.
+    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 3;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
-    Picture(screen, "Glow", "images/stage/rays", Anchor::Top, {2200, 2200}, {0, 600}).color =
-        Theme::Hex(0x7A55D6, 0.35f);
 
-    Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(TopBarHeight + TabBarHeight + 40)},
-                             {0, (TabBarHeight - TopBarHeight) / 2});
+    Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 30});
+    Object& ribbon = Ribbon(heading, "", 900);
+    if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, Text("title"));
+    // Below the heading, above the tab bar.
+    const float listTop = TopBarHeight + 180;
+    Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(listTop + TabBarHeight + 20)},
+                             {0, (TabBarHeight - listTop) / 2});
     view.Add<RectMask>();
     auto& scroll = view.Add<ScrollRect>();
     Object& content = Kit::Rect(view, "Content", Anchor::StretchTop, {0, 0});
@@ -253,10 +289,12 @@ GameEventsUI& BuildGameEventsUI(Scene& scene) {
 
     Object& pool = Kit::Rect(screen, "Cell Pool", Anchor::Centre, {0, 0});
     pool.SetActive(false);
-    Object& stage = Kit::Rect(screen, "Showcase Badge", Anchor::Centre, {10, 10}, {0, -640});
+    Object& stage = Kit::Rect(screen, "Showcase Badge", Anchor::Centre, {10, 10}, {0, -520});
+    stage.transform.SetLocalScale(glm::vec3(1.5f));
     Image& locker = Kit::Fill(screen, "Input Locker", Theme::NightShade, Anchor::Stretch, {0, 0});
 
     auto& ui = root.Add<GameEventsUI>();
+    ui.kind = BattleSelector::BattleUiType::Events;
     root.Add<CanvasGroup>();
     ui.container = &content;
     ui.poolContainer = &pool;
@@ -265,10 +303,10 @@ GameEventsUI& BuildGameEventsUI(Scene& scene) {
     ui.temporarySeparator = &temporary;
     ui.inputLocker = &locker;
     ui.scrollRect = &scroll;
-    ui.challengeTemplate = BuildChallengeCell;
-    ui.tournamentTemplate = [stage = Ref<Object>(stage)](Object& parent) -> TournamentCell& {
+    ui.challengeTemplate = BuiltWhole<ChallengeCell>(BuildChallengeCell);
+    ui.tournamentTemplate = BuiltWhole<TournamentCell>([stage = Ref<Object>(stage)](Object& parent) -> TournamentCell& {
         return BuildTournamentCell(parent, *stage);
-    };
+    });
     return ui;
 }
 

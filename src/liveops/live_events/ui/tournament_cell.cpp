@@ -1,5 +1,7 @@
 #include "liveops/live_events/ui/tournament_cell.h"
 
+#include "battle/prematch/pre_match_ui.h"
+#include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_rarity_data.h"
 #include "collection/rewards/reward_kinds.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -19,7 +22,7 @@
 #include "liveops/live_events/ui/sparkle_burst_ui.h"
 #include "liveops/live_events/ui/tournament_reward_cell.h"
 #include "modes/tournaments/tournament_data.h"
-#include "platform/log.h"
+#include "modes/tournaments/tournament_manager.h"
 #include "ui/rewards/reward_icon_ui.h"
 #include "ui/tutorial/virtual_hand.h"
 
@@ -89,7 +92,8 @@ void TournamentCell::UpdateUI(bool revealed, bool completed) {
     EventCellBase::UpdateUI(revealed, completed);
     if (!_tournament) return;
     const int count = _tournament->MatchesAmount();
-    _matchIndex = _tournamentSave->GetMatchIndex(*_tournament);
+    // A tournament its save does not hold yet (-1) is at its first match.
+    _matchIndex = std::max(_tournamentSave->GetMatchIndex(*_tournament), 0);
     matchText->SetText(matchString, {L10n::Int(std::min(_matchIndex + 1, count)), L10n::Int(count)});
     titleText->SetText(_tournament->displayName);
     for (size_t i = 0; i < _rewardCells.size(); ++i)
@@ -98,8 +102,16 @@ void TournamentCell::UpdateUI(bool revealed, bool completed) {
 }
 
 void TournamentCell::OnClick() {
-    if (!_tournament) return;
-    Log::Info("Play match {} of {}", _matchIndex, _tournament->AssetName());
+    auto* tournaments = Tournaments::TournamentManager::Instance();
+    if (!_tournament || !tournaments) return;
+    // The scripted first battle brings its own decks, so no pre-match screen is shown for it.
+    if (TournamentBattle::TournamentBattleTutorial::CurrentTutorial()) {
+        tournaments->StartMatch(*_tournament, _matchIndex);
+        return;
+    }
+    _tournamentSave->playerDeck.GiveCardsToFillDeck();
+    tournaments->GenerateOpponentDeck();
+    if (PreMatchUI* preMatch = PreMatchUI::Instance()) preMatch->ShowFromTournament(*_tournament, _matchIndex);
 }
 
 void TournamentCell::OnScreenHidden() {
@@ -115,9 +127,13 @@ void TournamentCell::PrepareShowcase() {
     for (CanvasGroup* group : {bestRewardGroup.Get(), infoGroup.Get(), rarityBadgeGroup.Get()}) group->alpha = 0;
     rarityText->textLabel->SetAlpha(0);
     bestRewardTitle->SetAlpha(0);
+    // The show position is a mark on the screen, so it is taken in the world, where the held-up icon is too.
     Transform& badge = rarityBadgeGroup->GetTransform();
-    badge.SetLocalPosition(rarityBadgeShowPosition->transform.LocalPosition());
+    badge.SetPosition(rarityBadgeShowPosition->transform.Position());
     badge.SetLocalScale(rarityBadgeShowPosition->transform.LocalScale());
+    Transform& burst = bestRewardParticles->GetTransform();
+    _burstPosition = burst.LocalPosition();
+    burst.SetPosition(icon.Position());
     Screen()->SetInputEnabled(false);
     Screen()->InputLocker().SetAlpha(0);
     bestRewardCanvas->overrideSorting = true;
@@ -133,10 +149,14 @@ Sequence TournamentCell::AfterRevealAnimation() {
     for (auto& cell : _rewardCells)
         if (cell->GetObject().ActiveSelf()) sequence.Append(cell->Animation());
     sequence.AppendInterval(0.5f);
+    sequence.AppendCallback([] { OnBestRewardRising.Raise(); });
     sequence.Append(Tweens::Fade(locker, LockerShowAlpha, ShowFadeTime));
     sequence.Join(Tweens::Scale(icon, bestRewShowScale, GrowTime).Ease(Ease::OutQuart));
     sequence.Join(Tweens::LocalRotateBy(icon, {0, 1, 0}, rotationAmount * 360, TurnTime));
-    sequence.AppendCallback([this] { bestRewardParticles->Play(); });
+    sequence.AppendCallback([this] {
+        bestRewardParticles->Play();
+        OnBestRewardShown.Raise();
+    });
     sequence.Append(Tweens::PunchScale(icon, glm::vec3(1), PunchTime, 0, 0));
     sequence.Append(Tweens::Fade(*bestRewardTitle, 1.f, ShowFadeTime));
     sequence.Join(Tweens::Fade(*rarityBadgeGroup, 1.f, ShowFadeTime));
@@ -159,9 +179,12 @@ void TournamentCell::EndShowcase() {
     Screen()->SetInputEnabled(true);
     bestRewardCanvas->overrideSorting = false;
     bestRewardIcon->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    bestRewardParticles->GetTransform().SetLocalPosition(_burstPosition);
     if (VirtualHand* hand = VirtualHand::Instance()) {
-        const glm::vec3 at = GetTransform().Position();
-        hand->TapAtPosition({at.x, at.y});
+        // The cell's own button is what the hand asks the player to press.
+        const auto corners = mainButton->GetTransform().WorldCorners();
+        const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        hand->TapAtPosition({centre.x, centre.y});
     }
     bestRewardIcon->Pulse(PulseAmount, PulseFrequency);
 }

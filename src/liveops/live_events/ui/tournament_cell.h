@@ -31,6 +31,11 @@ class TournamentRewardCell;
 /// else through the pre-match screen.
 class TournamentCell final : public EventCellBase {
 public:
+    /// The top prize starts to rise over the screen.
+    static inline ::Event<> OnBestRewardRising;
+    /// The top prize has landed in the middle of the screen.
+    static inline ::Event<> OnBestRewardShown;
+
     Ref<LocalizedLabel> matchText;
     /// "Match {value1}/{value2}".
     LocalizedString matchString;
@@ -76,6 +81,7 @@ private:
     std::vector<Ref<TournamentRewardCell>> _rewardCells;
     glm::vec3 _badgePosition{0}, _badgeScale{1};
     glm::vec3 _iconPosition{0}, _iconScale{1};
+    glm::vec3 _burstPosition{0};
 };
 
 }  // namespace GameEvents::UI

@@ -49,6 +49,8 @@ public:
     /// The search starts; the panel is disabled.
     static inline Event<> OnShow;
     static inline Event<> OnHide;
+    /// The search has ended on the opponent; the versus emblem is about to land.
+    static inline Event<> OnOpponentFound;
 
     float vsShowTime = 1;
     RangeFloat fakeSearchTime{1.6f, 2.4f};

@@ -51,6 +51,7 @@ public:
     Ref<Object> messageArrow;
     Ref<Object> tapToContinue;
 
+    PrematchTutorialUI();
     ~PrematchTutorialUI() override;
     static PrematchTutorialUI* Instance() { return _instance; }
 
@@ -77,7 +78,7 @@ public:
     float Scale() const;
     PrematchTutorial* CurrentTutorial() const { return _currentTutorial.get(); }
     const std::vector<SelectableObject>& SelectedObjects() const { return _selectedObjects; }
-    bool Running() const { return GetObject().ActiveSelf(); }
+    bool Running() const;
 
 private:
     void Awake() override;
