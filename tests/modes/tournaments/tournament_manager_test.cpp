@@ -109,6 +109,13 @@ TEST_F(TournamentManagerTest, ALossOrADrawRecordsNothingAndUsesNoEasyBattle) {
     }
 }
 
+TEST_F(TournamentManagerTest, ATournamentMatchIsNeverPaidAsAChallengeMatch) {
+    auto& battle = *TournamentBattle::TournamentBattleState::Instance();
+    battle.SetChallengeMatch(true);  // left over from a trophy-road challenge
+    Manager().StartMatch(*cup, 0);
+    EXPECT_FALSE(battle.ChallengeMatch());
+}
+
 TEST_F(TournamentManagerTest, OnlyTheResultOfTheMatchStartedCounts) {
     Report(BattleMatchResult::Win);
     EXPECT_EQ(Save().GetMatchIndex(*cup), 0) << "no match was started";
