@@ -119,6 +119,9 @@ TEST_F(TournamentManagerTest, ATournamentMatchIsNeverPaidAsAChallengeMatch) {
 TEST_F(TournamentManagerTest, OnlyTheResultOfTheMatchStartedCounts) {
     Report(BattleMatchResult::Win);
     EXPECT_EQ(Save().GetMatchIndex(*cup), 0) << "no match was started";
+    Manager().StartMatch(*cup, -1);
+    Report(BattleMatchResult::Win);
+    EXPECT_EQ(Save().GetMatchIndex(*cup), 0) << "a tournament not unlocked has no match to start";
     Manager().StartMatch(*cup, 0);
     Report(BattleMatchResult::Win);
     Report(BattleMatchResult::Win);
