@@ -5,6 +5,9 @@
 void AddPopupStrategies(BotStrategies& strategies) {
     strategies.push_back({"level up: continue", [](BotPlayer& player) { return player.TapControl("ContinueButton"); }});
     strategies.push_back({"popup: confirm", [](BotPlayer& player) { return player.TapControl("ConfirmButton"); }});
+    // The deck offer's way out is a "no thanks" too, but a stronger card is worth taking.
+    strategies.push_back(
+        {"deck offer: take the stronger card", [](BotPlayer& player) { return player.TapControl("YesButton"); }});
     strategies.push_back({"popup: no thanks", [](BotPlayer& player) { return player.TapControl("NoThanksButton"); }});
     strategies.push_back({"overlay: close", [](BotPlayer& player) { return player.TapControl("CloseButton"); }});
     strategies.push_back({"rating: not now", [](BotPlayer& player) { return player.TapControl("LaterButton"); }});

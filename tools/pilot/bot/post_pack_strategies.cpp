@@ -1,15 +1,13 @@
 #include "strategies.h"
 
-// After a pack the bot takes what is offered: the next pack for Money or for a video, a gifted pack, a stronger card
-// for its deck; with nothing to take it goes on. A wrapped single card is cut open by a drag to the left.
+// After a pack the bot takes what is offered: the next pack for Money or for a video, a gifted pack; with nothing to
+// take it goes on. A wrapped single card is cut open by a drag to the left.
 void AddPostPackStrategies(BotStrategies& strategies) {
     // An ad plays on its own page: a player closes an interstitial and watches a video it asked for to its reward.
     // A video page has a close button too: closing it unwatched would throw the reward away.
     strategies.push_back(
         {"video: watch it to the reward", [](BotPlayer& player) { return player.TapControl("grant-reward-button"); }});
     strategies.push_back({"ad: close it", [](BotPlayer& player) { return player.TapControl("close-button"); }});
-    strategies.push_back(
-        {"deck offer: take the stronger card", [](BotPlayer& player) { return player.TapControl("YesButton"); }});
     strategies.push_back(
         {"gift: open the pack", [](BotPlayer& player) { return player.TapControl("OpenGiftButton"); }});
     strategies.push_back(

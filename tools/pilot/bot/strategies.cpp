@@ -18,6 +18,7 @@ const BotStrategies& AllBotStrategies() {
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
         AddBattleStrategies(all);
+        AddTabStrategies(all);
         return all;
     }();
     return strategies;

@@ -15,4 +15,5 @@ void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
 void AddBattleStrategies(BotStrategies& strategies);
+void AddTabStrategies(BotStrategies& strategies);
 void AddTournamentStrategies(BotStrategies& strategies);
