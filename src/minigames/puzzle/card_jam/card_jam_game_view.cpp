@@ -135,13 +135,13 @@ CardJamColumn& BuildColumn(Object& parent) {
 CardJamSlot& BuildSlot(Object& parent) {
     const CardJamSettings* settings = GameDesign::CardJam();
     const float width = settings && settings->slotsSpacing > 0 ? settings->slotsSpacing : 5;
-    const glm::vec2 well = CardSize * CardJamSlotScale + glm::vec2(0.5f);
+    const glm::vec2 well = CardSize * CardJamSlotScale + glm::vec2(0.2f);
     Object& root = parent.AddChild("Slot");
     auto& slot = root.Add<CardJamSlot>();
     MiniGameTable::Shape(root, "Rack", Parts().box, Parts().rack, {0, -0.25f, 0}, {width + 0.02f, 0.6f, well.y + 2.2f});
     MiniGameTable::Shape(root, "Rack Edge", Parts().box, Parts().rackEdge, {0, -0.1f, -(well.y + 2.2f) / 2},
                          {width + 0.02f, 0.7f, 0.6f});
-    MiniGameTable::Shape(root, "Rim", Parts().plate, Parts().rim, {0, 0.06f, 0}, {well.x + 0.3f, well.y + 0.3f, 0.1f},
+    MiniGameTable::Shape(root, "Rim", Parts().plate, Parts().rim, {0, 0.06f, 0}, {well.x + 0.16f, well.y + 0.16f, 0.1f},
                          {90, 0, 0}, false);
     MiniGameTable::Shape(root, "Well", Parts().plate, Parts().well, {0, 0.1f, 0}, {well.x, well.y, 0.1f}, {90, 0, 0},
                          false);
