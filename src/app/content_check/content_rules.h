@@ -63,6 +63,8 @@ void MiniGameLevels(ContentContext& context);
 void Battle(ContentContext& context);
 /// The trophy road: its leagues, its curve, and deck powers whose both ends the deck generator reaches.
 void TrophyRoad(ContentContext& context);
+/// Live events have their content, a paid reveal its currency, and a road event exactly one tier to open it.
+void LiveEvents(ContentContext& context);
 /// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
 void CardJamLevels(ContentContext& context);
 /// Every tournament reached through one event opening it by the pack position, its matches paying what it may pay;

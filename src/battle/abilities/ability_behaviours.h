@@ -97,6 +97,7 @@ public:
     static inline Event<> OnAttackPerformed;
     std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Attack}; }
     void Fields(Archive&) override {}
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class RangedAttackBehaviour final : public ProjectileBehaviour {
@@ -104,6 +105,7 @@ public:
     static inline Event<> OnAttackStart;
     static inline Event<> OnAttackPerformed;
     std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Attack}; }
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class SplitDamageAttackBehaviour final : public ProjectileBehaviour {
@@ -111,6 +113,7 @@ public:
     static inline Event<> OnAttackStart;
     static inline Event<> OnAttackPerformed;
     std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::HitEnemy}; }
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class EnthusiasticBehaviour final : public ProjectileBehaviour {
@@ -120,6 +123,7 @@ public:
     float damagePowerPercent = 0.2f;
     std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::AfterAttack}; }
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class HauntingBehaviour final : public ProjectileBehaviour {
@@ -129,6 +133,12 @@ public:
     float damageInitialPowerPercent = 0.4f;
     std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Death}; }
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
+    /// The number it will deal to each target, shown under its icon.
+    std::string IconSubText(const TournamentBattleCard& card) const override;
+    /// A share of the card's pure power: at the player's own upgrades for a player's card, at its deck entry's for
+    /// an opponent's.
+    int DamageAmount(const TournamentBattleCard& card) const;
 };
 
 class HealBehaviour final : public HealingBehaviour {
@@ -140,6 +150,7 @@ public:
         return {AbilityActivationTime::BeforeAttack};
     }
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class HealCastBehaviour final : public HealingBehaviour {
@@ -152,6 +163,7 @@ public:
         return {AbilityActivationTime::BeforeAttack};
     }
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class InspiringBehaviour final : public HealingBehaviour {
@@ -161,6 +173,7 @@ public:
     float healPowerPercent = 0.5f;
     std::vector<AbilityActivationTime> ActivationTimes() const override { return {AbilityActivationTime::Death}; }
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class FreezeBehaviour final : public StatusBehaviour {
@@ -170,6 +183,7 @@ public:
     PoolData* freezeExplosionVfxPool = nullptr;
     PoolData* freezeHitVfxPool = nullptr;
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class ElectrifyBehaviour final : public StatusBehaviour {
@@ -180,6 +194,7 @@ public:
     PoolData* electricityExplosionVfxPool = nullptr;
     PoolData* electricityDamageVfxPool = nullptr;
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 class PoisonBehaviour final : public StatusBehaviour {
@@ -190,6 +205,7 @@ public:
     PoolData* poisonExplosionVfxPool = nullptr;
     PoolData* poisonDamageVfxPool = nullptr;
     void Fields(Archive& archive) override;
+    Routine Execute(CardRef card, CardRef target) const override;
 };
 
 }  // namespace TournamentBattle

@@ -43,14 +43,15 @@ ParticleSettings Bolt(const Look& look) {
     s.maxParticles = 120;
     s.startLifetime = {0.22f, 0.34f};
     s.startSpeed = {0.f, 1.2f};
-    s.startSize = {1.6f, 2.6f};
+    s.startSize = {2.2f, 3.2f};
     s.startColour = {look.from, look.to};
     s.simulationSpace = SimulationSpace::World;
-    s.rateOverTime = 90;
+    s.rateOverTime = 110;
     s.shape = {.type = EmitterShape::Sphere, .radius = 0.35f};
     s.sizeOverLifetime = Shrink;
     s.colourOverLifetime = FadeOut;
-    s.blend = ParticleBlend::Additive;
+    // Blended over the cloth rather than added to it, so a bolt keeps its element's colour on the bright mat.
+    s.blend = ParticleBlend::Alpha;
     return s;
 }
 
@@ -73,7 +74,7 @@ ParticleSettings Burst(const Look& look) {
     s.sizeOverLifetime = SwellThenShrink;
     s.colourOverLifetime = FadeOut;
     s.rotationOverLifetime = {-180.f, 180.f};
-    s.blend = ParticleBlend::Additive;
+    s.blend = ParticleBlend::Alpha;
     return s;
 }
 
@@ -111,18 +112,18 @@ ParticleSettings SettingsOf(const Look& look) {
 
 const std::vector<Look>& Looks() {
     static const std::vector<Look> looks{
-        {"EmberBolt", Kind::Bolt, Ember, Gold, Art::Dot},
-        {"SparkBolt", Kind::Bolt, Spark, White, Art::Dot},
-        {"TideBolt", Kind::Bolt, Tide, Frost, Art::Dot},
-        {"LeafBolt", Kind::Bolt, Leaf, Gold, Art::Dot},
-        {"FrostBolt", Kind::Bolt, FrostShade, White, Art::Dot},
-        {"HealOrb", Kind::Bolt, Leaf, Cream, Art::Sparkle},
+        {"EmberBolt", Kind::Bolt, Ember, Play, Art::Dot},
+        {"SparkBolt", Kind::Bolt, Spark, SparkShade, Art::Dot},
+        {"TideBolt", Kind::Bolt, Tide, TideShade, Art::Dot},
+        {"LeafBolt", Kind::Bolt, Leaf, LeafShade, Art::Dot},
+        {"FrostBolt", Kind::Bolt, FrostShade, Tide, Art::Dot},
+        {"HealOrb", Kind::Bolt, Confirm, Leaf, Art::Sparkle},
         {"EmberBurst", Kind::Burst, Ember, Gold},
-        {"SparkBurst", Kind::Burst, Spark, White},
-        {"TideBurst", Kind::Burst, Tide, Frost},
-        {"LeafBurst", Kind::Burst, Leaf, Gold},
-        {"FrostBurst", Kind::Burst, FrostShade, White},
-        {"HealBloom", Kind::Burst, Leaf, Cream},
+        {"SparkBurst", Kind::Burst, Spark, SparkShade},
+        {"TideBurst", Kind::Burst, Tide, FrostShade},
+        {"LeafBurst", Kind::Burst, Leaf, LeafShade},
+        {"FrostBurst", Kind::Burst, FrostShade, Tide},
+        {"HealBloom", Kind::Burst, Confirm, Gold},
         {"FrostBlast", Kind::Burst, Frost, Tide},
         {"StaticBlast", Kind::Burst, Spark, Gold},
         {"PoisonBlast", Kind::Burst, Leaf, Shade},

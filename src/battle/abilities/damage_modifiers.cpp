@@ -4,8 +4,6 @@
 
 namespace TournamentBattle::Modifiers {
 
-std::unique_ptr<DamageModifierBehaviour> DamageModifier::GetBehaviour(TournamentBattleCard&) const { return nullptr; }
-
 void DamageMultiplierModifier::Fields(Archive& archive) {
     archive("affectedSide", affectedSide);
     archive("multiplier", multiplier);

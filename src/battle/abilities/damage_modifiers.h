@@ -34,7 +34,7 @@ private:
 /// Changes the damage a card takes, authored as its ability's `damageModifier` and shared by every card with it.
 class DamageModifier : public Serializable {
 public:
-    virtual std::unique_ptr<DamageModifierBehaviour> GetBehaviour(TournamentBattleCard& card) const;
+    virtual std::unique_ptr<DamageModifierBehaviour> GetBehaviour(TournamentBattleCard& card) const = 0;
 };
 
 /// Multiplies the damage taken on the opponent's turns.
@@ -43,6 +43,7 @@ public:
     TournamentBattleSide affectedSide = TournamentBattleSide::Opponent;
     float multiplier = 1;
     void Fields(Archive& archive) override;
+    std::unique_ptr<DamageModifierBehaviour> GetBehaviour(TournamentBattleCard& card) const override;
 };
 
 /// Cancels a damage by chance, showing a shield.
@@ -51,6 +52,7 @@ public:
     int dodgeChance = 0;
     PoolData* shieldVfx = nullptr;
     void Fields(Archive& archive) override;
+    std::unique_ptr<DamageModifierBehaviour> GetBehaviour(TournamentBattleCard& card) const override;
 };
 
 /// Turns the first lethal damage into one that leaves `surviveHp` power.
@@ -59,6 +61,7 @@ public:
     int surviveHp = 0;
     PoolData* poisonSurviveVfx = nullptr;
     void Fields(Archive& archive) override;
+    std::unique_ptr<DamageModifierBehaviour> GetBehaviour(TournamentBattleCard& card) const override;
 };
 
 /// Multiplies, rounding up, the damage its card takes while the current turn is the opponent side's (and before the

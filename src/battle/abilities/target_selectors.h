@@ -19,19 +19,21 @@ public:
     using Cards = std::vector<Ref<TournamentBattleCard>>;
 
     /// `card` is the casting card, `target` the moment's other card or empty.
-    virtual Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const;
+    virtual Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const = 0;
 };
 
 /// The casting card alone.
 class CastingCardSelector final : public AbilityTargetSelector {
 public:
     void Fields(Archive&) override {}
+    Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const override;
 };
 
 /// The moment's other card alone, when there is one.
 class TargetCardSelector final : public AbilityTargetSelector {
 public:
     void Fields(Archive&) override {}
+    Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const override;
 };
 
 /// One side's ground, with the casting and target cards placed first or left out by their states.
@@ -41,6 +43,7 @@ public:
     CardState castingCardState = CardState::None;
     CardState targetCardState = CardState::None;
     void Fields(Archive& archive) override;
+    Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const override;
 };
 
 /// As the ground selector, then a random part of the rest up to `amount` cards in all.
@@ -51,6 +54,7 @@ public:
     CardState castingCardState = CardState::None;
     CardState targetCardState = CardState::None;
     void Fields(Archive& archive) override;
+    Cards GetTargetCards(TournamentBattleCard& card, Ref<TournamentBattleCard> target) const override;
 };
 
 }  // namespace TournamentBattle

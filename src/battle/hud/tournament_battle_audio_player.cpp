@@ -22,22 +22,9 @@ void TournamentBattleAudioPlayer::Awake() {
     PlayOn(Phases::PlayerAttackPhase::OnPlayerCardSelected, cardSelectedAudio);
     PlayOn(Phases::TutorialPhase::OnAttackPerformed, meleeHitAudio);
     PlayOn(MeleeAttackBehaviour::OnAttackPerformed, meleeHitAudio);
+    PlayAbilitySounds();
     TournamentBattleCard::OnDie.Add(this, &TournamentBattleAudioPlayer::OnDie);
     TournamentBattleState::OnBattleEnd.Add(this, &TournamentBattleAudioPlayer::OnBattleEnd);
-    for (Event<>* start : {&RangedAttackBehaviour::OnAttackStart, &SplitDamageAttackBehaviour::OnAttackStart,
-                           &EnthusiasticBehaviour::OnAttackStart, &HauntingBehaviour::OnAttackStart})
-        PlayOn(*start, throwAudio);
-    for (Event<>* hit : {&RangedAttackBehaviour::OnAttackPerformed, &SplitDamageAttackBehaviour::OnAttackPerformed,
-                         &EnthusiasticBehaviour::OnAttackPerformed, &HauntingBehaviour::OnAttackPerformed})
-        PlayOn(*hit, projectileHitAudio);
-    for (Event<>* start : {&HealBehaviour::OnHealStart, &InspiringBehaviour::OnHealStart})
-        PlayOn(*start, healStartAudio);
-    for (Event<>* heal : {&HealBehaviour::OnHealPerformed, &InspiringBehaviour::OnHealPerformed})
-        PlayOn(*heal, healAudio);
-    for (Event<>* freeze : {&FreezeBehaviour::OnAttackPerformed, &FreezeStatusEffect::OnEffectExecuted})
-        PlayOn(*freeze, freezeAudio);
-    for (Event<>* poison : {&PoisonBehaviour::OnAttackPerformed, &PoisonStatusEffect::OnPoisonEffect})
-        PlayOn(*poison, poisonAudio);
 }
 
 void TournamentBattleAudioPlayer::OnDestroy() {
@@ -46,17 +33,47 @@ void TournamentBattleAudioPlayer::OnDestroy() {
     Phases::PlayerAttackPhase::OnPlayerCardSelected.RemoveAll(this);
     Phases::TutorialPhase::OnAttackPerformed.RemoveAll(this);
     MeleeAttackBehaviour::OnAttackPerformed.RemoveAll(this);
+    for (Event<>* event : AbilityEvents()) event->RemoveAll(this);
     TournamentBattleCard::OnDie.RemoveAll(this);
     TournamentBattleState::OnBattleEnd.RemoveAll(this);
-    for (Event<>* event :
-         {&RangedAttackBehaviour::OnAttackStart, &SplitDamageAttackBehaviour::OnAttackStart,
-          &EnthusiasticBehaviour::OnAttackStart, &HauntingBehaviour::OnAttackStart,
-          &RangedAttackBehaviour::OnAttackPerformed, &SplitDamageAttackBehaviour::OnAttackPerformed,
-          &EnthusiasticBehaviour::OnAttackPerformed, &HauntingBehaviour::OnAttackPerformed, &HealBehaviour::OnHealStart,
-          &InspiringBehaviour::OnHealStart, &HealBehaviour::OnHealPerformed, &InspiringBehaviour::OnHealPerformed,
-          &FreezeBehaviour::OnAttackPerformed, &FreezeStatusEffect::OnEffectExecuted,
-          &PoisonBehaviour::OnAttackPerformed, &PoisonStatusEffect::OnPoisonEffect})
-        event->RemoveAll(this);
+}
+
+// Throws whoosh as they leave and thud as they land; heals chime as they start; each status sounds as it takes
+// hold, and freeze and poison again as they tick.
+void TournamentBattleAudioPlayer::PlayAbilitySounds() {
+    for (Event<>* start : {&RangedAttackBehaviour::OnAttackStart, &SplitDamageAttackBehaviour::OnAttackStart,
+                           &EnthusiasticBehaviour::OnAttackStart, &HauntingBehaviour::OnAttackStart})
+        PlayOn(*start, abilityThrowAudio);
+    for (Event<>* landed : {&RangedAttackBehaviour::OnAttackPerformed, &SplitDamageAttackBehaviour::OnAttackPerformed,
+                            &EnthusiasticBehaviour::OnAttackPerformed, &HauntingBehaviour::OnAttackPerformed})
+        PlayOn(*landed, abilityImpactAudio);
+    for (Event<>* heal :
+         {&HealBehaviour::OnHealStart, &HealCastBehaviour::OnHealStart, &InspiringBehaviour::OnHealStart})
+        PlayOn(*heal, healAudio);
+    PlayOn(FreezeBehaviour::OnAttackPerformed, freezeAudio);
+    PlayOn(FreezeStatusEffect::OnEffectExecuted, freezeAudio);
+    PlayOn(ElectrifyBehaviour::OnAttackPerformed, electrifyAudio);
+    PlayOn(PoisonBehaviour::OnAttackPerformed, poisonAudio);
+    PlayOn(PoisonStatusEffect::OnPoisonEffect, poisonAudio);
+}
+
+std::vector<Event<>*> TournamentBattleAudioPlayer::AbilityEvents() {
+    return {&RangedAttackBehaviour::OnAttackStart,
+            &SplitDamageAttackBehaviour::OnAttackStart,
+            &EnthusiasticBehaviour::OnAttackStart,
+            &HauntingBehaviour::OnAttackStart,
+            &RangedAttackBehaviour::OnAttackPerformed,
+            &SplitDamageAttackBehaviour::OnAttackPerformed,
+            &EnthusiasticBehaviour::OnAttackPerformed,
+            &HauntingBehaviour::OnAttackPerformed,
+            &HealBehaviour::OnHealStart,
+            &HealCastBehaviour::OnHealStart,
+            &InspiringBehaviour::OnHealStart,
+            &FreezeBehaviour::OnAttackPerformed,
+            &FreezeStatusEffect::OnEffectExecuted,
+            &ElectrifyBehaviour::OnAttackPerformed,
+            &PoisonBehaviour::OnAttackPerformed,
+            &PoisonStatusEffect::OnPoisonEffect};
 }
 
 void TournamentBattleAudioPlayer::Play(const Audio::Data::AudioData* sound) {
@@ -82,6 +99,12 @@ void BuildBattleSounds(Object& parent) {
     sounds.cardSelectedAudio = Sound("Tap");
     sounds.meleeHitAudio = Sound("CardStrike");
     sounds.cardDieAudio = Sound("CardBurst");
+    sounds.abilityThrowAudio = Sound("AbilityThrow");
+    sounds.abilityImpactAudio = Sound("AbilityImpact");
+    sounds.healAudio = Sound("HealChime");
+    sounds.freezeAudio = Sound("FreezeCrack");
+    sounds.electrifyAudio = Sound("StaticZap");
+    sounds.poisonAudio = Sound("PoisonBubble");
     sounds.winAudio = Sound("Fanfare");
     sounds.loseAudio = Sound("BattleLost");
 }

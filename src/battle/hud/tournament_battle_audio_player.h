@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/battle_match_result.h"
 #include "core/services/audio/audio_player.h"
+#include "engine/events/event.h"
 
 class Object;
 
@@ -18,12 +21,11 @@ public:
     const Audio::Data::AudioData* cardSelectedAudio = nullptr;
     const Audio::Data::AudioData* meleeHitAudio = nullptr;
     const Audio::Data::AudioData* cardDieAudio = nullptr;
-    /// A projectile leaves its card, lands, a heal is sent and lands, a card freezes, poison bites.
-    const Audio::Data::AudioData* throwAudio = nullptr;
-    const Audio::Data::AudioData* projectileHitAudio = nullptr;
-    const Audio::Data::AudioData* healStartAudio = nullptr;
+    const Audio::Data::AudioData* abilityThrowAudio = nullptr;
+    const Audio::Data::AudioData* abilityImpactAudio = nullptr;
     const Audio::Data::AudioData* healAudio = nullptr;
     const Audio::Data::AudioData* freezeAudio = nullptr;
+    const Audio::Data::AudioData* electrifyAudio = nullptr;
     const Audio::Data::AudioData* poisonAudio = nullptr;
     const Audio::Data::AudioData* winAudio = nullptr;
     const Audio::Data::AudioData* loseAudio = nullptr;
@@ -33,6 +35,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlayAbilitySounds();
+    /// Every ability and status event it hears, for leaving them.
+    static std::vector<Event<>*> AbilityEvents();
     void OnBattleEnd(BattleMatchResult result);
     void OnDie(TournamentBattleCard&) { Play(cardDieAudio); }
     static void Play(const Audio::Data::AudioData* sound);

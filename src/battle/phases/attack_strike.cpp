@@ -81,7 +81,7 @@ Routine Melee(TournamentBattleCard& attacker, TournamentBattleCard& target) {
 
 Routine Strike(TournamentBattleCard& attacker, TournamentBattleCard& target) {
     const TournamentBattleAbility* ability = attacker.cardData ? attacker.cardData->ability : nullptr;
-    if (!ability || dynamic_cast<const MeleeAttackBehaviour*>(ability->AttackBehaviour()))
+    if (!ability)
         co_await Melee(attacker, target);
     else
         co_await ability->ExecuteAttack(attacker, target);

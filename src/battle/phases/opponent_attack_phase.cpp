@@ -9,25 +9,6 @@
 
 namespace TournamentBattle::Phases {
 
-namespace {
-
-/// The opponent's choice of attacker and target: its strongest ready card, at the player card it beats by the
-/// least, or else the player's weakest.
-std::pair<TournamentBattleCard*, TournamentBattleCard*> DecideStrategy(TournamentBattleState& battle) {
-    TournamentBattleCard* attacker = nullptr;
-    for (TournamentBattleCard& card : battle.Opponent->Ground->NotNullCards())
-        if (card.CanAttack() && (!attacker || card.Power() > attacker->Power())) attacker = &card;
-    if (!attacker) return {};
-    TournamentBattleCard *beaten = nullptr, *weakest = nullptr;
-    for (TournamentBattleCard& card : battle.Player->Ground->NotNullCards()) {
-        if (!weakest || card.Power() < weakest->Power()) weakest = &card;
-        if (card.Power() < attacker->Power() && (!beaten || card.Power() > beaten->Power())) beaten = &card;
-    }
-    return {attacker, beaten ? beaten : weakest};
-}
-
-}  // namespace
-
 void OpponentAttackPhase::Enter() {
     _playerCard = {};
     _opponentCard = {};
@@ -39,7 +20,8 @@ void OpponentAttackPhase::PassTurn() { Ctx().SetPhase<PlayerAttackPhase>(); }
 
 Routine OpponentAttackPhase::Attack() {
     TournamentBattleState& battle = Ctx();
-    auto [attacker, target] = DecideStrategy(battle);
+    if (!_opponentAI) _opponentAI = std::make_unique<AI::OpponentAI>(battle);
+    auto [attacker, target] = _opponentAI->DecideStrategy();
     _opponentCard = attacker;
     _playerCard = target;
     if (!attacker || !target) co_return;

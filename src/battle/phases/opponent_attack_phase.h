@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/ai/opponent_ai.h"
 #include "battle/phases/attack_phase.h"
 #include "engine/scene/ref.h"
 
@@ -21,6 +22,8 @@ private:
 
     Ref<TournamentBattleCard> _playerCard;
     Ref<TournamentBattleCard> _opponentCard;
+    /// Made on the phase's first turn, with the battle it serves.
+    std::unique_ptr<AI::OpponentAI> _opponentAI;
 };
 
 }  // namespace TournamentBattle::Phases

@@ -24,7 +24,7 @@ TEST_F(BattleSoundsTest, TheBoardsMomentsAreHeardAndTheEndSoundsItsResult) {
     world->Build([&] {
         sounds = &Object::Create("Battle Sounds").Add<TournamentBattleAudioPlayer>();
         sounds->cardSpawnedAudio = sounds->cardPlacedAudio = sounds->cardSelectedAudio = thud.get();
-        sounds->meleeHitAudio = sounds->cardDieAudio = sounds->throwAudio = thud.get();
+        sounds->meleeHitAudio = sounds->cardDieAudio = sounds->abilityThrowAudio = thud.get();
         sounds->winAudio = win.get();
         sounds->loseAudio = lose.get();
     });

@@ -62,12 +62,21 @@ bool FollowTutorial(BotPlayer& player) {
 }
 
 bool Attack(BotPlayer& player) {
-    if (!InBattle(player) || !player.Shows("Your turn!")) return false;
+    // A frozen card does not rise when tapped and the turn goes on waiting: each new try within one turn takes the
+    // next strongest card.
+    static size_t tries = 0;
+    if (!InBattle(player) || !player.Shows("Your turn!")) {
+        tries = 0;
+        return false;
+    }
     const std::vector<BotPlayer::SeenText> texts = player.TextsOnScreen();
-    const std::vector<SeenCard> mine = Side(player, "PlayerCard", texts);
+    std::vector<SeenCard> mine = Side(player, "PlayerCard", texts);
     const std::vector<SeenCard> theirs = Side(player, "OpponentCard", texts);
     if (mine.empty() || theirs.empty()) return false;
-    const SeenCard& attacker = *std::ranges::max_element(mine, {}, &SeenCard::power);
+    std::ranges::sort(mine, [](const SeenCard& a, const SeenCard& b) {
+        return a.power > b.power || (a.power == b.power && a.at.x < b.at.x);
+    });
+    const SeenCard& attacker = mine[tries++ % mine.size()];
     const SeenCard* target = nullptr;
     for (const SeenCard& card : theirs)
         if (card.power < attacker.power && (!target || card.power > target->power)) target = &card;

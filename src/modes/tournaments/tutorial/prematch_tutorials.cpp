@@ -31,7 +31,7 @@ float ScreenWidth() { return static_cast<float>(Screen::Width()); }
 /// Screen pixels per reference pixel, across and up.
 glm::vec2 ReferenceScale() { return glm::vec2(Screen::Size()) / Canvas::ReferenceResolution; }
 
-CardDeck& Deck() { return SaveLoadManager::Instance().tournamentsSave.PlayerDeck(); }
+CardDeck& Deck() { return Tournaments::PlayerDeck(); }
 
 /// The real power as the overlay's tutorial view shows it: the tutorial block stands in for the usual one.
 Object* RealPowerBlock() {
