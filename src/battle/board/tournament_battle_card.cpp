@@ -263,10 +263,7 @@ void TournamentBattleCard::AddStatusEffect(std::shared_ptr<StatusEffect> effect)
     if (_cardUI) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
 }
 
-void TournamentBattleCard::SetCanAttack(bool canAttack) {
-    _canAttack = canAttack;
-    if (_cardUI && _statusEffect) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
-}
+bool TournamentBattleCard::IsFrozen() const { return dynamic_cast<const FreezeStatusEffect*>(_statusEffect.get()); }
 
 Routine TournamentBattleCard::ApplyStatusEffect(int time, TournamentBattleSide turnSide) {
     std::shared_ptr<StatusEffect> effect = _statusEffect;

@@ -62,9 +62,9 @@ public:
     void SetOwner(TournamentBattleActor* owner);
     int Power() const { return _power; }
     bool CanAttack() const { return _canAttack; }
-    void SetCanAttack(bool canAttack);
-    /// Only a freeze keeps a card from attacking: a frozen card strikes back with nothing.
-    bool IsFrozen() const { return !_canAttack; }
+    void SetCanAttack(bool canAttack) { _canAttack = canAttack; }
+    /// A frozen card strikes back with nothing and shows its power in ice blue.
+    bool IsFrozen() const;
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
     int LastDamageTaken() const { return _lastDamageTaken; }
