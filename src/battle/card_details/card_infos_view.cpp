@@ -99,11 +99,12 @@ CardInfosUI& BuildCardDetails(Scene& scene) {
     CardInfosUI::Abilityinfo perk = InfoBlock(body, "Perk", {0, -230}, false);
     CardInfosUI::Abilityinfo ability = InfoBlock(body, "Ability", {0, -230}, true);
 
-    Object& buttons = Kit::Rect(root, "Buttons", Anchor::Stretch, {0, 0});
+    // The backdrop overhangs the screen; the buttons keep to the screen itself.
+    Object& buttons = Kit::Rect(root, "Buttons", Anchor::Stretch, {-400, -400});
     auto& group = buttons.Add<CanvasGroup>();
     Button& main = PrimaryButton(buttons, "MainButton", " ", Anchor::Bottom, {0, 150});
     Button& close =
-        IconButton(buttons, "CloseButton", Icon::Close, ButtonColour::Ribbon, 130, Anchor::TopRight, {-40, -190});
+        IconButton(buttons, "CloseButton", Icon::Close, ButtonColour::Ribbon, 130, Anchor::TopRight, {-40, -200});
 
     auto& ui = root.Add<CardInfosUI>();
     ui.previewCard = preview;

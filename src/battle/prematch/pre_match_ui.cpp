@@ -82,6 +82,8 @@ void PreMatchUI::ShowFromTrophyRoad(bool challengeMatch) {
     auto* road = TrophyRoad::TrophyRoadManager::Instance();
     SetOpponentDeck(road ? road->NextOpponentDeck : std::vector<DeckCardData>{});
     if (pvpUI) VersusPanelShown() ? pvpUI->ShowFromTrophy() : pvpUI->DisableCanvas();
+    // The road's own start of a match binds here once the road has one; meanwhile no tournament's stays bound.
+    BindPlay(nullptr);
 }
 
 void PreMatchUI::ShowFromTournament(Tournaments::TournamentData& tournament, int matchIndex) {
@@ -158,7 +160,7 @@ void PreMatchUI::SetOpponentDeck(const std::vector<DeckCardData>& deck) {
 void PreMatchUI::BindPlay(std::function<void()> play) {
     if (!playBtn) return;
     playBtn->OnClick.Clear();
-    playBtn->OnClick.Add(this, std::move(play));
+    if (play) playBtn->OnClick.Add(this, std::move(play));
 }
 
 Tournaments::TournamentPreviewCard& PreMatchUI::PreviewAt(

@@ -83,7 +83,8 @@ void TournamentManager::GenerateOpponentDeck() {
 }
 
 void TournamentManager::StartMatch(TournamentData& tournament, int matchIndex) {
-    if (matchIndex >= tournament.MatchesAmount()) {
+    // A tournament never unlocked has no next match either (its index reads -1).
+    if (matchIndex < 0 || matchIndex >= tournament.MatchesAmount()) {
         Log::Warning("Tournament {} has only {} matches!", tournament.AssetName(), tournament.MatchesAmount());
         return;
     }

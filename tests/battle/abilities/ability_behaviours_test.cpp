@@ -112,6 +112,13 @@ TEST_F(AbilityBehaviourTest, VolleysAndHealsKeepToTheirWorkedNumbers) {
     for (int slot = 0; slot < 3; ++slot) SetPower(Opponent(slot), 40);
     Run(Extra("Bubble Burst").Execute(Player(0), nullptr));
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Opponent(slot).Power(), 38);
+    // At 20%: 5, shared by three, is 1 each.
+    EnthusiasticBehaviour keen;
+    auto foes = std::make_unique<GroundSelector>();
+    foes->opponentSide = true;
+    keen.targetSelector = std::move(foes);
+    Run(keen.Execute(Player(0), nullptr));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Opponent(slot).Power(), 37);
 
     // A heal of 20% of 7 rounds up to 2, given to one ally other than the healer.
     SetPower(Player(1), 7);

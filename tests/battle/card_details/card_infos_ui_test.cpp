@@ -70,6 +70,7 @@ TEST_F(CardInfosUITest, ShowsTheCardsPowersAndAbilityAndClosesByItsButton) {
     EXPECT_EQ(overlay->abilityInfo.description->StringReference()->Entry(), "ability-chill-description");
     EXPECT_FALSE(MainButtonShown());
     EXPECT_GT(BackdropAlpha(), 0.5f);
+    EXPECT_EQ(overlay->buttonsCg->alpha, 1);
 
     Tap(overlay->closeBtn->GetObject());
     EXPECT_FALSE(CardInfosUI::IsVisible());

@@ -91,7 +91,7 @@ void PvpUI::UpdatePlayerInfo() {
         if (!strongest || entry.RealPower() > strongest->RealPower()) strongest = &entry;
     AssetReference icon =
         strongest && strongest->cardData ? strongest->cardData->cardSpriteReference : AssetReference{};
-    _playerInfo = PlayerInfo{playerName, std::move(icon), _playerDeckPower};
+    _playerInfo = PlayerInfo{playerName.GetText(), std::move(icon), _playerDeckPower};
 }
 
 void PvpUI::HideAllPrematchUI() {

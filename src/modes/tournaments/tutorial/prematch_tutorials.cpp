@@ -89,8 +89,9 @@ Routine RealPowerTutorial::Start() {
 
     Object& playerDeck = *preMatch->PlayerDeckObj();
     ui.SelectObject(playerDeck, false);
-    ui.ShowMessage(Message("tournament-prematch-tutorial-playerdeck-equippedcards"), width / 2, ScreenOf(playerDeck).y,
-                   Direction::CenterDown);
+    // Above the row, the arrow pointing down at it; the row's own centre would hide the arrow behind its cards.
+    ui.ShowMessage(Message("tournament-prematch-tutorial-playerdeck-equippedcards"), width / 2,
+                   ScreenOf(playerDeck).y + HeightOf(playerDeck, scale) / 2, Direction::CenterDown);
     ui.ShowTapToContinue(true);
     co_await WaitForTap();
     GoNext();
