@@ -26,6 +26,8 @@ namespace TournamentBattle {
 namespace {
 
 constexpr float LiftHeight = 2, EffectLift = 0.5f;
+/// Over the tutorial's veil, which lies half a unit over the cloth.
+constexpr float HighlightRise = 1;
 
 void Shake(float duration, float amplitude) {
     if (TournamentBattleState* battle = TournamentBattleState::Instance())
@@ -216,6 +218,13 @@ Routine TournamentBattleCard::OnSpecialAbility() {
 void TournamentBattleCard::ShowUI() {
     SetFaceShown(true);
     if (_cardUI) _cardUI->Show();
+}
+
+void TournamentBattleCard::SetHighlighted(bool highlighted) {
+    if (!body) return;
+    glm::vec3 at = body->transform.LocalPosition();
+    at.y = highlighted ? HighlightRise : 0;
+    body->transform.SetLocalPosition(at);
 }
 
 void TournamentBattleCard::SetFaceShown(bool shown) {

@@ -103,6 +103,8 @@ public:
     /// The ability icon's flash; the phases wait for it before an ability runs.
     Routine OnSpecialAbility();
     void ShowUI();
+    /// Raises the card's view through the tutorial's veil, which lies just over the cloth, or lays it back.
+    void SetHighlighted(bool highlighted);
     void SetFilterColor(glm::vec4 color);
 
     void OnClickTargetMouseDown(bool wasAlreadyDown);
