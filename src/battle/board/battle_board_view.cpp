@@ -242,7 +242,8 @@ TournamentBattleCard& BuildCard(Object& parent) {
 void CountLabel(TournamentBattleDeck& deck, bool player) {
     Object& holder = deck.GetObject().AddChild("Cards Amount");
     holder.transform.MakeRect().sizeDelta = {110, 76};
-    holder.transform.SetLocalPosition({player ? -5.6f : 5.6f, 3.2f, 0});
+    // Flat on the cloth beside the pile, so the tutorial's veil covers it with the rest of the board.
+    holder.transform.SetLocalPosition({player ? -5.6f : 5.6f, 0.45f, 0});
     holder.transform.SetLocalEulerAngles({90, 0, 0});
     holder.transform.SetLocalScale(glm::vec3(0.026f));
     holder.Add<Canvas>().mode = Canvas::Mode::World;

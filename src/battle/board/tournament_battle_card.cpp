@@ -26,6 +26,8 @@ namespace TournamentBattle {
 namespace {
 
 constexpr float LiftHeight = 2, EffectLift = 0.5f;
+/// Over the tutorial's veil, which lies half a unit over the cloth.
+constexpr float HighlightRise = 1;
 
 void Shake(float duration, float amplitude) {
     if (TournamentBattleState* battle = TournamentBattleState::Instance())
@@ -218,6 +220,13 @@ void TournamentBattleCard::ShowUI() {
     if (_cardUI) _cardUI->Show();
 }
 
+void TournamentBattleCard::SetHighlighted(bool highlighted) {
+    if (!body) return;
+    glm::vec3 at = body->transform.LocalPosition();
+    at.y = highlighted ? HighlightRise : 0;
+    body->transform.SetLocalPosition(at);
+}
+
 void TournamentBattleCard::SetFaceShown(bool shown) {
     if (CompletedCard* view = _completedCard.Get())
         if (CompletedCardUI* face = view->UI()) face->GetObject().SetActive(shown);
@@ -263,10 +272,7 @@ void TournamentBattleCard::AddStatusEffect(std::shared_ptr<StatusEffect> effect)
     if (_cardUI) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
 }
 
-void TournamentBattleCard::SetCanAttack(bool canAttack) {
-    _canAttack = canAttack;
-    if (_cardUI && _statusEffect) _cardUI->OnStatusEffectApplied(_statusEffect.get(), IsFrozen());
-}
+bool TournamentBattleCard::IsFrozen() const { return dynamic_cast<const FreezeStatusEffect*>(_statusEffect.get()); }
 
 Routine TournamentBattleCard::ApplyStatusEffect(int time, TournamentBattleSide turnSide) {
     std::shared_ptr<StatusEffect> effect = _statusEffect;

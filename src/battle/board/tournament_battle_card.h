@@ -62,9 +62,9 @@ public:
     void SetOwner(TournamentBattleActor* owner);
     int Power() const { return _power; }
     bool CanAttack() const { return _canAttack; }
-    void SetCanAttack(bool canAttack);
-    /// Only a freeze keeps a card from attacking: a frozen card strikes back with nothing.
-    bool IsFrozen() const { return !_canAttack; }
+    void SetCanAttack(bool canAttack) { _canAttack = canAttack; }
+    /// A frozen card strikes back with nothing and shows its power in ice blue.
+    bool IsFrozen() const;
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
     int LastDamageTaken() const { return _lastDamageTaken; }
@@ -103,6 +103,8 @@ public:
     /// The ability icon's flash; the phases wait for it before an ability runs.
     Routine OnSpecialAbility();
     void ShowUI();
+    /// Raises the card's view through the tutorial's veil, which lies just over the cloth, or lays it back.
+    void SetHighlighted(bool highlighted);
     void SetFilterColor(glm::vec4 color);
 
     void OnClickTargetMouseDown(bool wasAlreadyDown);

@@ -95,7 +95,7 @@ void BuildBattleHud(Scene& scene, TournamentBattleState& state) {
     Label& turn = Kit::DisplayText(hud, "Turn Text", "", Text::Title, Anchor::Centre, {1000, 140}, {0, 0});
     ui.turnText = turn.GetObject().Add<LocalizedLabel>();
     Label& attack =
-        Kit::DisplayText(hud, "Attack Phase Text", "", Text::Button, Anchor::Centre, {1000, 120}, {0, -150});
+        Kit::DisplayText(hud, "Attack Phase Text", "", Text::Button, Anchor::Centre, {1000, 120}, {0, -700});
     Localized(attack, "choose-attacker");
     ui.attackPhaseText = attack;
     Label& result = Kit::DisplayText(hud, "Game Result Text", "", Text::Hero, Anchor::Centre, {1000, 200}, {0, 120});

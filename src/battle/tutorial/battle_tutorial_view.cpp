@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "battle/board/battle_board_view.h"
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "battle/tutorial/tournament_battle_tutorial_ui.h"
 #include "core/l10n/localized_label.h"
-#include "engine/physics/physics_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -29,21 +29,13 @@ namespace {
 
 using Kit::Theme::Text;
 
-/// The camera that draws highlighted cards over the veil, and the veil itself, a dark sheet just in front of it.
-void HighlightCamera(Scene& scene, TournamentBattleTutorialUI& ui) {
-    Object& pose = scene.CreateObject("Tutorial Highlight Camera");
-    auto& camera = pose.Add<Camera>();
-    camera.main = false;
-    camera.depth = 10;
-    camera.clearColor = std::nullopt;
-    camera.cullingMask = 1u << Physics::Layers().Add(TournamentBattleTutorial::HighlightLayer);
-    ui.renderTextureCamera = camera;
-    Object& veil = pose.AddChild("Tutorial Veil");
-    veil.transform.SetLocalPosition({0, 0, 2});
-    veil.transform.SetLocalScale({8, 8, 0.01f});
+/// The veil: a dark sheet laid just over the cloth of the board, under the cards that the steps raise through it.
+void Veil(Scene& scene, TournamentBattleTutorialUI& ui) {
+    Object& veil = scene.CreateObject("Tutorial Veil");
+    veil.transform.SetPosition(BattleBoardCentre + glm::vec3(0, 0.6f, 0));
+    veil.transform.SetLocalScale({300, 0.01f, 300});
     auto& renderer = veil.Add<MeshRenderer>();
     renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Box());
-    // It writes depth, so the words printed on the cards beneath it stay beneath it too.
     RenderState veiled = RenderState::Transparent(BlendMode::Alpha);
     veiled.depthWrite = true;
     auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), veiled);
@@ -68,7 +60,7 @@ void MessageBox(Object& overlay, TournamentBattleTutorialUI& ui) {
     arrow.GetTransform().SetLocalEulerAngles({0, 0, -90});
     ui.downArrowImage = bobbing;
     ui.messageBox = box;
-    Label& tap = Kit::DisplayText(box, "Tap To Continue", "", Text::Button, Anchor::Top, {900, 120}, {0, 110});
+    Label& tap = Kit::DisplayText(overlay, "Tap To Continue", "", Text::Button, Anchor::Bottom, {900, 120}, {0, 420});
     tap.GetObject().Add<LocalizedLabel>().SetText(LocalizedString("Battle", "tap-to-continue"));
     ui.tapToContinueText = tap.GetObject();
 }
@@ -82,7 +74,7 @@ void BuildBattleTutorial(Scene& scene, TournamentBattleState&) {
     Object& overlay = Kit::Rect(root, "Battle Tutorial Overlay", Anchor::Stretch, {0, 0});
     overlay.Add<CanvasGroup>().blocksRaycasts = false;
     auto& ui = overlay.Add<TournamentBattleTutorialUI>();
-    HighlightCamera(scene, ui);
+    Veil(scene, ui);
     MessageBox(overlay, ui);
     overlay.SetActive(false);
     auto& driver = scene.CreateObject("Battle Tutorial").Add<TournamentBattleTutorial>();

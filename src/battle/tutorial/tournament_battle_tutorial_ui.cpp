@@ -18,10 +18,7 @@ constexpr float ReferenceWidth = 1080;
 
 }  // namespace
 
-void TournamentBattleTutorialUI::Awake() {
-    _canvasGroup = GetObject().Get<CanvasGroup>();
-    if (renderTextureCamera) renderTextureCamera->GetObject().SetActive(false);
-}
+void TournamentBattleTutorialUI::Awake() { _canvasGroup = GetObject().Get<CanvasGroup>(); }
 
 bool TournamentBattleTutorialUI::IsShown() const { return GetObject().ActiveSelf(); }
 
@@ -30,7 +27,6 @@ void TournamentBattleTutorialUI::SetBackdropAlpha(float alpha) {
 }
 
 void TournamentBattleTutorialUI::Show() {
-    if (renderTextureCamera) renderTextureCamera->GetObject().SetActive(true);
     if (backdrop) backdrop->GetObject().SetActive(true);
     GetObject().SetActive(true);
     _fade.Kill();
@@ -54,7 +50,6 @@ void TournamentBattleTutorialUI::Hide() {
     _fade = Tweens::Fade(*_canvasGroup, 0, 0.1f).Unscaled().OnComplete([this] {
         GetObject().SetActive(false);
         if (backdrop) backdrop->GetObject().SetActive(false);
-        if (renderTextureCamera) renderTextureCamera->GetObject().SetActive(false);
     });
 }
 
@@ -103,15 +98,5 @@ void TournamentBattleTutorialUI::KillLoops() {
 }
 
 void TournamentBattleTutorialUI::OnDisable() { KillLoops(); }
-
-// The highlight camera sees exactly what the main camera sees, wherever that has moved and whatever the screen.
-void TournamentBattleTutorialUI::LateUpdate() {
-    Camera* highlight = renderTextureCamera.Get();
-    const Camera* main = Camera::Main();
-    if (!highlight || !main || !highlight->GetObject().ActiveSelf()) return;
-    highlight->GetTransform().SetPosition(main->GetTransform().Position());
-    highlight->GetTransform().SetLocalRotation(main->GetTransform().Rotation());
-    highlight->fieldOfView = main->fieldOfView;
-}
 
 }  // namespace TournamentBattle

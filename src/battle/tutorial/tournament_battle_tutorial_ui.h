@@ -7,7 +7,6 @@
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
 
-class Camera;
 class CanvasGroup;
 class Image;
 class Label;
@@ -18,13 +17,12 @@ class LocalizedString;
 
 namespace TournamentBattle {
 
-/// The tutorial's overlay: a dark veil over the board, the camera that draws highlighted cards above it, and the
-/// message box with its down arrow and its pulsing "tap to continue". Its animations run on unscaled time, so they
-/// go on while a step stops the game's time.
+/// The tutorial's overlay: a dark veil laid just over the cloth, through which highlighted cards rise, and the
+/// message box with its down arrow and its pulsing "tap to continue". The veil writes depth, so the words printed on
+/// the cards beneath it stay beneath it too. Its animations run on unscaled time, so they go on while a step stops
+/// the game's time.
 class TournamentBattleTutorialUI : public Component {
 public:
-    /// Draws the highlight layer over the veil, from the main camera's place.
-    Ref<Camera> renderTextureCamera;
     Ref<MeshRenderer> backdrop;
     Ref<Object> messageBox;
     Ref<Object> downArrowImage;
@@ -41,7 +39,6 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
     void OnDisable() override;
 
 private:

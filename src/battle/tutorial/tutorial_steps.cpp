@@ -69,9 +69,15 @@ void TutorialStep::Message(const TournamentBattleCard& at, bool arrow) const {
 
 void TutorialStep::Message(glm::vec3 at, bool arrow) const { UI().SetMessage(message, at, messageBoxOffset, arrow); }
 
-void TutorialStep::Highlight(TournamentBattleCard& card) { Ctx().SetLayerRecursively(card.GetObject()); }
+void TutorialStep::Highlight(TournamentBattleCard& card) {
+    Ctx().SetLayerRecursively(card.GetObject());
+    card.SetHighlighted(true);
+}
 
-void TutorialStep::Unhighlight(TournamentBattleCard& card) { Ctx().ResetLayerRecursively(card.GetObject()); }
+void TutorialStep::Unhighlight(TournamentBattleCard& card) {
+    Ctx().ResetLayerRecursively(card.GetObject());
+    card.SetHighlighted(false);
+}
 
 void TutorialStep::HandOn(const TournamentBattleCard& card) {
     if (const Camera* camera = Camera::Main())
