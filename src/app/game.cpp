@@ -15,6 +15,8 @@
 #include "app/ui_links.h"
 #include "battle/battle_types.h"
 #include "battle/state/battle_state_types.h"
+#include "battle/state/tournament_battle_settings.h"
+#include "battle/state/tournament_battle_state.h"
 #include "battle/tab/battle_selector.h"
 #include "collection/catalogue/catalogue_types.h"
 #include "collection/catalogue/global_data.h"
@@ -146,6 +148,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     LinkCollectionRules();
     LinkAds();
     LinkPackPoolsProgression();
+    CardDeckSave::deckCards = [] { return TournamentBattle::TournamentBattleState::Settings().deckCards; };
     LinkAnalytics();
     DebugSettings::links.forceGame = [](std::string_view game) {
         SaveLoadManager::Instance().minigamesSave.ForceGame(game);

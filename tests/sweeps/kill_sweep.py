@@ -46,6 +46,13 @@ def resume_promo_box(pilot, reference):
         pilot.run("bot boxes 1")
 
 
+def resume_level(pilot, reference):
+    # A level writes nothing until it finishes: a restart before that plays a level again from the shop.
+    if saved(pilot, "MinigamesData.dat", "levelTotal", 0) == reference["levels"]:
+        for line in ["until state ShopState", "wait 3", "bot levels 1"]:
+            pilot.run(line)
+
+
 SWEEPS = {
     # From the purchase to the offer of the next pack: the tear, the cards, the commit.
     "pack": {
@@ -67,6 +74,13 @@ SWEEPS = {
         "before": ["until state PromoBoxState", "wait 2"],
         "through": ["bot boxes 1"],
         "resume": resume_promo_box,
+    },
+    # A late card-jam level from the play button to its end: its prize steps, its triples, its finish.
+    "card-jam": {
+        "saves": ["PlayerData.dat=short_of_a_pack_player.json", "MinigamesData.dat=card_jam_late_minigames.json"],
+        "before": ["until state ShopState", "wait 3", "tap PlayButton", "until state CardJamGameState"],
+        "through": ["bot levels 1"],
+        "resume": resume_level,
     },
 }
 
@@ -123,9 +137,10 @@ def reference(pilot_path, folder, sweep):
         pilot.run(line)
     start = pilot.frame
     counter = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0)
+    levels = saved(pilot, "MinigamesData.dat", "levelTotal", 0)
     for line in sweep["through"]:
         pilot.run(line)
-    found = {"start": start, "end": pilot.frame, "counter": counter, "values": values(pilot)}
+    found = {"start": start, "end": pilot.frame, "counter": counter, "levels": levels, "values": values(pilot)}
     pilot.close()
     return found
 

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Sound{"binder/sleeve_in.wav", 0.3f, 0.9f}, Sound{"binder/page_turn.wav", 0.2f, 0.5f},
                     Sound{"binder/binder_close.wav", 0.1f, 0.4f}, Sound{"binder/binder_open.wav", 0.3f, 0.9f},
                     Sound{"cards/plastic_crinkle.wav", 0.02f, 0.1f}, Sound{"cards/plastic_slide.wav", 0.3f, 0.8f},
-                    Sound{"cards/card_reveal.wav", 0.5f, 2}, Sound{"cards/deck_slot.wav", 0.2f, 0.8f}),
+                    Sound{"cards/card_reveal.wav", 0.5f, 2}, Sound{"cards/deck_slot.wav", 0.2f, 0.8f},
+                    Sound{"events/event_reveal.wav", 0.5f, 1.5f}),
     [](const auto& info) {
         std::string name = std::filesystem::path(info.param.path).stem().string();
         std::erase(name, '_');

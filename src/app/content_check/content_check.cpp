@@ -90,7 +90,7 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
          {ContentRules::Root, ContentRules::Ownership, ContentRules::Variants, ContentRules::Powers,
           ContentRules::Abilities, ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds,
           ContentRules::Levels, ContentRules::MiniGameSupply, ContentRules::MiniGameLevels, ContentRules::TrophyRoad,
-          ContentRules::CardJamLevels, ContentRules::Tournaments}) {
+          ContentRules::CardJamLevels, ContentRules::Tournaments, ContentRules::Battle, ContentRules::LiveEvents}) {
         try {
             rule(context);
         } catch (const std::exception& fault) {

@@ -57,8 +57,14 @@ void MiniGameSupply(ContentContext& context);
 /// Every listed mini-game's level rows rise, each memory row has a flat layout of exactly its cards that fits a
 /// portrait table, and every listed game has the frames of its unlock popup.
 void MiniGameLevels(ContentContext& context);
+/// The battle's settings and its scripted first battle: three slots a side, full test decks, the twelve steps in
+/// order, pure-power tutorial decks, and the scripted turns played on paper with every scripted slot filled and the
+/// throw felling its target.
+void Battle(ContentContext& context);
 /// The trophy road: its leagues, its curve, and deck powers whose both ends the deck generator reaches.
 void TrophyRoad(ContentContext& context);
+/// Live events have their content, a paid reveal its currency, and a road event exactly one tier to open it.
+void LiveEvents(ContentContext& context);
 /// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
 void CardJamLevels(ContentContext& context);
 /// Every tournament reached through one event opening it by the pack position, its matches paying what it may pay;

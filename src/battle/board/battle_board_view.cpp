@@ -184,9 +184,6 @@ TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
     canvas.Add<Canvas>().mode = Canvas::Mode::World;
     canvas.Add<CanvasGroup>();
     auto& overlay = canvas.Add<TournamentBattleCardUI>();
-    overlay.mainUI = view.UI();
-    if (CompletedCardUI* face = view.UI())
-        if (Image* icon = face->AbilityIcon()) overlay.abilityIcon = &icon->GetObject();
     Image& glow = Kit::Fill(canvas, "Ability Glow", Hex(0xFFE27A, 0), Anchor::Stretch, {0, 0});
     glow.raycastTarget = false;
     overlay.abilityActivationGlow = glow;
@@ -244,12 +241,12 @@ TournamentBattleCard& BuildCard(Object& parent) {
 /// The number of cards left, on a dark pill beside the pile.
 void CountLabel(TournamentBattleDeck& deck, bool player) {
     Object& holder = deck.GetObject().AddChild("Cards Amount");
-    holder.transform.MakeRect().sizeDelta = {120, 80};
+    holder.transform.MakeRect().sizeDelta = {110, 76};
     holder.transform.SetLocalPosition({player ? -5.6f : 5.6f, 3.2f, 0});
     holder.transform.SetLocalEulerAngles({90, 0, 0});
     holder.transform.SetLocalScale(glm::vec3(0.026f));
     holder.Add<Canvas>().mode = Canvas::Mode::World;
-    Image& pill = Kit::Fill(holder, "Pill", Kit::Theme::NightShade, Anchor::Stretch, {0, 0});
+    Image& pill = Kit::SpriteImage(holder, "Pill", "track", Anchor::Stretch, {0, 0});
     pill.raycastTarget = false;
     deck.cardsAmountText = Kit::DisplayText(holder, "Amount", "6", Kit::Theme::Text::Counter, Anchor::Stretch, {0, 0});
     deck.cardsAmountContainer = holder;

@@ -19,6 +19,10 @@ namespace TournamentBattle {
 
 void TournamentBattleCardUI::Awake() {
     _card = GetObject().GetInParent<TournamentBattleCard>();
+    // The overlay lies beside the card view's readable face, inside the same view.
+    if (!mainUI && GetObject().Parent()) mainUI = GetObject().Parent()->GetInChildren<CompletedCardUI>(true);
+    if (!abilityIcon && mainUI)
+        if (Image* icon = mainUI->AbilityIcon()) abilityIcon = &icon->GetObject();
     _canvasGroup = GetObject().Get<CanvasGroup>();
     if (damagePopupCanvasGroup) damagePopupCanvasGroup->GetObject().SetActive(false);
 }

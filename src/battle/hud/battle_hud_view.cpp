@@ -34,10 +34,14 @@ LocalizedLabel& Localized(Label& label, const char* entry) {
 /// A side's name plate at a corner of the screen, as the board shows who sits where.
 void NamePlate(Object& hud, const char* entry, Anchor anchor, glm::vec2 offset, glm::vec4 colour) {
     Object& plate = Kit::Rect(hud, entry, anchor, {360, 96}, offset);
-    Image& pill = Kit::Fill(plate, "Pill", Kit::Theme::NightShade * glm::vec4(1, 1, 1, 0.85f), Anchor::Stretch, {0, 0});
+    Image& pill = Kit::SpriteImage(plate, "Pill", "track", Anchor::Stretch, {0, 0});
     pill.raycastTarget = false;
-    Image& dot = Kit::Fill(plate, "Avatar", colour, Anchor::Left, {72, 72}, {14, 0});
+    Image& dot = Kit::SpriteImage(plate, "Avatar", "dot", Anchor::Left, {84, 84}, {6, 0});
+    dot.color = colour;
     dot.raycastTarget = false;
+    Image& ring = Kit::SpriteImage(dot.GetObject(), "Avatar Ring", "ring", Anchor::Stretch, {0, 0});
+    ring.color = Kit::Theme::Ink;
+    ring.raycastTarget = false;
     Localized(Kit::DisplayText(plate, "Name", "", Text::Counter, Anchor::Left, {240, 80}, {104, 0}), entry)
         .TextLabel()
         .SetStyle([&] {

@@ -1,5 +1,6 @@
 #include "battle/phases/attack_strike.h"
 
+#include <tuple>
 #include <vector>
 
 #include "battle/abilities/status_effects.h"
@@ -52,10 +53,20 @@ Routine Melee(TournamentBattleCard& attacker, TournamentBattleCard& target) {
     lunge.LinkTo(attacker);
     co_await TweenWaiting::WaitForCompletionFix(lunge);
     if (!a || !t) co_return;
+    // The on-hit behaviours run beside the strike, not waited for by it; the strike waits for them only at its very
+    // end, so none outlasts the refill that follows the attack.
+    TournamentBattleState& battle = *TournamentBattleState::Instance();
+    std::vector<RoutineHandle> onHit;
+    for (auto [caster, other, time] :
+         {std::tuple{a, t, AbilityActivationTime::HitEnemy}, std::tuple{t, a, AbilityActivationTime::HitByEnemy}}) {
+        const TournamentBattleAbility* ability = caster->cardData ? caster->cardData->ability : nullptr;
+        AbilityCoroutine behaviour;
+        if (ability && ability->TriggersBehaviour(time, behaviour))
+            onHit.push_back(battle.StartRoutine(behaviour(caster, other)));
+    }
     MeleeAttackBehaviour::OnAttackPerformed.Raise();
     a->OnHitCard(*t);
     t->OnHitCard(*a);
-    TournamentBattleState& battle = *TournamentBattleState::Instance();
     std::vector<Routine> steps;
     steps.push_back(MoveBack(a, home, turn));
     steps.push_back(AttackPhase::Damage(*t, targetDamage, true, a.Get()));
@@ -65,6 +76,7 @@ Routine Melee(TournamentBattleCard& attacker, TournamentBattleCard& target) {
     for (const Ref<TournamentBattleCard>& card : {a, t})
         if (OnBoard(card)) drops.push_back(TweenWaiting::WaitForCompletionFix(card->FallDownAnimation()));
     co_await CoroutineUtility::WaitAll(battle, std::move(drops));
+    for (RoutineHandle routine : onHit) co_await Wait::For(routine);
 }
 
 Routine Strike(TournamentBattleCard& attacker, TournamentBattleCard& target) {

@@ -16,6 +16,7 @@
 #include "modes/tournaments/tournament_data.h"
 #include "modes/tournaments/tournament_manager.h"
 #include "modes/tournaments/tournament_preview_card.h"
+#include "modes/trophy_road/trophy_road_manager.h"
 #include "modes/trophy_road/trophy_road_settings.h"
 #include "platform/log.h"
 #include "ui/rewards/reward_icon_ui.h"
@@ -25,7 +26,7 @@ namespace {
 
 using TournamentBattle::DeckCardData;
 
-Tournaments::CardDeck& Deck() { return SaveLoadManager::Instance().tournamentsSave.PlayerDeck(); }
+Tournaments::CardDeck& Deck() { return Tournaments::PlayerDeck(); }
 
 int PowerOf(const std::vector<DeckCardData>& deck) {
     return std::accumulate(deck.begin(), deck.end(), 0,
@@ -78,6 +79,11 @@ void PreMatchUI::ShowFromTrophyRoad(bool challengeMatch) {
     CheckDeck();
     if (headerTxt) headerTxt->SetText(challengeMatch ? challengeMatchString : nextMatchString);
     RefreshPlayerDeck();
+    auto* road = TrophyRoad::TrophyRoadManager::Instance();
+    SetOpponentDeck(road ? road->NextOpponentDeck : std::vector<DeckCardData>{});
+    if (pvpUI) VersusPanelShown() ? pvpUI->ShowFromTrophy() : pvpUI->DisableCanvas();
+    // The road's own start of a match binds here once the road has one; meanwhile no tournament's stays bound.
+    BindPlay(nullptr);
 }
 
 void PreMatchUI::ShowFromTournament(Tournaments::TournamentData& tournament, int matchIndex) {
@@ -154,7 +160,7 @@ void PreMatchUI::SetOpponentDeck(const std::vector<DeckCardData>& deck) {
 void PreMatchUI::BindPlay(std::function<void()> play) {
     if (!playBtn) return;
     playBtn->OnClick.Clear();
-    playBtn->OnClick.Add(this, std::move(play));
+    if (play) playBtn->OnClick.Add(this, std::move(play));
 }
 
 Tournaments::TournamentPreviewCard& PreMatchUI::PreviewAt(

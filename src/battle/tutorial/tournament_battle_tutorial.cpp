@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 #include "platform/log.h"
 #include "ui/tutorial/virtual_hand.h"
 
@@ -56,13 +57,24 @@ void TournamentBattleTutorial::Awake() {
     _tutorialBasics = TournamentBattleState::Settings().TournamentBattleTutorialData;
     _instance = this;
     _currentTutorial = DoBasicsTutorial() ? _tutorialBasics : nullptr;
-    if (TournamentBattleState* battle = TournamentBattleState::Instance())
+    if (TournamentBattleState* battle = TournamentBattleState::Instance()) {
         battle->OnInit.Add(this, &TournamentBattleTutorial::OnBattleInit);
+        battle->OnDispose.Add(this, &TournamentBattleTutorial::OnBattleDispose);
+    }
 }
 
 void TournamentBattleTutorial::OnDestroy() {
-    if (TournamentBattleState* battle = TournamentBattleState::Instance())
+    if (TournamentBattleState* battle = TournamentBattleState::Instance()) {
         battle->OnInit.Remove(this, &TournamentBattleTutorial::OnBattleInit);
+        battle->OnDispose.Remove(this, &TournamentBattleTutorial::OnBattleDispose);
+    }
+}
+
+// Leaving the battle ends a step wherever it was: its stopped clock, its overlay and its hand go with it.
+void TournamentBattleTutorial::OnBattleDispose() {
+    Time::SetTimeScale(1);
+    StopTapAnimation();
+    if (UI) UI->GetObject().SetActive(false);
 }
 
 void TournamentBattleTutorial::OnBattleInit() { _currentPhaseIndex = 0; }

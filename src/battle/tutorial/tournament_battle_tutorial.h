@@ -59,6 +59,7 @@ protected:
 
 private:
     void OnBattleInit();
+    void OnBattleDispose();
 
     static inline TournamentBattleTutorial* _instance = nullptr;
     static inline TournamentBattleTutorialData* _currentTutorial = nullptr;

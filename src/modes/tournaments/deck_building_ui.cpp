@@ -21,7 +21,7 @@ namespace {
 
 using TournamentBattle::DeckCardData;
 
-CardDeck& Deck() { return SaveLoadManager::Instance().tournamentsSave.PlayerDeck(); }
+CardDeck& Deck() { return Tournaments::PlayerDeck(); }
 
 int PlayerPower(const CollectionRules& rules, const CardData& card) {
     return card.GetRealPower(rules.GetCardUpgradesAmount(&card));

@@ -48,8 +48,7 @@ void HandDecksToBattle(const std::vector<TournamentBattle::DeckCardData>& oppone
         battle.SetOpponentDeck(rival, false);
         return;
     }
-    std::vector<TournamentBattle::DeckCardData> player =
-        SaveLoadManager::Instance().tournamentsSave.PlayerDeck().Cards();
+    std::vector<TournamentBattle::DeckCardData> player = PlayerDeck().Cards();
     std::vector<TournamentBattle::DeckCardData> rival = opponent;
     GameUtil::Shuffle(player);
     GameUtil::Shuffle(rival);
@@ -76,7 +75,7 @@ TournamentSave& TournamentManager::Save() { return SaveLoadManager::Instance().t
 
 void TournamentManager::GenerateOpponentDeck() {
     const int playerTrophies = SaveLoadManager::Instance().trophyRoadSave.GetTrophies();
-    const int playerPower = PowerOf(Save().PlayerDeck().Cards());
+    const int playerPower = PowerOf(PlayerDeck().Cards());
     const int opponentPower = TrophyRoadSettings::Current().GetOpponentPower(playerTrophies, playerPower, false);
     Log::Info("Generate opponent deck: playerTrophies {}, playerPower {}, -> opponentPower: {})", playerTrophies,
               playerPower, opponentPower);
@@ -84,7 +83,8 @@ void TournamentManager::GenerateOpponentDeck() {
 }
 
 void TournamentManager::StartMatch(TournamentData& tournament, int matchIndex) {
-    if (matchIndex >= tournament.MatchesAmount()) {
+    // A tournament never unlocked has no next match either (its index reads -1).
+    if (matchIndex < 0 || matchIndex >= tournament.MatchesAmount()) {
         Log::Warning("Tournament {} has only {} matches!", tournament.AssetName(), tournament.MatchesAmount());
         return;
     }

@@ -14,7 +14,7 @@ namespace Tournaments {
 
 namespace {
 
-CardDeck& Deck() { return SaveLoadManager::Instance().tournamentsSave.PlayerDeck(); }
+CardDeck& Deck() { return Tournaments::PlayerDeck(); }
 
 /// The card's details, with the button that puts it into the deck or takes it out when one is offered.
 void OpenDetails(TournamentPreviewCard& preview, std::optional<TournamentPreviewCard::DetailsButton> button) {

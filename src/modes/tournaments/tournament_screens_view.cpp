@@ -86,11 +86,11 @@ void Dress(Object& screen) {
 Tournaments::TournamentPreviewCard& PreviewCard(Object& container, glm::vec2 size) {
     Tournaments::TournamentPreviewCard* built = nullptr;
     World::Current().Build([&] {
-        Object& root = Kit::Rect(container, "Deck Card", Anchor::Centre, size);
+        Object& root = Kit::Rect(container, "DeckCard", Anchor::Centre, size);
         Image& hit = Kit::Fill(root, "Hit", Theme::Clear, Anchor::Stretch, {0, 0});
         hit.raycastTarget = true;
         auto& button = root.Add<Button>();
-        Object& empty = Well(root, "Empty Slot", Anchor::Stretch, {0, 0});
+        Object& empty = Well(root, "EmptySlot", Anchor::Stretch, {0, 0});
         IconImage(empty, Icon::Plus, Anchor::Centre, size.x * 0.4f).color = Theme::Hex(0xFFFFFF, 0.5f);
         CardPreviewUI& card = CardViews::BuildCardPreview(root, "Card", {0, 0}, size.y);
         Image& dark = Kit::Fill(root, "Dim", Theme::Dim, Anchor::Stretch, {0, 0});
@@ -220,7 +220,7 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
     Image& rewardImage = Kit::Fill(rewardWell, "Reward Image", Theme::White, Anchor::Centre, {150, 150}, {0, 18});
     rewardImage.preserveAspect = true;
     Label& rewardText = DisplayText(rewardWell, "Reward Amount", "", Theme::Text::Counter, Anchor::Bottom, {280, 70});
-    CardPreviewUI& rewardCard = CardViews::BuildCardPreview(rewardWell, "Reward Card", {0, 0}, 220);
+    CardPreviewUI& rewardCard = CardViews::BuildCardPreview(rewardWell, "Reward Card", {0, 0}, 196);
     auto& rewardIcon = rewardWell.Add<TrophyRoad::UI::RewardIconUI>();
     rewardIcon.rewardImage = rewardImage;
     rewardIcon.rewardText = &rewardText.GetObject().Add<LocalizedLabel>();
@@ -228,7 +228,7 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
 
     const DeckPanel player = BuildDeckPanel(screen, "Player Deck", "prematch-your-deck", -380);
     Label& warning =
-        DisplayText(screen, "Fill Deck Warning", "", Theme::Text::Body, Anchor::Centre, {1000, 90}, {0, -700});
+        DisplayText(screen, "FillDeckWarning", "", Theme::Text::Body, Anchor::Centre, {1000, 90}, {0, -700});
     warning.color = Theme::Gold;
     Localized(warning, "prematch-fill-deck");
     Button& modify = ScreenButton(screen, "ModifyDeckButton", ButtonColour::Utility, "prematch-modify", {420, 170},
@@ -296,7 +296,7 @@ void BuildDeckBuildingScreen(Scene& scene, PreMatchUI& preMatch) {
 }
 
 void BuildPrematchTutorial(Scene& scene) {
-    Canvas& canvas = ScreenCanvas(scene, "Pre-match Tutorial Canvas", TutorialOrder);
+    Canvas& canvas = ScreenCanvas(scene, "PrematchTutorial", TutorialOrder);
     Object& root = canvas.GetObject();
     Image& dim = Kit::Fill(root, "Tutorial Backdrop", Theme::Dim, Anchor::Stretch, {400, 400});
     dim.raycastTarget = true;
@@ -307,7 +307,7 @@ void BuildPrematchTutorial(Scene& scene) {
     IconImage(arrow, Icon::Arrow, Anchor::Centre, 110, {0, 0}).color = Theme::Gold;
     // The arrow's tip, not its middle, points at the place explained.
     arrow.transform.Layout().pivot = {1, 0.5f};
-    Label& tap = DisplayText(root, "Tap To Continue", "", Theme::Text::Title, Anchor::Bottom, {1000, 120}, {0, 260});
+    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Bottom, {1000, 120}, {0, 260});
     Localized(tap, "tutorial-tap");
     auto& ui = root.Add<Tournaments::Tutorial::PrematchTutorialUI>();
     ui.background = &dim.GetObject();

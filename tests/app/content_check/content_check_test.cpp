@@ -25,7 +25,7 @@ void RegisterTypesOnce() {
 class ContentCopy {
 public:
     ContentCopy() {
-        for (const char* folder : {"ScriptableData", "l10n", "shaders"})
+        for (const char* folder : {"ScriptableData", "l10n", "shaders", "PVP"})
             fs::copy(BakedAssetsPath() / folder, Root() / folder, fs::copy_options::recursive);
         for (const char* folder : {"images", "sounds"})
             fs::create_directory_symlink(BakedAssetsPath() / folder, Root() / folder);
@@ -397,6 +397,51 @@ const Breakage Breakages[] = {
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
                 [](ordered_json& j) { j["tiers"][0]["guid"] = "6f1d2c3a-1b2c-4d5e-8f90-1a2b3c4d5e6f"; });
+     }},
+    {"TwoGroundSlots", "TournamentBattleSettings.json", "groundCards",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/TournamentBattleSettings.json", [](ordered_json& j) { j["groundCards"] = 2; });
+     }},
+    {"TutorialThrowTooWeak", "BattleTutorial.json", "the throw of 10 leaves its target of 20 standing",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Battle/TutorialCards/player-3.json", [](ordered_json& j) { j["baseRealPower"] = 10; });
+     }},
+    {"TutorialStepsOutOfOrder", "BattleTutorial.json", "phases[4]",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Battle/BattleTutorial.json",
+                [](ordered_json& j) { std::swap(j["phases"][4], j["phases"][5]); });
+     }},
+    {"FirstTournamentLate", "GameEvents/Tournaments/sprout-cup.json", "the first tournament at pack 2",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameEvents/Tournaments/sprout-cup.json",
+                [](ordered_json& j) { j["unlockableAt"]["packIndex"] = 3; });
+     }},
+    {"TournamentsWithoutAGap", "GameEvents/Tournaments/ember-trail.json", "at least 4 packs between",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameEvents/Tournaments/ember-trail.json", [](ordered_json& j) {
+             j["unlockableAt"] = {{"packPool", "ScriptableData/PackPools/moss-hollow"}, {"packIndex", 4}};
+         });
+     }},
+    {"TournamentNoEventOpens", "Tournaments/coral-crown.json", "one tournament event for each tournament",
+     [](const ContentCopy& c) { fs::remove(c.Root() / "ScriptableData/GameEvents/Tournaments/coral-crown.json"); }},
+    {"TournamentPrizeOfALockedSet", "Tournaments/sprout-cup.json", "the sets open when the tournament opens",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Tournaments/sprout-cup.json", [](ordered_json& j) {
+             j["matches"].back()["reward"]["cardReward"] = "ScriptableData/Cards/tidecrest/tidecrest-p01";
+         });
+     }},
+    {"NicknameTwice", "PVP/Nicknames.json", "each nickname once",
+     [](const ContentCopy& c) {
+         const std::string file = (c.Root() / "PVP/Nicknames.json").string();
+         ordered_json json = ordered_json::parse(std::ifstream(file));
+         json["NicknamesList"].push_back(json["NicknamesList"][0]);
+         std::ofstream(file) << json.dump(2);
+     }},
+    {"RoadChallengeOfNoTier", "Memory Road Challenge.json", "exactly one road tier",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Sprout League.json", [](ordered_json& j) {
+             EraseWhere(j["tiers"], [](const ordered_json& tier) { return tier["type"] == "ChallengeLevelTier"; });
+         });
      }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {

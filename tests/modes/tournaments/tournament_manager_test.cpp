@@ -109,9 +109,19 @@ TEST_F(TournamentManagerTest, ALossOrADrawRecordsNothingAndUsesNoEasyBattle) {
     }
 }
 
+TEST_F(TournamentManagerTest, ATournamentMatchIsNeverPaidAsAChallengeMatch) {
+    auto& battle = *TournamentBattle::TournamentBattleState::Instance();
+    battle.SetChallengeMatch(true);  // left over from a trophy-road challenge
+    Manager().StartMatch(*cup, 0);
+    EXPECT_FALSE(battle.ChallengeMatch());
+}
+
 TEST_F(TournamentManagerTest, OnlyTheResultOfTheMatchStartedCounts) {
     Report(BattleMatchResult::Win);
     EXPECT_EQ(Save().GetMatchIndex(*cup), 0) << "no match was started";
+    Manager().StartMatch(*cup, -1);
+    Report(BattleMatchResult::Win);
+    EXPECT_EQ(Save().GetMatchIndex(*cup), 0) << "a tournament not unlocked has no match to start";
     Manager().StartMatch(*cup, 0);
     Report(BattleMatchResult::Win);
     Report(BattleMatchResult::Win);

@@ -12,10 +12,14 @@ void AddAlbumStrategies(BotStrategies& strategies) {
                               const std::optional<glm::vec2> sleeve = player.Where("Waiting Sleeve");
                               if (!sleeve) {
                                   player.Drag(*card, *card - glm::vec2(0, 0.28f), 0.5f);
-                              } else if (std::abs(card->x - sleeve->x) > 0.01f) {
+                              } else if (std::abs(card->x - sleeve->x) > 0.01f && card->y < sleeve->y + 0.06f) {
                                   // A card that hangs beside its sleeve rests on the funnel's shoulder: first lift it
                                   // over the mouth, then push it down.
                                   player.Drag(*card, {sleeve->x, card->y + 0.04f}, 0.4f);
+                              } else if (card->y > sleeve->y + 0.06f) {
+                                  // High above its sleeve, perhaps tilted against the album's top or a wall: short
+                                  // nudges down and across, as a thumb would, let it fall into the funnel.
+                                  player.Drag(*card, *card + glm::vec2(0.6f * (sleeve->x - card->x), -0.08f), 0.3f);
                               } else {
                                   player.Drag(*card, *sleeve - glm::vec2(0, 0.06f), 0.5f);
                               }

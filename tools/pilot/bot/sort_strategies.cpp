@@ -70,12 +70,18 @@ struct SortPlayer {
         if (cards.empty() || numbers.empty()) return stacks;
         // Each card stands on the stack below it; its number is printed at its near edge, at the same offset from
         // every card of one stack. The stack's lowest number, just below its lowest card, gives that offset.
+        // Stacks of one row share a height on the screen; those of one column lean together with the perspective,
+        // so a column is told by an x nearer than half the row's spacing.
         glm::vec2 spacing{1.f, 1.f};
         for (const SeenStack& a : stacks)
             for (const SeenStack& b : stacks) {
                 const glm::vec2 d = glm::abs(a.at - b.at);
                 if (d.x > 0.01f && d.y < 0.01f) spacing.x = std::min(spacing.x, d.x);
-                if (d.y > 0.01f && d.x < 0.01f) spacing.y = std::min(spacing.y, d.y);
+            }
+        for (const SeenStack& a : stacks)
+            for (const SeenStack& b : stacks) {
+                const glm::vec2 d = glm::abs(a.at - b.at);
+                if (d.y > 0.01f && d.x < spacing.x / 2) spacing.y = std::min(spacing.y, d.y);
             }
         std::vector<std::vector<glm::vec2>> onStack(stacks.size());
         for (glm::vec2 card : cards) onStack[StackOf(stacks, card)].push_back(card);

@@ -8,6 +8,7 @@ const BotStrategies& AllBotStrategies() {
         AddPopupStrategies(all);
         AddPostPackStrategies(all);
         AddEventStrategies(all);
+        AddTournamentStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);

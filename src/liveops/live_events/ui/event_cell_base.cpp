@@ -36,7 +36,7 @@ EventCellBase::~EventCellBase() { GameEventsSave::OnEventCompleted.RemoveAll(thi
 
 void EventCellBase::Awake() {
     titleGroup->alpha = 0;
-    unlockButton->GetObject().SetActive(true);
+    ShowUnlock(true);
     completedMark->SetActive(false);
     mainButton->SetInteractable(true);
     mainButton->OnClick.Add(this, &EventCellBase::OnClick);
@@ -65,7 +65,7 @@ void EventCellBase::UpdateUI(bool revealed, bool completed) {
     if (revealed != _revealedShown) {
         _revealedShown = revealed;
         titleGroup->alpha = revealed ? 1.f : 0.f;
-        unlockButton->GetObject().SetActive(!revealed);
+        ShowUnlock(!revealed);
     }
     if (completed != _completedShown) {
         _completedShown = completed;
@@ -104,7 +104,17 @@ void EventCellBase::Reveal() {
     _sequence.Append(Tweens::Fade(*unlockGroup, 0.f, revealTime));
     _sequence.Join(Tweens::Fade(*titleGroup, 1.f, TitleFadeTime));
     _sequence.Append(AfterRevealAnimation());
-    _sequence.AppendCallback([this] { unlockButton->GetObject().SetActive(false); });
+    _sequence.AppendCallback([this] { ShowUnlock(false); });
+}
+
+void EventCellBase::ShowUnlock(bool shown) {
+    // The button sits on the cover that hides the event; both go together.
+    unlockGroup->GetObject().SetActive(shown);
+    unlockButton->GetObject().SetActive(shown);
+    if (shown) {
+        unlockGroup->alpha = 1;
+        unlockButton->SetInteractable(true);
+    }
 }
 
 }  // namespace GameEvents::UI

@@ -43,6 +43,7 @@ public:
     /// The unlock button's caption: `revealString` with the reveal's amount as its variable.
     Ref<LocalizedLabel> revealText;
     LocalizedString revealString;
+    /// The cover over a cell not yet revealed, which holds the unlock button.
     Ref<CanvasGroup> unlockGroup;
     Ref<Button> mainButton;
     Ref<Image> backgroundImage;
@@ -70,6 +71,7 @@ protected:
 
 private:
     void Reveal();
+    void ShowUnlock(bool shown);
     void OnEventCompleted(const GameEventData& event);
 
     GameEventsUI* _screen = nullptr;

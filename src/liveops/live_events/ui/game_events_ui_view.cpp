@@ -209,7 +209,7 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
 
     Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, -40});
     cell.rarityBadgeGroup = &Group(badge);
-    Sliced(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
+    Picture(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0});
     cell.rarityText =
         &Localized(DisplayText(badge, "Rarity", "", Theme::Text::Small, Anchor::Stretch, {-70, -20}, {0, 6}));
     cell.bestRewLStr = Text("bestRewardCard");
@@ -266,8 +266,13 @@ GameEventsUI& BuildGameEventsUI(Scene& scene) {
     root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 3;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
 
-    Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(TopBarHeight + TabBarHeight + 40)},
-                             {0, (TabBarHeight - TopBarHeight) / 2});
+    Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 30});
+    Object& ribbon = Ribbon(heading, "", 900);
+    if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, Text("title"));
+    // Below the heading, above the tab bar.
+    const float listTop = TopBarHeight + 180;
+    Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(listTop + TabBarHeight + 20)},
+                             {0, (TabBarHeight - listTop) / 2});
     view.Add<RectMask>();
     auto& scroll = view.Add<ScrollRect>();
     Object& content = Kit::Rect(view, "Content", Anchor::StretchTop, {0, 0});

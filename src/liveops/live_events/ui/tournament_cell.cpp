@@ -92,7 +92,8 @@ void TournamentCell::UpdateUI(bool revealed, bool completed) {
     EventCellBase::UpdateUI(revealed, completed);
     if (!_tournament) return;
     const int count = _tournament->MatchesAmount();
-    _matchIndex = _tournamentSave->GetMatchIndex(*_tournament);
+    // A tournament its save does not hold yet (-1) is at its first match.
+    _matchIndex = std::max(_tournamentSave->GetMatchIndex(*_tournament), 0);
     matchText->SetText(matchString, {L10n::Int(std::min(_matchIndex + 1, count)), L10n::Int(count)});
     titleText->SetText(_tournament->displayName);
     for (size_t i = 0; i < _rewardCells.size(); ++i)

@@ -158,14 +158,14 @@ CardJamUI& BuildGameOverPanel(Object& overlay) {
     Object& root = Kit::Rect(overlay, "CardJam GameOver", Anchor::Stretch, {0, 0});
     auto& canvas = root.Add<Canvas>();
     canvas.overrideSorting = true;
-    canvas.sortingOrder = Kit::CanvasOrder::Screens + 50;
+    // Over the end screen, which shows with it, so its shade does not dim the panel.
+    canvas.sortingOrder = Kit::CanvasOrder::Screens + 70;
     root.Add<CanvasGroup>();
-    Object& body = Kit::Panel(root, "GameOverPanel", Anchor::Top, {860, 300}, {0, -400});
+    Object& body = Kit::Panel(root, "GameOverPanel", Anchor::Top, {860, 280}, {0, -362});
     Object& ribbon = Kit::Ribbon(body, " ");
     if (Label* title = ribbon.GetInChildren<Label>(true))
         Localized(*title).SetText(LocalizedString("MiniGames", "cardjam-jammed"));
-    Label& line =
-        Kit::BodyText(body, "GameOver Text", "", Kit::Theme::Text::Body, Anchor::Centre, {760, 120}, {0, -20});
+    Label& line = Kit::BodyText(body, "GameOver Text", "", Kit::Theme::Text::Body, Anchor::Bottom, {760, 90}, {0, 6});
     Localized(line).SetText(LocalizedString("MiniGames", "cardjam-jammed-line"));
     return root.Add<CardJamUI>();
 }

@@ -11,7 +11,7 @@ inline constexpr glm::vec3 CardJamTableCentre{2700, 0, 0};
 /// in one column.
 inline constexpr int CardJamMaxColumns = 5, CardJamMaxSlots = 7, CardJamMaxColumnCards = 6;
 /// A card in the bar is shown at this share of its size, so a bar of seven fits the screen's width.
-inline constexpr float CardJamSlotScale = 0.72f;
+inline constexpr float CardJamSlotScale = 0.66f;
 
 /// Builds the card-jam game: its state and camera pose, the dressed table, the card, column and slot templates,
 /// its sounds, the game-over panel and the first-level guide on `overlay` (a screen canvas). Call it while the main

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "modes/tournaments/card_deck.h"
 #include "modes/tournaments/tournament_manager.h"
+#include "modes/trophy_road/trophy_road_manager.h"
 
 namespace PVP::UI {
 
@@ -62,6 +63,11 @@ void PvpUI::ShowFromTournament() {
     ShowAgainst(tournaments ? tournaments->CurrentOpponentDeck() : std::vector<TournamentBattle::DeckCardData>{});
 }
 
+void PvpUI::ShowFromTrophy() {
+    auto* road = TrophyRoad::TrophyRoadManager::Instance();
+    ShowAgainst(road ? road->NextOpponentDeck : std::vector<TournamentBattle::DeckCardData>{});
+}
+
 void PvpUI::ShowAgainst(const std::vector<TournamentBattle::DeckCardData>& opponentDeck) {
     UpdatePlayerInfo();
     _opponentPlayerInfo = FakePlayerGenerator::GenerateFakePlayer(opponentDeck);
@@ -75,8 +81,7 @@ void PvpUI::ShowAgainst(const std::vector<TournamentBattle::DeckCardData>& oppon
 }
 
 void PvpUI::UpdatePlayerInfo() {
-    if (!SaveLoadManager::Exists()) return;
-    const Tournaments::CardDeck& deck = SaveLoadManager::Instance().tournamentsSave.PlayerDeck();
+    const Tournaments::CardDeck& deck = Tournaments::PlayerDeck();
     if (deck.Count() == 0) return;
     const std::vector<TournamentBattle::DeckCardData> cards = deck.Cards();
     _playerDeckPower = std::accumulate(cards.begin(), cards.end(), 0,
@@ -86,7 +91,7 @@ void PvpUI::UpdatePlayerInfo() {
         if (!strongest || entry.RealPower() > strongest->RealPower()) strongest = &entry;
     AssetReference icon =
         strongest && strongest->cardData ? strongest->cardData->cardSpriteReference : AssetReference{};
-    _playerInfo = PlayerInfo{playerName, std::move(icon), _playerDeckPower};
+    _playerInfo = PlayerInfo{playerName.GetText(), std::move(icon), _playerDeckPower};
 }
 
 void PvpUI::HideAllPrematchUI() {

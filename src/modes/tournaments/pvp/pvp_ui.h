@@ -54,7 +54,8 @@ public:
 
     float vsShowTime = 1;
     RangeFloat fakeSearchTime{1.6f, 2.4f};
-    std::string playerName = "YOU";
+    /// The name on the player's own card.
+    LocalizedString playerName{"Tournaments", "versus-you"};
     LocalizedString matchMakingLstr{"Tournaments", "versus-searching"};
     LocalizedString oppFoundLstr{"Tournaments", "versus-found"};
 

@@ -31,7 +31,7 @@ float ScreenWidth() { return static_cast<float>(Screen::Width()); }
 /// Screen pixels per reference pixel, across and up.
 glm::vec2 ReferenceScale() { return glm::vec2(Screen::Size()) / Canvas::ReferenceResolution; }
 
-CardDeck& Deck() { return SaveLoadManager::Instance().tournamentsSave.PlayerDeck(); }
+CardDeck& Deck() { return Tournaments::PlayerDeck(); }
 
 /// The real power as the overlay's tutorial view shows it: the tutorial block stands in for the usual one.
 Object* RealPowerBlock() {
@@ -89,8 +89,9 @@ Routine RealPowerTutorial::Start() {
 
     Object& playerDeck = *preMatch->PlayerDeckObj();
     ui.SelectObject(playerDeck, false);
-    ui.ShowMessage(Message("tournament-prematch-tutorial-playerdeck-equippedcards"), width / 2, ScreenOf(playerDeck).y,
-                   Direction::CenterDown);
+    // Above the row, the arrow pointing down at it; the row's own centre would hide the arrow behind its cards.
+    ui.ShowMessage(Message("tournament-prematch-tutorial-playerdeck-equippedcards"), width / 2,
+                   ScreenOf(playerDeck).y + HeightOf(playerDeck, scale) / 2, Direction::CenterDown);
     ui.ShowTapToContinue(true);
     co_await WaitForTap();
     GoNext();
