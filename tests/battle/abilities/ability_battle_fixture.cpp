@@ -81,7 +81,12 @@ void AbilityBattleTest::SetUp() {
     RunFrames(2);
 }
 
-void AbilityBattleTest::TearDown() { Resources::Clear(); }
+// The board goes before the authored data it uses: a card's lingering effect returns to its pool as it is destroyed.
+void AbilityBattleTest::TearDown() {
+    for (const std::unique_ptr<Object>& root : world.ActiveScene().Roots()) Destroy(*root);
+    world.RunFrame();
+    Resources::Clear();
+}
 
 void AbilityBattleTest::StartBattle(const std::vector<std::string>& player, const std::vector<std::string>& opponent) {
     std::vector<DeckCardData> mine = Deck(player), theirs = Deck(opponent);
@@ -123,6 +128,7 @@ void AbilityBattleTest::Run(Routine routine, float seconds) {
     ASSERT_FALSE(running.IsRunning()) << "the routine took more than " << seconds << " s";
 }
 
+// The card may be destroyed already, so it is looked for among the cards the grounds hold, never reached through.
 bool AbilityBattleTest::OnBoard(const Card* card) const {
-    return BattleQueries::OnBoard(Ref<Card>(const_cast<Card*>(card)));
+    return battle->Player->Ground->GetIndexOf(card) >= 0 || battle->Opponent->Ground->GetIndexOf(card) >= 0;
 }
