@@ -81,7 +81,9 @@ void AbilityBattleTest::SetUp() {
     RunFrames(2);
 }
 
-void AbilityBattleTest::TearDown() { Resources::Clear(); }
+// The authored objects stay until the next test clears them: the world, which goes after this, still returns its
+// cards' effects to their pools as it destroys them.
+void AbilityBattleTest::TearDown() {}
 
 void AbilityBattleTest::StartBattle(const std::vector<std::string>& player, const std::vector<std::string>& opponent) {
     std::vector<DeckCardData> mine = Deck(player), theirs = Deck(opponent);
@@ -123,6 +125,4 @@ void AbilityBattleTest::Run(Routine routine, float seconds) {
     ASSERT_FALSE(running.IsRunning()) << "the routine took more than " << seconds << " s";
 }
 
-bool AbilityBattleTest::OnBoard(const Card* card) const {
-    return BattleQueries::OnBoard(Ref<Card>(const_cast<Card*>(card)));
-}
+bool AbilityBattleTest::OnBoard(const Ref<Card>& card) { return BattleQueries::OnBoard(card); }
