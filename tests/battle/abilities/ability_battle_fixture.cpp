@@ -81,12 +81,9 @@ void AbilityBattleTest::SetUp() {
     RunFrames(2);
 }
 
-// The board goes before the authored data it uses: a card's lingering effect returns to its pool as it is destroyed.
-void AbilityBattleTest::TearDown() {
-    for (const std::unique_ptr<Object>& root : world.ActiveScene().Roots()) Destroy(*root);
-    world.RunFrame();
-    Resources::Clear();
-}
+// The authored objects stay until the next test clears them: the world, which goes after this, still returns its
+// cards' effects to their pools as it destroys them.
+void AbilityBattleTest::TearDown() {}
 
 void AbilityBattleTest::StartBattle(const std::vector<std::string>& player, const std::vector<std::string>& opponent) {
     std::vector<DeckCardData> mine = Deck(player), theirs = Deck(opponent);
@@ -128,7 +125,4 @@ void AbilityBattleTest::Run(Routine routine, float seconds) {
     ASSERT_FALSE(running.IsRunning()) << "the routine took more than " << seconds << " s";
 }
 
-// The card may be destroyed already, so it is looked for among the cards the grounds hold, never reached through.
-bool AbilityBattleTest::OnBoard(const Card* card) const {
-    return battle->Player->Ground->GetIndexOf(card) >= 0 || battle->Opponent->Ground->GetIndexOf(card) >= 0;
-}
+bool AbilityBattleTest::OnBoard(const Ref<Card>& card) { return BattleQueries::OnBoard(card); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ref.h"
 #include "support/game_shaders.h"
 #include "support/paths.h"
 #include "support/world_fixture.h"
@@ -42,7 +43,8 @@ protected:
     static void SetPower(Card& card, int power);
     /// Runs the routine on the battle state as the phases do, and the frames until it has ended.
     void Run(Routine routine, float seconds = 6);
-    bool OnBoard(const Card* card) const;
+    /// The card, held since before it may have gone, still sits in a slot.
+    static bool OnBoard(const Ref<Card>& card);
 
     TournamentBattle::TournamentBattleState* battle = nullptr;
 };

@@ -38,8 +38,8 @@ TEST_F(AbilityBehaviourTest, AFrozenTargetStrikesBackWithNothingAndTheStrikerKee
 TEST_F(AbilityBehaviourTest, AMeleeWhereBothReachNothingKillsBothOnce) {
     StartBattle({"Blaze Dash", "Blaze Dash", "Blaze Dash", "Blaze Dash"},
                 {"Shadow Step", "Shadow Step", "Shadow Step", "Shadow Step"});
-    Card* attacker = &Player(0);
-    Card* target = &Opponent(0);
+    const Ref<Card> attacker = Player(0);
+    const Ref<Card> target = Opponent(0);
     SetPower(*attacker, 25);
     SetPower(*target, 25);
     int deaths = 0;
@@ -61,7 +61,7 @@ TEST_F(AbilityBehaviourTest, AStrikesOnHitVolleyEndsBeforeTheStrikeDoes) {
     SetPower(Opponent(1), 90);
     SetPower(Opponent(2), 90);
     const int share = dynamic_cast<const HauntingBehaviour&>(Extra("Icicle Rain")).DamageAmount(Opponent(0));
-    Card* ghost = &Opponent(0);
+    const Ref<Card> ghost = Opponent(0);
     int powerWhenOver = 0;
     Run([](AbilityBattleTest& test, int& power) -> Routine {
         co_await Ability("Seed Volley").ExecuteAttack(test.Player(0), test.Opponent(1));
@@ -172,8 +172,8 @@ TEST_F(AbilityBehaviourTest, AHauntingCardStrikesWithItsShareOfItsPurePowerAndSh
 TEST_F(AbilityBehaviourTest, TwoHauntingCardsThatKillEachOtherDieOnceEach) {
     StartBattle({"Icicle Rain", "Blaze Dash", "Blaze Dash", "Blaze Dash"},
                 {"Icicle Rain", "Shadow Step", "Shadow Step", "Shadow Step"});
-    Card* mine = &Player(0);
-    Card* theirs = &Opponent(0);
+    const Ref<Card> mine = Player(0);
+    const Ref<Card> theirs = Opponent(0);
     SetPower(*mine, 3);
     SetPower(*theirs, 3);
     int deaths = 0;

@@ -42,7 +42,7 @@ TEST_F(StatusAndModifierTest, AFreezeHoldsForTwoTurnStartsAndOnlyTheFirstConditi
 TEST_F(StatusAndModifierTest, PoisonBitesOnlyAtItsOwnersTurnEndAndKillsWithoutAKiller) {
     StartBattle({"Blaze Dash", "Blaze Dash", "Blaze Dash", "Blaze Dash"},
                 {"Shadow Step", "Shadow Step", "Shadow Step", "Shadow Step"});
-    Card* poisoned = &Opponent(0);
+    const Ref<Card> poisoned = Opponent(0);
     SetPower(*poisoned, 10);
     PoisonStatusEffect poison(1, 10);
     Run(poison.Execute(*poisoned, TournamentBattleSide::Player));
