@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "liveops/live_events/game_event_data.h"
 #include "modes/tournaments/tournament_data.h"
@@ -30,6 +31,7 @@ const TrophyRoadLeagueTier* NextTierToUnlock() {
 
 void LeagueTierUI::Initialize(TrophyRoadLeagueTier& tier) {
     _tier = &tier;
+    if (trophiesText) trophiesText->SetText(std::to_string(tier.trophiesRequired));
     _button = GetObject().GetInChildren<Button>(true);
     if (!_button) return;
     _button->OnClick.Clear();

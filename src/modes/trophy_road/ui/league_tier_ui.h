@@ -9,6 +9,7 @@
 class Button;
 class CanvasGroup;
 class Image;
+class Label;
 class LocalizedLabel;
 class Object;
 
@@ -25,6 +26,8 @@ class RewardIconUI;
 class LeagueTierUI : public Component {
 public:
     Ref<Object> completedOverlay;
+    /// The trophies the tier waits for.
+    Ref<Label> trophiesText;
 
     virtual void Initialize(TrophyRoadLeagueTier& tier);
     virtual void Refresh(bool completed);
