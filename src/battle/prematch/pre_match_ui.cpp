@@ -82,8 +82,11 @@ void PreMatchUI::ShowFromTrophyRoad(bool challengeMatch) {
     auto* road = TrophyRoad::TrophyRoadManager::Instance();
     SetOpponentDeck(road ? road->NextOpponentDeck : std::vector<DeckCardData>{});
     if (pvpUI) VersusPanelShown() ? pvpUI->ShowFromTrophy() : pvpUI->DisableCanvas();
-    // The road's own start of a match binds here once the road has one; meanwhile no tournament's stays bound.
-    BindPlay(nullptr);
+    BindPlay([this, challengeMatch] {
+        if (challengeMatch) SaveLoadManager::Instance().trophyRoadSave.SetChallengeMatchBought(false);
+        SetActive(false);
+        if (auto* manager = TrophyRoad::TrophyRoadManager::Instance()) manager->StartMatch();
+    });
 }
 
 void PreMatchUI::ShowFromTournament(Tournaments::TournamentData& tournament, int matchIndex) {

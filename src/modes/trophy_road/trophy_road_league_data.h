@@ -32,8 +32,8 @@ public:
     int playersPercentage = 0;
     std::vector<std::unique_ptr<TrophyRoadLeagueTier>> tiers;
 
-    /// Links every tier to this league, then gives each tier whose guid an earlier tier already holds a fresh one,
-    /// with a warning. The fresh guid lives for this run only.
+    /// Links every tier to this league, then gives each tier whose guid an earlier tier already holds a new one made
+    /// from its place in the league, with a warning. The new guid is never written back, but every run makes the same.
     void Init();
     /// Whether the player's pack position has reached `unlockedAt`.
     bool CanUnlock() const { return unlockedAt.IsElapsed(); }

@@ -15,8 +15,9 @@ namespace TrophyRoad {
 class TrophyRoadLeagueData;
 
 /// Runs the trophy road: holds the leagues in trophy order, unlocks those whose pack position has come on every
-/// entry to the home shop (once the road may open at all), and prepares the next opponent from the opponent-power
-/// curve. The match itself, its result and the rewards of the road's screen are the road's own screens' to run.
+/// entry to the home shop (once the road may open at all), prepares each match (the opponent from the opponent-power
+/// curve), hands both decks to the battle and records the result. A match's trophies wait in the save until the
+/// road's screen next opens: only then are they banked and, at most one per opening, a reached tier unlocked.
 ///
 /// A scene singleton that wakes after the game states and before the other managers, so its league check on a
 /// shop entry sees the live events as they stood before that entry; a later copy takes `Instance` over.
@@ -51,6 +52,13 @@ public:
     void CheckUnlockedLeague();
     /// Tops up the player's deck and generates the opponent's from the curve, harder in a challenge match.
     void GenerateOpponentDeck(bool hardMode);
+    /// Prepares the next match and opens the pre-match screen on it. A deck that cannot be generated ends it here.
+    void OnTrophyRoadMatch(bool challengeMatch);
+    /// Hands both decks to the battle (the tutorial's fixed ones while it runs) and switches to it.
+    void StartMatch();
+    /// Banks pending trophies, reaches the leagues they reach and unlocks at most one tier. The screen calls it on
+    /// every opening.
+    void CheckUnlockedReward();
 
 protected:
     void Awake() override;
@@ -58,11 +66,19 @@ protected:
 
 private:
     void OnShopEnter();
+    void OnMatchResult(TournamentBattle::BattleMatchResult result);
+    void NextFlowHandler(TournamentBattle::BattleMatchResult result);
+    void ListenForResult(bool listen);
+    /// Unlocks the first reached tier of the league not yet unlocked; false when there is none.
+    bool UnlockNextTier(TrophyRoadLeagueData& league, int trophies);
     void Release();
 
     static inline TrophyRoadManager* _instance = nullptr;
 
     std::vector<TrophyRoadLeagueData*> _allLeagues;
+    bool _listening = false;
+    /// A match was won; the super-pack offer may follow at the next reward check.
+    bool _waitingForBetterPackRV = false;
 };
 
 }  // namespace TrophyRoad

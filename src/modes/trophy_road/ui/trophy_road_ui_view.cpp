@@ -1,0 +1,303 @@
+#include "modes/trophy_road/ui/trophy_road_ui_view.h"
+
+#include "collection/views/card_preview_ui.h"
+#include "collection/views/card_view_builder.h"
+#include "core/l10n/localized_label.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_object.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite.h"
+#include "modes/trophy_road/ui/league_content_ui.h"
+#include "modes/trophy_road/ui/league_tier_ui.h"
+#include "modes/trophy_road/ui/leagues_progress_bar_ui.h"
+#include "modes/trophy_road/ui/popup_message_ui.h"
+#include "modes/trophy_road/ui/trophy_road_ui.h"
+#include "ui/kit/anchor.h"
+#include "ui/kit/bar_views.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
+#include "ui/kit/panels.h"
+#include "ui/kit/text.h"
+#include "ui/kit/theme.h"
+#include "ui/rewards/reward_icon_ui.h"
+
+namespace TrophyRoad::UI {
+
+namespace {
+
+using namespace Kit;
+
+// The road's column layout: the trophy bar on the left, the tier cards to its right.
+constexpr float BarX = 130, BarWidth = 44;
+constexpr float TierWidth = 700, TierHeight = 230, TierX = 110;
+// A section: its header at the foot, then one step per tier, then room for the next league's header to breathe.
+constexpr float HeaderHeight = 300, TierStep = 290, SectionTop = 60;
+constexpr float RoadFoot = 0, RoadTop = 160;
+constexpr float RewardSide = 190;
+constexpr float PlayHeight = 170;
+
+LocalizedString Text(const char* entry) { return {"TrophyRoad", entry}; }
+
+LocalizedLabel& Localized(Label& label, const LocalizedString& text = {}) {
+    auto& localized = label.GetObject().Add<LocalizedLabel>();
+    localized.textLabel = &label;
+    if (!text.IsEmpty()) localized.SetText(text);
+    return localized;
+}
+
+Label& LeftAligned(Label& label) {
+    Label::Style style = label.GetStyle();
+    style.horizontal = HorizontalAlignment::Left;
+    label.SetStyle(style);
+    return label;
+}
+
+/// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
+Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
+               glm::vec2 offset = {0, 0}) {
+    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
+    image.sprite = Sprite::Load(path);
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& Sliced(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size, float scale,
+              glm::vec2 offset = {0, 0}) {
+    Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
+    image.type = Image::Type::Sliced;
+    image.borderScale = scale;
+    return image;
+}
+
+/// A template made during play is built whole before it wakes, so its components find their parts wired.
+template <class T>
+std::function<T&(Object&)> BuiltWhole(std::function<T&(Object&)> build) {
+    return [build = std::move(build)](Object& parent) -> T& {
+        T* made = nullptr;
+        World::Current().Build([&] { made = &build(parent); });
+        return *made;
+    };
+}
+
+RewardIconUI& RewardIcon(Object& parent, float side) {
+    Object& root = Kit::Rect(parent, "Reward", Anchor::Centre, {side, side});
+    auto& view = root.Add<RewardIconUI>();
+    auto& icon = Kit::Rect(root, "Icon", Anchor::Centre, {side * 0.7f, side * 0.7f}, {0, side * 0.08f}).Add<Image>();
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    view.rewardImage = &icon;
+    view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
+    Label& amount =
+        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.12f});
+    view.rewardText = &Localized(amount);
+    return view;
+}
+
+/// The trophies a tier waits for, on a small dark pill with the trophy icon.
+void TrophyPill(LeagueTierUI& tier, Object& card, glm::vec2 offset) {
+    Object& pill = Kit::Rect(card, "Trophies", Anchor::Left, {190, 72}, offset);
+    Sliced(pill, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 0.6f);
+    IconImage(pill, Icon::Trophy, Anchor::Left, 70, {-6, 4});
+    tier.trophiesText = &DisplayText(pill, "Count", "", Theme::Text::Counter, Anchor::Stretch, {-70, 0}, {30, 0});
+}
+
+/// The card every tier kind stands on: a panel that is the tier's button, and the completed overlay over it.
+Object& TierCard(LeagueTierUI& tier, Object& root) {
+    Object& card = Panel(root, "RoadTier", Anchor::Stretch, {0, 0});
+    auto& button = card.Add<Button>();
+    button.face = &card;
+    Object& done = Kit::Rect(root, "Completed", Anchor::Stretch, {0, 0});
+    Sliced(done, "Shade", "images/events/header", Anchor::Stretch, {-24, -24}, 0.6f).color = Theme::Hex(0x1B1040, 0.4f);
+    Picture(done, "Tick", "images/binder/tick", Anchor::Right, {120, 120}, {-70, 60});
+    tier.completedOverlay = &done;
+    return card;
+}
+
+/// Every tier card's root, placed in its section to the right of the bar; its height is set by the section.
+Object& TierRoot(Object& section, const char* name) {
+    return AddRect(section, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {TierX, 0}, {TierWidth, TierHeight});
+}
+
+LeagueTierUI& BuildRewardTier(Object& section) {
+    Object& root = TierRoot(section, "Reward Tier");
+    auto& tier = root.Add<GiveRewardTierUI>();
+    Object& card = TierCard(tier, root);
+    TrophyPill(tier, card, {50, 40});
+    Object& next = Kit::Rect(card, "Next", Anchor::Left, {300, 84}, {40, -45});
+    Picture(next, "Ribbon", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0});
+    Localized(DisplayText(next, "Text", "", Theme::Text::Small, Anchor::Stretch, {-50, -16}, {0, 6}),
+              Text("next-tier"));
+    tier.nextTierUI = &next;
+    Object& plain = Kit::Rect(card, "Caption", Anchor::Left, {380, 70}, {50, -45});
+    LeftAligned(BodyText(plain, "Text", "", Theme::Text::Body, Anchor::Stretch, {0, 0}));
+    if (Label* words = plain.GetInChildren<Label>(true)) tier.rewardText = &Localized(*words, Text("reward-tier"));
+    tier.genericTierUI = &plain;
+    Object& well = Well(card, "Well", Anchor::Right, {RewardSide + 20, RewardSide + 20}, {-30, 0});
+    Object& group = Kit::Rect(well, "Reward Group", Anchor::Stretch, {0, 0});
+    tier.rewardCanvasGroup = &group.Add<CanvasGroup>();
+    tier.rewardIcon = &RewardIcon(group, RewardSide);
+    tier.completedOverlay->SetSiblingIndex(root.ChildCount() - 1);
+    return tier;
+}
+
+/// The event kinds: the event's picture in a tinted glow, its title and trophies, and its prize.
+template <class View>
+View& BuildEventTier(Object& section, const char* name, const char* picture) {
+    Object& root = TierRoot(section, name);
+    auto& tier = root.Add<View>();
+    Object& card = TierCard(tier, root);
+    tier.glowImage = &Sliced(card, "Glow", "images/events/header", Anchor::Left, {190, 170}, 0.5f, {26, 0});
+    tier.backgroundImage = &Picture(card, "Picture", picture, Anchor::Left, {170, 150}, {36, 0});
+    Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {210, 90}, {230, 40});
+    tier.titleText = &Localized(LeftAligned(title));
+    TrophyPill(tier, card, {230, -48});
+    Object& well = Well(card, "Well", Anchor::Right, {RewardSide - 10, RewardSide - 10}, {-30, 0});
+    tier.rewardIcon = &RewardIcon(well, RewardSide - 30);
+    tier.completedOverlay->SetSiblingIndex(root.ChildCount() - 1);
+    return tier;
+}
+
+LeagueContentUI& BuildLeague(Object& road) {
+    Object& root = AddRect(road, "League", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, HeaderHeight});
+    auto& league = root.Add<LeagueContentUI>();
+    league.firstTierY = HeaderHeight + TierStep / 2 - 40;
+    league.tierStep = TierStep;
+    league.topPadding = SectionTop;
+
+    league.backgroundImage = &Kit::Fill(root, "Tint", Theme::White, Anchor::Stretch, {0, 0});
+    league.backgroundImage->raycastTarget = false;
+    Object& clip = Kit::Rect(root, "Scenery", Anchor::Stretch, {0, 0});
+    clip.Add<RectMask>();
+    league.backgroundScrollImage =
+        &Picture(clip, "Scenery Picture", "images/road/sprout", Anchor::Bottom, {1080, 1080});
+    league.backgroundScrollImage->color = Theme::Hex(0xFFFFFF, 0.9f);
+
+    // The league starts at its header, where the bar marks it.
+    Object& start = Kit::Rect(root, "Start Line", Anchor::StretchBottom, {0, 10}, {0, 150});
+    league.startLine = &start;
+    Kit::Fill(root, "Border", Theme::Hex(0xFFFFFF, 0.5f), Anchor::StretchBottom, {0, 8}).raycastTarget = false;
+
+    Object& header = Kit::Rect(root, "Header", Anchor::Bottom, {820, 220}, {70, 40});
+    Sliced(header, "Plate", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.82f);
+    league.leagueIcon = &Picture(header, "Icon", "images/ui/icon_trophy", Anchor::Left, {170, 170}, {30, 0});
+    league.leagueIcon->preserveAspect = true;
+    Label& title = DisplayText(header, "Title", "", Theme::Text::Title, Anchor::TopLeft, {560, 100}, {220, -20});
+    league.leagueTitleText = &Localized(LeftAligned(title));
+    Label& share = DisplayText(header, "Players", "", Theme::Text::Small, Anchor::BottomLeft, {560, 70}, {220, 24});
+    league.playerPercentText = &Localized(LeftAligned(share));
+
+    Object& overlay = Kit::Rect(root, "Not Reached", Anchor::Stretch, {0, 0});
+    Kit::Fill(overlay, "Shade", Theme::Hex(0x1B1040, 0.45f), Anchor::Stretch, {0, 0}).raycastTarget = false;
+    IconImage(overlay, Icon::Lock, Anchor::Bottom, 90, {-330, 180});
+    league.backgroundOverlay = &overlay;
+
+    league.giveRewardTierTemplate = BuiltWhole<LeagueTierUI>(BuildRewardTier);
+    league.tournamentTierTemplate = BuiltWhole<LeagueTierUI>([](Object& section) -> LeagueTierUI& {
+        return BuildEventTier<TournamentTierUI>(section, "Tournament Tier", "images/events/cup");
+    });
+    league.challengeLevelTierTemplate = BuiltWhole<LeagueTierUI>([](Object& section) -> LeagueTierUI& {
+        return BuildEventTier<ChallengeLevelTierUI>(section, "Challenge Tier", "images/events/challenge");
+    });
+    return league;
+}
+
+TierIndicatorUI& BuildIndicator(Object& bar) {
+    Object& root = AddRect(bar, "Tier Mark", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& mark = root.Add<TierIndicatorUI>();
+    IconImage(root, Icon::Star, Anchor::Centre, 56);
+    mark.leagueImage = &Picture(root, "League Icon", "images/ui/icon_trophy", Anchor::Centre, {110, 110});
+    mark.leagueImage->preserveAspect = true;
+    Object& box = AddRect(root, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-25, 0}, {120, 56});
+    Sliced(box, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 0.5f);
+    mark.trophiesText = &DisplayText(box, "Trophies", "", Theme::Text::Small, Anchor::Stretch, {-10, 0});
+    mark.box = &box;
+    return mark;
+}
+
+LeaguesProgressBarUI& BuildBar(Object& road, Object& volleyLayer) {
+    Object& root =
+        AddRect(road, "Trophy Bar", {0, 0}, {0, 1}, {0.5f, 0}, {BarX, RoadFoot + 10}, {BarWidth, -RoadFoot - RoadTop});
+    auto& bar = root.Add<LeaguesProgressBarUI>();
+    Sliced(root, "Track", "images/ui/track", Anchor::Stretch, {16, 0}, 0.5f);
+    Image& fill = Picture(root, "Fill", "images/ui/bar_fill_gold", Anchor::Stretch, {0, -8});
+    fill.type = Image::Type::Filled;
+    fill.fill.method = FillMethod::Vertical;
+    bar.verticalBarFill = &fill;
+    bar.tierIndicatorTemplate = BuiltWhole<TierIndicatorUI>(BuildIndicator);
+
+    Object& player = AddRect(root, "Player Marker", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    Picture(player, "Badge", "images/ui/badge", Anchor::Centre, {150, 150});
+    IconImage(player, Icon::Trophy, Anchor::Centre, 80, {0, 12});
+    Object& count = Kit::Rect(player, "Count", Anchor::Centre, {150, 60}, {0, -62});
+    Sliced(count, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
+    bar.playerIndicatorTrophiesText =
+        &DisplayText(count, "Trophies", "", Theme::Text::Counter, Anchor::Stretch, {0, 0});
+    bar.playerIndicator = &player;
+
+    bar.trophiesParticlesContainer = &volleyLayer;
+    bar.trophyIconTemplate = [](Object& layer) -> Image& { return IconImage(layer, Icon::Trophy, Anchor::Centre, 90); };
+    return bar;
+}
+
+PopupMessageUI& BuildBanner(Object& screen) {
+    Object& root = Kit::Rect(screen, "Message Banner", Anchor::Bottom, {900, 150}, {0, TabBarHeight + PlayHeight + 90});
+    auto& banner = root.Add<PopupMessageUI>();
+    Object& plate = Kit::Rect(root, "Plate", Anchor::Stretch, {0, 0});
+    banner.canvasGroup = &plate.Add<CanvasGroup>();
+    Sliced(plate, "Back", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.94f);
+    banner.text = &Localized(DisplayText(plate, "Message", "", Theme::Text::Counter, Anchor::Stretch, {-60, -20}));
+    return banner;
+}
+
+}  // namespace
+
+TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
+    Object& root = scene.CreateObject("Trophy Road Screen");
+    // Over the battle tab's backdrop, beside the events list.
+    root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 3;
+    Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
+
+    const float roadTop = TopBarHeight + 170;
+    const float roadBottom = TabBarHeight + PlayHeight + 60;
+    Object& view =
+        Kit::Rect(screen, "Road View", Anchor::Stretch, {0, -(roadTop + roadBottom)}, {0, (roadBottom - roadTop) / 2});
+    view.Add<RectMask>();
+    auto& scroll = view.Add<ScrollRect>();
+    Object& road = Kit::Rect(view, "Road", Anchor::StretchTop, {0, 0});
+    scroll.content = &road;
+    scroll.viewport = &view;
+
+    Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 40});
+    Object& ribbon = Ribbon(heading, "", 860);
+    if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, Text("title"));
+
+    Object& volley = Kit::Rect(screen, "Trophy Volley", Anchor::StretchBottom, {0, 600});
+    auto& ui = root.Add<TrophyRoadUI>();
+    ui.kind = BattleSelector::BattleUiType::TrophyRoad;
+    root.Add<CanvasGroup>();
+    ui.leaguesContainer = &road;
+    ui.roadFoot = RoadFoot;
+    ui.roadTop = RoadTop;
+    ui.leagueTemplate = BuiltWhole<LeagueContentUI>(BuildLeague);
+    ui.scrollRect = &scroll;
+    ui.progressBar = &BuildBar(road, volley);
+
+    Button& play =
+        MakeButton(screen, "NextMatchButton",
+                   {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Battle, .size = {600, PlayHeight}},
+                   Anchor::Bottom, {0, TabBarHeight + 40});
+    if (Label* caption = play.GetObject().GetInChildren<Label>(true)) Localized(*caption, Text("play"));
+    ui.nextMatchBtn = &play;
+    ui.popupMessage = &BuildBanner(screen);
+    volley.SetSiblingIndex(screen.ChildCount() - 1);
+    return ui;
+}
+
+}  // namespace TrophyRoad::UI
