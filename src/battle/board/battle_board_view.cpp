@@ -27,8 +27,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
-#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -56,18 +56,10 @@ constexpr float RowZ = 7.6f;
 /// Piles stand at the mat's outer corners, clear of the rows.
 constexpr glm::vec3 PlayerPile{8.6f, 0, -20.5f}, OpponentPile{-8.6f, 0, 20.5f};
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
 std::shared_ptr<Material> Unlit(glm::vec4 colour, BlendMode blend = BlendMode::Alpha) {
-    auto material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent(blend));
-    material->SetColor("_BaseColor", colour);
-    return material;
+    return Props::Glow(colour, blend);
 }
 
 struct BoardKit {

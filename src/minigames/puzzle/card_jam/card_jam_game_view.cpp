@@ -17,8 +17,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/props.h"
 #include "engine/render/scene_components.h"
-#include "engine/render/shader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -47,19 +47,9 @@ constexpr glm::vec2 CardSize{6.3f, 8.8f};
 /// The bar lies on the player's side of the columns, whose front cards stand at the columns' origin.
 constexpr glm::vec3 BarAt{0, 0, -17.5f}, ColumnsAt{0, 0, -6};
 
-std::shared_ptr<Material> Lit(glm::vec4 colour, float smoothness) {
-    auto material = std::make_shared<Material>(ShaderLibrary::Current().Get("standard"));
-    material->SetColor("_BaseColor", colour);
-    material->SetFloat("_Smoothness", smoothness);
-    return material;
-}
+using Props::Lit;
 
-std::shared_ptr<Material> Overlay(glm::vec4 colour, BlendMode blend) {
-    auto material =
-        std::make_shared<Material>(ShaderLibrary::Current().Get("standard:UNLIT"), RenderState::Transparent(blend));
-    material->SetColor("_BaseColor", colour);
-    return material;
-}
+std::shared_ptr<Material> Overlay(glm::vec4 colour, BlendMode blend) { return Props::Glow(colour, blend); }
 
 /// What the table's pieces share: a rounded plate and a box, and their materials.
 struct JamKit {
