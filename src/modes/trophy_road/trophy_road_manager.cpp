@@ -36,6 +36,15 @@ constexpr float SuperPackOfferDelay = 2.f;
 
 TrophyRoadSave& Save() { return SaveLoadManager::Instance().trophyRoadSave; }
 
+const char* ResultName(TournamentBattle::BattleMatchResult result) {
+    switch (result) {
+        case TournamentBattle::BattleMatchResult::Win: return "Win";
+        case TournamentBattle::BattleMatchResult::Draw: return "Draw";
+        case TournamentBattle::BattleMatchResult::Lose: return "Lose";
+    }
+    return "Unknown";
+}
+
 int PlayerDeckPower() {
     const CollectionRules rules = CollectionRules::Current();
     int power = 0;
@@ -173,7 +182,7 @@ void TrophyRoadManager::OnMatchResult(TournamentBattle::BattleMatchResult result
     SDKEvents::TrophyRoadBattleCompleted(save.MatchesPlayed(), result);
     save.CompleteMatch(result);
     save.ConsumeEasyBattle();
-    Log::Info("Trophy road match completed: {}, {} trophies pending", static_cast<int>(result), save.trophiesObtained);
+    Log::Info("Trophy road match completed: {}, {} trophies pending", ResultName(result), save.trophiesObtained);
     Reward* guaranteed = TrophyRoadSettings::Current().guaranteedReward.get();
     if (!ChallengeMatch || !guaranteed) {
         NextFlowHandler(result);
@@ -201,7 +210,10 @@ void TrophyRoadManager::NextFlowHandler(TournamentBattle::BattleMatchResult resu
 
 void TrophyRoadManager::CheckUnlockedReward() {
     TrophyRoadSave& save = Save();
-    save.GetObtainedTrophies();
+    if (const int pending = save.trophiesObtained; pending != 0) {
+        save.GetObtainedTrophies();
+        Log::Info("Trophy road: {} trophies banked", pending);
+    }
     const int trophies = save.GetTrophies();
     for (TrophyRoadLeagueData* league : _allLeagues) {
         if (!save.HasUnlocked(*league)) continue;

@@ -103,6 +103,16 @@ TEST_F(LeagueDataTest, DuplicateGuidsAreRenewedWithinALeagueOnly) {
               2);
 }
 
+TEST_F(LeagueDataTest, ARenewedGuidIsTheSameAtEveryLaunch) {
+    // A replacement that changed from run to run would key the tier anew in the save, and pay its reward again.
+    TrophyRoadLeagueData& bronze = League("Bronze");
+    const std::string second = bronze.tiers[1]->guid, third = bronze.tiers[2]->guid;
+    for (auto& tier : bronze.tiers) tier->guid = Shared;
+    bronze.Init();
+    EXPECT_EQ(bronze.tiers[1]->guid, second);
+    EXPECT_EQ(bronze.tiers[2]->guid, third);
+}
+
 TEST(LeagueTierTest, ATierUnlocksAtItsTrophiesAndAFreshGuidIsHex) {
     GiveRewardTier tier;
     tier.trophiesRequired = 300;

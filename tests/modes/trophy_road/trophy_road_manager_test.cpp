@@ -1,12 +1,18 @@
 #include "modes/trophy_road/trophy_road_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "battle/battle_match_result.h"
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
+#include "collection/economy/economy.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "liveops/feature_world.h"
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/live_events/game_events_manager.h"
+#include "modes/trophy_road/league_tier.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "packs/shop/shop_state.h"
 
@@ -41,7 +47,28 @@ protected:
     }
     void TearDown() override {
         TrophyRoadManager::SkipTrophyRoadUnlock = false;
+        TrophyRoadManager::ChallengeMatch = false;
+        CurrencyManager::Initialize({});
+        PlayerSave::links = {};
         FeatureWorldTest::TearDown();
+    }
+
+    /// Bronze with two reward tiers of Money, both reached by two won matches.
+    void WriteRewardTiers() {
+        for (const char* kind : {"Money", "Gem", "Ticket", "Trophy"})
+            Write(std::string("ScriptableData/Currencies/") + kind,
+                  fmt::format(R"({{"type": "{0}", "guid": "currency-{0}"}})", kind));
+        Write("ScriptableData/TrophyRoad/Bronze League", R"({"type": "TrophyRoadLeagueData", "guid": "league-bronze",
+            "trophiesRequired": 0, "unlockedAt": {"packPool": "ScriptableData/PackPools/Meadow", "packIndex": 0},
+            "tiers": [
+              {"type": "GiveRewardTier", "guid": "tier-first", "trophiesRequired": 50, "reward":
+                {"type": "CurrencyReward", "currency": "ScriptableData/Currencies/Money", "amount": 150}},
+              {"type": "GiveRewardTier", "guid": "tier-second", "trophiesRequired": 100, "reward":
+                {"type": "CurrencyReward", "currency": "ScriptableData/Currencies/Money", "amount": 5}},
+              {"type": "GiveRewardTier", "guid": "tier-far", "trophiesRequired": 900, "reward":
+                {"type": "CurrencyReward", "currency": "ScriptableData/Currencies/Money", "amount": 7}}]})");
+        CurrencyManager::Initialize();
+        LinkPlayerSave(PlayerSave::links);
     }
 
     static GameEvents::GameEventData& CupRoad() {
@@ -85,6 +112,48 @@ TEST_F(TrophyRoadManagerTest, TheRoadOpensAtTheShopOnlyOnceATournamentIsDoneAndN
     saves.collectionSave.hitTimelineCounter = 5;
     shop->OnEnter.Raise();
     EXPECT_TRUE(Unlocked("Gold League")) << "once open, the road stays open beside an open event";
+}
+
+TEST_F(TrophyRoadManagerTest, OpeningTheRoadBanksPendingTrophiesAndUnlocksOneReachedTierAtATime) {
+    WriteRewardTiers();
+    SaveLoadManager& saves = Start();
+    TrophyRoad::TrophyRoadLeagueData& bronze = *TrophyRoadManager::AllLeagues().front();
+    TrophyRoadSave& road = saves.trophyRoadSave;
+    road.UnlockLeague(bronze);
+    road.CompleteMatch(TournamentBattle::BattleMatchResult::Win);
+    road.CompleteMatch(TournamentBattle::BattleMatchResult::Win);
+    const Currency& money = *CurrencyManager::GetCurrency<Money>();
+    const Currency& trophy = *CurrencyManager::GetCurrency<Trophy>();
+    const int moneyBefore = saves.playerSave.GetCurrency(money);
+    ASSERT_EQ(road.trophiesObtained, 100);
+    ASSERT_EQ(saves.playerSave.GetCurrency(trophy), 0) << "a match's trophies wait for the road";
+
+    const auto& tiers = bronze.tiers;
+    TrophyRoadManager::Instance()->CheckUnlockedReward();
+    EXPECT_EQ(saves.playerSave.GetCurrency(trophy), 100);
+    EXPECT_EQ(road.trophiesObtained, 0);
+    EXPECT_TRUE(road.HasCompletedTier(*tiers[0])) << "a reward tier pays as it unlocks";
+    EXPECT_FALSE(road.HasUnlockedTier(*tiers[1])) << "one tier per opening";
+    EXPECT_EQ(saves.playerSave.GetCurrency(money), moneyBefore + 150);
+
+    TrophyRoadManager::Instance()->CheckUnlockedReward();
+    EXPECT_TRUE(road.HasCompletedTier(*tiers[1]));
+    EXPECT_EQ(saves.playerSave.GetCurrency(money), moneyBefore + 155);
+    EXPECT_EQ(saves.playerSave.GetCurrency(trophy), 100) << "nothing is banked twice";
+
+    TrophyRoadManager::Instance()->CheckUnlockedReward();
+    EXPECT_FALSE(road.HasUnlockedTier(*tiers[2])) << "out of reach";
+    EXPECT_EQ(saves.playerSave.GetCurrency(money), moneyBefore + 155) << "no tier pays twice";
+}
+
+TEST_F(TrophyRoadManagerTest, AChallengeMatchDoublesTheTrophiesItWins) {
+    TrophyRoadSave& road = Start().trophyRoadSave;
+    TrophyRoadManager::ChallengeMatch = true;
+    road.CompleteMatch(TournamentBattle::BattleMatchResult::Win);
+    EXPECT_EQ(road.trophiesObtained, 100);
+    TrophyRoadManager::ChallengeMatch = false;
+    road.CompleteMatch(TournamentBattle::BattleMatchResult::Draw);
+    EXPECT_EQ(road.trophiesObtained, 130);
 }
 
 }  // namespace

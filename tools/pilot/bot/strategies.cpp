@@ -9,6 +9,7 @@ const BotStrategies& AllBotStrategies() {
         AddPostPackStrategies(all);
         AddEventStrategies(all);
         AddTournamentStrategies(all);
+        AddRoadStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);
@@ -28,8 +29,9 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"}, {"levels", "[SDK] LevelCompleted"},
-        {"boxes", "Reset promo box"},         {"battles", "Battle ended:"},
+        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"},
+        {"levels", "[SDK] LevelCompleted"},   {"boxes", "Reset promo box"},
+        {"battles", "Battle ended:"},         {"roadMatches", "Trophy road match completed:"},
     };
     return lines;
 }

@@ -23,6 +23,13 @@ constexpr float ClimbDelay = 1.5f, ClimbSeconds = 3.f, CountSeconds = 1.5f;
 constexpr int VolleySize = 25;
 constexpr float FlightSeconds = 1.5f, SpawnRadius = 150.f;
 
+// A flying trophy pops in at once, keeps its size over the flight and shrinks into the bar at the end.
+float AlphaAlongFlight(float t) { return std::min(1.f, t * 12.f); }
+float ScaleAlongFlight(float t) {
+    if (t < 0.1f) return t * 10.f;
+    return t < 0.85f ? 1.f : 1.f - (t - 0.85f) / 0.15f * 0.6f;
+}
+
 }  // namespace
 
 float TierIndicatorUI::Y() const { return GetObject().transform.LocalPosition().y; }
@@ -70,6 +77,11 @@ TierIndicatorUI& LeaguesProgressBarUI::AddIndicator(std::string name, float worl
 
 void LeaguesProgressBarUI::Initialize(const std::vector<LeagueContentUI*>& leagues) {
     GetObject().SetSiblingIndex(GetObject().Parent()->ChildCount() - 1);
+    if (trophiesParticlesContainer && trophyIconTemplate) {
+        _particlePool.emplace(ObjectPoolUtil::CreateBasicPool(trophyIconTemplate, *trophiesParticlesContainer));
+        // Two volleys may overlap when trophies are banked twice in quick succession.
+        ObjectPoolUtil::Prewarm(*_particlePool, 2 * VolleySize);
+    }
     for (LeagueContentUI* league : leagues) {
         const TrophyRoadLeagueData& data = *league->Data();
         AddIndicator(fmt::format("Tier {} - {}", data.trophiesRequired, data.AssetName()), league->MinY(),
@@ -136,14 +148,15 @@ void LeaguesProgressBarUI::TweenToTrophies(int playerTrophies) {
 
 Routine LeaguesProgressBarUI::FlyTrophies() {
     OnTrophySpawn.Raise();
-    if (!trophiesParticlesContainer || !trophyIconTemplate || !playerIndicator) co_return;
+    if (!_particlePool || !playerIndicator) co_return;
     Object& layer = *trophiesParticlesContainer;
-    const glm::vec2 size = layer.transform.Size();
+    const Rect area = layer.transform.LocalRect();
+    const glm::vec2 size = area.size;
     for (int i = 0; i < VolleySize; ++i) {
-        Image& trophy = trophyIconTemplate(layer);
+        Image& trophy = _particlePool->Get();
         Transform& moved = trophy.GetObject().transform;
-        const glm::vec3 start{Random::Range(-SpawnRadius, SpawnRadius), -size.y / 2 + Random::Range(0.f, SpawnRadius),
-                              0};
+        const glm::vec2 disc = Random::InsideUnitCircle() * SpawnRadius;
+        const glm::vec3 start{area.Centre().x + disc.x, area.min.y + SpawnRadius + disc.y, 0};
         const glm::vec3 end = moved.Parent()->InverseTransformPoint(playerIndicator->transform.Position()) +
                               glm::vec3(0, Random::Range(-50.f, 50.f), 0);
         const glm::vec3 middle = start + (end - start) * 0.7f + glm::vec3(0.3f * size.x, 0, 0);
@@ -152,15 +165,14 @@ Routine LeaguesProgressBarUI::FlyTrophies() {
         moved.SetLocalScale(glm::vec3(0));
         trophy.color.a = 0;
         Tweens::Value(0, 1, FlightSeconds, [&trophy](float t) {
-            // In fast, at full size over most of the flight, shrinking into the bar.
-            trophy.color.a = std::min(1.f, t * 4.f);
-            trophy.GetObject().transform.SetLocalScale(glm::vec3(t < 0.8f ? 1.f : 1.f - (t - 0.8f) * 3.f));
+            trophy.color.a = AlphaAlongFlight(t);
+            trophy.GetObject().transform.SetLocalScale(glm::vec3(ScaleAlongFlight(t)));
         }).Ease(Ease::InCubic);
         Tweens::Path(moved, {start, middle, end}, FlightSeconds, PathType::CatmullRom, true)
             .Ease(Ease::InCubic)
-            .OnComplete([&trophy] {
+            .OnComplete([this, &trophy] {
                 OnTrophyCollected.Raise();
-                Destroy(trophy.GetObject());
+                _particlePool->Release(trophy);
             });
         co_await Wait::Seconds(Random::Range(0.035f, 0.045f));
     }

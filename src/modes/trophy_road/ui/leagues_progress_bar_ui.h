@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/services/pools/object_pool_util.h"
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -55,7 +57,7 @@ public:
     Ref<Object> playerIndicator;
     Ref<Label> playerIndicatorTrophiesText;
     /// Builds one flying trophy inside the volley's layer.
-    std::function<Image&(Object& layer)> trophyIconTemplate;
+    ObjectPoolUtil::Builder<Image> trophyIconTemplate;
     Ref<Object> trophiesParticlesContainer;
 
     /// One league mark per section at its start line and one mark per tier view at its height, in that order.
@@ -80,6 +82,7 @@ private:
     Routine FlyTrophies();
 
     std::vector<Ref<TierIndicatorUI>> _indicators;
+    std::optional<ObjectPool<Image>> _particlePool;
     int _currentTrophies = 0;
     Tween _fill, _marker, _count;
 };

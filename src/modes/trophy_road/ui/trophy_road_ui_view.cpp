@@ -242,7 +242,8 @@ LeaguesProgressBarUI& BuildBar(Object& road, Object& volleyLayer) {
     bar.playerIndicator = &player;
 
     bar.trophiesParticlesContainer = &volleyLayer;
-    bar.trophyIconTemplate = [](Object& layer) -> Image& { return IconImage(layer, Icon::Trophy, Anchor::Centre, 90); };
+    bar.trophyIconTemplate =
+        BuiltWhole<Image>([](Object& layer) -> Image& { return IconImage(layer, Icon::Trophy, Anchor::Centre, 90); });
     return bar;
 }
 
@@ -278,7 +279,8 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
     Object& ribbon = Ribbon(heading, "", 860);
     if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, Text("title"));
 
-    Object& volley = Kit::Rect(screen, "Trophy Volley", Anchor::StretchBottom, {0, 600});
+    // The trophies fly up from around the play button, above the tab bar.
+    Object& volley = Kit::Rect(screen, "Trophy Volley", Anchor::StretchBottom, {0, 600}, {0, TabBarHeight});
     auto& ui = root.Add<TrophyRoadUI>();
     ui.kind = BattleSelector::BattleUiType::TrophyRoad;
     root.Add<CanvasGroup>();
