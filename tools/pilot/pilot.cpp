@@ -277,8 +277,9 @@ void Pilot::Monkey(float seconds) {
 /// The bot's view of the game through the pilot: the screen as a player sees it, and the pointer.
 class PilotBotPlayer final : public BotPlayer {
 public:
-    explicit PilotBotPlayer(Pilot& pilot) : _pilot(pilot) {}
+    PilotBotPlayer(Pilot& pilot, std::string goal) : _pilot(pilot), _goal(std::move(goal)) {}
 
+    std::string Goal() const override { return _goal; }
     std::string State() const override { return Game::StateName(); }
 
     std::optional<glm::vec2> Control(std::string_view name) const override {
@@ -339,6 +340,7 @@ public:
 
 private:
     Pilot& _pilot;
+    std::string _goal;
 };
 
 // Plays by the strategies until the goal's log line has come `count` more times. A step in which no strategy sees
@@ -363,7 +365,7 @@ void Pilot::Bot(const std::string& goal, int count) {
     };
     look();
     const int target = done + count;
-    PilotBotPlayer player(*this);
+    PilotBotPlayer player(*this, goal);
     float idle = 0;
     while (done < target) {
         const float before = Time::RealNow();

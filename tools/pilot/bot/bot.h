@@ -13,6 +13,8 @@ class BotPlayer {
 public:
     virtual ~BotPlayer() = default;
 
+    /// The goal the bot plays towards ("packs", "battles"), as a player knows what they came for.
+    virtual std::string Goal() const = 0;
     /// The type of the game state in force ("ShopState"); empty before there is one.
     virtual std::string State() const = 0;
     /// The centre of a shown control of this name that a tap would reach and press now; none otherwise.

@@ -13,16 +13,34 @@ bool BattleTabLocked(const BotPlayer& player, glm::vec2 tab) {
 
 }  // namespace
 
-// Once the battle tab opens, the bot climbs the trophy road: on the road it plays the next match, and at home, when
-// Money does not cover the next pack, it goes to the battle tab for a match rather than a mini-game level.
+// Once the battle tab opens, the bot climbs the trophy road: at home, when Money does not cover the next pack, it
+// goes to the battle tab for a match rather than a mini-game level, and on the road it plays that one match. It plays
+// match after match only when battles are what it came for; otherwise it goes back home to spend what it won. A road
+// that will not start a match (its next league waits for more packs) sends it to the mini-games until a pack opens.
 void AddRoadStrategies(BotStrategies& strategies) {
-    strategies.push_back(
-        {"road: play the next match", [](BotPlayer& player) { return player.TapControl("NextMatchButton"); }});
-    strategies.push_back({"road: battle for Money", [](BotPlayer& player) {
+    static bool cameForMoney = false;
+    static int unansweredTaps = 0;
+    const auto notice = [](const BotPlayer& player) {
+        const std::string state = player.State();
+        if (state == "TournamentBattle::TournamentBattleState" || state == "UnpackState") unansweredTaps = 0;
+    };
+    strategies.push_back({"road: play the next match", [notice](BotPlayer& player) {
+                              notice(player);
+                              const bool wantsBattles = player.Goal() == "battles" || player.Goal() == "roadMatches";
+                              if (!wantsBattles && !cameForMoney) return false;
+                              if (!player.TapControl("NextMatchButton")) return false;
+                              cameForMoney = false;
+                              ++unansweredTaps;
+                              return true;
+                          }});
+    strategies.push_back({"road: battle for Money", [notice](BotPlayer& player) {
+                              notice(player);
                               if (player.State() != "ShopState" || player.Control("BuyButton")) return false;
+                              if (unansweredTaps >= 2) return false;
                               const std::optional<glm::vec2> tab = player.Control("Tab battle");
                               if (!player.Control("PlayButton") || !tab || BattleTabLocked(player, *tab)) return false;
                               player.Tap(*tab);
+                              cameForMoney = true;
                               return true;
                           }});
 }
