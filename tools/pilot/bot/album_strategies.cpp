@@ -10,7 +10,16 @@ void AddAlbumStrategies(BotStrategies& strategies) {
                               const std::optional<glm::vec2> card = player.Where("Sleeve Card");
                               if (!card) return false;
                               const std::optional<glm::vec2> sleeve = player.Where("Waiting Sleeve");
-                              if (!sleeve) {
+                              // A card wedged against a wall or a ring does not move under the usual push: after two
+                              // tries that left it where it was, it is pulled out towards the middle to try again.
+                              static glm::vec2 last{-1.f};
+                              static int stuck = 0;
+                              stuck = glm::distance(*card, last) < 0.004f ? stuck + 1 : 0;
+                              last = *card;
+                              if (stuck >= 2) {
+                                  stuck = 0;
+                                  player.Drag(*card, {0.5f, card->y + 0.03f}, 0.4f);
+                              } else if (!sleeve) {
                                   player.Drag(*card, *card - glm::vec2(0, 0.28f), 0.5f);
                               } else if (std::abs(card->x - sleeve->x) > 0.01f && card->y < sleeve->y + 0.06f) {
                                   // A card that hangs beside its sleeve rests on the funnel's shoulder: first lift it
