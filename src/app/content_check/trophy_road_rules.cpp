@@ -6,8 +6,11 @@
 
 #include "app/content_check/content_rules.h"
 #include "battle/deck_generator/deck_generator.h"
+#include "collection/currencies/currency.h"
+#include "collection/rewards/reward_kinds.h"
 #include "core/design/game_design.h"
 #include "core/services/random/random.h"
+#include "modes/trophy_road/league_tiers.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "modes/trophy_road/trophy_road_settings.h"
 
@@ -62,23 +65,40 @@ bool IsGuid(const std::string& guid) {
     return guid.size() == 32 && std::ranges::all_of(guid, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
 }
 
+// Trophies come from matches alone: a tier paying them would move the player along the road it stands on.
+bool PaysTrophies(const TrophyRoad::TrophyRoadLeagueTier& tier) {
+    const auto* rewardTier = dynamic_cast<const TrophyRoad::GiveRewardTier*>(&tier);
+    const auto* currency = rewardTier ? dynamic_cast<const CurrencyReward*>(rewardTier->Reward()) : nullptr;
+    return currency && dynamic_cast<const Trophy*>(currency->GetCurrency());
+}
+
+void CheckTiers(ContentContext& context, const TrophyRoad::TrophyRoadLeagueData& league) {
+    int previous = league.trophiesRequired;
+    std::set<std::string> guids;
+    for (const auto& tier : league.tiers) {
+        if (!IsGuid(tier->guid))
+            context.Fault(&league, "tiers.guid", tier->guid, "32 lower-case hexadecimal digits");
+        else if (!guids.insert(tier->guid).second)
+            context.Fault(&league, "tiers.guid", tier->guid, "each tier's guid once in its league");
+        if (tier->trophiesRequired < previous)
+            context.Fault(&league, "tiers.trophiesRequired", std::to_string(tier->trophiesRequired),
+                          fmt::format("{} or more, rising through the league", previous));
+        if (PaysTrophies(*tier)) context.Fault(&league, "tiers.reward", "Trophy", "a reward of anything but trophies");
+        previous = tier->trophiesRequired;
+    }
+}
+
 void CheckLeagues(ContentContext& context) {
+    constexpr size_t LeaguesAtLeast = 5;
     const auto leagues = context.All<TrophyRoad::TrophyRoadLeagueData>();
     if (leagues.empty()) return context.Fault("ScriptableData/TrophyRoad", "", "no league", "a first league");
+    if (leagues.size() < LeaguesAtLeast)
+        context.Fault("ScriptableData/TrophyRoad", "", fmt::format("{} leagues", leagues.size()),
+                      fmt::format("at least {} leagues", LeaguesAtLeast));
     const auto* first = *std::ranges::min_element(leagues, {}, &TrophyRoad::TrophyRoadLeagueData::trophiesRequired);
     if (first->trophiesRequired != 0)
         context.Fault(first, "trophiesRequired", std::to_string(first->trophiesRequired), "0 for the first league");
-    for (const TrophyRoad::TrophyRoadLeagueData* league : leagues) {
-        int previous = league->trophiesRequired;
-        for (const auto& tier : league->tiers) {
-            if (!IsGuid(tier->guid))
-                context.Fault(league, "tiers.guid", tier->guid, "32 lower-case hexadecimal digits");
-            if (tier->trophiesRequired < previous)
-                context.Fault(league, "tiers.trophiesRequired", std::to_string(tier->trophiesRequired),
-                              fmt::format("{} or more, rising through the league", previous));
-            previous = tier->trophiesRequired;
-        }
-    }
+    for (const TrophyRoad::TrophyRoadLeagueData* league : leagues) CheckTiers(context, *league);
 }
 
 }  // namespace

@@ -1,14 +1,29 @@
 #include "modes/trophy_road/trophy_road_view.h"
 
+#include "core/services/audio/audio_data.h"
+#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "modes/trophy_road/trophy_road_audio_player.h"
 #include "modes/trophy_road/trophy_road_manager.h"
 #include "modes/trophy_road/ui/trophy_road_ui_view.h"
 
 namespace TrophyRoad {
 
+namespace {
+
+const Audio::Data::AudioData* Sound(const char* name) {
+    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
+}
+
+}  // namespace
+
 void BuildTrophyRoad(Scene& scene) {
-    scene.CreateObject("Trophy Road").Add<TrophyRoadManager>();
+    Object& root = scene.CreateObject("Trophy Road");
+    root.Add<TrophyRoadManager>();
+    auto& sounds = root.AddChild("Trophy road sounds").Add<TrophyRoadAudioPlayer>();
+    sounds.trophySpawnAudio = Sound("PackWhoosh");
+    sounds.trophyCollectedAudio = Sound("XpTick");
     UI::BuildTrophyRoadUI(scene);
 }
 

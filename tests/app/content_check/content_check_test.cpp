@@ -398,6 +398,18 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
                 [](ordered_json& j) { j["tiers"][0]["guid"] = "6f1d2c3a-1b2c-4d5e-8f90-1a2b3c4d5e6f"; });
      }},
+    {"TierGuidTwice", "Sprout League.json", "each tier's guid once in its league",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
+                [](ordered_json& j) { j["tiers"][1]["guid"] = j["tiers"][0]["guid"]; });
+     }},
+    {"TierPaysTrophies", "Sprout League.json", "a reward of anything but trophies",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
+                [](ordered_json& j) { j["tiers"][0]["reward"]["currency"] = "ScriptableData/Currencies/Trophy"; });
+     }},
+    {"FourLeagues", "ScriptableData/TrophyRoad", "at least 5 leagues",
+     [](const ContentCopy& c) { fs::remove(c.Root() / "ScriptableData/TrophyRoad/Star League.json"); }},
     {"TwoGroundSlots", "TournamentBattleSettings.json", "groundCards",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/Design/TournamentBattleSettings.json", [](ordered_json& j) { j["groundCards"] = 2; });

@@ -11,6 +11,7 @@
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scroll_rect.h"
 #include "liveops/feature_world.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "modes/trophy_road/trophy_road_manager.h"
@@ -105,6 +106,20 @@ TEST_F(TrophyRoadUITest, TheRoadBuildsAtItsFirstOpeningLinesTheBarUpAndExplainsA
     EXPECT_FLOAT_EQ(Bar().Calculate(9000).second, 1.f) << "past the last mark the bar is full";
     EXPECT_LT(Bar().Calculate(200).second, Bar().Calculate(1000).second);
 
+    {  // the road opens scrolled to the player, at its foot, and scrolls up from there
+        Object& road = *screen->scrollRect->content;
+        const float before = road.transform.Layout().anchoredPosition.y;
+        const glm::vec2 at = EventSystem::ScreenCentre(screen->Leagues()[0]->GetObject());
+        Input::QueuePointer(Input::PointerEvent::Kind::Down, at);
+        RunFrames(1);
+        for (int i = 1; i <= 10; ++i) {
+            Input::QueuePointer(Input::PointerEvent::Kind::Move, at - glm::vec2(0, 30.f * i));
+            RunFrames(1);
+        }
+        EXPECT_LT(road.transform.Layout().anchoredPosition.y, before) << "a finger drawn down shows the leagues above";
+        Input::QueuePointer(Input::PointerEvent::Kind::Up, at - glm::vec2(0, 300.f));
+        RunFrames(30);
+    }
     // Gold's trophies, five packs before Gold opens: the play button explains and prepares nothing.
     CurrencyManager::ModifyCurrency<Trophy>(880);
     RunFrames(200);  // past the climb's input lock

@@ -38,8 +38,8 @@ using namespace Kit;
 constexpr float BarX = 130, BarWidth = 44;
 constexpr float TierWidth = 700, TierHeight = 230, TierX = 110;
 // A section: its header at the foot, then one step per tier, then room for the next league's header to breathe.
-constexpr float HeaderHeight = 300, TierStep = 290, SectionTop = 60;
-constexpr float RoadFoot = 0, RoadTop = 160;
+constexpr float HeaderHeight = 300, TierStep = 290, SectionTop = 120;
+constexpr float RoadFoot = 0, RoadTop = 0;
 constexpr float RewardSide = 190;
 constexpr float PlayHeight = 170;
 
