@@ -27,9 +27,7 @@ namespace {
 
 using Audio::Data::AudioData;
 
-const AudioData* Sound(const char* name) {
-    return Resources::Load<AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 void BuildSoundPlayers(Object& root) {
     auto& currencies = root.AddChild("Currency sounds").Add<CurrencyAudioPlayer>();

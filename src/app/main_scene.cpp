@@ -80,9 +80,7 @@ void LinkHomeShop() {
 
 namespace {
 
-const Audio::Data::AudioData* Music(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Music = &Audio::Data::AudioData::Named;
 
 /// The home screen's tune plays through the pack loop, so it goes on from the shop into an opening, the album or a
 /// promo box; the mini-game tables have a quicker one of their own.

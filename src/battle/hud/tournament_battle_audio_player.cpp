@@ -86,9 +86,7 @@ void TournamentBattleAudioPlayer::OnBattleEnd(BattleMatchResult result) {
 
 namespace {
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 }  // namespace
 

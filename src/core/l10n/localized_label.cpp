@@ -56,6 +56,12 @@ void LocalizedLabel::Bind(const LocalizedString& string) {
     _string = std::make_unique<LocalizedString>(string);
 }
 
+LocalizedLabel& LocalizedLabel::On(Label& label, const LocalizedString& text) {
+    auto& localized = label.GetObject().Add<LocalizedLabel>();
+    if (!text.IsEmpty()) localized.SetText(text);
+    return localized;
+}
+
 void LocalizedLabel::SetStringReference(const LocalizedString* string) {
     Detach();
     _string = string ? std::make_unique<LocalizedString>(*string) : nullptr;

@@ -20,6 +20,9 @@ public:
     /// The label to write; the one on this object when left empty.
     Ref<Label> textLabel;
 
+    /// Binds `label` to `text`, or to nothing yet when it is empty, through a new component on the label's object.
+    static LocalizedLabel& On(Label& label, const LocalizedString& text = {});
+
     const LocalizedString* StringReference() const { return _string.get(); }
     void SetStringReference(const LocalizedString* string);
     Label& TextLabel();

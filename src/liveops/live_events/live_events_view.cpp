@@ -12,9 +12,7 @@ namespace GameEvents {
 
 namespace {
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/particles/particle_component.h"
+#include "engine/particles/particle_presets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -158,6 +160,15 @@ Object& Deck(Object& parent, glm::vec3 position) {
         if (i == Cards - 1) Slab(deck, "Back", kit.slab, kit.cardBack, {0, 0}, top, {5.9f, 8.4f, 0.04f});
     }
     return deck;
+}
+
+ParticleEmitter& SparkleBurst(Object& card, std::string name, unsigned seed) {
+    Object& burst = card.AddChild(std::move(name));
+    ParticleSettings settings = ParticlePresets::SparkleRing();
+    settings.playOnAwake = false;
+    auto& emitter = burst.Add<ParticleEmitter>(settings, seed);
+    burst.SetActive(false);
+    return emitter;
 }
 
 }  // namespace MiniGameTable

@@ -8,6 +8,7 @@ class Material;
 class Mesh;
 class MeshRenderer;
 class Object;
+class ParticleEmitter;
 
 /// The dressed table every puzzle mini-game is played on: a felt cloth in a wooden rim on a plank floor, with a
 /// few props about its edges (a coin pile, a card box, a lamp's warm pool). The cloth's top is the parent's y = 0,
@@ -22,6 +23,10 @@ Object& Build(Object& parent, glm::vec2 clothSize);
 MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
                     std::shared_ptr<const Material> material, glm::vec3 position, glm::vec3 size,
                     glm::vec3 euler = {0, 0, 0}, bool shadows = true);
+
+/// The ring of sparkles a card gives off as it leaves the table (a pair found, a triple cleared), a child of the
+/// card named `name`, hidden until the game plays it; `seed` keeps each game's sparkles its own.
+ParticleEmitter& SparkleBurst(Object& card, std::string name, unsigned seed);
 
 /// A flat stack of card backs that new cards are dealt from, at `position` on the cloth.
 Object& Deck(Object& parent, glm::vec3 position);

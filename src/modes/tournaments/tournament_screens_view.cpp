@@ -317,9 +317,7 @@ void BuildPrematchTutorial(Scene& scene) {
     ui.tapToContinue = &tap.GetObject();
 }
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 }  // namespace
 

@@ -239,9 +239,7 @@ void Pose(Object& root) {
     pose.Add<VirtualCamera>().identifier = "Binder";
 }
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 void Sounds(Object& root) {
     auto& player = root.AddChild("Album Sounds").Add<BinderAudioPlayer>();

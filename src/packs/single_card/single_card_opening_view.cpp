@@ -63,9 +63,7 @@ public:
     }
 };
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 CurveBinding Key(std::string target, std::string property, Curve curve) {
     return {std::move(target), std::move(property), std::move(curve)};

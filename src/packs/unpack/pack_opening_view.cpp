@@ -286,9 +286,7 @@ void BuildHints(Scene& scene) {
 }
 
 void BuildSounds(Object& root) {
-    auto sound = [](const char* name) {
-        return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-    };
+    constexpr auto sound = &Audio::Data::AudioData::Named;
     auto& player = root.AddChild("Pack Opening Sounds").Add<CardsUnpackAudioPlayer>();
     player.packOpeningAudio = sound("PackCrinkle");
     player.packOpenedAudio = sound("PackTear");

@@ -21,6 +21,10 @@ void AudioData::Fields(Archive& archive) {
     archive("notes", notes);
 }
 
+const AudioData* AudioData::Named(std::string_view name) {
+    return Resources::Load<AudioData>("ScriptableData/Audio/" + std::string(name));
+}
+
 std::shared_ptr<const Audio::Clip> AudioData::AudioClip() const {
     if (_clipTried || audioClip.empty()) return _clip;
     _clipTried = true;

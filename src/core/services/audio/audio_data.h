@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/data/resources.h"
 #include "engine/scene/ref.h"
@@ -37,6 +38,9 @@ public:
     std::string notes;
 
     void Fields(Archive& archive) override;
+
+    /// The authored sound of this name, ScriptableData/Audio/<name>; null when there is none.
+    static const AudioData* Named(std::string_view name);
 
     std::shared_ptr<const Audio::Clip> AudioClip() const;
     /// A clip made in code, in place of the file (sounds built by tools and tests).

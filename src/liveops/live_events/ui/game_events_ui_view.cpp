@@ -27,6 +27,7 @@
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/reward_icon_ui.h"
+#include "ui/rewards/reward_icon_view.h"
 
 namespace GameEvents::UI {
 
@@ -58,13 +59,6 @@ ObjectPoolUtil::Builder<T> BuiltWhole(std::function<T&(Object&)> build) {
 
 LocalizedString Text(const char* entry) { return {"Events", entry}; }
 
-LocalizedLabel& Localized(Label& label, const LocalizedString& text = {}) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.textLabel = &label;
-    if (!text.IsEmpty()) localized.SetText(text);
-    return localized;
-}
-
 CanvasGroup& Group(Object& object) { return object.Add<CanvasGroup>(); }
 
 /// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
@@ -76,29 +70,14 @@ Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor
     return image;
 }
 
-TrophyRoad::UI::RewardIconUI& RewardIcon(Object& parent, const char* name, float side) {
-    Object& root = Kit::Rect(parent, name, Anchor::Centre, {side, side});
-    auto& view = root.Add<TrophyRoad::UI::RewardIconUI>();
-    auto& icon = Kit::Rect(root, "Icon", Anchor::Centre, {side * 0.66f, side * 0.66f}, {0, side * 0.08f}).Add<Image>();
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    view.rewardImage = &icon;
-    view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
-    // Under a card its name, under an icon its amount, below the picture.
-    Label& amount =
-        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.2f});
-    view.rewardText = &Localized(amount);
-    return view;
-}
-
 /// A thin line with a caption across the list, between two groups of cells.
 Object& Separator(Object& list, const char* name, const char* entry) {
     Object& row = Kit::Rect(list, name, Anchor::Top, {CellWidth, 90});
     Kit::Fill(row, "Line", Theme::Hex(0xFFFFFF, 0.25f), Anchor::StretchMiddle, {-80, 6}).raycastTarget = false;
     Image& plate = SpriteImage(row, "Plate", "ribbon_purple", Anchor::Centre, {440, 80});
     plate.raycastTarget = false;
-    Localized(DisplayText(plate.GetObject(), "Caption", "", Theme::Text::Small, Anchor::Stretch, {-40, -10}),
-              Text(entry));
+    LocalizedLabel::On(DisplayText(plate.GetObject(), "Caption", "", Theme::Text::Small, Anchor::Stretch, {-40, -10}),
+                       Text(entry));
     return row;
 }
 
@@ -122,7 +101,7 @@ Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
     Object& info = Kit::Rect(body, "Info", Anchor::Stretch, {0, 0});
     cell.infoGroup = &Group(info);
     Object& tag = Banner(info, "Type Tag", "", Anchor::TopLeft, 300, {-30, 56});
-    if (Label* words = tag.GetInChildren<Label>(true)) cell.typeText = &Localized(*words);
+    if (Label* words = tag.GetInChildren<Label>(true)) cell.typeText = &LocalizedLabel::On(*words);
     Object& title = Kit::Rect(info, "Title", Anchor::TopLeft, {520, 110}, {24, -30});
     cell.titleGroup = &Group(title);
     Label& name = DisplayText(title, "Text", "", Theme::Text::Title, Anchor::Stretch, {0, 0});
@@ -131,18 +110,19 @@ Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
         style.horizontal = HorizontalAlignment::Left;
         return style;
     }());
-    cell.titleText = &Localized(name);
+    cell.titleText = &LocalizedLabel::On(name);
 
     Button& play =
         MakeButton(body, "EventPlayButton",
                    {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Play, .size = {460, PlayHeight}},
                    Anchor::BottomLeft, {10, 6});
-    if (Label* caption = play.GetObject().GetInChildren<Label>(true)) Localized(*caption, Text("play"));
+    if (Label* caption = play.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("play"));
     cell.mainButton = &play;
     Object& done = Kit::Rect(body, "Completed", Anchor::BottomLeft, {460, PlayHeight}, {10, 6});
     Sliced(done, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 1.f);
     Picture(done, "Tick", "images/binder/tick", Anchor::Left, {100, 100}, {20, 0});
-    Localized(DisplayText(done, "Text", "", Theme::Text::Button, Anchor::Stretch, {-140, 0}, {50, 0}), Text("done"));
+    LocalizedLabel::On(DisplayText(done, "Text", "", Theme::Text::Button, Anchor::Stretch, {-140, 0}, {50, 0}),
+                       Text("done"));
     cell.completedMark = &done;
 
     Object& cover = Kit::Rect(root, "Unlock Cover", Anchor::Stretch, {-28, -44}, {0, 10});
@@ -151,12 +131,12 @@ Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
     Kit::Fill(cover, "Catcher", Theme::Clear, Anchor::Stretch, {0, 0});
     Picture(cover, "Rays", "images/stage/rays", Anchor::Centre, {700, 700}, {0, 60}).color = Theme::Hex(0xFFD23F, 0.4f);
     IconImage(cover, Icon::Lock, Anchor::Centre, 150, {0, 150});
-    Localized(DisplayText(cover, "Hint", "", Theme::Text::Title, Anchor::Centre, {800, 100}, {0, 20}),
-              Text("newEvent"));
+    LocalizedLabel::On(DisplayText(cover, "Hint", "", Theme::Text::Title, Anchor::Centre, {800, 100}, {0, 20}),
+                       Text("newEvent"));
     Button& reveal = MakeButton(cover, "RevealButton",
                                 {.colour = ButtonColour::Confirm, .label = " ", .icon = Icon::Coin, .size = {500, 160}},
                                 Anchor::Centre, {0, -130});
-    if (Label* caption = reveal.GetObject().GetInChildren<Label>(true)) cell.revealText = &Localized(*caption);
+    if (Label* caption = reveal.GetObject().GetInChildren<Label>(true)) cell.revealText = &LocalizedLabel::On(*caption);
     cell.revealString = Text("reveal");
     cell.unlockButton = &reveal;
     return body;
@@ -175,7 +155,7 @@ TournamentRewardCell& BuildRewardCell(Object& parent) {
     cell.contentGroup = &Group(content);
     Well(content, "Well", Anchor::Stretch, {0, 0});
     cell.outline = &Sliced(content, "Outline", "images/events/outline", Anchor::Stretch, {22, 22}, 0.5f).GetObject();
-    cell.rewardIcon = &RewardIcon(content, "Reward", 140);
+    cell.rewardIcon = &BuildRewardIcon(content, "Reward", 140);
     cell.completedMark =
         &Picture(content, "Won", "images/binder/tick", Anchor::TopRight, {70, 70}, {22, 22}).GetObject();
     return cell;
@@ -186,7 +166,7 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
     cell.bestRewardCanvas = &layer.Add<Canvas>();
     cell.bestRewardCanvas->sortingOrder = ShowcaseOrder;
     cell.bestRewardTitle = &DisplayText(layer, "Best Title", "", Theme::Text::Counter, Anchor::Top, {ColumnWidth, 60});
-    Localized(*cell.bestRewardTitle, Text("bestReward"));
+    LocalizedLabel::On(*cell.bestRewardTitle, Text("bestReward"));
     Object& group = Kit::Rect(layer, "Frame", Anchor::Stretch, {0, 0});
     cell.bestRewardGroup = &Group(group);
     Well(group, "Well", Anchor::Top, {BestWellSize, BestWellSize}, {0, -60});
@@ -204,14 +184,14 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
     cell.bestRewardParticles = &burst;
 
     Object& place = Kit::Rect(layer, "Icon Place", Anchor::Top, {BestWellSize, BestWellSize}, {0, -60});
-    cell.bestRewardIcon = &RewardIcon(place, "BestRewardIcon", BestWellSize - 24);
+    cell.bestRewardIcon = &BuildRewardIcon(place, "BestRewardIcon", BestWellSize - 24);
     cell.bestRewShowScale = ShowScale;
 
     Object& badge = Kit::Rect(layer, "Rarity Badge", Anchor::Bottom, {ColumnWidth + 20, 96}, {0, -40});
     cell.rarityBadgeGroup = &Group(badge);
     Picture(badge, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0});
     cell.rarityText =
-        &Localized(DisplayText(badge, "Rarity", "", Theme::Text::Small, Anchor::Stretch, {-70, -20}, {0, 6}));
+        &LocalizedLabel::On(DisplayText(badge, "Rarity", "", Theme::Text::Small, Anchor::Stretch, {-70, -20}, {0, 6}));
     cell.bestRewLStr = Text("bestRewardCard");
     cell.rarityBadgeShowPosition = &stage;
 }
@@ -230,7 +210,7 @@ TournamentCell& BuildTournamentCell(Object& parent, Object& stage) {
         style.horizontal = HorizontalAlignment::Left;
         return style;
     }());
-    cell.matchText = &Localized(match);
+    cell.matchText = &LocalizedLabel::On(match);
     cell.matchString = Text("match");
     Object& row = Kit::Rect(body, "Match Rewards", Anchor::TopLeft, {500, 150}, {40, -HeaderHeight - 30});
     auto& layout = row.Add<HorizontalLayoutGroup>();
@@ -251,10 +231,10 @@ ChallengeCell& BuildChallengeCell(Object& parent) {
     Object& body = DressCellBase(cell, root, "images/events/challenge");
     Object& well =
         Well(body, "Reward Well", Anchor::TopRight, {BestWellSize, BestWellSize}, {-10, -HeaderHeight + 120});
-    cell.bestRewardIcon = &RewardIcon(well, "BestRewardIcon", BestWellSize - 24);
+    cell.bestRewardIcon = &BuildRewardIcon(well, "BestRewardIcon", BestWellSize - 24);
     Label& line =
         BodyText(body, "Description", "", Theme::Text::Body, Anchor::TopLeft, {500, 120}, {24, -HeaderHeight - 20});
-    cell.descriptionText = &Localized(line, Text("challengeDescription"));
+    cell.descriptionText = &LocalizedLabel::On(line, Text("challengeDescription"));
     return cell;
 }
 
@@ -268,7 +248,7 @@ GameEventsUI& BuildGameEventsUI(Scene& scene) {
 
     Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 30});
     Object& ribbon = Ribbon(heading, "", 900);
-    if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, Text("title"));
+    if (Label* title = ribbon.GetInChildren<Label>(true)) LocalizedLabel::On(*title, Text("title"));
     // Below the heading, above the tab bar.
     const float listTop = TopBarHeight + 180;
     Object& view = Kit::Rect(screen, "EventsList", Anchor::Stretch, {0, -(listTop + TabBarHeight + 20)},

@@ -12,7 +12,6 @@
 #include "engine/data/resources.h"
 #include "engine/localisation/localized_string.h"
 #include "engine/particles/particle_component.h"
-#include "engine/particles/particle_presets.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -78,18 +77,7 @@ Object& Plate(Object& parent, std::string name, const std::shared_ptr<Material>&
     return plate.GetObject();
 }
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
-
-ParticleEmitter& Burst(Object& card) {
-    Object& burst = card.AddChild("Triple Burst");
-    ParticleSettings settings = ParticlePresets::SparkleRing();
-    settings.playOnAwake = false;
-    auto& emitter = burst.Add<ParticleEmitter>(settings, 17);
-    burst.SetActive(false);
-    return emitter;
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 JamCard& BuildCard(Object& column) {
     Object& root = column.AddChild("Card");
@@ -106,7 +94,7 @@ JamCard& BuildCard(Object& column) {
     veil.transform.SetLocalPosition({0, 0, -0.3f});
     veil.transform.SetLocalEulerAngles({0, 0, 0});
     card.lockedObj = &veil;
-    card.particles = &Burst(root);
+    card.particles = &MiniGameTable::SparkleBurst(root, "Triple Burst", 17);
 
     Object& click = root.AddChild("Click");
     click.Add<Pickable>().size = {CardSize.x, 0.3f, CardSize.y};

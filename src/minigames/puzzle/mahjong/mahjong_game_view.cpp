@@ -10,7 +10,6 @@
 #include "core/services/audio/audio_data.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
-#include "engine/particles/particle_presets.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -72,18 +71,7 @@ Object& Plate(Object& parent, std::string name, const std::shared_ptr<Material>&
     return object;
 }
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
-
-ParticleEmitter& Burst(Object& card) {
-    Object& burst = card.AddChild("Match Burst");
-    ParticleSettings settings = ParticlePresets::SparkleRing();
-    settings.playOnAwake = false;
-    auto& emitter = burst.Add<ParticleEmitter>(settings, 13);
-    burst.SetActive(false);
-    return emitter;
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 MahjongGame::MahjongGameCard& BuildCard(Object& table) {
     Object& root = table.AddChild("Card");
@@ -99,7 +87,7 @@ MahjongGame::MahjongGameCard& BuildCard(Object& table) {
     Object& lock = Plate(view.GetObject(), "Lock", Kit().lock, CardSize, 0);
     lock.transform.SetLocalPosition({0, 0, -0.12f});
     lock.transform.SetLocalEulerAngles({0, 0, 0});
-    animator.particles = &Burst(root);
+    animator.particles = &MiniGameTable::SparkleBurst(root, "Match Burst", 13);
 
     Object& click = root.AddChild("Click");
     click.Add<Pickable>().size = {CardSize.x, 0.4f, CardSize.y};

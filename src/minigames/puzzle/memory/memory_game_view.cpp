@@ -7,7 +7,6 @@
 #include "core/services/audio/audio_data.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
-#include "engine/particles/particle_presets.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
@@ -29,18 +28,7 @@ namespace {
 /// Wider than the view, and deep enough for six rows of cards with the deck below them.
 constexpr glm::vec2 ClothSize{46, 86};
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
-
-ParticleEmitter& MergeBurst(Object& card) {
-    Object& burst = card.AddChild("Merge Burst");
-    ParticleSettings settings = ParticlePresets::SparkleRing();
-    settings.playOnAwake = false;
-    auto& emitter = burst.Add<ParticleEmitter>(settings, 7);
-    burst.SetActive(false);
-    return emitter;
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 MemoryGame::MemoryGameCard& BuildCard(Object& table) {
     Object& root = table.AddChild("Card");
@@ -54,7 +42,7 @@ MemoryGame::MemoryGameCard& BuildCard(Object& table) {
     CompletedCard& view = CardViews::BuildCompletedCard(turn, "View");
     view.GetTransform().SetLocalEulerAngles({90, 0, 0});
     card.view = &view;
-    card.particles = &MergeBurst(root);
+    card.particles = &MiniGameTable::SparkleBurst(root, "Merge Burst", 7);
     return card;
 }
 

@@ -10,7 +10,6 @@
 #include "core/services/audio/audio_data.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
-#include "engine/particles/particle_presets.h"
 #include "engine/physics/pickable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -87,15 +86,6 @@ SortGame::SortGameStack& BuildStack(Object& table) {
     return stack;
 }
 
-ParticleEmitter& VanishBurst(Object& card) {
-    Object& burst = card.AddChild("Vanish Burst");
-    ParticleSettings settings = ParticlePresets::SparkleRing();
-    settings.playOnAwake = false;
-    auto& emitter = burst.Add<ParticleEmitter>(settings, 11);
-    burst.SetActive(false);
-    return emitter;
-}
-
 SortGameCard& BuildCard(Object& table) {
     Object& root = table.AddChild("Card");
     auto& card = root.Add<SortGameCard>();
@@ -103,7 +93,7 @@ SortGameCard& BuildCard(Object& table) {
     CompletedCard& view = CardViews::BuildCompletedCard(root, "View");
     view.GetTransform().SetLocalEulerAngles({90, 0, 0});
     card.view = &view;
-    card.particles = &VanishBurst(root);
+    card.particles = &MiniGameTable::SparkleBurst(root, "Vanish Burst", 11);
     return card;
 }
 
@@ -115,9 +105,7 @@ void BuildGuide(Object& overlay) {
     tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
 }
 
-const Audio::Data::AudioData* Sound(const char* name) {
-    return Resources::Load<Audio::Data::AudioData>(std::string("ScriptableData/Audio/") + name);
-}
+constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 }  // namespace
 

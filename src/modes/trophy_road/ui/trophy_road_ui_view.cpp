@@ -27,6 +27,7 @@
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/reward_icon_ui.h"
+#include "ui/rewards/reward_icon_view.h"
 
 namespace TrophyRoad::UI {
 
@@ -42,15 +43,10 @@ constexpr float HeaderHeight = 300, TierStep = 290, SectionTop = 120;
 constexpr float RoadFoot = 0, RoadTop = 0;
 constexpr float RewardSide = 190;
 constexpr float PlayHeight = 170;
+/// The play button stands clear of the battle tab, which rises above the tab bar while it is selected.
+constexpr float PlayLift = 100;
 
 LocalizedString Text(const char* entry) { return {"TrophyRoad", entry}; }
-
-LocalizedLabel& Localized(Label& label, const LocalizedString& text = {}) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.textLabel = &label;
-    if (!text.IsEmpty()) localized.SetText(text);
-    return localized;
-}
 
 Label& LeftAligned(Label& label) {
     Label::Style style = label.GetStyle();
@@ -86,20 +82,6 @@ std::function<T&(Object&)> BuiltWhole(std::function<T&(Object&)> build) {
     };
 }
 
-RewardIconUI& RewardIcon(Object& parent, float side) {
-    Object& root = Kit::Rect(parent, "Reward", Anchor::Centre, {side, side});
-    auto& view = root.Add<RewardIconUI>();
-    auto& icon = Kit::Rect(root, "Icon", Anchor::Centre, {side * 0.7f, side * 0.7f}, {0, side * 0.08f}).Add<Image>();
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    view.rewardImage = &icon;
-    view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
-    Label& amount =
-        DisplayText(root, "Amount", "", Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f}, {0, -side * 0.12f});
-    view.rewardText = &Localized(amount);
-    return view;
-}
-
 /// The trophies a tier waits for, on a small dark pill with the trophy icon.
 void TrophyPill(LeagueTierUI& tier, Object& card, glm::vec2 offset) {
     Object& pill = Kit::Rect(card, "Trophies", Anchor::Left, {190, 72}, offset);
@@ -132,17 +114,18 @@ LeagueTierUI& BuildRewardTier(Object& section) {
     TrophyPill(tier, card, {50, 40});
     Object& next = Kit::Rect(card, "Next", Anchor::Left, {300, 84}, {40, -45});
     Picture(next, "Ribbon", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0});
-    Localized(DisplayText(next, "Text", "", Theme::Text::Small, Anchor::Stretch, {-50, -16}, {0, 6}),
-              Text("next-tier"));
+    LocalizedLabel::On(DisplayText(next, "Text", "", Theme::Text::Small, Anchor::Stretch, {-50, -16}, {0, 6}),
+                       Text("next-tier"));
     tier.nextTierUI = &next;
     Object& plain = Kit::Rect(card, "Caption", Anchor::Left, {380, 70}, {50, -45});
     LeftAligned(BodyText(plain, "Text", "", Theme::Text::Body, Anchor::Stretch, {0, 0}));
-    if (Label* words = plain.GetInChildren<Label>(true)) tier.rewardText = &Localized(*words, Text("reward-tier"));
+    if (Label* words = plain.GetInChildren<Label>(true))
+        tier.rewardText = &LocalizedLabel::On(*words, Text("reward-tier"));
     tier.genericTierUI = &plain;
     Object& well = Well(card, "Well", Anchor::Right, {RewardSide + 20, RewardSide + 20}, {-30, 0});
     Object& group = Kit::Rect(well, "Reward Group", Anchor::Stretch, {0, 0});
     tier.rewardCanvasGroup = &group.Add<CanvasGroup>();
-    tier.rewardIcon = &RewardIcon(group, RewardSide);
+    tier.rewardIcon = &BuildRewardIcon(group, "Reward", RewardSide);
     tier.completedOverlay->SetSiblingIndex(root.ChildCount() - 1);
     return tier;
 }
@@ -156,10 +139,10 @@ View& BuildEventTier(Object& section, const char* name, const char* picture) {
     tier.glowImage = &Sliced(card, "Glow", "images/events/header", Anchor::Left, {190, 170}, 0.5f, {26, 0});
     tier.backgroundImage = &Picture(card, "Picture", picture, Anchor::Left, {170, 150}, {36, 0});
     Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {210, 90}, {230, 40});
-    tier.titleText = &Localized(LeftAligned(title));
+    tier.titleText = &LocalizedLabel::On(LeftAligned(title));
     TrophyPill(tier, card, {230, -48});
     Object& well = Well(card, "Well", Anchor::Right, {RewardSide - 10, RewardSide - 10}, {-30, 0});
-    tier.rewardIcon = &RewardIcon(well, RewardSide - 30);
+    tier.rewardIcon = &BuildRewardIcon(well, "Reward", RewardSide - 30);
     tier.completedOverlay->SetSiblingIndex(root.ChildCount() - 1);
     return tier;
 }
@@ -189,9 +172,9 @@ LeagueContentUI& BuildLeague(Object& road) {
     league.leagueIcon = &Picture(header, "Icon", "images/ui/icon_trophy", Anchor::Left, {170, 170}, {30, 0});
     league.leagueIcon->preserveAspect = true;
     Label& title = DisplayText(header, "Title", "", Theme::Text::Title, Anchor::TopLeft, {560, 100}, {220, -20});
-    league.leagueTitleText = &Localized(LeftAligned(title));
+    league.leagueTitleText = &LocalizedLabel::On(LeftAligned(title));
     Label& share = DisplayText(header, "Players", "", Theme::Text::Small, Anchor::BottomLeft, {560, 70}, {220, 24});
-    league.playerPercentText = &Localized(LeftAligned(share));
+    league.playerPercentText = &LocalizedLabel::On(LeftAligned(share));
 
     Object& overlay = Kit::Rect(root, "Not Reached", Anchor::Stretch, {0, 0});
     Kit::Fill(overlay, "Shade", Theme::Hex(0x1B1040, 0.45f), Anchor::Stretch, {0, 0}).raycastTarget = false;
@@ -248,12 +231,14 @@ LeaguesProgressBarUI& BuildBar(Object& road, Object& volleyLayer) {
 }
 
 PopupMessageUI& BuildBanner(Object& screen) {
-    Object& root = Kit::Rect(screen, "Message Banner", Anchor::Bottom, {900, 150}, {0, TabBarHeight + PlayHeight + 90});
+    Object& root =
+        Kit::Rect(screen, "Message Banner", Anchor::Bottom, {900, 150}, {0, TabBarHeight + PlayLift + PlayHeight + 50});
     auto& banner = root.Add<PopupMessageUI>();
     Object& plate = Kit::Rect(root, "Plate", Anchor::Stretch, {0, 0});
     banner.canvasGroup = &plate.Add<CanvasGroup>();
     Sliced(plate, "Back", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.94f);
-    banner.text = &Localized(DisplayText(plate, "Message", "", Theme::Text::Counter, Anchor::Stretch, {-60, -20}));
+    banner.text =
+        &LocalizedLabel::On(DisplayText(plate, "Message", "", Theme::Text::Counter, Anchor::Stretch, {-60, -20}));
     return banner;
 }
 
@@ -266,7 +251,7 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
 
     const float roadTop = TopBarHeight + 170;
-    const float roadBottom = TabBarHeight + PlayHeight + 60;
+    const float roadBottom = TabBarHeight + PlayLift + PlayHeight + 20;
     Object& view =
         Kit::Rect(screen, "Road View", Anchor::Stretch, {0, -(roadTop + roadBottom)}, {0, (roadBottom - roadTop) / 2});
     view.Add<RectMask>();
@@ -277,7 +262,7 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
 
     Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 40});
     Object& ribbon = Ribbon(heading, "", 860);
-    if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, Text("title"));
+    if (Label* title = ribbon.GetInChildren<Label>(true)) LocalizedLabel::On(*title, Text("title"));
 
     // The trophies fly up from around the play button, above the tab bar.
     Object& volley = Kit::Rect(screen, "Trophy Volley", Anchor::StretchBottom, {0, 600}, {0, TabBarHeight});
@@ -294,8 +279,8 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
     Button& play =
         MakeButton(screen, "NextMatchButton",
                    {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Battle, .size = {600, PlayHeight}},
-                   Anchor::Bottom, {0, TabBarHeight + 40});
-    if (Label* caption = play.GetObject().GetInChildren<Label>(true)) Localized(*caption, Text("play"));
+                   Anchor::Bottom, {0, TabBarHeight + PlayLift});
+    if (Label* caption = play.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("play"));
     ui.nextMatchBtn = &play;
     ui.popupMessage = &BuildBanner(screen);
     volley.SetSiblingIndex(screen.ChildCount() - 1);
