@@ -11,19 +11,6 @@ namespace {
 
 using namespace GameEvents;
 
-const GameEventData* CarriedEvent(const TrophyRoad::TrophyRoadLeagueTier& tier) {
-    if (const auto* tournament = dynamic_cast<const TrophyRoad::TournamentTier*>(&tier))
-        return tournament->TournamentEvent();
-    if (const auto* challenge = dynamic_cast<const TrophyRoad::ChallengeLevelTier*>(&tier))
-        return challenge->ChallengeLevelEvent();
-    return nullptr;
-}
-
-bool CarriesAnEvent(const TrophyRoad::TrophyRoadLeagueTier& tier) {
-    return dynamic_cast<const TrophyRoad::TournamentTier*>(&tier) ||
-           dynamic_cast<const TrophyRoad::ChallengeLevelTier*>(&tier);
-}
-
 // Tournament events are held to their schedule with the tournaments; here, what every event needs.
 void CheckEvent(ContentContext& context, const GameEventData& event) {
     if (event.IsNull()) context.Fault(&event, "", "no content", "a tournament or a mini-game that exists");
@@ -40,8 +27,8 @@ void ContentRules::LiveEvents(ContentContext& context) {
     std::map<const GameEventData*, int> carriers;
     for (const auto* league : context.All<TrophyRoad::TrophyRoadLeagueData>())
         for (const auto& tier : league->tiers) {
-            if (!CarriesAnEvent(*tier)) continue;
-            if (const GameEventData* event = CarriedEvent(*tier))
+            if (!TrophyRoad::CarriesAnEvent(*tier)) continue;
+            if (const GameEventData* event = TrophyRoad::CarriedEvent(*tier))
                 ++carriers[event];
             else
                 context.Fault(league, "tiers.guid " + tier->guid, "no event", "the event the tier opens");

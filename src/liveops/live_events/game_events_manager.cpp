@@ -29,19 +29,6 @@ namespace {
 // The hit timeline's count at which the first tournament opens, whatever its authored position.
 constexpr int FirstTournamentAtPack = 2;
 
-GameEventData* CarriedEvent(const TrophyRoad::TrophyRoadLeagueTier& tier) {
-    if (const auto* tournament = dynamic_cast<const TrophyRoad::TournamentTier*>(&tier))
-        return tournament->TournamentEvent();
-    if (const auto* challenge = dynamic_cast<const TrophyRoad::ChallengeLevelTier*>(&tier))
-        return challenge->ChallengeLevelEvent();
-    return nullptr;
-}
-
-bool CarriesAnEvent(const TrophyRoad::TrophyRoadLeagueTier& tier) {
-    return dynamic_cast<const TrophyRoad::TournamentTier*>(&tier) ||
-           dynamic_cast<const TrophyRoad::ChallengeLevelTier*>(&tier);
-}
-
 const Tournaments::TournamentData* TournamentOf(const GameEventData& event) {
     const auto* tournamentEvent = dynamic_cast<const TournamentEventData*>(&event);
     return tournamentEvent ? tournamentEvent->Tournament() : nullptr;
@@ -80,8 +67,8 @@ void GameEventsManager::Release() {
 void GameEventsManager::MapEventTiers() {
     for (TrophyRoad::TrophyRoadLeagueData* league : TrophyRoad::TrophyRoadManager::AllLeagues())
         for (const auto& tier : league->tiers) {
-            if (!CarriesAnEvent(*tier)) continue;
-            GameEventData* event = CarriedEvent(*tier);
+            if (!TrophyRoad::CarriesAnEvent(*tier)) continue;
+            GameEventData* event = TrophyRoad::CarriedEvent(*tier);
             // An authoring fault costs that one tier its completion, not every other tier theirs.
             if (!event) {
                 Log::Error("Tier {} of {} carries no event: it is left out", tier->guid, league->AssetName());

@@ -114,4 +114,14 @@ void ChallengeLevelTier::Fields(Archive& archive) {
     archive("challengeLevelEvent", challengeLevelEvent);
 }
 
+GameEvents::GameEventData* CarriedEvent(const TrophyRoadLeagueTier& tier) {
+    if (const auto* tournament = dynamic_cast<const TournamentTier*>(&tier)) return tournament->TournamentEvent();
+    if (const auto* challenge = dynamic_cast<const ChallengeLevelTier*>(&tier)) return challenge->ChallengeLevelEvent();
+    return nullptr;
+}
+
+bool CarriesAnEvent(const TrophyRoadLeagueTier& tier) {
+    return dynamic_cast<const TournamentTier*>(&tier) || dynamic_cast<const ChallengeLevelTier*>(&tier);
+}
+
 }  // namespace TrophyRoad

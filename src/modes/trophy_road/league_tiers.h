@@ -6,6 +6,7 @@
 #include "modes/trophy_road/league_tier.h"
 
 namespace GameEvents {
+class GameEventData;
 class TRTournamentEventData;
 class TRChallengeLevelEventData;
 }  // namespace GameEvents
@@ -54,5 +55,10 @@ public:
 private:
     GameEvents::TRChallengeLevelEventData* challengeLevelEvent = nullptr;
 };
+
+/// The live event a tier opens, for the two kinds that open one; null for a reward tier or an event left unset.
+GameEvents::GameEventData* CarriedEvent(const TrophyRoadLeagueTier& tier);
+/// Whether the tier is of a kind that opens a live event, whether or not its event is set.
+bool CarriesAnEvent(const TrophyRoadLeagueTier& tier);
 
 }  // namespace TrophyRoad
