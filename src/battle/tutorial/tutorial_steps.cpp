@@ -143,6 +143,14 @@ protected:
         co_await WaitForClickOnCard(card);
         HandOff();
     }
+
+    /// The target of the attacker lifted in the step before; once it is tapped both go back under the veil.
+    Routine TapTarget(TournamentBattleCard& attacker, TournamentBattleCard& target) {
+        co_await TapOn(target, false);
+        Unhighlight(attacker);
+        Unhighlight(target);
+        UI().Hide();
+    }
 };
 
 class Phase4 final : public TapCardStep {
@@ -152,12 +160,7 @@ public:
 
 class Phase5 final : public TapCardStep {
 public:
-    Routine Execute() override {
-        co_await TapOn(OpponentCard(1), false);
-        Unhighlight(PlayerCard(1));
-        Unhighlight(OpponentCard(1));
-        UI().Hide();
-    }
+    Routine Execute() override { co_await TapTarget(PlayerCard(1), OpponentCard(1)); }
 };
 
 /// The outcome of a strike, explained with the game stopped.
@@ -183,27 +186,27 @@ public:
     Routine Execute() override { co_await Explain(PlayerCard(1), OpponentCard(1)); }
 };
 
-/// The opponent's turn, before and after its strike.
-class Phase7 final : public TutorialStep {
-public:
-    Routine Execute() override {
+/// The opponent's turn, before and after its strike: after it, the game stops while the message is read.
+class OpponentTurnStep : public TutorialStep {
+protected:
+    Routine Note(bool freezeTime) {
         Message(Midpoint(PlayerCard(0), OpponentCard(2)), false);
         UI().Show();
+        if (freezeTime) SetTimeFrozen(true);
         co_await WaitForClick();
         UI().Hide();
+        if (freezeTime) SetTimeFrozen(false);
     }
 };
 
-class Phase8 final : public TutorialStep {
+class Phase7 final : public OpponentTurnStep {
 public:
-    Routine Execute() override {
-        Message(Midpoint(PlayerCard(0), OpponentCard(2)), false);
-        UI().Show();
-        SetTimeFrozen(true);
-        co_await WaitForClick();
-        UI().Hide();
-        SetTimeFrozen(false);
-    }
+    Routine Execute() override { co_await Note(false); }
+};
+
+class Phase8 final : public OpponentTurnStep {
+public:
+    Routine Execute() override { co_await Note(true); }
 };
 
 class Phase9 final : public TapCardStep {
@@ -213,12 +216,7 @@ public:
 
 class Phase10 final : public TapCardStep {
 public:
-    Routine Execute() override {
-        co_await TapOn(OpponentCard(1), false);
-        Unhighlight(PlayerCard(2));
-        Unhighlight(OpponentCard(1));
-        UI().Hide();
-    }
+    Routine Execute() override { co_await TapTarget(PlayerCard(2), OpponentCard(1)); }
 };
 
 /// The ranged card's throw, explained once its target is down.
