@@ -3,14 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "core/camera/virtual_camera.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_presets.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
+#include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 
 namespace MiniGameTable {
@@ -169,6 +172,21 @@ ParticleEmitter& SparkleBurst(Object& card, std::string name, unsigned seed) {
     auto& emitter = burst.Add<ParticleEmitter>(settings, seed);
     burst.SetActive(false);
     return emitter;
+}
+
+Object& CameraPose(Object& root, std::string name, glm::vec3 offset, glm::vec3 target, std::string identifier) {
+    Object& pose = root.AddChild(std::move(name));
+    pose.transform.SetLocalPosition(offset);
+    pose.transform.LookAt(target);
+    auto& lens = pose.Add<Camera>();
+    lens.main = false;
+    lens.fieldOfView = 44;
+    pose.Add<VirtualCamera>().identifier = std::move(identifier);
+    return pose;
+}
+
+Label& GuideText(Object& guide, float rise) {
+    return Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, rise});
 }
 
 }  // namespace MiniGameTable

@@ -7,6 +7,7 @@
 class Material;
 class Mesh;
 class MeshRenderer;
+class Label;
 class Object;
 class ParticleEmitter;
 
@@ -27,6 +28,13 @@ MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh
 /// The ring of sparkles a card gives off as it leaves the table (a pair found, a triple cleared), a child of the
 /// card named `name`, hidden until the game plays it; `seed` keeps each game's sparkles its own.
 ParticleEmitter& SparkleBurst(Object& card, std::string name, unsigned seed);
+
+/// The game's camera pose, a child of the game's `root` named `name`: at `offset` from the root, looking at the
+/// world point `target`, with the tables' lens; its virtual camera answers to `identifier`, the state's name.
+Object& CameraPose(Object& root, std::string name, glm::vec3 offset, glm::vec3 target, std::string identifier);
+
+/// The line of the first-level guide across the screen's foot, `rise` above the bottom, a child of `guide`.
+Label& GuideText(Object& guide, float rise = 200);
 
 /// A flat stack of card backs that new cards are dealt from, at `position` on the cloth.
 Object& Deck(Object& parent, glm::vec3 position);

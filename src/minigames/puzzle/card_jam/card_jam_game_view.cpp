@@ -151,8 +151,7 @@ CardJamUI& BuildGameOverPanel(Object& overlay) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "CardJam Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<CardJamTutorial>();
-    Label& text =
-        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, 230});
+    Label& text = MiniGameTable::GuideText(guide, 230);
     tutorial.messageText = &Localized(text);
 }
 
@@ -173,13 +172,8 @@ void BuildCardJamGame(Scene& scene, Object& overlay) {
     state.columnsContainer = &columns;
     state.slotsContainer = &bar;
 
-    Object& pose = root.AddChild("CardJam Camera");
-    pose.transform.SetLocalPosition(state.cameraOffset);
-    pose.transform.LookAt(CardJamTableCentre);
-    auto& lens = pose.Add<Camera>();
-    lens.main = false;
-    lens.fieldOfView = 44;
-    pose.Add<VirtualCamera>().identifier = "CardJamGame";
+    Object& pose =
+        MiniGameTable::CameraPose(root, "CardJam Camera", state.cameraOffset, CardJamTableCentre, "CardJamGame");
     state.cameraPose = &pose;
 
     state.jamCardPrefab = [](Object& column) -> JamCard& { return BuildCard(column); };

@@ -102,8 +102,7 @@ MahjongGame::MahjongGameCard& BuildCard(Object& table) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Mahjong Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MahjongGame::MahjongTutorialUI>();
-    Label& text =
-        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, 200});
+    Label& text = MiniGameTable::GuideText(guide);
     tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
 }
 
@@ -117,13 +116,8 @@ void BuildMahjongGame(Scene& scene, Object& overlay) {
     Object& stateObject = root.AddChild("Mahjong State");
     auto& state = stateObject.Add<MahjongGameState>();
     Object& cards = stateObject.AddChild("Cards");
-    Object& pose = root.AddChild("Mahjong Camera");
-    pose.transform.SetLocalPosition(state.cameraOffset);
-    pose.transform.LookAt(MahjongTableCentre + glm::vec3(0, 0, 1.5f));
-    auto& lens = pose.Add<Camera>();
-    lens.main = false;
-    lens.fieldOfView = 44;
-    pose.Add<VirtualCamera>().identifier = "MahjongGame";
+    Object& pose = MiniGameTable::CameraPose(root, "Mahjong Camera", state.cameraOffset,
+                                             MahjongTableCentre + glm::vec3(0, 0, 1.5f), "MahjongGame");
     state.cameraPose = &pose;
 
     state.table = &cards;

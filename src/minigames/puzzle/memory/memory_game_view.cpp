@@ -49,8 +49,7 @@ MemoryGame::MemoryGameCard& BuildCard(Object& table) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Memory Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MemoryGame::MemoryTutorial>();
-    Label& text =
-        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, 200});
+    Label& text = MiniGameTable::GuideText(guide);
     tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
 }
 
@@ -64,13 +63,8 @@ void BuildMemoryGame(Scene& scene, Object& overlay) {
     Object& stateObject = root.AddChild("Memory State");
     auto& state = stateObject.Add<MemoryGameState>();
     Object& cards = stateObject.AddChild("Cards");
-    Object& pose = root.AddChild("Memory Camera");
-    pose.transform.SetLocalPosition({0, 104, -30});
-    pose.transform.LookAt(MemoryTableCentre + glm::vec3(0, 0, 1.5f));
-    auto& lens = pose.Add<Camera>();
-    lens.main = false;
-    lens.fieldOfView = 44;
-    pose.Add<VirtualCamera>().identifier = "MemoryGame";
+    Object& pose = MiniGameTable::CameraPose(root, "Memory Camera", {0, 104, -30},
+                                             MemoryTableCentre + glm::vec3(0, 0, 1.5f), "MemoryGame");
     state.cameraPose = &pose;
 
     state.table = &cards;

@@ -100,8 +100,7 @@ SortGameCard& BuildCard(Object& table) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Sort Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<SortGame::SortTutorial>();
-    Label& text =
-        Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, 200});
+    Label& text = MiniGameTable::GuideText(guide);
     tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
 }
 
@@ -119,13 +118,7 @@ void BuildSortGame(Scene& scene, Object& overlay) {
     Object& pieces = stateObject.AddChild("Stacks");
     state.table = &pieces;
 
-    Object& pose = root.AddChild("Sort Camera");
-    pose.transform.SetLocalPosition(state.cameraOffset);
-    pose.transform.LookAt(SortTableCentre);
-    auto& lens = pose.Add<Camera>();
-    lens.main = false;
-    lens.fieldOfView = 44;
-    pose.Add<VirtualCamera>().identifier = "SortGame";
+    Object& pose = MiniGameTable::CameraPose(root, "Sort Camera", state.cameraOffset, SortTableCentre, "SortGame");
     state.cameraPose = &pose;
 
     // On the player's side of the table, below the grid: the cards are dealt in from there.
