@@ -34,6 +34,7 @@
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/ascension/ascension_view.h"
 #include "modes/tournaments/tournament_screens_view.h"
 #include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
@@ -142,6 +143,7 @@ void BuildMainScene(Scene& scene) {
     BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildBattleTab(scene);
+    Ascension::BuildAscension(scene);
     BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);
