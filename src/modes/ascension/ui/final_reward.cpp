@@ -152,7 +152,7 @@ Routine FinalRewardModule::UpdateModule() {
     _rewards = settings->GetRewards(points);
     Log::Info("[ASCENSION] Final reward module {}", _rewards.size());
     for (const auto& reward : _rewards) {
-        Log::Info("[ASCENSION] Final reward module {}", reward->DisplayName().ToString());
+        Log::Info("[ASCENSION] Final reward: {}", reward->DisplayName().ToString());
         reward->Apply();
     }
     // The run ends with its payment, before anything moves: a restart from here pays nothing again.
