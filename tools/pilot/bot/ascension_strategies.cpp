@@ -4,6 +4,9 @@ namespace {
 
 bool CameForAscension(const BotPlayer& player) { return player.Goal() == "ascensions"; }
 
+/// The ascension tab is a screen of the home state; its panels are shown only there.
+bool AtHome(const BotPlayer& player) { return CameForAscension(player) && player.State() == "ShopState"; }
+
 bool OnAscensionScreen(const BotPlayer& player) {
     for (const char* panel : {"Buy Panel", "Run Panel", "Switch Panel", "Perk Panel", "Final Reward Panel"})
         if (player.Where(panel)) return true;
@@ -28,12 +31,12 @@ void AddAscensionStrategies(BotStrategies& strategies) {
                               return player.TapControl("CloseButton");
                           }});
     strategies.push_back({"ascension: buy a run", [](BotPlayer& player) {
-                              return CameForAscension(player) && player.TapControl("AscensionBuyButton");
+                              return AtHome(player) && player.TapControl("AscensionBuyButton");
                           }});
     strategies.push_back({"ascension: switch to the second pair", [](BotPlayer& player) {
                               const std::optional<glm::vec2> confirm = player.Control("SwitchConfirmButton");
                               const std::optional<glm::vec2> second = player.Where("Group 2");
-                              if (!CameForAscension(player) || !confirm || !second) return false;
+                              if (!AtHome(player) || !confirm || !second) return false;
                               static glm::vec2 pressedAt{-1};
                               if (pressedAt != *second) {
                                   // The pair's frame, below its cards, where its power is written.
@@ -46,18 +49,18 @@ void AddAscensionStrategies(BotStrategies& strategies) {
                               return true;
                           }});
     strategies.push_back({"ascension: take the perk", [](BotPlayer& player) {
-                              return CameForAscension(player) && player.TapControl("PerkApplyButton");
+                              return AtHome(player) && player.TapControl("PerkApplyButton");
                           }});
     strategies.push_back({"ascension: battle", [](BotPlayer& player) {
-                              return CameForAscension(player) && player.TapControl("AscensionPlayButton");
+                              return AtHome(player) && player.TapControl("AscensionPlayButton");
                           }});
     strategies.push_back({"ascension: open the chest", [](BotPlayer& player) {
-                              if (!CameForAscension(player) || !player.Where("Tap")) return false;
+                              if (!AtHome(player) || !player.Where("TapToOpen")) return false;
                               player.Tap({0.5f, 0.5f});
                               return true;
                           }});
     strategies.push_back({"ascension: collect", [](BotPlayer& player) {
-                              return CameForAscension(player) && player.TapControl("FinalRewardConfirmButton");
+                              return AtHome(player) && player.TapControl("FinalRewardConfirmButton");
                           }});
     strategies.push_back({"ascension: wait for the screen", [](BotPlayer& player) {
                               if (!CameForAscension(player) || player.State() != "ShopState") return false;

@@ -41,7 +41,6 @@ using namespace Kit;
 
 constexpr float CardHeight = 330, CardWidth = CardHeight * 252 / 352;
 constexpr float ContentTop = TopBarHeight + 40, ContentBottom = TabBarHeight + 40;
-constexpr const char* AbilitiesFolder = "ScriptableData/Abilities";
 
 LocalizedString Text(const char* entry) { return {"Ascension", entry}; }
 
@@ -289,7 +288,8 @@ PerkSelectionModule& BuildPerkPanel(Object& screen) {
                                                        {(static_cast<float>(i) - 2.5f) * 140, -40}, 250));
     module.applyPerkBtn = PrimaryButton(body, "PerkApplyButton", " ", Anchor::Bottom, {0, 10});
     Localize(module.applyPerkBtn->GetObject(), Text("take-perk"));
-    module.abilitiesSheetIdxs = Resources::LoadAll<TournamentBattle::TournamentBattleAbility>(AbilitiesFolder);
+    module.abilitiesSheetIdxs =
+        Resources::LoadAll<TournamentBattle::TournamentBattleAbility>(PerkSelectionModule::AbilitiesSheetFolder);
     root.SetActive(false);
     return module;
 }
@@ -325,7 +325,7 @@ FinalRewardModule& BuildFinalRewardPanel(Object& screen) {
     chest.capFinalPosTrans = &lidEnd;
     module.chestController = chest;
 
-    Label& tap = DisplayText(root, "Tap", "", Theme::Text::Title, Anchor::Bottom, {900, 120}, {0, 320});
+    Label& tap = DisplayText(root, "TapToOpen", "", Theme::Text::Title, Anchor::Bottom, {900, 120}, {0, 320});
     Localized(tap, "tap");
     module.tapMessageTxt = tap;
     Object& confirm = Kit::Rect(root, "Confirm Group", Anchor::Bottom, {600, 210}, {0, 20});

@@ -64,6 +64,8 @@ public:
     std::vector<Ref<Tools::SelectionButton>> selectionButtons;
     std::vector<Ref<LocalizedLabel>> selectionDescriptions;
     std::vector<Ref<AscensionCardPreviewUI>> previewCards;
+    /// Where the sheet's abilities come from, in the folder's order.
+    static constexpr const char* AbilitiesSheetFolder = "ScriptableData/Abilities";
     /// The order of the ability icons in the descriptions' inline sprite sheet.
     std::vector<TournamentBattle::TournamentBattleAbility*> abilitiesSheetIdxs;
     Ref<Canvas> mainCanvas;
