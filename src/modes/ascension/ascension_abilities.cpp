@@ -10,7 +10,7 @@
 #include "battle/deck_card_data.h"
 #include "battle/phases/attack_phase.h"
 #include "collection/catalogue/card_data.h"
-#include "core/saves/scriptable_save_manager.h"
+#include "engine/data/resources.h"
 #include "core/services/pools/pool_data.h"
 #include "core/services/random/game_util.h"
 #include "modes/ascension/perks.h"
@@ -41,8 +41,10 @@ Routine PutDown(const Ref<TournamentBattleCard>& card) {
     if (card) co_await WaitFor(card->FallDownAnimation());
 }
 
-/// The catalogue's own card object, which a battle must never change.
-bool IsCatalogueCard(const CardData& card) { return ScriptableSaveManager::Instance().GetFromGuid(card.guid) == &card; }
+/// The catalogue's own card object, which a battle must never change; a copy keeps the path it was loaded from.
+bool IsCatalogueCard(const CardData& card) {
+    return !card.AssetPath().empty() && Resources::Load<CardData>(card.AssetPath()) == &card;
+}
 
 }  // namespace
 
