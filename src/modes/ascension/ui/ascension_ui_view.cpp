@@ -199,11 +199,13 @@ MainUIModule& BuildMainPanel(Object& screen) {
     Object& mask = Kit::Rect(root, "Deal Mask", Anchor::Stretch, {0, 0});
     main.maskCg = mask.Add<CanvasGroup>();
     mask.SetActive(false);
-    Object& spawn = Kit::Rect(root, "Cards Spawn", Anchor::Bottom, {10, 10}, {0, 120});
-    main.cardsSpawnPos = &spawn;
-    Image& burst = Picture(root, "Spawn Burst", "images/stage/rays", Anchor::Bottom, {900, 900}, {0, -330});
-    burst.color = Theme::Hex(0xFFD23F, 0.25f);
+    // New cards are dealt from the middle of the deck, out of a burst of light.
+    Image& burst = Picture(deck, "Spawn Burst", "images/stage/rays", Anchor::Centre, {1100, 1100});
+    burst.color = Theme::Hex(0xFFD23F, 0.3f);
+    burst.GetObject().SetSiblingIndex(1);
     main.spawnParticlesTrans = &burst.GetObject();
+    Object& spawn = Kit::Rect(deck, "Cards Spawn", Anchor::Centre, {10, 10});
+    main.cardsSpawnPos = &spawn;
     Object& layer = Kit::Rect(root, "Particles", Anchor::Stretch, {0, 0});
     main.particlesContainer = &layer;
     main.scoreParticle = ParticleTemplate();
