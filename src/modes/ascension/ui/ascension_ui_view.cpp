@@ -330,8 +330,14 @@ FinalRewardModule& BuildFinalRewardPanel(Object& screen) {
     Label& tap = DisplayText(root, "TapToOpen", "", Theme::Text::Title, Anchor::Bottom, {900, 120}, {0, 320});
     Localized(tap, "tap");
     module.tapMessageTxt = tap;
-    Object& confirm = Kit::Rect(root, "Confirm Group", Anchor::Bottom, {600, 210}, {0, 20});
-    module.confirmBtnCg = confirm.Add<CanvasGroup>();
+    // Once the chest is empty: the run's close, over the button that leaves for the next run.
+    Object& done = Kit::Rect(root, "Run Done", Anchor::Stretch, {0, 0});
+    module.confirmBtnCg = done.Add<CanvasGroup>();
+    Object& heading = Kit::Rect(done, "Heading", Anchor::Top, {820, 10}, {0, -120});
+    Localize(Ribbon(heading, " ", 780), Text("run-complete"));
+    Localized(DisplayText(done, "Thanks", "", Theme::Text::Title, Anchor::Centre, {900, 300}, {0, 60}),
+              "run-complete-message");
+    Object& confirm = Kit::Rect(done, "Confirm Group", Anchor::Bottom, {600, 210}, {0, 20});
     module.confirmBtn = PrimaryButton(confirm, "FinalRewardConfirmButton", " ", Anchor::Centre);
     Localize(module.confirmBtn->GetObject(), Text("collect"));
     module.scoreParticleTemplate = ParticleTemplate();
