@@ -43,8 +43,8 @@ public:
     ImpactFeedback findFakeHookedImpact = ImpactFeedback::Medium;
     ImpactFeedback findFakeFillImpact = ImpactFeedback::Light;
     ImpactFeedback findFakeFilledImpact = ImpactFeedback::Heavy;
-    /// Real seconds between two fill pulses, over the spot's fill from 0 to 1.
-    Curve delayCurve;
+    /// Real seconds between two fill pulses, over the spot's fill from 0 to 1: slow at first, quickening to the find.
+    Curve delayCurve = Curve::Linear(0, 0.22f, 1, 0.06f);
     ImpactFeedback battleCardSelectImpact = ImpactFeedback::Light;
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
     ImpactAnim battleAttackSuccessImpact;
@@ -61,6 +61,10 @@ private:
     /// One pulse for each card of a triple, `delayBetweenCoupleCompleted` real seconds apart.
     void OnCardJamCoupleCompleted(int coupleSize);
     Routine CoupleCompleted(int coupleSize);
+    /// Light pulses while a flaw's gauge fills, closer together as it nears full; from `fill` over `seconds` left.
+    void OnFindFakeFillStarted(float seconds, float fill);
+    void OnFindFakeFillStopped();
+    Routine FillPulses(float seconds, float fill);
 
     /// Subscribes one pulse of the named strength, read when the event comes, so a tuned value takes effect.
     template <class... Args>
@@ -73,4 +77,5 @@ private:
     }
 
     RoutineHandle _coupleCo;
+    RoutineHandle _fillCo;
 };
