@@ -67,6 +67,8 @@ void TrophyRoad(ContentContext& context);
 void LiveEvents(ContentContext& context);
 /// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
 void CardJamLevels(ContentContext& context);
+/// Find the fake's rows: copies side by side in their row, two to four of them, and never easier.
+void FindFakeLevels(ContentContext& context);
 /// Every tournament reached through one event opening it by the pack position, its matches paying what it may pay;
 /// the first one permanent, short and open right after the second pack; room between them; a temporary one; and a
 /// list of nicknames for the opponents.
