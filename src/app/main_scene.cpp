@@ -32,6 +32,8 @@
 #include "minigames/framework/minigames_view.h"
 #include "minigames/physical/find_fake/find_fake_game_state.h"
 #include "minigames/physical/find_fake/find_fake_game_view.h"
+#include "minigames/physical/type_battle/battle_game_state.h"
+#include "minigames/physical/type_battle/type_battle_game_view.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
@@ -97,7 +99,7 @@ void BuildStatesMusic(Scene& scene) {
         player.statesMusicDict.emplace_back(state, menu);
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
                                   std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState)),
-                                  std::type_index(typeid(FindFakeGameState))})
+                                  std::type_index(typeid(FindFakeGameState)), std::type_index(typeid(BattleGameState))})
         player.statesMusicDict.emplace_back(state, table);
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
@@ -143,6 +145,7 @@ void BuildMainScene(Scene& scene) {
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
     BuildFindFakeGame(scene, canvas);
+    BuildTypeBattleGame(scene, canvas);
     BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildBattleTab(scene);

@@ -5,6 +5,7 @@
 #include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/physical/find_fake/find_fake_spot.h"
 #include "minigames/physical/find_fake/magnify_glass.h"
+#include "minigames/physical/type_battle/battle_game_card.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -55,6 +56,10 @@ void HapticFeedbackImplementation::Awake() {
         OnFindFakeFillStopped();
         Impact(findFakeFilledImpact);
     });
+    ImpactOn(BattleGame::BattleGameCard::OnSelected, battleCardSelectImpact);
+    ImpactOn(BattleGame::BattleGameCard::OnAttackHit, battleCardAttackImpact);
+    PlayOn(BattleGame::BattleGameCard::OnAttackSuccess, battleAttackSuccessImpact);
+    PlayOn(BattleGame::BattleGameCard::OnAttackFail, battleAttackFailImpact);
     ImpactOn(PVP::UI::PvpUI::OnOpponentFound, versusOpponentFoundImpact);
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);

@@ -47,8 +47,9 @@ public:
     Curve delayCurve = Curve::Linear(0, 0.22f, 1, 0.06f);
     ImpactFeedback battleCardSelectImpact = ImpactFeedback::Light;
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
-    ImpactAnim battleAttackSuccessImpact;
-    ImpactAnim battleAttackFailImpact;
+    /// A win is a firm knock and a light one as the card bursts; a refused answer two soft taps as it shakes.
+    ImpactAnim battleAttackSuccessImpact{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.1f}}};
+    ImpactAnim battleAttackFailImpact{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.12f}}};
     ImpactFeedback versusOpponentFoundImpact = ImpactFeedback::Medium;
     ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
     ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;

@@ -19,6 +19,7 @@ const BotStrategies& AllBotStrategies() {
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
         AddFindFakeStrategies(all);
+        AddTypeBattleStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;
