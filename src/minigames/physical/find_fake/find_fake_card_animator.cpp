@@ -15,10 +15,10 @@ constexpr glm::vec3 WorldUp{0, 1, 0}, WorldForward{0, 0, 1};
 }  // namespace
 
 void FindFakeCardAnimator::Awake() {
-    if (fakeTag) {
-        fakeTag->alpha = 0;
-        fakeTag->GetObject().SetActive(false);
-    }
+    if (!fakeTag) return;
+    _tagGroup = fakeTag->GetInChildren<CanvasGroup>(true);
+    if (_tagGroup) _tagGroup->alpha = 0;
+    fakeTag->SetActive(false);
 }
 
 void FindFakeCardAnimator::RevealCardInPos(float delay, glm::vec3 revealPos) {
@@ -54,12 +54,14 @@ void FindFakeCardAnimator::RemoveFake(glm::vec3 at, glm::vec3 up, glm::vec3 away
     _sequence = Tweens::NewSequence();
     _sequence.Append(Tweens::Move(card, up, 0.5f));
     if (fakeTag) {
-        CanvasGroup& tag = *fakeTag;
-        tag.GetObject().SetActive(true);
-        tag.alpha = 0;
-        tag.GetTransform().SetLocalScale(glm::vec3(3));
-        _sequence.Append(Tweens::Value(0, 1, 0.3f, [&tag](float alpha) { tag.alpha = alpha; }).LinkTo(tag));
-        _sequence.Join(Tweens::Scale(tag.GetTransform(), 1.f, 0.5f).Ease(Ease::InExpo));
+        Object& tag = *fakeTag;
+        tag.SetActive(true);
+        tag.transform.SetLocalScale(glm::vec3(3));
+        if (CanvasGroup* group = _tagGroup.Get()) {
+            group->alpha = 0;
+            _sequence.Append(Tweens::Value(0, 1, 0.3f, [group](float alpha) { group->alpha = alpha; }).LinkTo(*group));
+        }
+        _sequence.Join(Tweens::Scale(tag.transform, 1.f, 0.5f).Ease(Ease::InExpo));
     }
     _sequence.Append(Tweens::PunchScale(card, glm::vec3(-0.2f), 0.2f, 2, 0.5f));
     _sequence.AppendInterval(0.5f);

@@ -21,8 +21,9 @@ public:
 
     /// Played when the fake is found.
     Ref<ParticleEmitter> particles;
-    /// The tag over a found fake; faded by its group.
-    Ref<CanvasGroup> fakeTag;
+    /// The tag over a found fake, at its full size; it comes down from three times that, fading in by the group
+    /// found among its children.
+    Ref<Object> fakeTag;
 
     void RevealCardInPos(float delay, glm::vec3 revealPos);
     void RemoveCard(bool isFake);
@@ -36,6 +37,7 @@ private:
     void RemoveFake(glm::vec3 at, glm::vec3 up, glm::vec3 away);
 
     Sequence _sequence;
+    Ref<CanvasGroup> _tagGroup;
 };
 
 }  // namespace FindFake

@@ -100,10 +100,13 @@ FindFakeSpot& BuildFlaw(Object& card) {
     return spot;
 }
 
-/// The red stamp that comes down on a found fake.
-CanvasGroup& BuildTag(Object& card) {
-    Object& tag = FlatCanvas(card, "Fake Tag", {0, 0.5f, 0}, {320, 128}, 0.018f);
-    auto& group = tag.Add<CanvasGroup>();
+/// The red stamp that comes down on a found fake: a holder at the stamp's full size, whose scale the landing
+/// animates, with the stamp's canvas in it.
+Object& BuildTag(Object& card) {
+    Object& holder = card.AddChild("Fake Tag");
+    holder.transform.SetLocalPosition({0, 0.5f, 0});
+    Object& tag = FlatCanvas(holder, "Stamp Canvas", {0, 0, 0}, {320, 128}, 0.018f);
+    tag.Add<CanvasGroup>();
     Picture(tag, "Stamp", "images/minigames/fake_stamp", {320, 128}, Kit::Theme::White);
     Label& word = Kit::DisplayText(tag, "Stamp Text", "", Kit::Theme::Text::Title, Anchor::Centre, {300, 110});
     Label::Style style = word.GetStyle();
@@ -112,7 +115,7 @@ CanvasGroup& BuildTag(Object& card) {
     word.SetStyle(style);
     word.color = Kit::Theme::EmberShade;
     word.GetObject().Add<LocalizedLabel>().SetText(LocalizedString("MiniGames", "findfake-tag"));
-    return group;
+    return holder;
 }
 
 FindFakeCard& BuildCard(Object& deck) {

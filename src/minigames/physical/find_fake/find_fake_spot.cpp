@@ -23,6 +23,7 @@ void FindFakeSpot::Setup(bool isFake, glm::vec2 spotRect) {
                 spotsSprites[static_cast<size_t>(Random::Range(0, static_cast<int>(spotsSprites.size())))];
     }
     GetObject().SetActive(isFake);
+    if (radialFill) radialFill->GetObject().SetActive(true);
     _tween.Kill();
     _found = false;
     SetFill(0);
@@ -59,6 +60,8 @@ void FindFakeSpot::EndSpotCheck() {
 }
 
 void FindFakeSpot::Filled() {
+    // The full ring has done its work; it does not follow the fake off the table.
+    if (radialFill) radialFill->GetObject().SetActive(false);
     if (FindFakeGameState* game = FindFakeGameState::Instance()) game->FakeFound();
     OnSpotFilled.Raise();
 }
