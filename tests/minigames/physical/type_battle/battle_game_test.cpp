@@ -165,6 +165,19 @@ TEST_F(BattleGameTest, AnOpponentWithNothingToPlayEndsTheLevelRatherThanHanging)
     EXPECT_EQ(SaveLoadManager::Instance().minigamesSave.LevelTotal(), 1) << "finished, not hung";
 }
 
+TEST_F(BattleGameTest, TheSpaceKeyPlaysTheRightAnswerOnlyWhileTheDesignersCheatsAreOn) {
+    StartBattle();
+    Input::QueueKey("space");
+    RunFrames(2);
+    EXPECT_EQ(game->playerHand->PlacedCard(), nullptr);
+    GameDesign::Debug().progressionShopButtons = true;
+    Input::QueueKey("space");
+    RunFrames(2);
+    GameDesign::Debug().progressionShopButtons = false;
+    ASSERT_NE(game->playerHand->PlacedCard(), nullptr);
+    EXPECT_TRUE(game->playerHand->PlacedCard()->Data()->battleType->Beats(Theirs()));
+}
+
 TEST_F(BattleGameTest, ASkipWhileAnAnswerFliesClearsBothHandsPaysTheRestAndPlaysNoMoreTurns) {
     StartBattle();
     const int before = Money();
