@@ -16,6 +16,7 @@
 #include "liveops/ads/ads_manager.h"
 #include "liveops/ads/rv_trophy_road_superpack.h"
 #include "liveops/analytics/sdk_events.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
 #include "modes/tournaments/card_deck.h"
 #include "modes/trophy_road/league_order.h"
 #include "modes/trophy_road/league_tier.h"
@@ -204,7 +205,7 @@ void TrophyRoadManager::NextFlowHandler(TournamentBattle::BattleMatchResult resu
     TransitionUI::FadeInOut([] {
         if (Advertising::AdsManager* ads = Advertising::AdsManager::Instance())
             ads->TryToShowInterstitialAd(Advertising::Interstitial::AfterTrophyRoadMatch);
-        GameStateManager::SetState<ShopState>(true);
+        GameStateManager::SetState<ThreeCardGameState>(true);
     });
 }
 
