@@ -8,6 +8,7 @@
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "battle/tutorial/tournament_battle_tutorial_data.h"
 #include "collection/catalogue/card_data.h"
+#include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward.h"
 #include "collection/save/collection_rules.h"
 #include "core/saves/save_load_manager.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr float LeagueReachedPopupDelay = 1.9f;
 constexpr float SuperPackOfferDelay = 2.f;
 
+const Advertising::RewardedVideoId ChallengeVideo{Advertising::RewardedVideo::TrophyRoadChallengeMatch, ""};
+
 TrophyRoadSave& Save() { return SaveLoadManager::Instance().trophyRoadSave; }
 
 const char* ResultName(TournamentBattle::BattleMatchResult result) {
@@ -61,11 +64,13 @@ void TrophyRoadManager::Awake() {
     _allLeagues = LeaguesInOrder();
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.Add(this, &TrophyRoadManager::OnShopEnter);
     TrophyRoadSave::links.isChallengeMatch = [] { return ChallengeMatch; };
+    Advertising::AdsManager::AddListener(ChallengeVideo, this, &TrophyRoadManager::BuyChallengeMatchWithRV);
 }
 
 void TrophyRoadManager::OnDestroy() {
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.RemoveAll(this);
     ListenForResult(false);
+    Advertising::AdsManager::RemoveListener(ChallengeVideo, this);
     Release();
 }
 
@@ -139,6 +144,22 @@ void TrophyRoadManager::OnTrophyRoadMatch(bool challengeMatch) {
         return;
     }
     if (PreMatchUI* preMatch = PreMatchUI::Instance()) preMatch->ShowFromTrophyRoad(challengeMatch);
+}
+
+void TrophyRoadManager::BuyChallengeMatch(bool free) {
+    SDKEvents::ChallengeMatchBought();
+    const TrophyRoadSettings& settings = TrophyRoadSettings::Current();
+    if (!free && settings.currencyToPlay)
+        CurrencyManager::ModifyCurrency(*settings.currencyToPlay, -settings.amountToPlay);
+    Save().SetChallengeMatchBought(true);
+    OnTrophyRoadMatch(true);
+}
+
+void TrophyRoadManager::BuyChallengeMatchWithRV(bool success) {
+    if (success)
+        BuyChallengeMatch(true);
+    else
+        OnTrophyRoadMatch(false);
 }
 
 void TrophyRoadManager::StartMatch() {

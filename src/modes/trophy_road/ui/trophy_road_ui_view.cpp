@@ -13,6 +13,7 @@
 #include "engine/ui/rect_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "modes/trophy_road/ui/challenge_match_ui.h"
 #include "modes/trophy_road/ui/league_content_ui.h"
 #include "modes/trophy_road/ui/league_tier_ui.h"
 #include "modes/trophy_road/ui/leagues_progress_bar_ui.h"
@@ -242,6 +243,30 @@ PopupMessageUI& BuildBanner(Object& screen) {
     return banner;
 }
 
+/// The challenge-match button in the road's top corner: its price (or "free") while it is for sale, "ready" once
+/// bought.
+void BuildChallengeButton(Object& screen, TrophyRoadUI& road) {
+    auto& challenge = screen.Add<ChallengeMatchUI>();
+    Button& button = MakeButton(screen, "ChallengeMatchButton",
+                                {.colour = ButtonColour::Ribbon, .label = " ", .icon = Icon::Star, .size = {330, 150}},
+                                Anchor::TopRight, {-30, -TopBarHeight - 180});
+    if (Label* caption = button.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("challenge"));
+    challenge.challengeButton = &button;
+    Object& pay = Kit::Rect(button.GetObject(), "Price", Anchor::Bottom, {220, 64}, {0, -46});
+    Sliced(pay, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
+    challenge.currencyIcon = &IconImage(pay, Icon::Gem, Anchor::Left, 56, {8, 2});
+    challenge.currencyAmountTxt =
+        &LocalizedLabel::On(DisplayText(pay, "Amount", "", Theme::Text::Small, Anchor::Stretch, {-60, 0}, {24, 0}));
+    challenge.payObj = &pay;
+    Object& bought = Kit::Rect(button.GetObject(), "Bought", Anchor::Bottom, {220, 64}, {0, -46});
+    Sliced(bought, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
+    LocalizedLabel::On(DisplayText(bought, "Ready", "", Theme::Text::Small, Anchor::Stretch, {-20, 0}),
+                       Text("challenge-bought"));
+    challenge.boughtObj = &bought;
+    challenge.popupMessage = road.popupMessage;
+    challenge.trophyRoad = &road;
+}
+
 }  // namespace
 
 TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
@@ -283,6 +308,7 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
     if (Label* caption = play.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("play"));
     ui.nextMatchBtn = &play;
     ui.popupMessage = &BuildBanner(screen);
+    BuildChallengeButton(screen, ui);
     volley.SetSiblingIndex(screen.ChildCount() - 1);
     return ui;
 }
