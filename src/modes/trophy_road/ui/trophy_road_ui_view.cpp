@@ -46,6 +46,8 @@ constexpr float RewardSide = 190;
 constexpr float PlayHeight = 170;
 /// The play button stands clear of the battle tab, which rises above the tab bar while it is selected.
 constexpr float PlayLift = 100;
+/// The challenge button fits between the play button and the screen's edge.
+constexpr glm::vec2 ChallengeSize{200, PlayHeight - 30};
 
 LocalizedString Text(const char* entry) { return {"TrophyRoad", entry}; }
 
@@ -243,24 +245,28 @@ PopupMessageUI& BuildBanner(Object& screen) {
     return banner;
 }
 
-/// The challenge-match button in the road's top corner: its price (or "free") while it is for sale, "ready" once
-/// bought.
+/// The challenge-match button beside the play button: its price (or "free") on a tag along its foot while it is for
+/// sale, "ready" once bought.
 void BuildChallengeButton(Object& screen, TrophyRoadUI& road) {
     auto& challenge = screen.Add<ChallengeMatchUI>();
     Button& button = MakeButton(screen, "ChallengeMatchButton",
-                                {.colour = ButtonColour::Ribbon, .label = " ", .icon = Icon::Star, .size = {330, 150}},
-                                Anchor::TopRight, {-30, -TopBarHeight - 180});
-    if (Label* caption = button.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("challenge"));
+                                {.colour = ButtonColour::Ribbon, .label = " ", .size = ChallengeSize},
+                                Anchor::BottomRight, {-16, TabBarHeight + PlayLift + 16});
+    Object& face = button.GetObject();
+    if (Label* caption = face.GetInChildren<Label>(true)) {
+        caption->GetObject().transform.Layout().anchoredPosition.y += 22;
+        LocalizedLabel::On(*caption, Text("challenge"));
+    }
     challenge.challengeButton = &button;
-    Object& pay = Kit::Rect(button.GetObject(), "Price", Anchor::Bottom, {220, 64}, {0, -46});
+    Object& pay = Kit::Rect(face, "Price", Anchor::Bottom, {180, 60}, {0, -24});
     Sliced(pay, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
-    challenge.currencyIcon = &IconImage(pay, Icon::Gem, Anchor::Left, 56, {8, 2});
+    challenge.currencyIcon = &IconImage(pay, Icon::Gem, Anchor::Left, 52, {6, 2});
     challenge.currencyAmountTxt =
-        &LocalizedLabel::On(DisplayText(pay, "Amount", "", Theme::Text::Small, Anchor::Stretch, {-60, 0}, {24, 0}));
+        &LocalizedLabel::On(DisplayText(pay, "Amount", "", Theme::Text::Small, Anchor::Stretch, {-56, -6}, {22, 0}));
     challenge.payObj = &pay;
-    Object& bought = Kit::Rect(button.GetObject(), "Bought", Anchor::Bottom, {220, 64}, {0, -46});
+    Object& bought = Kit::Rect(face, "Bought", Anchor::Bottom, {180, 60}, {0, -24});
     Sliced(bought, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
-    LocalizedLabel::On(DisplayText(bought, "Ready", "", Theme::Text::Small, Anchor::Stretch, {-20, 0}),
+    LocalizedLabel::On(DisplayText(bought, "Ready", "", Theme::Text::Small, Anchor::Stretch, {-20, -6}),
                        Text("challenge-bought"));
     challenge.boughtObj = &bought;
     challenge.popupMessage = road.popupMessage;
