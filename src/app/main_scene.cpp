@@ -30,6 +30,8 @@
 #include "engine/ui/canvas.h"
 #include "liveops/live_events/live_events_view.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
+#include "minigames/physical/three_card/three_card_game_view.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
@@ -96,6 +98,7 @@ void BuildStatesMusic(Scene& scene) {
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
                                   std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
         player.statesMusicDict.emplace_back(state, table);
+    player.statesMusicDict.emplace_back(typeid(ThreeCardGameState), table);
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
 
@@ -140,6 +143,7 @@ void BuildMainScene(Scene& scene) {
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
     BuildBattleBoard(scene);
+    BuildThreeCardGame(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildBattleTab(scene);
     BuildTournamentScreens(scene);

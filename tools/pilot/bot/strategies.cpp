@@ -10,6 +10,7 @@ const BotStrategies& AllBotStrategies() {
         AddEventStrategies(all);
         AddTournamentStrategies(all);
         AddRoadStrategies(all);
+        AddThreeCardStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);

@@ -8,6 +8,7 @@ void AddPostPackStrategies(BotStrategies& strategies);
 void AddEventStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddRoadStrategies(BotStrategies& strategies);
+void AddThreeCardStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
 void AddAlbumStrategies(BotStrategies& strategies);
 void AddMemoryStrategies(BotStrategies& strategies);
