@@ -30,6 +30,8 @@
 #include "engine/ui/canvas.h"
 #include "liveops/live_events/live_events_view.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/physical/common/physical_games_view.h"
+#include "minigames/physical/jigsaw/jigsaw_game_state.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
@@ -94,7 +96,8 @@ void BuildStatesMusic(Scene& scene) {
           std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
         player.statesMusicDict.emplace_back(state, menu);
     for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
-                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
+                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState)),
+                                  std::type_index(typeid(JigsawGameState))})
         player.statesMusicDict.emplace_back(state, table);
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
@@ -139,6 +142,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildPhysicalGames(scene, canvas);
     BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildBattleTab(scene);

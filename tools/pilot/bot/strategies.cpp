@@ -18,6 +18,7 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddJigsawStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;

@@ -14,6 +14,7 @@ void AddMemoryStrategies(BotStrategies& strategies);
 void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
+void AddJigsawStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
 void AddBattleStrategies(BotStrategies& strategies);
 void AddTabStrategies(BotStrategies& strategies);
