@@ -32,6 +32,7 @@
 #include "minigames/framework/minigames_view.h"
 #include "minigames/physical/common/physical_games_view.h"
 #include "minigames/physical/jigsaw/jigsaw_game_state.h"
+#include "minigames/physical/match_cards/match_cards_game_state.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
@@ -95,9 +96,10 @@ void BuildStatesMusic(Scene& scene) {
           std::type_index(typeid(SingleCardUnpackState)), std::type_index(typeid(BinderState)),
           std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
         player.statesMusicDict.emplace_back(state, menu);
-    for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
-                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState)),
-                                  std::type_index(typeid(JigsawGameState))})
+    for (std::type_index state :
+         {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
+          std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState)),
+          std::type_index(typeid(JigsawGameState)), std::type_index(typeid(MatchCardsGameState))})
         player.statesMusicDict.emplace_back(state, table);
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }

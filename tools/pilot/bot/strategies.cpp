@@ -19,6 +19,7 @@ const BotStrategies& AllBotStrategies() {
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
         AddJigsawStrategies(all);
+        AddMatchCardsStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;

@@ -7,7 +7,10 @@
 namespace JigsawGame {
 
 void JumboCard::Start() {
-    if (view && cardData) view->Setup(*cardData, 0);
+    if (view && cardData) {
+        view->Setup(*cardData, 0);
+        view->ShowUI(false, false);
+    }
     OnCreated.Raise(*this);
     if (!confettiVFX) return;
     Object& confetti = confettiVFX->GetObject();
