@@ -1,6 +1,7 @@
 #include "pilot.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -301,6 +302,18 @@ public:
         const glm::vec2 at = _pilot.ToFraction(glm::vec2(screen));
         if (screen.z <= 0 || at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return std::nullopt;
         return at;
+    }
+
+    std::optional<float> Tilt(std::string_view name) const override {
+        const Object* object = _pilot.FindVisible(std::string(name));
+        const Camera* camera = Camera::Main();
+        if (!object || object->transform.IsRect() || !camera || !Where(name)) return std::nullopt;
+        const glm::vec3 origin = object->transform.Position();
+        const glm::vec3 base = camera->WorldToScreenPoint(origin);
+        const glm::vec3 top = camera->WorldToScreenPoint(origin + object->transform.TransformDirection({0, 1, 0}));
+        const glm::vec2 up = glm::vec2(top) - glm::vec2(base);
+        if (glm::length(up) < 1e-4f) return std::nullopt;
+        return glm::degrees(std::atan2(-up.x, up.y));
     }
 
     bool Shows(std::string_view text) const override {

@@ -10,15 +10,20 @@ void AddAlbumStrategies(BotStrategies& strategies) {
                               const std::optional<glm::vec2> card = player.Where("Sleeve Card");
                               if (!card) return false;
                               const std::optional<glm::vec2> sleeve = player.Where("Waiting Sleeve");
-                              // A card wedged against a wall or a ring does not move under the usual push: after two
-                              // tries that left it where it was, it is pulled out towards the middle to try again.
+                              // A card wedged crooked in the funnel or against a wall does not move under the usual
+                              // push: after two tries that left it where it was, its leading edge is swept sideways
+                              // to stand it up straight, or, when it already stands straight, it is lifted free.
                               static glm::vec2 last{-1.f};
                               static int stuck = 0;
                               stuck = glm::distance(*card, last) < 0.004f ? stuck + 1 : 0;
                               last = *card;
                               if (stuck >= 2) {
                                   stuck = 0;
-                                  player.Drag(*card, {0.5f, card->y + 0.03f}, 0.4f);
+                                  const float tilt = player.Tilt("Sleeve Card").value_or(0.f);
+                                  const glm::vec2 sweep = std::abs(tilt) > 3
+                                                              ? glm::vec2(tilt > 0 ? -0.06f : 0.06f, 0.02f)
+                                                              : glm::vec2(0, 0.08f);
+                                  player.Drag(*card, *card + sweep, 0.4f);
                               } else if (!sleeve) {
                                   player.Drag(*card, *card - glm::vec2(0, 0.28f), 0.5f);
                               } else if (std::abs(card->x - sleeve->x) > 0.01f && card->y < sleeve->y + 0.06f) {

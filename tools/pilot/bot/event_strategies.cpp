@@ -11,4 +11,19 @@ void AddEventStrategies(BotStrategies& strategies) {
     strategies.push_back({"events: play an event", [](BotPlayer& player) {
                               return player.State() == "ShopState" && player.TapControl("EventPlayButton");
                           }});
+    // A cell further down the list hides behind the tab bar: the bot scrolls the list up a few times to look for one
+    // before it gives the tab up.
+    strategies.push_back({"events: look further down the list", [](BotPlayer& player) {
+                              static int scrolls = 0;
+                              const std::optional<glm::vec2> list = player.Where("EventsList");
+                              if (player.State() != "ShopState" || !list) {
+                                  scrolls = 0;
+                                  return false;
+                              }
+                              if (scrolls >= 3) return false;
+                              ++scrolls;
+                              player.Drag({0.5f, 0.3f}, {0.5f, 0.7f}, 0.4f);
+                              player.Wait(0.4f);
+                              return true;
+                          }});
 }

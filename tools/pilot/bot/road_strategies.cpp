@@ -16,7 +16,8 @@ bool BattleTabLocked(const BotPlayer& player, glm::vec2 tab) {
 // Once the battle tab opens, the bot climbs the trophy road: at home, when Money does not cover the next pack, it
 // goes to the battle tab for a match rather than a mini-game level, and on the road it plays that one match. It plays
 // match after match only when battles are what it came for; otherwise it goes back home to spend what it won. A road
-// that will not start a match (its next league waits for more packs) sends it to the mini-games until a pack opens.
+// that will not start a match (its next league waits for more packs), or a tab that shows the events list with
+// nothing left to play, sends it to the mini-games until a battle or a pack comes.
 void AddRoadStrategies(BotStrategies& strategies) {
     static bool cameForMoney = false;
     static int unansweredTaps = 0;
@@ -41,6 +42,7 @@ void AddRoadStrategies(BotStrategies& strategies) {
                               if (!player.Control("PlayButton") || !tab || BattleTabLocked(player, *tab)) return false;
                               player.Tap(*tab);
                               cameForMoney = true;
+                              ++unansweredTaps;
                               return true;
                           }});
 }
