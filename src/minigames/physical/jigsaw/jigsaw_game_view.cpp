@@ -51,13 +51,13 @@ namespace {
 constexpr glm::vec2 ClothSize{40, 70};
 constexpr glm::vec3 PieceSize{6.3f / 2, 8.8f / 2, 0.2f};
 /// The target lies at the player's edge; the zone it is dropped into reaches a little beyond it.
-constexpr glm::vec3 TargetAt{0, 0.1f, -19};
-constexpr float ZoneLine = -12.5f;
+constexpr glm::vec3 TargetAt{0, 0.1f, -15.5f};
+constexpr float ZoneLine = -9.5f;
 /// The pile is dropped over the far half and thrown-back pieces land across its near edge.
-constexpr glm::vec3 PileAt{0, 9, 3};
-constexpr glm::vec3 ReturnAt{0, 2, -3};
-constexpr glm::vec3 CameraOffset{0, 66, -20};
-constexpr glm::vec3 CameraTarget{0, 0, -3};
+constexpr glm::vec3 PileAt{0, 8, 2.5f};
+constexpr glm::vec3 ReturnAt{0, 2, -2};
+constexpr glm::vec3 CameraOffset{0, 55, -16};
+constexpr glm::vec3 CameraTarget{0, 0, -3.5f};
 
 constexpr auto Sound = &Audio::Data::AudioData::Named;
 
@@ -206,8 +206,8 @@ void BuildJigsawGame(Scene& scene, Object& overlay) {
     state.target = BuildTarget(stateObject);
     state.respawnPositionTr = PhysicalTable::Marker(stateObject, "Respawn", PileAt + glm::vec3(0, 3, 0));
     state.cardReturnTarget = PhysicalTable::Marker(stateObject, "Return Strip", ReturnAt);
-    state.cardReturnRadius = 16;
-    PhysicCardsSpawnerArea& area = PhysicalTable::SpawnArea(stateObject, PileAt, 7, 2);
+    state.cardReturnRadius = 13;
+    PhysicCardsSpawnerArea& area = PhysicalTable::SpawnArea(stateObject, PileAt, 6, 2);
     auto& spawner = area.GetObject().Add<JigsawGame::JigsawCardSpawner>();
     spawner.cardPrefab = [](Object& parent) -> JigsawGame::CardLogic& { return BuildPiece(parent); };
     state.spawner = spawner;
