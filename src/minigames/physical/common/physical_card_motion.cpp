@@ -8,6 +8,7 @@
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "minigames/framework/bound_colliders.h"
+#include "platform/log.h"
 
 namespace PhysicalCardMotion {
 
@@ -83,6 +84,17 @@ bool KeepInside(RigidBody& body, const BoundColliders* bounds, glm::vec3 respawn
     body.SetVelocity(glm::vec3(0));
     body.SetAngularVelocity(glm::vec3(0));
     return true;
+}
+
+bool CheckInside(const BoundColliders* bounds, std::initializer_list<glm::vec3> points, std::string_view what) {
+    if (!bounds) return true;
+    bool inside = true;
+    for (const glm::vec3& point : points)
+        if (bounds->IsOutside(point) || bounds->ClampPosition(point) != point) {
+            Log::Error("The {} at ({}, {}, {}) lies beyond the table's walls", what, point.x, point.y, point.z);
+            inside = false;
+        }
+    return inside;
 }
 
 }  // namespace PhysicalCardMotion

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <initializer_list>
+#include <string_view>
 
 class BoundColliders;
 class RigidBody;
@@ -36,5 +38,9 @@ bool FollowPointer(RigidBody& body, glm::vec2 pointer, const BoundColliders* bou
 
 /// A card that has left the playing volume is put back at `respawn`, at rest. Returns whether it was.
 bool KeepInside(RigidBody& body, const BoundColliders* bounds, glm::vec3 respawn);
+
+/// Logs an error for each point of a table's layout (`what` names it) that lies beyond its walls: a respawn point or
+/// spawn area out there would lose every card sent to it. True when all lie inside.
+bool CheckInside(const BoundColliders* bounds, std::initializer_list<glm::vec3> points, std::string_view what);
 
 }  // namespace PhysicalCardMotion

@@ -13,7 +13,9 @@
 #include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/minigame_utility.h"
+#include "minigames/framework/physic_cards_spawner_area.h"
 #include "minigames/framework/progression_manager.h"
+#include "minigames/physical/common/physical_card_motion.h"
 #include "minigames/physical/jigsaw/card_logic.h"
 #include "minigames/physical/jigsaw/card_target.h"
 #include "minigames/physical/jigsaw/jigsaw_card_spawner.h"
@@ -59,8 +61,21 @@ void JigsawGameState::Init() {
     const std::vector<CardData*> cards = MiniGameUtility::GetCardsByColor(NumberOfCardsOfLevel(), false);
     NumberOfCards = static_cast<int>(cards.size());
     if (target) target->Clear();
+    CheckLayout();
     cardList = spawner ? spawner->SpawnCards(cards, Table()) : std::vector<Ref<JigsawGame::CardLogic>>{};
     ProgressionManager::InitRewardSequence(NumberOfCards);
+}
+
+void JigsawGameState::CheckLayout() const {
+    PhysicalCardMotion::CheckInside(bounds.Get(), {RespawnPosition()}, "respawn point");
+    if (const auto* area = spawner ? spawner->GetObject().Get<PhysicCardsSpawnerArea>() : nullptr) {
+        const glm::vec3 centre = area->GetTransform().Position();
+        const float r = area->spawnRadius;
+        PhysicalCardMotion::CheckInside(bounds.Get(),
+                                        {centre + glm::vec3(r, 0, 0), centre - glm::vec3(r, 0, 0),
+                                         centre + glm::vec3(0, 0, r), centre - glm::vec3(0, 0, r)},
+                                        "spawn area's edge");
+    }
 }
 
 void JigsawGameState::Dispose() {

@@ -59,6 +59,8 @@ protected:
     void ClearLevel() override;
 
 private:
+    /// Logs an error when the respawn point or the spawn area lies beyond the walls.
+    void CheckLayout() const;
     void DestroyPieces();
     void Release() {
         if (_instance == this) _instance = nullptr;

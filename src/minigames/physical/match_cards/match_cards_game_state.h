@@ -70,6 +70,8 @@ protected:
     void ClearLevel() override;
 
 private:
+    /// Logs an error when the respawn point, the return point or the spawn area lies beyond the walls.
+    void CheckLayout() const;
     void Match(MatchCardsGame::MatchCardsLogic& first, MatchCardsGame::MatchCardsLogic& second);
     void Mismatch(MatchCardsGame::MatchCardsLogic& first, MatchCardsGame::MatchCardsLogic& second);
     void DestroyCards();
