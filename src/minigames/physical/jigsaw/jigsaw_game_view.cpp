@@ -130,8 +130,8 @@ JigsawGame::CardTarget& BuildTarget(Object& state) {
     auto& target = root.Add<JigsawGame::CardTarget>();
     const glm::vec2 tray{PieceSize.x * 2 + 3.2f, PieceSize.y * 2 + 3.2f};
     MiniGameTable::Shape(root, "Tray", Parts().plate, Parts().tray, {0, -0.2f, 0}, {tray.x, tray.y, 0.4f}, {90, 0, 0});
-    MiniGameTable::Shape(root, "Tray Edge", Parts().plate, Parts().trayEdge, {0, -0.3f, -0.2f},
-                         {tray.x + 0.5f, tray.y + 0.4f, 0.4f}, {90, 0, 0});
+    MiniGameTable::Shape(root, "Tray Edge", Parts().plate, Parts().trayEdge, {0, -0.35f, 0},
+                         {tray.x + 0.6f, tray.y + 0.6f, 0.4f}, {90, 0, 0});
     for (int i = 0; i < JigsawGame::CardTarget::SlotCount; ++i) {
         Object& slot = root.AddChild("Slot (" + std::to_string(i) + ")");
         Plate(slot, "Well", Parts().well, {PieceSize.x + 0.3f, PieceSize.y + 0.3f}, {0, 0.02f, 0});
