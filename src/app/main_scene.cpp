@@ -30,6 +30,9 @@
 #include "engine/ui/canvas.h"
 #include "liveops/live_events/live_events_view.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/physical/common/physical_games_view.h"
+#include "minigames/physical/jigsaw/jigsaw_game_state.h"
+#include "minigames/physical/match_cards/match_cards_game_state.h"
 #include "minigames/physical/three_card/three_card_game_state.h"
 #include "minigames/physical/three_card/three_card_game_view.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
@@ -95,8 +98,10 @@ void BuildStatesMusic(Scene& scene) {
           std::type_index(typeid(SingleCardUnpackState)), std::type_index(typeid(BinderState)),
           std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
         player.statesMusicDict.emplace_back(state, menu);
-    for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
-                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
+    for (std::type_index state :
+         {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
+          std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState)),
+          std::type_index(typeid(JigsawGameState)), std::type_index(typeid(MatchCardsGameState))})
         player.statesMusicDict.emplace_back(state, table);
     player.statesMusicDict.emplace_back(typeid(ThreeCardGameState), table);
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
@@ -142,6 +147,7 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildPhysicalGames(scene, canvas);
     BuildBattleBoard(scene);
     BuildThreeCardGame(scene);
     TabBarTool::BuildTabBar(canvas);

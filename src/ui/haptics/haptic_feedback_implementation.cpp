@@ -3,6 +3,12 @@
 #include "collection/views/unpacked_card.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "minigames/physical/jigsaw/card_physic.h"
+#include "minigames/physical/jigsaw/card_target.h"
+#include "minigames/physical/jigsaw/jumbo_card_animation.h"
+#include "minigames/physical/match_cards/match_cards_game_state.h"
+#include "minigames/physical/match_cards/match_cards_logic.h"
+#include "minigames/physical/match_cards/match_cards_physic.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -45,6 +51,13 @@ void HapticFeedbackImplementation::Awake() {
     JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
     ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
+    ImpactOn(JigsawGame::CardPhysic::OnCardClicked, jigsawCardClickedImpact);
+    ImpactOn(JigsawGame::CardTarget::OnCardAdded, cardAddedImpact);
+    ImpactOn(JigsawGame::JumboCardAnimation::OnExplosion, jumboCardExplosionImpact);
+    ImpactOn(MatchCardsGame::MatchCardsPhysic::OnBeginDrag, cardMatchOnDragBegin);
+    ImpactOn(MatchCardsGame::MatchCardsLogic::CardOnTarget, cardMatchOnTarget);
+    PlayOn(MatchCardsGameState::OnMatchOk, cardMatchOnWin);
+    PlayOn(MatchCardsGameState::OnMatchFail, cardMatchOnFail);
     ImpactOn(PVP::UI::PvpUI::OnOpponentFound, versusOpponentFoundImpact);
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);

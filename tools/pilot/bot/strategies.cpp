@@ -19,6 +19,8 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddJigsawStrategies(all);
+        AddMatchCardsStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;

@@ -15,6 +15,8 @@ void AddMemoryStrategies(BotStrategies& strategies);
 void AddSortStrategies(BotStrategies& strategies);
 void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
+void AddJigsawStrategies(BotStrategies& strategies);
+void AddMatchCardsStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
 void AddBattleStrategies(BotStrategies& strategies);
 void AddTabStrategies(BotStrategies& strategies);
