@@ -21,6 +21,8 @@ const BotStrategies& AllBotStrategies() {
         AddCardJamStrategies(all);
         AddJigsawStrategies(all);
         AddMatchCardsStrategies(all);
+        AddFindFakeStrategies(all);
+        AddTypeBattleStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;

@@ -17,6 +17,8 @@ void AddMahjongStrategies(BotStrategies& strategies);
 void AddCardJamStrategies(BotStrategies& strategies);
 void AddJigsawStrategies(BotStrategies& strategies);
 void AddMatchCardsStrategies(BotStrategies& strategies);
+void AddFindFakeStrategies(BotStrategies& strategies);
+void AddTypeBattleStrategies(BotStrategies& strategies);
 void AddPromoBoxStrategies(BotStrategies& strategies);
 void AddBattleStrategies(BotStrategies& strategies);
 void AddTabStrategies(BotStrategies& strategies);
