@@ -43,6 +43,7 @@
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/ascension/ascension_view.h"
 #include "modes/tournaments/tournament_screens_view.h"
 #include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
@@ -159,6 +160,7 @@ void BuildMainScene(Scene& scene) {
     BuildThreeCardGame(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildBattleTab(scene);
+    Ascension::BuildAscension(scene);
     BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);

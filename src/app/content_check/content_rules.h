@@ -78,5 +78,10 @@ void TypeBattleLevels(ContentContext& context);
 /// the first one permanent, short and open right after the second pack; room between them; a temporary one; and a
 /// list of nicknames for the opponents.
 void Tournaments(ContentContext& context);
+/// Ascension: a base deck of six with a power for every rarity, switches of two cards each that leave the deck whole
+/// and draw from rarities of six abilities at least, at most two perk offers, opponents of the run deck's power, few
+/// points with chest stages below them, a power and an ability perk for every ability (both run behaviours among
+/// them), and every perk's ability on the perk panel's icon sheet.
+void Ascension(ContentContext& context);
 
 }  // namespace ContentRules

@@ -7,6 +7,7 @@ void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);
 void AddEventStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
+void AddAscensionStrategies(BotStrategies& strategies);
 void AddRoadStrategies(BotStrategies& strategies);
 void AddThreeCardStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);
