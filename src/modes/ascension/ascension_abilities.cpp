@@ -10,9 +10,9 @@
 #include "battle/deck_card_data.h"
 #include "battle/phases/attack_phase.h"
 #include "collection/catalogue/card_data.h"
-#include "engine/data/resources.h"
 #include "core/services/pools/pool_data.h"
 #include "core/services/random/game_util.h"
+#include "engine/data/resources.h"
 #include "modes/ascension/perks.h"
 
 namespace Ascension::Abilities {
