@@ -5,6 +5,12 @@
 #include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/physical/find_fake/find_fake_spot.h"
 #include "minigames/physical/find_fake/magnify_glass.h"
+#include "minigames/physical/jigsaw/card_physic.h"
+#include "minigames/physical/jigsaw/card_target.h"
+#include "minigames/physical/jigsaw/jumbo_card_animation.h"
+#include "minigames/physical/match_cards/match_cards_game_state.h"
+#include "minigames/physical/match_cards/match_cards_logic.h"
+#include "minigames/physical/match_cards/match_cards_physic.h"
 #include "minigames/physical/type_battle/battle_game_card.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
@@ -48,6 +54,13 @@ void HapticFeedbackImplementation::Awake() {
     JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
     ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
+    ImpactOn(JigsawGame::CardPhysic::OnCardClicked, jigsawCardClickedImpact);
+    ImpactOn(JigsawGame::CardTarget::OnCardAdded, cardAddedImpact);
+    ImpactOn(JigsawGame::JumboCardAnimation::OnExplosion, jumboCardExplosionImpact);
+    ImpactOn(MatchCardsGame::MatchCardsPhysic::OnBeginDrag, cardMatchOnDragBegin);
+    ImpactOn(MatchCardsGame::MatchCardsLogic::CardOnTarget, cardMatchOnTarget);
+    PlayOn(MatchCardsGameState::OnMatchOk, cardMatchOnWin);
+    PlayOn(MatchCardsGameState::OnMatchFail, cardMatchOnFail);
     ImpactOn(FindFake::MagnifyGlass::OnLensTouch, findFakeLensTouchedImpact);
     ImpactOn(FindFake::MagnifyGlass::OnTargetHooked, findFakeHookedImpact);
     FindFake::FindFakeSpot::OnSpotStartFill.Add(this, &HapticFeedbackImplementation::OnFindFakeFillStarted);

@@ -20,6 +20,7 @@ public:
     ImpactFeedback binderCardClicked = ImpactFeedback::Light;
     ImpactFeedback sortGameCardSelectedImpact = ImpactFeedback::Light;
     ImpactFeedback sortGameCardDestroyedImpact = ImpactFeedback::Medium;
+    ImpactFeedback jigsawCardClickedImpact = ImpactFeedback::Light;
     ImpactFeedback cardAddedImpact = ImpactFeedback::Light;
     ImpactFeedback jumboCardExplosionImpact = ImpactFeedback::Heavy;
     ImpactFeedback memoryCardClickImpact = ImpactFeedback::Light;
@@ -37,8 +38,9 @@ public:
     float delayBetweenCoupleCompleted = 0.1f;
     ImpactFeedback cardMatchOnDragBegin = ImpactFeedback::Light;
     ImpactFeedback cardMatchOnTarget = ImpactFeedback::Medium;
-    ImpactAnim cardMatchOnWin;
-    ImpactAnim cardMatchOnFail;
+    /// A pair is a firm knock and a light one as the twins meet; two that differ are two soft taps, as they shake.
+    ImpactAnim cardMatchOnWin{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.15f}}};
+    ImpactAnim cardMatchOnFail{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.12f}}};
     ImpactFeedback findFakeLensTouchedImpact = ImpactFeedback::Light;
     ImpactFeedback findFakeHookedImpact = ImpactFeedback::Medium;
     ImpactFeedback findFakeFillImpact = ImpactFeedback::Light;
