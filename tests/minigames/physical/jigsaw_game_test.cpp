@@ -168,6 +168,9 @@ protected:
             RunFrames(1);
         }
         RunFrames(20);
+        highlighted.clear();
+        for (int slot = 0; slot < CardTarget::SlotCount; ++slot)
+            if (Target().graphicTargets[static_cast<size_t>(slot)]->ActiveSelf()) highlighted.push_back(slot);
         Input::QueuePointer(Input::PointerEvent::Kind::Up, end);
         RunFrames(1);
     }
@@ -197,6 +200,8 @@ protected:
     JigsawGameState* jigsaw = nullptr;
     CardTarget* frame = nullptr;
     JigsawGame::JigsawUI* timerScreen = nullptr;
+    /// The slots lit as the last drag was about to let go.
+    std::vector<int> highlighted;
     VirtualHand* virtualHand = nullptr;
     Ref<JigsawGame::JigsawTutorial> guide;
     std::string events;
@@ -215,6 +220,8 @@ TEST_F(JigsawGameTest, PiecesDraggedByPointerIntoTheirCornersJoinCompleteAndTheL
     const int before = Money();
 
     DragIntoSlot(Piece(0, 0), 0);
+    EXPECT_EQ(highlighted, std::vector<int>{0}) << "the slot under a piece in the zone lights up";
+    EXPECT_FALSE(Target().graphicTargets[0]->ActiveSelf()) << "and goes out with the drop";
     DragIntoSlot(Piece(0, 1), 1);
     ASSERT_EQ(In(0), &Piece(0, 0));
     ASSERT_EQ(In(1), &Piece(0, 1));
