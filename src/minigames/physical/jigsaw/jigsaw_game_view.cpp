@@ -66,7 +66,7 @@ struct JigsawKit {
         std::make_shared<Mesh>(MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.1f}));
     std::shared_ptr<Material> tray = Props::Lit(Kit::Theme::Wood, 0.35f);
     std::shared_ptr<Material> trayEdge = Props::Lit(Kit::Theme::WoodShade, 0.3f);
-    std::shared_ptr<Material> well = Props::Glow(Kit::Theme::Hex(0x0B2416, 0.4f), BlendMode::Alpha);
+    std::shared_ptr<Material> well = Props::Lit(Kit::Theme::LeafShade * glm::vec4(0.5f, 0.6f, 0.58f, 1), 0.05f);
     std::shared_ptr<Material> highlight = Props::Glow(Kit::Theme::Hex(0xFFD23F, 0.75f), BlendMode::Alpha);
     std::shared_ptr<Material> line = Props::Glow(Kit::Theme::Hex(0xFFF4DC, 0.16f), BlendMode::Alpha);
 };
