@@ -426,6 +426,36 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
                 [](ordered_json& j) { j["tiers"][0]["reward"]["currency"] = "ScriptableData/Currencies/Trophy"; });
      }},
+    {"LeagueOpensPastItsPool", "Tide League.json", "a pack of its pool",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Tide League.json",
+                [](ordered_json& j) { j["unlockedAt"]["packIndex"] = 99; });
+     }},
+    {"LeagueOpensBeforeTheOneBelow", "Ember League.json", "no earlier than the league below it",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Ember League.json",
+                [](ordered_json& j) { j["unlockedAt"]["packPool"] = "ScriptableData/PackPools/moss-hollow"; });
+     }},
+    {"LeaguesInTwoSets", "ScriptableData/TrophyRoad", "leagues opening in each of the 3 sets",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Star League.json",
+                [](ordered_json& j) { j["unlockedAt"]["packPool"] = "ScriptableData/PackPools/coral-shallows"; });
+     }},
+    {"NoTournamentTier", "ScriptableData/TrophyRoad", "reward, tournament and challenge-level tiers",
+     [](const ContentCopy& c) {
+         for (const char* league : {"Sprout", "Tide", "Ember", "Frost", "Star"})
+             c.Edit(std::string("ScriptableData/TrophyRoad/") + league + " League.json", [](ordered_json& j) {
+                 ordered_json kept = ordered_json::array();
+                 for (const auto& tier : j["tiers"])
+                     if (tier["type"] != "TournamentTier") kept.push_back(tier);
+                 j["tiers"] = kept;
+             });
+     }},
+    {"RoadTournamentOpenedTwice", "road-tide-tourney.json", "2 events open it",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameEvents/Tournaments/road-ember-clash.json",
+                [](ordered_json& j) { j["tournament"] = "ScriptableData/Tournaments/road-tide-tourney"; });
+     }},
     {"FourLeagues", "ScriptableData/TrophyRoad", "at least 5 leagues",
      [](const ContentCopy& c) { fs::remove(c.Root() / "ScriptableData/TrophyRoad/Star League.json"); }},
     {"TwoGroundSlots", "TournamentBattleSettings.json", "groundCards",

@@ -9,7 +9,9 @@ const BotStrategies& AllBotStrategies() {
         AddPostPackStrategies(all);
         AddEventStrategies(all);
         AddTournamentStrategies(all);
+        AddAscensionStrategies(all);
         AddRoadStrategies(all);
+        AddThreeCardStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);
@@ -20,6 +22,8 @@ const BotStrategies& AllBotStrategies() {
         AddCardJamStrategies(all);
         AddJigsawStrategies(all);
         AddMatchCardsStrategies(all);
+        AddFindFakeStrategies(all);
+        AddTypeBattleStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;
@@ -31,9 +35,13 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"},
-        {"levels", "[SDK] LevelCompleted"},   {"boxes", "Reset promo box"},
-        {"battles", "Battle ended:"},         {"roadMatches", "Trophy road match completed:"},
+        {"packs", "Cards reveal game ended"},
+        {"pools", "New pack pool unlocked!"},
+        {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},
+        {"battles", "Battle ended:"},
+        {"roadMatches", "Trophy road match completed:"},
+        {"ascensions", "[ASCENSION] Final reward module"},
     };
     return lines;
 }
