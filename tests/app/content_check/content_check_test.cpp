@@ -412,6 +412,16 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Design/MiniGames/BattleSettings.json",
                 [](ordered_json& j) { j["challengeLevelsSettings"][2]["numberOfCards"] = 7; });
      }},
+    {"JigsawRowOfMoreCardsThanColours", "JigsawSettings.json", "levelsSettings/12",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/JigsawSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["numberOfCards"] = 7; });
+     }},
+    {"MatchCardsRowEasierThanTheOneBefore", "MatchCardsSettings.json", "no fewer pairs in the pile",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MatchCardsSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][5]["numberOfCouples"] = 3; });
+     }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) { c.HideUnlockFrames("JigsawGameState"); }},
     {"DeckPowerBelowTheWeakestDeck", "TrophyRoadSettings.json", "deckPowerRange.min",
