@@ -11,6 +11,7 @@ const BotStrategies& AllBotStrategies() {
         AddTournamentStrategies(all);
         AddAscensionStrategies(all);
         AddRoadStrategies(all);
+        AddThreeCardStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);
@@ -19,6 +20,10 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddJigsawStrategies(all);
+        AddMatchCardsStrategies(all);
+        AddFindFakeStrategies(all);
+        AddTypeBattleStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;
