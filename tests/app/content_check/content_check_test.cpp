@@ -41,6 +41,18 @@ public:
     }
 
     void Copy(const std::string& from, const std::string& to) const { fs::copy_file(Root() / from, Root() / to); }
+    /// Takes one game's unlock frames away, the other pictures still linked.
+    void HideUnlockFrames(const std::string& game) const {
+        fs::remove(Root() / "images");
+        fs::create_directory(Root() / "images");
+        for (const auto& entry : fs::directory_iterator(BakedAssetsPath() / "images"))
+            if (entry.path().filename() != "minigame_gif")
+                fs::create_directory_symlink(entry.path(), Root() / "images" / entry.path().filename());
+        fs::create_directory(Root() / "images/minigame_gif");
+        for (const auto& entry : fs::directory_iterator(BakedAssetsPath() / "images/minigame_gif"))
+            if (entry.path().filename() != game)
+                fs::create_directory_symlink(entry.path(), Root() / "images/minigame_gif" / entry.path().filename());
+    }
 
 private:
     TempFolder _folder;
@@ -373,11 +385,7 @@ const Breakage Breakages[] = {
                 [](ordered_json& j) { j["levelsSettings"][12]["columnsAmount"] = 3; });
      }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
-     [](const ContentCopy& c) {
-         c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {
-             j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/JigsawSettings");
-         });
-     }},
+     [](const ContentCopy& c) { c.HideUnlockFrames("JigsawGameState"); }},
     {"DeckPowerBelowTheWeakestDeck", "TrophyRoadSettings.json", "deckPowerRange.min",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/Design/TrophyRoadSettings.json",

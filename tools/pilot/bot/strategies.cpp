@@ -9,6 +9,7 @@ const BotStrategies& AllBotStrategies() {
         AddPostPackStrategies(all);
         AddEventStrategies(all);
         AddTournamentStrategies(all);
+        AddAscensionStrategies(all);
         AddRoadStrategies(all);
         AddThreeCardStrategies(all);
         AddShopStrategies(all);
@@ -19,6 +20,10 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddJigsawStrategies(all);
+        AddMatchCardsStrategies(all);
+        AddFindFakeStrategies(all);
+        AddTypeBattleStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;
@@ -30,9 +35,13 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"},
-        {"levels", "[SDK] LevelCompleted"},   {"boxes", "Reset promo box"},
-        {"battles", "Battle ended:"},         {"roadMatches", "Trophy road match completed:"},
+        {"packs", "Cards reveal game ended"},
+        {"pools", "New pack pool unlocked!"},
+        {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},
+        {"battles", "Battle ended:"},
+        {"roadMatches", "Trophy road match completed:"},
+        {"ascensions", "[ASCENSION] Final reward module"},
     };
     return lines;
 }
