@@ -384,6 +384,44 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
                 [](ordered_json& j) { j["levelsSettings"][12]["columnsAmount"] = 3; });
      }},
+    {"FindFakeCopiesOverlap", "FindFakeSettings.json", "copies of a row lie side by side",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/FindFakeSettings.json", [](ordered_json& j) { j["scanSpacing"] = 3; });
+     }},
+    {"FindFakeTooManyCopies", "FindFakeSettings.json", "a fake among 2 to 4 copies",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/FindFakeSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][0]["duplicates"] = 4; });
+     }},
+    {"FindFakeRowEasier", "FindFakeSettings.json", "no fewer cards or copies than the row before",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/FindFakeSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][5]["duplicates"] = 1; });
+     }},
+    {"TypeBattleTypeBeatsNoneOfItsRun", "BattleSettings.json", "a type that beats another of the first 4",
+     [](const ContentCopy& c) {
+         // Spark beats Leaf and Shade, neither of which is among the first four.
+         c.Edit("ScriptableData/Design/MiniGames/BattleSettings.json", [](ordered_json& j) {
+             j["desiredTypesProgression"] = {"ScriptableData/BattleTypes/Ember", "ScriptableData/BattleTypes/Tide",
+                                             "ScriptableData/BattleTypes/Frost", "ScriptableData/BattleTypes/Spark",
+                                             "ScriptableData/BattleTypes/Leaf",  "ScriptableData/BattleTypes/Shade"};
+         });
+     }},
+    {"TypeBattleHandTooBig", "BattleSettings.json", "2 to 6 cards a hand",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/BattleSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][2]["numberOfCards"] = 7; });
+     }},
+    {"JigsawRowOfMoreCardsThanColours", "JigsawSettings.json", "levelsSettings/12",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/JigsawSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["numberOfCards"] = 7; });
+     }},
+    {"MatchCardsRowEasierThanTheOneBefore", "MatchCardsSettings.json", "no fewer pairs in the pile",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MatchCardsSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][5]["numberOfCouples"] = 3; });
+     }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) { c.HideUnlockFrames("JigsawGameState"); }},
     {"DeckPowerBelowTheWeakestDeck", "TrophyRoadSettings.json", "deckPowerRange.min",
