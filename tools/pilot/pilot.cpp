@@ -13,6 +13,7 @@
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/render/scene_components.h"
+#include "engine/ui/graphic.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/tasks.h"
 #include "engine/time/time.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/label.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "platform/log.h"
 #include "platform/settings/settings.h"
 
 namespace {
@@ -60,6 +62,8 @@ std::string Rest(const std::string& line, size_t words) {
 
 bool IsShown(const Object& object) {
     if (!object.ActiveInHierarchy()) return false;
+    // A picture or a text switched off draws nothing, though its object stays.
+    if (const auto* graphic = object.Get<Graphic>(); graphic && !graphic->Enabled()) return false;
     for (const Object* node = &object; node; node = node->Parent()) {
         if (const auto* canvas = node->Get<Canvas>(); canvas && !canvas->Enabled()) return false;
         if (const auto* group = node->Get<CanvasGroup>(); group && group->Enabled() && group->alpha <= 0) return false;
@@ -306,8 +310,14 @@ public:
 
     std::optional<float> Tilt(std::string_view name) const override {
         const Object* object = _pilot.FindVisible(std::string(name));
+        if (!object || !Where(name)) return std::nullopt;
+        if (object->transform.IsRect()) {
+            // A screen overlay's world is the screen itself.
+            const glm::vec3 up = object->transform.TransformDirection({0, 1, 0});
+            return glm::degrees(std::atan2(-up.x, up.y));
+        }
         const Camera* camera = Camera::Main();
-        if (!object || object->transform.IsRect() || !camera || !Where(name)) return std::nullopt;
+        if (!camera) return std::nullopt;
         const glm::vec3 origin = object->transform.Position();
         const glm::vec3 base = camera->WorldToScreenPoint(origin);
         const glm::vec3 top = camera->WorldToScreenPoint(origin + object->transform.TransformDirection({0, 1, 0}));
@@ -384,7 +394,10 @@ void Pilot::Bot(const std::string& goal, int count) {
         const float before = Time::RealNow();
         const auto acted = std::ranges::find_if(AllBotStrategies(),
                                                 [&](const BotStrategy& strategy) { return strategy.play(player); });
-        if (acted == AllBotStrategies().end()) WaitSeconds(0.25f);
+        if (acted == AllBotStrategies().end())
+            WaitSeconds(0.25f);
+        else
+            Log::Trace("bot: {}", acted->name);
         idle += Time::RealNow() - before;
         const int doneBefore = done, movedBefore = moved;
         look();

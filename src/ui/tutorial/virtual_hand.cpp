@@ -40,7 +40,14 @@ void VirtualHand::Hide() {
     if (_tapImage) _tapImage->SetEnabled(false);
 }
 
-void VirtualHand::Teleport(glm::vec2 position) { hand->transform.SetPosition({position, 0}); }
+void VirtualHand::Teleport(glm::vec2 position) {
+    // The picture hangs below its fingertip; a point too near the bottom edge (a tab of the bar) is shown by a hand
+    // reaching down from above, so that the whole hand stays on the screen.
+    const auto corners = hand->transform.WorldCorners();
+    const float height = std::abs(corners[1].y - corners[0].y);
+    hand->transform.SetLocalEulerAngles({0, 0, position.y < height ? 180.f : 0.f});
+    hand->transform.SetPosition({position, 0});
+}
 
 Routine VirtualHand::WaitSequence() {
     const Sequence step = _sequence;

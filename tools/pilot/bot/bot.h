@@ -22,8 +22,8 @@ public:
     /// Where a shown object of this name appears: a screen rectangle's centre, or a 3D object's origin seen through
     /// the main camera; none when it is hidden, behind the camera or off the screen.
     virtual std::optional<glm::vec2> Where(std::string_view name) const = 0;
-    /// How far a shown 3D object of this name leans as seen on the screen, in degrees, counter-clockwise positive:
-    /// the angle of its up axis from the screen's. None when `Where` would find nothing.
+    /// How far a shown object of this name leans as seen on the screen, in degrees, counter-clockwise positive: the
+    /// angle of its up axis from the screen's. None when `Where` would find nothing.
     virtual std::optional<float> Tilt(std::string_view name) const = 0;
     /// Whether a shown label holds this text, markup aside.
     virtual bool Shows(std::string_view text) const = 0;

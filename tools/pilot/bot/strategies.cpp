@@ -1,5 +1,6 @@
 #include "strategies.h"
 
+#include <cmath>
 #include <map>
 
 const BotStrategies& AllBotStrategies() {
@@ -29,6 +30,15 @@ const BotStrategies& AllBotStrategies() {
         return all;
     }();
     return strategies;
+}
+
+std::optional<glm::vec2> HandFingertip(const BotPlayer& player) {
+    // The picture hangs from its fingertip: from the rectangle's centre, the tip is a little left and up.
+    constexpr glm::vec2 FingertipFromCentre{-0.0207f, 0.0385f};
+    const std::optional<glm::vec2> centre = player.Where("Hand");
+    if (!centre) return std::nullopt;
+    const bool reachingDown = std::abs(player.Tilt("Hand").value_or(0.f)) > 90;
+    return *centre + (reachingDown ? -FingertipFromCentre : FingertipFromCentre);
 }
 
 namespace {

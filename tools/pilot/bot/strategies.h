@@ -2,6 +2,10 @@
 
 #include "bot.h"
 
+/// Where the tutorials' pointing hand points, when it shows: its fingertip, at the top of the picture, or at the
+/// bottom when the hand reaches down from above.
+std::optional<glm::vec2> HandFingertip(const BotPlayer& player);
+
 // Each feature's habits, added in the order they are tried: overlays first, then the screens beneath.
 void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);

@@ -2,9 +2,6 @@
 
 namespace {
 
-/// The tutorial hand's picture hangs from its fingertip: from its rectangle's centre, the tip is a little left and up.
-constexpr glm::vec2 FingertipFromCentre{-0.0207f, 0.0385f};
-
 bool PrematchTutorialShown(const BotPlayer& player) { return player.Where("PrematchTutorial").has_value(); }
 
 }  // namespace
@@ -18,9 +15,9 @@ void AddTournamentStrategies(BotStrategies& strategies) {
                               return true;
                           }});
     strategies.push_back({"pre-match tutorial: tap where the hand points", [](BotPlayer& player) {
-                              const std::optional<glm::vec2> hand = player.Where("Hand");
-                              if (!PrematchTutorialShown(player) || !hand) return false;
-                              player.Tap(*hand + FingertipFromCentre);
+                              const std::optional<glm::vec2> tip = HandFingertip(player);
+                              if (!PrematchTutorialShown(player) || !tip) return false;
+                              player.Tap(*tip);
                               return true;
                           }});
     strategies.push_back({"deck building: fill the empty slots", [](BotPlayer& player) {
