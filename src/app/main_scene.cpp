@@ -29,6 +29,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "liveops/live_events/live_events_view.h"
+#include "liveops/liveops_view.h"
 #include "minigames/framework/minigames_view.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -141,6 +142,7 @@ void BuildMainScene(Scene& scene) {
     BuildMiniGames(scene, canvas);
     BuildBattleBoard(scene);
     TabBarTool::BuildTabBar(canvas);
+    BuildLiveOps(scene);
     BuildBattleTab(scene);
     BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);

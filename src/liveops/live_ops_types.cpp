@@ -4,12 +4,14 @@
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/lucky_spin/lucky_spin_settings.h"
 #include "liveops/shop/iap_bundle.h"
+#include "liveops/shop/shop_catalogue.h"
 
 void RegisterLiveOpsTypes() {
     Types::Register<LuckySpin::LuckySpinSettings>("LuckySpinSettings");
 
     using namespace IAPSystem;
     Types::Register<IAPBundle>("IAPBundle");
+    Types::Register<ShopCatalogue>("ShopCatalogue");
     Types::Register<Purchase::PurchasableResultMessages>("PurchasableResultMessages");
     Types::Register<Purchase::CurrencyPrice>("CurrencyPrice");
     Types::Register<Purchase::DynamicCurrencyPrice>("DynamicCurrencyPrice");
