@@ -1,6 +1,7 @@
 #include "liveops/live_ops_types.h"
 
 #include "liveops/daily_tasks/task.h"
+#include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/lucky_spin/lucky_spin_settings.h"
 #include "liveops/shop/iap_bundle.h"
@@ -37,6 +38,7 @@ void RegisterLiveOpsTypes() {
 
     using namespace GameTasks;
     RegisterTaskClasses();
+    Types::Register<DailyTasksSettings>("DailyTasksSettings");
     Types::Register<MinigameTask>("MinigameTask");
     Types::Register<NewCardTask>("NewCardTask");
     Types::Register<SellXCardsTask>("SellXCardsTask");

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
+#include "ui/tab_bar/tab.h"
 
 class Button;
 class Currency;
@@ -86,7 +87,7 @@ protected:
 private:
     void ShowButton();
     void HideButton();
-    void OnTabSelected(int tab);
+    void OnTabSelected(TabBarTool::Tab tab);
     void OnCurrencyModified(const Currency& currency, int amount);
     void OnTicketSpinButton();
     void OnRvSpinButton();
