@@ -4,11 +4,15 @@
 #include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/lucky_spin/lucky_spin_settings.h"
+#include "liveops/notifications/notifications_manager.h"
 #include "liveops/shop/iap_bundle.h"
 #include "liveops/shop/shop_catalogue.h"
 
 void RegisterLiveOpsTypes() {
     Types::Register<LuckySpin::LuckySpinSettings>("LuckySpinSettings");
+    Types::Register<LocalNotifications::NotificationsSettings>("NotificationsSettings");
+    Types::Register<LocalNotifications::Conditions::AlwaysCondition>("AlwaysCondition");
+    Types::Register<LocalNotifications::Conditions::TimerPriceEndedCondition>("TimerPriceEndedCondition");
 
     using namespace IAPSystem;
     Types::Register<IAPBundle>("IAPBundle");

@@ -49,6 +49,8 @@ constexpr Flag Flags[] = {
     {"forceGameToPlay", &DebugSettings::forceGameToPlay},
     {"getGoldPack", &DebugSettings::getGoldPack},
     {"alwaysGoToBinder", &DebugSettings::alwaysGoToBinder},
+    {"denyNotifications", &DebugSettings::denyNotifications},
+    {"failPushRegistration", &DebugSettings::failPushRegistration},
 };
 
 [[noreturn]] void Refuse(std::string_view assignment, std::string_view allowed) {
@@ -124,4 +126,6 @@ void DebugSettings::Fields(Archive& archive) {
     archive("startingCards", startingCards);
     archive("getGoldPack", getGoldPack);
     archive("alwaysGoToBinder", alwaysGoToBinder);
+    archive("denyNotifications", denyNotifications);
+    archive("failPushRegistration", failPushRegistration);
 }

@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/events/event.h"
+#include "engine/localisation/localized_string.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
@@ -19,6 +21,7 @@ class Image;
 class Label;
 class Object;
 class Reward;
+class Sprite;
 
 namespace TrophyRoad::UI {
 class RewardIconUI;
@@ -76,6 +79,8 @@ public:
     bool IsSpinning() const { return _spinning; }
     void ShowBanner();
     void HideBanner();
+    /// Shown only in the home shop on the Home tab once the wheel is available.
+    void ShowButton();
     /// The reward in each pocket, in wheel order.
     const std::vector<std::shared_ptr<Reward>>& PocketRewards() const { return _pocketRewards; }
 
@@ -85,7 +90,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowButton();
     void HideButton();
     void OnTabSelected(TabBarTool::Tab tab);
     void OnCurrencyModified(const Currency& currency, int amount);
@@ -95,6 +99,7 @@ private:
     void BuildRewards();
     void Spin(bool forTicket);
     void ShowTickets();
+    void SetWheelAngle(float angle);
     Routine SpinRoutine(bool forTicket, float targetAngle, int pocket);
 
     static inline LuckySpinUI* _instance = nullptr;
@@ -103,6 +108,28 @@ private:
     RoutineHandle _spin;
     bool _spinning = false;
     float _angle = 0;
+};
+
+/// Introduces the wheel once, the first time the Home tab shows after the first ticket came: a message whose OK
+/// opens the panel. It waits while the trophy road's own tutorial is due, while a promo box opens and while another
+/// tab is selected. Its flag is saved before the message shows.
+class LuckySpinTutorial : public Component {
+public:
+    static constexpr int ExecutionOrder = 1;
+
+    LocalizedString h1;
+    LocalizedString message;
+    const Sprite* luckySpinImage = nullptr;
+    Ref<LuckySpinUI> luckyUI;
+
+    void TryStartTutorial();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnTabSelected(TabBarTool::Tab tab);
 };
 
 }  // namespace LuckySpin

@@ -3,6 +3,8 @@
 #include "collection/views/unpacked_card.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "liveops/lucky_spin/lucky_spin_ui.h"
+#include "liveops/shop/iap_bundle.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -49,6 +51,9 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
     ImpactOn(GameEvents::UI::TournamentCell::OnBestRewardShown, eventBestRewardImpact);
+    ImpactOn(LuckySpin::LuckySpinUI::OnPocketPassed, wheelPocketImpact);
+    ImpactOn(LuckySpin::LuckySpinUI::OnRewardShown, wheelRewardImpact);
+    ImpactOn(IAPSystem::IAPBundle::OnBundleBought, bundleBoughtImpact);
 }
 
 void HapticFeedbackImplementation::OnCardJamCoupleCompleted(int coupleSize) {

@@ -53,6 +53,9 @@ public:
     ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
     ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
     ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
+    ImpactFeedback wheelPocketImpact = ImpactFeedback::Light;
+    ImpactFeedback wheelRewardImpact = ImpactFeedback::Heavy;
+    ImpactFeedback bundleBoughtImpact = ImpactFeedback::Medium;
 
 protected:
     void Awake() override;

@@ -154,6 +154,7 @@ void BuildDailyTasks(Scene& scene) {
     }
     Object& layer = scene.CreateObject("Tasks Screen");
     auto& canvas = layer.Add<Canvas>();
+    canvas.overrideSorting = true;
     canvas.sortingOrder = CanvasOrder::TabBar + 20;
     auto& ui = layer.Add<TasksUI>();
     ui.tasksBtn = &MakeButton(layer, "TasksButton",

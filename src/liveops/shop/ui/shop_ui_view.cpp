@@ -208,7 +208,8 @@ void SectionButtons(Object& screen, IAPShopUI& shop) {
         auto& section = button.GetObject().Add<UI::IAPSectionButton>();
         section.section = look.section;
         section.image = button.GetObject().Find("Face")->Get<Image>();
-        section.pressedColor = Theme::Gold;
+        section.image->color = Theme::Hex(0xB8A8E0);
+        section.pressedColor = Theme::White;
         shop.buttons.emplace_back(&section);
     }
 }
@@ -325,6 +326,7 @@ void BuildShop(Scene& scene) {
     BuildScreen(scene, *catalogue);
     Object& offers = scene.CreateObject("Special Offers");
     auto& canvas = offers.Add<Canvas>();
+    canvas.overrideSorting = true;
     canvas.sortingOrder = CanvasOrder::Popups - 10;
     for (const ShopCatalogue::Offer& offer : catalogue->offers)
         if (offer.bundle) OfferPopup(offers, offer);
