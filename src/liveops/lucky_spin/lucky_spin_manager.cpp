@@ -68,6 +68,8 @@ bool LuckySpinManager::HandleFlow(bool paidWithTicket) {
     if (auto* currency = dynamic_cast<CurrencyReward*>(reward)) {
         if (paidWithTicket) RemoveOneTicket();
         currency->Apply();
+        Log::Info("LuckySpin reward granted: {} {}", currency->Amount(),
+                  currency->GetCurrency() ? currency->GetCurrency()->AssetName() : "");
         if (Advertising::RVDoubleReward* offer = Advertising::RVDoubleReward::Instance())
             offer->ShowRewardPopup(std::make_shared<CurrencyReward>(*currency));
         return true;
@@ -77,6 +79,7 @@ bool LuckySpinManager::HandleFlow(bool paidWithTicket) {
         granted->Apply();
         if (!granted->Card()) return false;
         if (paidWithTicket) RemoveOneTicket();
+        Log::Info("LuckySpin reward granted: {}", granted->Card()->cardName);
         UI::Popup::PopupRequestsHelper::LuckySpinCardReward(granted);
         return true;
     }

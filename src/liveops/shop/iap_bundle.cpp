@@ -1,6 +1,7 @@
 #include "liveops/shop/iap_bundle.h"
 
 #include "liveops/shop/ui/iap_shop_ui.h"
+#include "platform/log.h"
 
 namespace IAPSystem {
 
@@ -22,6 +23,7 @@ void IAPBundle::Enable() {
 void IAPBundle::ApplyBoughtBundle() {
     for (const auto& product : products) product->ApplyProduct();
     UI::IAPShopUI::HideFeedbackInstantly();
+    Log::Info("Bundle bought: {}", displayName);
     OnBundleBought(*this);
 }
 

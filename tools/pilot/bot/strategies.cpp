@@ -10,6 +10,7 @@ const BotStrategies& AllBotStrategies() {
         AddEventStrategies(all);
         AddTournamentStrategies(all);
         AddRoadStrategies(all);
+        AddLiveOpsStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);
@@ -32,6 +33,8 @@ const std::map<std::string, std::string, std::less<>>& GoalLines() {
         {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"},
         {"levels", "[SDK] LevelCompleted"},   {"boxes", "Reset promo box"},
         {"battles", "Battle ended:"},         {"roadMatches", "Trophy road match completed:"},
+        {"tasks", "*TASK claimed:"},          {"spins", "LuckySpin reward granted:"},
+        {"purchases", "Bundle bought:"},
     };
     return lines;
 }

@@ -6,6 +6,7 @@
 void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);
 void AddEventStrategies(BotStrategies& strategies);
+void AddLiveOpsStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddRoadStrategies(BotStrategies& strategies);
 void AddUnpackStrategies(BotStrategies& strategies);

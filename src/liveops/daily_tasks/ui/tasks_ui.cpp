@@ -19,6 +19,7 @@
 #include "liveops/daily_tasks/task.h"
 #include "liveops/daily_tasks/tasks_manager.h"
 #include "packs/shop/shop_state.h"
+#include "platform/log.h"
 #include "ui/kit/bars.h"
 #include "ui/popup/popup_requests_helper.h"
 #include "ui/rewards/reward_icon_ui.h"
@@ -104,6 +105,7 @@ void TaskCellUI::OnClaim() {
     // Marked claimed first: the reward may open something that leaves the shop.
     save.SetClaimed(*_task);
     _task->ApplyReward();
+    Log::Info("*TASK claimed: {}", _task->AssetName());
 }
 
 void TaskCellUI::OnDestroy() {
@@ -296,6 +298,7 @@ void TasksUI::ClaimBestReward() {
         bestReward->Claim();
     }
     SDKEvents::TasksBestRewardObtained();
+    Log::Info("*TASK claimed: the best reward");
     StartRoutine([]() -> Routine {
         co_await Wait::Seconds(1);
         ::UI::Popup::PopupRequestsHelper::RVRefreshDailyTasks();

@@ -99,7 +99,7 @@ UI::IAPButton& BundleCard(Object& parent, IAPBundle& bundle, bool ticketCover) {
     Label& title = BodyText(body, "Title", "", Theme::Text::Caption, Anchor::StretchTop, {0, 70}, {0, 6});
     Object& well = Well(body, "Well", Anchor::Top, {200, 200}, {0, -76});
     Button& buy =
-        MakeButton(card, "IAP " + bundle.AssetName(),
+        MakeButton(card, "IAP-" + bundle.AssetName(),
                    {.colour = ButtonColour::Confirm, .label = " ", .size = {250, 110}}, Anchor::Bottom, {0, 36});
     auto& button = buy.GetObject().Add<UI::IAPButton>();
     button.bundle = &bundle;
@@ -201,7 +201,7 @@ void SectionButtons(Object& screen, IAPShopUI& shop) {
     layout.childAlignment = Alignment::MiddleCentre;
     for (const SectionLook& look : Sections) {
         Button& button =
-            MakeButton(row, std::string("Section ") + look.entry,
+            MakeButton(row, std::string("Section-") + look.entry,
                        {.colour = ButtonColour::Utility, .label = " ", .size = {236, 110}}, Anchor::Centre);
         if (Label* caption = button.GetObject().GetInChildren<Label>(true))
             LocalizedLabel::On(*caption, Text(look.entry));
