@@ -90,7 +90,8 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
          {ContentRules::Root, ContentRules::Ownership, ContentRules::Variants, ContentRules::Powers,
           ContentRules::Abilities, ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds,
           ContentRules::Levels, ContentRules::MiniGameSupply, ContentRules::MiniGameLevels, ContentRules::TrophyRoad,
-          ContentRules::CardJamLevels, ContentRules::Tournaments, ContentRules::Battle, ContentRules::LiveEvents}) {
+          ContentRules::CardJamLevels, ContentRules::Tournaments, ContentRules::Battle, ContentRules::LiveEvents,
+          ContentRules::LiveOps}) {
         try {
             rule(context);
         } catch (const std::exception& fault) {

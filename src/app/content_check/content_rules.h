@@ -72,4 +72,9 @@ void CardJamLevels(ContentContext& context);
 /// list of nicknames for the opponents.
 void Tournaments(ContentContext& context);
 
+/// Daily plans that yield a task on a fresh save within a day's period; a six-pocket wheel of currencies and lucky
+/// cards ending on a currency; one shop button for every bundle, offers included, two offers or more, free timers
+/// under a day, and Gems worth earning; notifications with their texts and free bundles.
+void LiveOps(ContentContext& context);
+
 }  // namespace ContentRules
