@@ -31,10 +31,20 @@
 #include "liveops/live_events/live_events_view.h"
 #include "liveops/liveops_view.h"
 #include "minigames/framework/minigames_view.h"
+#include "minigames/physical/common/physical_games_view.h"
+#include "minigames/physical/find_fake/find_fake_game_state.h"
+#include "minigames/physical/find_fake/find_fake_game_view.h"
+#include "minigames/physical/jigsaw/jigsaw_game_state.h"
+#include "minigames/physical/match_cards/match_cards_game_state.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
+#include "minigames/physical/three_card/three_card_game_view.h"
+#include "minigames/physical/type_battle/battle_game_state.h"
+#include "minigames/physical/type_battle/type_battle_game_view.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/ascension/ascension_view.h"
 #include "modes/tournaments/tournament_screens_view.h"
 #include "modes/trophy_road/trophy_road_view.h"
 #include "packs/binder/album_view.h"
@@ -94,9 +104,13 @@ void BuildStatesMusic(Scene& scene) {
           std::type_index(typeid(SingleCardUnpackState)), std::type_index(typeid(BinderState)),
           std::type_index(typeid(PromoBoxState)), std::type_index(typeid(CollectionShelfState))})
         player.statesMusicDict.emplace_back(state, menu);
-    for (std::type_index state : {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
-                                  std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState))})
+    for (std::type_index state :
+         {std::type_index(typeid(MemoryGameState)), std::type_index(typeid(SortGameState)),
+          std::type_index(typeid(MahjongGameState)), std::type_index(typeid(CardJamGameState)),
+          std::type_index(typeid(JigsawGameState)), std::type_index(typeid(MatchCardsGameState)),
+          std::type_index(typeid(FindFakeGameState)), std::type_index(typeid(BattleGameState))})
         player.statesMusicDict.emplace_back(state, table);
+    player.statesMusicDict.emplace_back(typeid(ThreeCardGameState), table);
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
 
@@ -140,10 +154,15 @@ void BuildMainScene(Scene& scene) {
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);
+    BuildPhysicalGames(scene, canvas);
+    BuildFindFakeGame(scene, canvas);
+    BuildTypeBattleGame(scene, canvas);
     BuildBattleBoard(scene);
+    BuildThreeCardGame(scene);
     TabBarTool::BuildTabBar(canvas);
     BuildLiveOps(scene);
     BuildBattleTab(scene);
+    Ascension::BuildAscension(scene);
     BuildTournamentScreens(scene);
     BuildPromoBoxArea(scene);
     BuildSettingsOverlay(canvas);

@@ -86,12 +86,28 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
     LoadEverything(context);
     ContentRules::AuthoredFiles(context);
     if (!LinkCatalogue(context)) return context.faults;
-    for (auto rule :
-         {ContentRules::Root, ContentRules::Ownership, ContentRules::Variants, ContentRules::Powers,
-          ContentRules::Abilities, ContentRules::Upgrades, ContentRules::Pools, ContentRules::Packs, ContentRules::Odds,
-          ContentRules::Levels, ContentRules::MiniGameSupply, ContentRules::MiniGameLevels, ContentRules::TrophyRoad,
-          ContentRules::CardJamLevels, ContentRules::Tournaments, ContentRules::Battle, ContentRules::LiveEvents,
-          ContentRules::LiveOps}) {
+    for (auto rule : {ContentRules::Root,
+                      ContentRules::Ownership,
+                      ContentRules::Variants,
+                      ContentRules::Powers,
+                      ContentRules::Abilities,
+                      ContentRules::Upgrades,
+                      ContentRules::Pools,
+                      ContentRules::Packs,
+                      ContentRules::Odds,
+                      ContentRules::Levels,
+                      ContentRules::MiniGameSupply,
+                      ContentRules::MiniGameLevels,
+                      ContentRules::TrophyRoad,
+                      ContentRules::CardJamLevels,
+                      ContentRules::PhysicalLevels,
+                      ContentRules::FindFakeLevels,
+                      ContentRules::TypeBattleLevels,
+                      ContentRules::Tournaments,
+                      ContentRules::Battle,
+                      ContentRules::LiveEvents,
+                      ContentRules::LiveOps,
+                      ContentRules::Ascension}) {
         try {
             rule(context);
         } catch (const std::exception& fault) {

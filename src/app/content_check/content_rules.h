@@ -67,10 +67,22 @@ void TrophyRoad(ContentContext& context);
 void LiveEvents(ContentContext& context);
 /// Card jam's rows fit a portrait screen, never get easier, and sensible play clears every one of many deals of each.
 void CardJamLevels(ContentContext& context);
+/// The jigsaw's and match-cards' rows deal what one pile can hold and never get easier; each has a challenge row.
+void PhysicalLevels(ContentContext& context);
+/// Find the fake's rows: copies side by side in their row, two to four of them, and never easier.
+void FindFakeLevels(ContentContext& context);
+/// The type battle's rows: 2 to 6 cards a hand, no more types than the progression has, never easier; in the first
+/// three types and in every longer run of them that a row uses, each type beats another of the run.
+void TypeBattleLevels(ContentContext& context);
 /// Every tournament reached through one event opening it by the pack position, its matches paying what it may pay;
 /// the first one permanent, short and open right after the second pack; room between them; a temporary one; and a
 /// list of nicknames for the opponents.
 void Tournaments(ContentContext& context);
+/// Ascension: a base deck of six with a power for every rarity, switches of two cards each that leave the deck whole
+/// and draw from rarities of six abilities at least, at most two perk offers, opponents of the run deck's power, few
+/// points with chest stages below them, a power and an ability perk for every ability (both run behaviours among
+/// them), and every perk's ability on the perk panel's icon sheet.
+void Ascension(ContentContext& context);
 
 /// Daily plans that yield a task on a fresh save within a day's period; a six-pocket wheel of currencies and lucky
 /// cards ending on a currency; one shop button for every bundle, offers included, two offers or more, free timers

@@ -130,10 +130,18 @@ namespace ContentRules {
 
 void Tournaments(ContentContext& context) {
     const auto events = EventsByTournament(context);
+    // A road tier's tournament opens with its league, which the road's own rules hold to the sets.
+    std::map<const TournamentData*, int> roadEvents;
+    for (const GameEvents::TRTournamentEventData* event : context.All<GameEvents::TRTournamentEventData>())
+        if (event->Tournament()) ++roadEvents[event->Tournament()];
     for (const TournamentData* tournament : context.All<TournamentData>()) {
         const auto event = events.find(tournament);
-        if (event == events.end())
+        const int openers = (event == events.end() ? 0 : 1) + roadEvents[tournament];
+        if (openers == 0)
             context.Fault(tournament, "(event)", "no event opens it", "one tournament event for each tournament");
+        else if (openers > 1)
+            context.Fault(tournament, "(event)", fmt::format("{} events open it", openers),
+                          "one tournament event for each tournament");
         CheckMatches(context, *tournament, event == events.end() ? nullptr : &event->second->UnlockableAt());
     }
     std::vector<const PRTournamentEventData*> schedule;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <vector>
 
 #include "app/content_check/content_rules.h"
 #include "battle/deck_generator/deck_generator.h"
+#include "collection/catalogue/card_set.h"
+#include "collection/catalogue/global_data.h"
+#include "collection/catalogue/pack_pool.h"
 #include "collection/currencies/currency.h"
 #include "collection/rewards/reward_kinds.h"
 #include "core/design/game_design.h"
@@ -88,6 +92,48 @@ void CheckTiers(ContentContext& context, const TrophyRoad::TrophyRoadLeagueData&
     }
 }
 
+// A league opens at a pack the player can reach: a pack of a pool of a set, and no earlier than the league below it.
+void CheckUnlockPositions(ContentContext& context,
+                          const std::vector<const TrophyRoad::TrophyRoadLeagueData*>& leagues) {
+    const TrophyRoad::TrophyRoadLeagueData* below = nullptr;
+    std::set<const CardSet*> sets;
+    for (const auto* league : leagues) {
+        const PackId& opens = league->unlockedAt;
+        if (!opens.packPool || !opens.packPool->set) {
+            context.Fault(league, "unlockedAt.packPool", "none", "a pack pool of a card set");
+            continue;
+        }
+        sets.insert(opens.packPool->set);
+        if (opens.packIndex < 0 || opens.packIndex >= opens.packPool->packsAmount)
+            context.Fault(league, "unlockedAt.packIndex", std::to_string(opens.packIndex),
+                          fmt::format("0 to {}, a pack of its pool", opens.packPool->packsAmount - 1));
+        if (below && below->unlockedAt.packPool && opens < below->unlockedAt)
+            context.Fault(league, "unlockedAt", opens.packPool->AssetName() + " " + std::to_string(opens.packIndex),
+                          "no earlier than the league below it, " + below->AssetName());
+        below = league;
+    }
+    const auto& all = GlobalData::Sets();
+    if (sets.size() < all.size())
+        context.Fault("ScriptableData/TrophyRoad", "unlockedAt", fmt::format("leagues in {} sets", sets.size()),
+                      fmt::format("leagues opening in each of the {} sets", all.size()));
+}
+
+// The road offers every kind of milestone somewhere along it.
+void CheckTierKinds(ContentContext& context, const std::vector<const TrophyRoad::TrophyRoadLeagueData*>& leagues) {
+    bool reward = false, tournament = false, challenge = false;
+    for (const auto* league : leagues)
+        for (const auto& tier : league->tiers) {
+            reward |= dynamic_cast<const TrophyRoad::GiveRewardTier*>(tier.get()) != nullptr;
+            tournament |= dynamic_cast<const TrophyRoad::TournamentTier*>(tier.get()) != nullptr;
+            challenge |= dynamic_cast<const TrophyRoad::ChallengeLevelTier*>(tier.get()) != nullptr;
+        }
+    for (const auto& [found, kind] : {std::pair{reward, "GiveRewardTier"}, std::pair{tournament, "TournamentTier"},
+                                      std::pair{challenge, "ChallengeLevelTier"}})
+        if (!found)
+            context.Fault("ScriptableData/TrophyRoad", "tiers", std::string("no ") + kind,
+                          "reward, tournament and challenge-level tiers");
+}
+
 void CheckLeagues(ContentContext& context) {
     constexpr size_t LeaguesAtLeast = 5;
     const auto leagues = context.All<TrophyRoad::TrophyRoadLeagueData>();
@@ -99,6 +145,12 @@ void CheckLeagues(ContentContext& context) {
     if (first->trophiesRequired != 0)
         context.Fault(first, "trophiesRequired", std::to_string(first->trophiesRequired), "0 for the first league");
     for (const TrophyRoad::TrophyRoadLeagueData* league : leagues) CheckTiers(context, *league);
+    std::vector<const TrophyRoad::TrophyRoadLeagueData*> ordered(leagues.begin(), leagues.end());
+    std::ranges::sort(ordered, [](const auto* a, const auto* b) {
+        return std::pair(a->trophiesRequired, a->AssetName()) < std::pair(b->trophiesRequired, b->AssetName());
+    });
+    CheckUnlockPositions(context, ordered);
+    CheckTierKinds(context, ordered);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ public:
 
     /// The moments at which it runs as an extra behaviour; an attack behaviour runs at `Attack` whatever it says.
     virtual std::vector<AbilityActivationTime> ActivationTimes() const = 0;
-    /// A kind that has no battle run of its own (the ascension kinds until their run lands) logs it and does nothing.
+    /// A kind that has no battle run of its own logs it and does nothing.
     virtual Routine Execute(CardRef card, CardRef target) const;
     /// The short text under the ability icon of the card's battle view; none unless the kind has a number to show.
     virtual std::string IconSubText(const TournamentBattleCard& card) const;

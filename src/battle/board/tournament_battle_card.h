@@ -44,6 +44,9 @@ public:
     static constexpr float HoldSeconds = 0.4f;
 
     CardData* cardData = nullptr;
+    /// A copy of its card that this battle card alone changes (an ability drawn in battle); `cardData` may point
+    /// at it. The catalogue's cards are never changed.
+    std::shared_ptr<CardData> ownCardData;
     int upgradesAmount = 0;
     Ref<Object> selectedObject;
     Ref<Object> fakeShadow;

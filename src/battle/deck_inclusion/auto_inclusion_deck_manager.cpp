@@ -9,6 +9,7 @@
 #include "core/saves/sections/player_save.h"
 #include "core/saves/sections/tournament_save.h"
 #include "engine/scene/object.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
 #include "packs/single_card/single_card_unpack_state.h"
 #include "packs/unpack/unpack_reveal_game.h"
 #include "platform/log.h"
@@ -27,6 +28,7 @@ void AutoInclusionDeckManager::Awake() {
     _instance = this;
     SingleCardUnpackState::OnCardRevealed.Add(this, &AutoInclusionDeckManager::OnSingleCardRevealed);
     UnpackRevealGame::OnHitCard.Add(this, &AutoInclusionDeckManager::OnHitCard);
+    ThreeCardGameState::OnCardRevealed.Add(this, &AutoInclusionDeckManager::OnThreeCardRevealed);
 }
 
 void AutoInclusionDeckManager::Release() {
@@ -34,6 +36,7 @@ void AutoInclusionDeckManager::Release() {
     _instance = nullptr;
     SingleCardUnpackState::OnCardRevealed.RemoveAll(this);
     UnpackRevealGame::OnHitCard.RemoveAll(this);
+    ThreeCardGameState::OnCardRevealed.RemoveAll(this);
 }
 
 bool AutoInclusionDeckManager::IsExcluded(const CardData& card) const {

@@ -4,12 +4,14 @@
 #include <numeric>
 
 #include "collection/rewards/reward.h"
+#include "collection/rewards/reward_kinds.h"
 #include "collection/save/collection_rules.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
 #include "modes/tournaments/card_deck.h"
 #include "modes/tournaments/deck_building_ui.h"
 #include "modes/tournaments/pvp/pvp_ui.h"
@@ -78,6 +80,9 @@ void PreMatchUI::ShowFromTrophyRoad(bool challengeMatch) {
     SetActive(true);
     CheckDeck();
     if (headerTxt) headerTxt->SetText(challengeMatch ? challengeMatchString : nextMatchString);
+    // A road win pays the three-card game's prize, chosen now so that the screen shows the card the game will offer.
+    if (ThreeCardGameState* game = ThreeCardGameState::Instance(); game && rewardIcon)
+        if (CardData* prize = game->GetCard()) rewardIcon->Setup(SingleCardReward(prize));
     RefreshPlayerDeck();
     auto* road = TrophyRoad::TrophyRoadManager::Instance();
     SetOpponentDeck(road ? road->NextOpponentDeck : std::vector<DeckCardData>{});

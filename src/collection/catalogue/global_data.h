@@ -1,10 +1,12 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/data/resources.h"
 
+class CardData;
 class CardRarityData;
 class CardSet;
 struct CardSetGraphics;
@@ -30,6 +32,17 @@ public:
     static const CardSetGraphics& GetGameGraphic(int setIndex);
     static const CardRarityData* PromoCardRarity() { return Instance().promoCardRarity; }
     static const CardRarityData* CommonCardRarity() { return Instance().commonCardRarity; }
+
+    /// The three-card game's pool and the pool's exclusive (shiny) cards.
+    struct ThreeCardGameCards {
+        std::vector<CardData*> cards;
+        std::set<const CardData*> exclusive;
+    };
+    /// The cards the three-card game may deal, from every pool the player has opened (the current set up to its
+    /// current pool): each pool's commons, its earlier hits and, but for the current pool, its hits, each hit in the
+    /// stage of its evolution that the player is still upgrading (one maxed out is left out), and the pool's offered
+    /// shinies. Without repeats, in pool order.
+    static ThreeCardGameCards GetThreeCardGameCards();
 
     void Fields(Archive& archive) override;
 

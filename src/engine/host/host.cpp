@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
@@ -222,6 +223,10 @@ void Host::Draw() {
         CameraView view = camera->View();
         if (!view.target) view.viewport = viewport;
         _renderer->Draw(view, items);
+        if (view.target && camera->drawsWorldCanvases) {
+            const glm::vec2 size = view.target->Size();
+            _ui->DrawWorldCanvases(view.target, view.Projection(size.x / size.y) * view.worldToCamera, true);
+        }
     }
     // World canvases are seen through the main camera, squeezed into the game's part of the window.
     glm::mat4 worldToClip(1.f);

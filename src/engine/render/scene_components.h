@@ -73,6 +73,9 @@ public:
     std::optional<glm::vec4> clearColor = glm::vec4(0.106f, 0.063f, 0.251f, 1);
     uint32_t cullingMask = ~0u;
     RenderTarget* target = nullptr;
+    /// A camera that draws to a target also paints the world canvases it sees into it (a lens, a mirror), tested
+    /// against its own depth; one that draws to the screen leaves them to the main camera.
+    bool drawsWorldCanvases = false;
     float renderScale = 1;
 
     CameraView View() const;

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <charconv>
+
 #include "engine/data/resources.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/render/texture.h"
@@ -118,6 +120,15 @@ glm::vec2 Label::PreferredSize() const {
     return mesh.size;
 }
 
+const Sprite* Label::InlineSprite(std::string_view name) const {
+    int index = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    const bool numbered = error == std::errc() && end == name.data() + name.size();
+    if (!numbered) return Sprite::Load("images/icons/" + std::string(name));
+    if (index < 0 || index >= std::ssize(spriteSheet)) return nullptr;
+    return Sprite::Load("images/icons/" + spriteSheet[static_cast<size_t>(index)]);
+}
+
 void Label::Paint(SpriteBatch& batch) const {
     const TextMesh& mesh = Mesh();
     if (mesh.glyphs.empty() && mesh.sprites.empty()) return;
@@ -141,7 +152,7 @@ void Label::Paint(SpriteBatch& batch) const {
         if (!glyphs.empty()) batch.DrawText(glyphs, Fonts::Page(page), atlas.Spread(), material);
     }
     for (const SpriteQuad& quad : mesh.sprites) {
-        const Sprite* sprite = Sprite::Load("images/icons/" + std::string(mesh.SpriteName(quad)));
+        const Sprite* sprite = InlineSprite(mesh.SpriteName(quad));
         if (!sprite) continue;
         SpriteDraw draw;
         draw.rect = {rect.min + quad.min, rect.min + quad.max, sprite->uvMin, sprite->uvMax};

@@ -3,11 +3,14 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 class FontLibrary;
+class Sprite;
 class Texture;
 
 /// The game's fonts and the textures of their glyph pages, shared by every label. Opened from the assets folder on
@@ -41,6 +44,10 @@ public:
         glm::vec4 outlineColour{0x2B / 255.f, 0x12 / 255.f, 0x38 / 255.f, 1};
     };
 
+    /// The inline sprites that `<sprite=N>` names by number, as names under "images/icons/"; a number outside the
+    /// sheet draws nothing. `<sprite name="x">` always names the icon itself.
+    std::vector<std::string> spriteSheet;
+
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
     const Style& GetStyle() const { return _style; }
@@ -53,6 +60,7 @@ public:
 
 private:
     TextSettings Settings(glm::vec2 box) const;
+    const Sprite* InlineSprite(std::string_view name) const;
     void Changed();
 
     std::string _text;

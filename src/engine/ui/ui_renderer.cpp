@@ -39,6 +39,16 @@ UiRenderer::~UiRenderer() = default;
 void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, const glm::mat4& worldToClip,
                       bool worldDepth) {
     _graphics = 0;
+    DrawWorldCanvases(target, worldToClip, worldDepth);
+    const float left = -static_cast<float>(offsetX);
+    const glm::mat4 projection =
+        glm::orthoLH_NO(left, left + float(outputSize.x), 0.f, float(outputSize.y), -1000.f, 1000.f);
+    _batch->Begin(projection, target);
+    PaintScreenLayers();
+    _batch->End();
+}
+
+void UiRenderer::DrawWorldCanvases(RenderTarget* target, const glm::mat4& worldToClip, bool worldDepth) {
     // The batch draws flat, so each world canvas gets its own plane: its root's world matrix goes into the
     // projection and its tree is painted in the root's own coordinates.
     // World canvases draw from the farthest to the nearest, so nearer words blend over farther ones; ties keep
@@ -63,12 +73,6 @@ void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, 
         PaintTree(root, glm::inverse(root.transform.LocalMatrix()));
         _batch->End();
     }
-    const float left = -static_cast<float>(offsetX);
-    const glm::mat4 projection =
-        glm::orthoLH_NO(left, left + float(outputSize.x), 0.f, float(outputSize.y), -1000.f, 1000.f);
-    _batch->Begin(projection, target);
-    PaintScreenLayers();
-    _batch->End();
 }
 
 void UiRenderer::PaintScreenLayers() {

@@ -25,6 +25,9 @@ public:
     /// tested against it, so a card in front hides the words on the card behind it.
     void Draw(glm::ivec2 outputSize, int offsetX = 0, RenderTarget* target = nullptr,
               const glm::mat4& worldToClip = glm::mat4(1.f), bool worldDepth = false);
+    /// Paints only the world canvases, farthest first, through `worldToClip` into `target`; with `worldDepth` tested
+    /// against the depth the target holds.
+    void DrawWorldCanvases(RenderTarget* target, const glm::mat4& worldToClip, bool worldDepth);
     int GraphicsDrawn() const { return _graphics; }
 
 private:

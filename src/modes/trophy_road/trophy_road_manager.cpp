@@ -8,6 +8,7 @@
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "battle/tutorial/tournament_battle_tutorial_data.h"
 #include "collection/catalogue/card_data.h"
+#include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward.h"
 #include "collection/save/collection_rules.h"
 #include "core/saves/save_load_manager.h"
@@ -16,6 +17,7 @@
 #include "liveops/ads/ads_manager.h"
 #include "liveops/ads/rv_trophy_road_superpack.h"
 #include "liveops/analytics/sdk_events.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
 #include "modes/tournaments/card_deck.h"
 #include "modes/trophy_road/league_order.h"
 #include "modes/trophy_road/league_tier.h"
@@ -33,6 +35,8 @@ namespace {
 // The reached-league popup waits for the bar to start its climb; the super-pack offer for the tier popups to pass.
 constexpr float LeagueReachedPopupDelay = 1.9f;
 constexpr float SuperPackOfferDelay = 2.f;
+
+const Advertising::RewardedVideoId ChallengeVideo{Advertising::RewardedVideo::TrophyRoadChallengeMatch, ""};
 
 TrophyRoadSave& Save() { return SaveLoadManager::Instance().trophyRoadSave; }
 
@@ -60,11 +64,13 @@ void TrophyRoadManager::Awake() {
     _allLeagues = LeaguesInOrder();
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.Add(this, &TrophyRoadManager::OnShopEnter);
     TrophyRoadSave::links.isChallengeMatch = [] { return ChallengeMatch; };
+    Advertising::AdsManager::AddListener(ChallengeVideo, this, &TrophyRoadManager::BuyChallengeMatchWithRV);
 }
 
 void TrophyRoadManager::OnDestroy() {
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.RemoveAll(this);
     ListenForResult(false);
+    Advertising::AdsManager::RemoveListener(ChallengeVideo, this);
     Release();
 }
 
@@ -140,6 +146,22 @@ void TrophyRoadManager::OnTrophyRoadMatch(bool challengeMatch) {
     if (PreMatchUI* preMatch = PreMatchUI::Instance()) preMatch->ShowFromTrophyRoad(challengeMatch);
 }
 
+void TrophyRoadManager::BuyChallengeMatch(bool free) {
+    SDKEvents::ChallengeMatchBought();
+    const TrophyRoadSettings& settings = TrophyRoadSettings::Current();
+    if (!free && settings.currencyToPlay)
+        CurrencyManager::ModifyCurrency(*settings.currencyToPlay, -settings.amountToPlay);
+    Save().SetChallengeMatchBought(true);
+    OnTrophyRoadMatch(true);
+}
+
+void TrophyRoadManager::BuyChallengeMatchWithRV(bool success) {
+    if (success)
+        BuyChallengeMatch(true);
+    else
+        OnTrophyRoadMatch(false);
+}
+
 void TrophyRoadManager::StartMatch() {
     auto* battle = TournamentBattle::TournamentBattleState::Instance();
     if (!battle) {
@@ -204,7 +226,7 @@ void TrophyRoadManager::NextFlowHandler(TournamentBattle::BattleMatchResult resu
     TransitionUI::FadeInOut([] {
         if (Advertising::AdsManager* ads = Advertising::AdsManager::Instance())
             ads->TryToShowInterstitialAd(Advertising::Interstitial::AfterTrophyRoadMatch);
-        GameStateManager::SetState<ShopState>(true);
+        GameStateManager::SetState<ThreeCardGameState>(true);
     });
 }
 

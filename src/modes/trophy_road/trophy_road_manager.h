@@ -59,6 +59,11 @@ public:
     /// Banks pending trophies, reaches the leagues they reach and unlocks at most one tier. The screen calls it on
     /// every opening.
     void CheckUnlockedReward();
+    /// Takes the challenge match's price (none when `free`; the screen checks the funds first), marks it bought and
+    /// prepares it.
+    void BuyChallengeMatch(bool free);
+    /// The challenge video's outcome: paid out, a free challenge match; not, an ordinary match all the same.
+    void BuyChallengeMatchWithRV(bool success);
 
 protected:
     void Awake() override;

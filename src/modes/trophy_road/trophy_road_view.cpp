@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "modes/trophy_road/trophy_road_audio_player.h"
 #include "modes/trophy_road/trophy_road_manager.h"
+#include "modes/trophy_road/trophy_road_tutorial.h"
+#include "modes/trophy_road/ui/trophy_road_ui.h"
 #include "modes/trophy_road/ui/trophy_road_ui_view.h"
 
 namespace TrophyRoad {
@@ -22,7 +24,8 @@ void BuildTrophyRoad(Scene& scene) {
     auto& sounds = root.AddChild("Trophy road sounds").Add<TrophyRoadAudioPlayer>();
     sounds.trophySpawnAudio = Sound("PackWhoosh");
     sounds.trophyCollectedAudio = Sound("XpTick");
-    UI::BuildTrophyRoadUI(scene);
+    UI::TrophyRoadUI& road = UI::BuildTrophyRoadUI(scene);
+    root.AddChild("Trophy Road Tutorial").Add<TrophyRoadTutorial>().playButton = road.nextMatchBtn;
 }
 
 }  // namespace TrophyRoad

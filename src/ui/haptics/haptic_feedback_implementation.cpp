@@ -5,6 +5,15 @@
 #include "liveops/live_events/ui/tournament_cell.h"
 #include "liveops/lucky_spin/lucky_spin_ui.h"
 #include "liveops/shop/iap_bundle.h"
+#include "minigames/physical/find_fake/find_fake_spot.h"
+#include "minigames/physical/find_fake/magnify_glass.h"
+#include "minigames/physical/jigsaw/card_physic.h"
+#include "minigames/physical/jigsaw/card_target.h"
+#include "minigames/physical/jigsaw/jumbo_card_animation.h"
+#include "minigames/physical/match_cards/match_cards_game_state.h"
+#include "minigames/physical/match_cards/match_cards_logic.h"
+#include "minigames/physical/match_cards/match_cards_physic.h"
+#include "minigames/physical/type_battle/battle_game_card.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -47,6 +56,25 @@ void HapticFeedbackImplementation::Awake() {
     JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
     ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
+    ImpactOn(JigsawGame::CardPhysic::OnCardClicked, jigsawCardClickedImpact);
+    ImpactOn(JigsawGame::CardTarget::OnCardAdded, cardAddedImpact);
+    ImpactOn(JigsawGame::JumboCardAnimation::OnExplosion, jumboCardExplosionImpact);
+    ImpactOn(MatchCardsGame::MatchCardsPhysic::OnBeginDrag, cardMatchOnDragBegin);
+    ImpactOn(MatchCardsGame::MatchCardsLogic::CardOnTarget, cardMatchOnTarget);
+    PlayOn(MatchCardsGameState::OnMatchOk, cardMatchOnWin);
+    PlayOn(MatchCardsGameState::OnMatchFail, cardMatchOnFail);
+    ImpactOn(FindFake::MagnifyGlass::OnLensTouch, findFakeLensTouchedImpact);
+    ImpactOn(FindFake::MagnifyGlass::OnTargetHooked, findFakeHookedImpact);
+    FindFake::FindFakeSpot::OnSpotStartFill.Add(this, &HapticFeedbackImplementation::OnFindFakeFillStarted);
+    FindFake::FindFakeSpot::OnSpotStopFilling.Add(this, &HapticFeedbackImplementation::OnFindFakeFillStopped);
+    FindFake::FindFakeSpot::OnSpotFilled.Add(this, [this] {
+        OnFindFakeFillStopped();
+        Impact(findFakeFilledImpact);
+    });
+    ImpactOn(BattleGame::BattleGameCard::OnSelected, battleCardSelectImpact);
+    ImpactOn(BattleGame::BattleGameCard::OnAttackHit, battleCardAttackImpact);
+    PlayOn(BattleGame::BattleGameCard::OnAttackSuccess, battleAttackSuccessImpact);
+    PlayOn(BattleGame::BattleGameCard::OnAttackFail, battleAttackFailImpact);
     ImpactOn(PVP::UI::PvpUI::OnOpponentFound, versusOpponentFoundImpact);
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
@@ -66,5 +94,27 @@ Routine HapticFeedbackImplementation::CoupleCompleted(int coupleSize) {
     for (int i = 0; i < coupleSize; ++i) {
         Impact(cardJamMatchImpact);
         co_await Wait::RealSeconds(delayBetweenCoupleCompleted);
+    }
+}
+
+void HapticFeedbackImplementation::OnFindFakeFillStarted(float seconds, float fill) {
+    OnFindFakeFillStopped();
+    _fillCo = StartRoutine(FillPulses(seconds, fill));
+}
+
+void HapticFeedbackImplementation::OnFindFakeFillStopped() {
+    if (_fillCo.IsRunning()) StopRoutine(_fillCo);
+    _fillCo = {};
+}
+
+Routine HapticFeedbackImplementation::FillPulses(float seconds, float fill) {
+    // The gauge fills at one rate, so the fill follows from the time since it started.
+    const float rate = seconds > 0 ? (1 - fill) / seconds : 0;
+    float at = fill;
+    while (at < 1 && rate > 0) {
+        Impact(findFakeFillImpact);
+        const float wait = std::max(0.02f, delayCurve.Evaluate(at));
+        co_await Wait::RealSeconds(wait);
+        at += wait * rate;
     }
 }

@@ -20,6 +20,7 @@ public:
     ImpactFeedback binderCardClicked = ImpactFeedback::Light;
     ImpactFeedback sortGameCardSelectedImpact = ImpactFeedback::Light;
     ImpactFeedback sortGameCardDestroyedImpact = ImpactFeedback::Medium;
+    ImpactFeedback jigsawCardClickedImpact = ImpactFeedback::Light;
     ImpactFeedback cardAddedImpact = ImpactFeedback::Light;
     ImpactFeedback jumboCardExplosionImpact = ImpactFeedback::Heavy;
     ImpactFeedback memoryCardClickImpact = ImpactFeedback::Light;
@@ -37,18 +38,20 @@ public:
     float delayBetweenCoupleCompleted = 0.1f;
     ImpactFeedback cardMatchOnDragBegin = ImpactFeedback::Light;
     ImpactFeedback cardMatchOnTarget = ImpactFeedback::Medium;
-    ImpactAnim cardMatchOnWin;
-    ImpactAnim cardMatchOnFail;
+    /// A pair is a firm knock and a light one as the twins meet; two that differ are two soft taps, as they shake.
+    ImpactAnim cardMatchOnWin{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.15f}}};
+    ImpactAnim cardMatchOnFail{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.12f}}};
     ImpactFeedback findFakeLensTouchedImpact = ImpactFeedback::Light;
     ImpactFeedback findFakeHookedImpact = ImpactFeedback::Medium;
     ImpactFeedback findFakeFillImpact = ImpactFeedback::Light;
     ImpactFeedback findFakeFilledImpact = ImpactFeedback::Heavy;
-    /// Real seconds between two fill pulses, over the spot's fill from 0 to 1.
-    Curve delayCurve;
+    /// Real seconds between two fill pulses, over the spot's fill from 0 to 1: slow at first, quickening to the find.
+    Curve delayCurve = Curve::Linear(0, 0.22f, 1, 0.06f);
     ImpactFeedback battleCardSelectImpact = ImpactFeedback::Light;
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
-    ImpactAnim battleAttackSuccessImpact;
-    ImpactAnim battleAttackFailImpact;
+    /// A win is a firm knock and a light one as the card bursts; a refused answer two soft taps as it shakes.
+    ImpactAnim battleAttackSuccessImpact{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.1f}}};
+    ImpactAnim battleAttackFailImpact{{{ImpactFeedback::Light, 0}, {ImpactFeedback::Light, 0.12f}}};
     ImpactFeedback versusOpponentFoundImpact = ImpactFeedback::Medium;
     ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
     ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
@@ -64,6 +67,10 @@ private:
     /// One pulse for each card of a triple, `delayBetweenCoupleCompleted` real seconds apart.
     void OnCardJamCoupleCompleted(int coupleSize);
     Routine CoupleCompleted(int coupleSize);
+    /// Light pulses while a flaw's gauge fills, closer together as it nears full; from `fill` over `seconds` left.
+    void OnFindFakeFillStarted(float seconds, float fill);
+    void OnFindFakeFillStopped();
+    Routine FillPulses(float seconds, float fill);
 
     /// Subscribes one pulse of the named strength, read when the event comes, so a tuned value takes effect.
     template <class... Args>
@@ -76,4 +83,5 @@ private:
     }
 
     RoutineHandle _coupleCo;
+    RoutineHandle _fillCo;
 };

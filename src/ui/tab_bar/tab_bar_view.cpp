@@ -77,6 +77,8 @@ void DressButton(Kit::TabView& view, const TabSpec& spec) {
     view.label->SetStyle(style);
     Localize(view.label->GetObject(), Text(spec.name));
     view.badge->SetActive(false);
+    // The alert badges tell that something waits, not how much.
+    view.badgeCount->SetText("!");
     if (spec.tab == Tab::BattleSelector) view.badge->Add<VisualNotifications::BattleSelectorTabAlertBadge>();
     if (spec.tab == Tab::Home) view.badge->Add<VisualNotifications::HomeTabAlertBadge>();
 }

@@ -41,6 +41,18 @@ public:
     }
 
     void Copy(const std::string& from, const std::string& to) const { fs::copy_file(Root() / from, Root() / to); }
+    /// Takes one game's unlock frames away, the other pictures still linked.
+    void HideUnlockFrames(const std::string& game) const {
+        fs::remove(Root() / "images");
+        fs::create_directory(Root() / "images");
+        for (const auto& entry : fs::directory_iterator(BakedAssetsPath() / "images"))
+            if (entry.path().filename() != "minigame_gif")
+                fs::create_directory_symlink(entry.path(), Root() / "images" / entry.path().filename());
+        fs::create_directory(Root() / "images/minigame_gif");
+        for (const auto& entry : fs::directory_iterator(BakedAssetsPath() / "images/minigame_gif"))
+            if (entry.path().filename() != game)
+                fs::create_directory_symlink(entry.path(), Root() / "images/minigame_gif" / entry.path().filename());
+    }
 
 private:
     TempFolder _folder;
@@ -373,11 +385,7 @@ const Breakage Breakages[] = {
                 [](ordered_json& j) { j["levelsSettings"][12]["columnsAmount"] = 3; });
      }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
-     [](const ContentCopy& c) {
-         c.Edit("ScriptableData/GameDesign.json", [](ordered_json& j) {
-             j["gameSettingsList"].push_back("ScriptableData/Design/MiniGames/JigsawSettings");
-         });
-     }},
+     [](const ContentCopy& c) { c.HideUnlockFrames("JigsawGameState"); }},
     {"DeckPowerBelowTheWeakestDeck", "TrophyRoadSettings.json", "deckPowerRange.min",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/Design/TrophyRoadSettings.json",
@@ -407,6 +415,36 @@ const Breakage Breakages[] = {
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/TrophyRoad/Sprout League.json",
                 [](ordered_json& j) { j["tiers"][0]["reward"]["currency"] = "ScriptableData/Currencies/Trophy"; });
+     }},
+    {"LeagueOpensPastItsPool", "Tide League.json", "a pack of its pool",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Tide League.json",
+                [](ordered_json& j) { j["unlockedAt"]["packIndex"] = 99; });
+     }},
+    {"LeagueOpensBeforeTheOneBelow", "Ember League.json", "no earlier than the league below it",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Ember League.json",
+                [](ordered_json& j) { j["unlockedAt"]["packPool"] = "ScriptableData/PackPools/moss-hollow"; });
+     }},
+    {"LeaguesInTwoSets", "ScriptableData/TrophyRoad", "leagues opening in each of the 3 sets",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/TrophyRoad/Star League.json",
+                [](ordered_json& j) { j["unlockedAt"]["packPool"] = "ScriptableData/PackPools/coral-shallows"; });
+     }},
+    {"NoTournamentTier", "ScriptableData/TrophyRoad", "reward, tournament and challenge-level tiers",
+     [](const ContentCopy& c) {
+         for (const char* league : {"Sprout", "Tide", "Ember", "Frost", "Star"})
+             c.Edit(std::string("ScriptableData/TrophyRoad/") + league + " League.json", [](ordered_json& j) {
+                 ordered_json kept = ordered_json::array();
+                 for (const auto& tier : j["tiers"])
+                     if (tier["type"] != "TournamentTier") kept.push_back(tier);
+                 j["tiers"] = kept;
+             });
+     }},
+    {"RoadTournamentOpenedTwice", "road-tide-tourney.json", "2 events open it",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameEvents/Tournaments/road-ember-clash.json",
+                [](ordered_json& j) { j["tournament"] = "ScriptableData/Tournaments/road-tide-tourney"; });
      }},
     {"FourLeagues", "ScriptableData/TrophyRoad", "at least 5 leagues",
      [](const ContentCopy& c) { fs::remove(c.Root() / "ScriptableData/TrophyRoad/Star League.json"); }},

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "battle/state/tournament_battle_state.h"
 #include "collection/catalogue/card_data.h"
+#include "collection/catalogue/card_rarity_data.h"
+#include "collection/currencies/currency.h"
 #include "collection/rewards/reward.h"
 #include "core/remote/dvr.h"
 #include "core/saves/save_load_manager.h"
+#include "core/saves/sections/player_save.h"
+#include "core/states/game_state_manager.h"
+#include "engine/scene/object.h"
 #include "liveops/feature_world.h"
+#include "modes/ascension/ascension_manager.h"
 #include "modes/ascension/ascension_settings.h"
 #include "modes/ascension/perks.h"
 #include "modes/ascension/prematch_phases.h"
@@ -144,6 +151,107 @@ TEST_F(AscensionDataTest, ARunAndItsPendingCardSwitchComeBackAfterARestart) {
     EXPECT_TRUE(restarted.GameCompleted());
     restarted.EndGame();
     EXPECT_FALSE(restarted.Bought());
+}
+
+// An authored card or perk removed by an update: the perk is dropped from the run, and a run deck holding the card
+// can no longer be played, so the run ends; the mode stays unlocked.
+TEST_F(AscensionDataTest, WhatAnUpdateRemovedDropsThePerkAndEndsTheRunThatHeldTheCard) {
+    save->SetIsUnlocked(true);
+    save->BuyNewGame({AscensionCardData(Tuffet(), 60, true)});
+    save->AddPerk(Perk("Sharp"));
+    save->perks.emplace_back("perk-removed");
+    RunFrames(1);
+    world.reset();
+    AscensionSave& kept = Wake().ascensionSave;
+    EXPECT_TRUE(kept.Bought()) << "every card of the run still exists";
+    EXPECT_THAT(kept.Perks(), ::testing::ElementsAre(&Perk("Sharp")));
+
+    kept.playerDeck.front().cardData = SaveScriptable<CardData>("card-removed");
+    kept.SetPhaseSave(std::make_unique<Phases::Save::PerkSelectionPhaseSave>());
+    RunFrames(1);
+    world.reset();
+    AscensionSave& ended = Wake().ascensionSave;
+    EXPECT_FALSE(ended.Bought());
+    EXPECT_EQ(ended.PhaseSave(), nullptr);
+    EXPECT_TRUE(ended.IsUnlocked());
+}
+
+/// Where a match returns to.
+class HomeStand final : public GameState {};
+
+/// The manager in a world with the battle's state but no board: a match hands its decks over and waits for a result.
+class AscensionManagerTest : public AscensionDataTest {
+protected:
+    void SetUp() override {
+        AscensionDataTest::SetUp();
+        for (const char* kind : {"Money", "Gem"})
+            Write(std::string("ScriptableData/Currencies/") + kind,
+                  std::string(R"({"type": ")") + kind + R"(", "guid": "currency-)" + kind + "\"}");
+        Write("ScriptableData/Rarities/Common", R"({"type": "CardRarityData", "guid": "rarity-common"})");
+        world->Build([] {
+            Object::Create("State Managers").Add<GameStateManager>();
+            Object::Create("Home").Add<HomeStand>();
+            Object::Create("Battle").Add<TournamentBattle::TournamentBattleState>();
+            Object::Create("Ascension").Add<AscensionManager>();
+        });
+        RunFrames(1);
+    }
+    static AscensionManager& Manager() { return *AscensionManager::Instance(); }
+};
+
+// The opponent deck comes before the offer: with too few cards for an opponent no offer is left pending without one.
+TEST_F(AscensionManagerTest, AMatchWhoseOpponentCannotBeMadeLeavesNoOffer) {
+    save->BuyNewGame({AscensionCardData(Tuffet(), 60, true)});
+    EXPECT_THROW(Manager().BuildNextMatch(), std::runtime_error);
+    EXPECT_EQ(save->PhaseSave(), nullptr);
+    EXPECT_TRUE(save->OpponentDeck().empty());
+}
+
+struct ResultCase {
+    TournamentBattle::BattleMatchResult result;
+    int points;
+};
+
+// A match counts from its start; only a win scores, with the points of the match just played.
+TEST_F(AscensionManagerTest, OnlyAWinScoresAndEveryResultMovesOn) {
+    using TournamentBattle::BattleMatchResult;
+    save->BuyNewGame({AscensionCardData(Tuffet(), 60, true)});
+    std::vector<int> heard;
+    AscensionManager::OnBattleResult.Add(this, [&](int points) { heard.push_back(points); });
+    for (const auto& [result, points] :
+         {ResultCase{BattleMatchResult::Draw, 0}, ResultCase{BattleMatchResult::Win, 70}}) {
+        const int before = save->Points();
+        Manager().StartMatch();
+        EXPECT_EQ(GameStateManager::State(), TournamentBattle::TournamentBattleState::Instance());
+        TournamentBattle::TournamentBattleState::OnBattleResult.Raise(result);
+        TournamentBattle::TournamentBattleState::OnBattleResult.Raise(result);
+        EXPECT_EQ(save->Points() - before, points) << "scored once, for the match just played";
+        GameStateManager::SetState<HomeStand>(true);
+    }
+    EXPECT_THAT(heard, ::testing::ElementsAre(0, 70));
+    EXPECT_TRUE(save->GameCompleted());
+    AscensionManager::OnBattleResult.RemoveAll(this);
+}
+
+// The first run is free; the next one costs its price. A switch restored from the save matches the deck by card.
+TEST_F(AscensionManagerTest, TheFirstRunIsFreeAndARestoredSwitchMatchesByCard) {
+    Write("ScriptableData/Cards/Pip", R"({"type": "CardData", "guid": "card-pip", "baseRealPower": 20,
+        "rarity": "ScriptableData/Rarities/Common"})");
+    auto& settings = const_cast<Data::AscensionSettings&>(Settings());
+    settings.baseDeck.Set(Resources::Load<CardRarityData>("ScriptableData/Rarities/Common"), 1);
+    settings.currency = Resources::Load<Currency>("ScriptableData/Currencies/Gem");
+    PlayerSave& player = SaveLoadManager::Instance().playerSave;
+    player.SetCurrency(*settings.currency, 100, true);
+    Manager().BuyNewGame(true);
+    EXPECT_EQ(player.GetCurrency(*settings.currency), 100);
+    Manager().BuyNewGame(false);
+    EXPECT_EQ(player.GetCurrency(*settings.currency), 60);
+    ASSERT_EQ(save->PlayerDeck().size(), 1u);
+
+    const AscensionCardData restored = save->PlayerDeck().front();
+    Manager().SwitchCards({restored}, {AscensionCardData(Tuffet(), 99, true)});
+    ASSERT_EQ(save->PlayerDeck().size(), 1u);
+    EXPECT_EQ(save->PlayerDeck().front().SavedCardData(), &Tuffet());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ const BotStrategies& AllBotStrategies() {
         AddPostPackStrategies(all);
         AddEventStrategies(all);
         AddTournamentStrategies(all);
+        AddAscensionStrategies(all);
         AddRoadStrategies(all);
+        AddThreeCardStrategies(all);
         AddLiveOpsStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
@@ -19,6 +21,10 @@ const BotStrategies& AllBotStrategies() {
         AddSortStrategies(all);
         AddMahjongStrategies(all);
         AddCardJamStrategies(all);
+        AddJigsawStrategies(all);
+        AddMatchCardsStrategies(all);
+        AddFindFakeStrategies(all);
+        AddTypeBattleStrategies(all);
         AddBattleStrategies(all);
         AddTabStrategies(all);
         return all;
@@ -30,10 +36,15 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& GoalLines() {
     static const std::map<std::string, std::string, std::less<>> lines = {
-        {"packs", "Cards reveal game ended"}, {"pools", "New pack pool unlocked!"},
-        {"levels", "[SDK] LevelCompleted"},   {"boxes", "Reset promo box"},
-        {"battles", "Battle ended:"},         {"roadMatches", "Trophy road match completed:"},
-        {"tasks", "*TASK claimed:"},          {"spins", "LuckySpin reward granted:"},
+        {"packs", "Cards reveal game ended"},
+        {"pools", "New pack pool unlocked!"},
+        {"levels", "[SDK] LevelCompleted"},
+        {"boxes", "Reset promo box"},
+        {"battles", "Battle ended:"},
+        {"roadMatches", "Trophy road match completed:"},
+        {"ascensions", "[ASCENSION] Final reward module"},
+        {"tasks", "*TASK claimed:"},
+        {"spins", "LuckySpin reward granted:"},
         {"purchases", "Bundle bought:"},
     };
     return lines;

@@ -7,6 +7,7 @@
 #include "core/saves/save_load_manager.h"
 #include "modes/ascension/ascension_settings.h"
 #include "modes/ascension/perks.h"
+#include "platform/log.h"
 
 namespace Ascension {
 
@@ -39,6 +40,12 @@ void CardsSwitchPhaseSave::Fields(Archive& archive) {
     archive("firstPair", firstPair);
     archive("secondPair", secondPair);
     archive("cardsToSwitch", cardsToSwitch);
+}
+
+std::vector<Perks::Perk*> PerkSelectionPhaseSave::GeneratedPerks() const {
+    std::vector<Perks::Perk*> resolved;
+    for (const auto& perk : generatedPerks) resolved.push_back(perk.Value());
+    return resolved;
 }
 
 }  // namespace Phases::Save
@@ -95,6 +102,44 @@ void AscensionSave::Init() {
     bought = isUnlocked = firstPurchase = false;
     points = 0;
     matchIdx = 0;
+}
+
+namespace {
+
+bool AllResolve(const std::vector<Data::AscensionCardData>& cards) {
+    return std::ranges::all_of(cards, [](const Data::AscensionCardData& card) { return card.SavedCardData(); });
+}
+
+bool OfferResolves(const Phases::Save::PhaseSave* phase) {
+    if (const auto* cards = dynamic_cast<const Phases::Save::CardsSwitchPhaseSave*>(phase))
+        return AllResolve(cards->firstPair) && AllResolve(cards->secondPair) && AllResolve(cards->cardsToSwitch);
+    if (const auto* offer = dynamic_cast<const Phases::Save::PerkSelectionPhaseSave*>(phase))
+        return std::ranges::none_of(offer->generatedPerks, [](const auto& perk) { return perk.IsNull(); });
+    return true;
+}
+
+}  // namespace
+
+void AscensionSave::Start() {
+    const size_t dropped = std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNull(); });
+    if (dropped) {
+        Log::Warning("[ASCENSION] {} taken perks no longer exist and are dropped", dropped);
+        SetDirty();
+    }
+    if (!bought) return;
+    if (!AllResolve(playerDeck)) {
+        Log::Warning("[ASCENSION] A run card no longer exists: the run ends");
+        phaseSave.reset();
+        bought = false;
+        SetDirty();
+        return;
+    }
+    if (!AllResolve(opponentDeck) || !OfferResolves(phaseSave.get())) {
+        Log::Warning("[ASCENSION] The next match names a card or perk that no longer exists: it is built anew");
+        phaseSave.reset();
+        opponentDeck.clear();
+        SetDirty();
+    }
 }
 
 void AscensionSave::SetIsUnlocked(bool unlocked) {

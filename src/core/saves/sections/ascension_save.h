@@ -62,6 +62,8 @@ class PerkSelectionPhaseSave final : public PhaseSave {
 public:
     std::vector<SaveScriptable<Perks::Perk>> generatedPerks;
 
+    /// The offered perks, in offer order; none in place of one that no longer exists.
+    std::vector<Perks::Perk*> GeneratedPerks() const;
     void Fields(Archive& archive) override { archive("generatedPerks", generatedPerks); }
 };
 
@@ -118,6 +120,10 @@ public:
     std::vector<Step> UpdateFunctions() override { return {}; }
     /// A cleared run.
     void Init() override;
+    /// Lets go of what an update of the authored data removed: a perk that no longer exists is dropped, an offer
+    /// or opponent naming a card that no longer exists is built anew, and a run deck holding such a card ends
+    /// the run, which can no longer be played as it was.
+    void Start() override;
     void Fields(Archive& archive) override;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_rect.h"
 #include "liveops/ads/ads_manager.h"
+#include "minigames/physical/three_card/three_card_game_state.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "modes/trophy_road/trophy_road_manager.h"
 #include "modes/trophy_road/trophy_road_settings.h"
@@ -160,6 +161,7 @@ void TrophyRoadUI::OnPlayButtonClicked(bool challengeMatch) {
     }
     Log::Info("Trophy road: play, challenge {}", challengeMatch);
     if (TournamentBattle::TournamentBattleTutorial::CurrentTutorial()) {
+        if (ThreeCardGameState* game = ThreeCardGameState::Instance()) game->GetCard();
         manager->StartMatch();
         return;
     }

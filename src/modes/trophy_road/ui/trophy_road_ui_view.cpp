@@ -13,6 +13,7 @@
 #include "engine/ui/rect_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "modes/trophy_road/ui/challenge_match_ui.h"
 #include "modes/trophy_road/ui/league_content_ui.h"
 #include "modes/trophy_road/ui/league_tier_ui.h"
 #include "modes/trophy_road/ui/leagues_progress_bar_ui.h"
@@ -45,6 +46,8 @@ constexpr float RewardSide = 190;
 constexpr float PlayHeight = 170;
 /// The play button stands clear of the battle tab, which rises above the tab bar while it is selected.
 constexpr float PlayLift = 100;
+/// The challenge button fits between the play button and the screen's edge.
+constexpr glm::vec2 ChallengeSize{200, PlayHeight - 30};
 
 LocalizedString Text(const char* entry) { return {"TrophyRoad", entry}; }
 
@@ -242,6 +245,34 @@ PopupMessageUI& BuildBanner(Object& screen) {
     return banner;
 }
 
+/// The challenge-match button beside the play button: its price (or "free") on a tag along its foot while it is for
+/// sale, "ready" once bought.
+void BuildChallengeButton(Object& screen, TrophyRoadUI& road) {
+    auto& challenge = screen.Add<ChallengeMatchUI>();
+    Button& button = MakeButton(screen, "ChallengeMatchButton",
+                                {.colour = ButtonColour::Ribbon, .label = " ", .size = ChallengeSize},
+                                Anchor::BottomRight, {-16, TabBarHeight + PlayLift + 16});
+    Object& face = button.GetObject();
+    if (Label* caption = face.GetInChildren<Label>(true)) {
+        caption->GetObject().transform.Layout().anchoredPosition.y += 22;
+        LocalizedLabel::On(*caption, Text("challenge"));
+    }
+    challenge.challengeButton = &button;
+    Object& pay = Kit::Rect(face, "Price", Anchor::Bottom, {180, 60}, {0, -24});
+    Sliced(pay, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
+    challenge.currencyIcon = &IconImage(pay, Icon::Gem, Anchor::Left, 52, {6, 2});
+    challenge.currencyAmountTxt =
+        &LocalizedLabel::On(DisplayText(pay, "Amount", "", Theme::Text::Small, Anchor::Stretch, {-56, -6}, {22, 0}));
+    challenge.payObj = &pay;
+    Object& bought = Kit::Rect(face, "Bought", Anchor::Bottom, {180, 60}, {0, -24});
+    Sliced(bought, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
+    LocalizedLabel::On(DisplayText(bought, "Ready", "", Theme::Text::Small, Anchor::Stretch, {-20, -6}),
+                       Text("challenge-bought"));
+    challenge.boughtObj = &bought;
+    challenge.popupMessage = road.popupMessage;
+    challenge.trophyRoad = &road;
+}
+
 }  // namespace
 
 TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
@@ -283,6 +314,7 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
     if (Label* caption = play.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("play"));
     ui.nextMatchBtn = &play;
     ui.popupMessage = &BuildBanner(screen);
+    BuildChallengeButton(screen, ui);
     volley.SetSiblingIndex(screen.ChildCount() - 1);
     return ui;
 }
