@@ -60,6 +60,12 @@ void AddLiveOpsStrategies(BotStrategies& strategies) {
     strategies.push_back({"tasks: leave the panel", [](BotPlayer& player) {
                               return player.Goal() != "tasks" && player.TapControl("TasksCloseButton");
                           }});
+    strategies.push_back({"tasks: back to the Home tab", [](BotPlayer& player) {
+                              // The tasks live on the Home tab: from any other tab, go home first.
+                              if (!InShop(player) || player.Goal() != "tasks") return false;
+                              if (player.Control("TasksButton") || player.Control("TasksCloseButton")) return false;
+                              return player.TapControl("Tab home");
+                          }});
     strategies.push_back({"tasks: look at the tasks", [](BotPlayer& player) {
                               // Every few visits to the shop, between packs and levels that move the tasks on.
                               static int visits = 0;

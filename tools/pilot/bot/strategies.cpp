@@ -7,12 +7,12 @@ const BotStrategies& AllBotStrategies() {
         BotStrategies all;
         AddPopupStrategies(all);
         AddPostPackStrategies(all);
+        AddLiveOpsStrategies(all);
         AddEventStrategies(all);
         AddTournamentStrategies(all);
         AddAscensionStrategies(all);
         AddRoadStrategies(all);
         AddThreeCardStrategies(all);
-        AddLiveOpsStrategies(all);
         AddShopStrategies(all);
         AddUnpackStrategies(all);
         AddPromoBoxStrategies(all);
