@@ -6,8 +6,10 @@
 #include "core/saves/class_registry.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/random/game_util.h"
+#include "core/services/random/random.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
 
@@ -19,6 +21,26 @@ const std::string* MinigameOf(const Task* task) {
     const auto* minigame = dynamic_cast<const MinigameTask*>(task);
     return minigame ? &minigame->minigame.fullName : nullptr;
 }
+
+/// Draws on a stream of its own for the life of the object and then puts the game's stream back where it was: a plan
+/// drawn at start-up, or not drawn after a restart that found one saved, must not shift the packs' and levels' draws.
+class SideStream {
+public:
+    explicit SideStream(uint64_t seed) : _saved(Random::GetState()) {
+        Random::State own{};
+        for (uint32_t& word : own.words) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            word = static_cast<uint32_t>(seed >> 32) | 1u;
+        }
+        Random::SetState(own);
+    }
+    ~SideStream() { Random::SetState(_saved); }
+    SideStream(const SideStream&) = delete;
+    SideStream& operator=(const SideStream&) = delete;
+
+private:
+    Random::State _saved;
+};
 
 }  // namespace
 
@@ -116,7 +138,11 @@ void TasksManager::SwitchToNextDailyTask() {
     _dailyTasksIndex = (std::max(_dailyTasksIndex, -1) + 1) % count;
     DestroyTasks();
     _currentTasks.clear();
-    BuildTasksList();
+    {
+        const auto now = Time::UtcNow().time_since_epoch().count();
+        const SideStream stream(static_cast<uint64_t>(now) ^ static_cast<uint64_t>(_dailyTasksIndex));
+        BuildTasksList();
+    }
     _tasksSave->RebuildTasksList(_dailyTasksIndex, _currentTasks, refreshTimeInMinutes);
     RunTasks();
 }

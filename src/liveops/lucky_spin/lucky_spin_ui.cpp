@@ -66,10 +66,20 @@ float SpinCurve(float t) { return 1.f - std::pow(1.f - t, 3.2f); }
 
 }  // namespace
 
+void LuckySpinPocket::Awake() {
+    if (image) _baseColor = image->color;
+}
+
 Tween LuckySpinPocket::HighLightAnimation() {
     if (!image) return Tweens::NewSequence();
     // An odd number of halves ends on the highlight colour.
-    return Tweens::Color(*image, altColor, tweenDuration).Loops(cycles, LoopType::Yoyo).Ease(Ease::InOutSine);
+    _highlight = Tweens::Color(*image, altColor, tweenDuration).Loops(cycles, LoopType::Yoyo).Ease(Ease::InOutSine);
+    return _highlight;
+}
+
+void LuckySpinPocket::ResetHighlight() {
+    _highlight.Kill();
+    if (image) image->color = _baseColor;
 }
 
 LuckySpinUI::~LuckySpinUI() {
@@ -213,6 +223,8 @@ void LuckySpinUI::Spin(bool forTicket) {
 Routine LuckySpinUI::SpinRoutine(bool forTicket, float targetAngle, int pocket) {
     _spinning = true;
     OnSpinStarted(forTicket);
+    for (const Ref<LuckySpinPocket>& each : pockets)
+        if (each) each->ResetHighlight();
     if (lightImg) lightImg->color.a = 0;
     for (const Ref<Button>& button : {rvSpinBtn, closeBtn, ticketSpinBtn})
         if (button) button->GetObject().SetActive(false);

@@ -43,6 +43,15 @@ public:
     TrophyRoad::UI::RewardIconUI* IconUI() const { return iconUI.Get(); }
     /// Blinks to `altColor` and back `cycles` times; ends on `altColor`.
     Tween HighLightAnimation();
+    /// Back to the pocket's own colour, for the next spin.
+    void ResetHighlight();
+
+protected:
+    void Awake() override;
+
+private:
+    glm::vec4 _baseColor{1};
+    Tween _highlight;
 };
 
 /// The lucky-spin panel on the home shop's Home tab: the wheel, the ticket count, a spin button for a ticket or,

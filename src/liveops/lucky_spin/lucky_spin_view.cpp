@@ -85,7 +85,7 @@ void BuildPanel(Object& layer, LuckySpinUI& ui) {
     Object& ribbon = Ribbon(heading, " ", 900);
     if (Label* title = ribbon.GetInChildren<Label>(true)) LocalizedLabel::On(*title, Text("title"));
 
-    Object& stage = Kit::Rect(root, "Stage", Anchor::Centre, {WheelSide, WheelSide}, {0, 120});
+    Object& stage = Kit::Rect(root, "Stage", Anchor::Centre, {WheelSide, WheelSide}, {0, 180});
     Sparkles(stage, ui);
     Object& grow = Kit::Rect(stage, "Wheel Holder", Anchor::Centre, {WheelSide, WheelSide});
     Object& wheel = Kit::Rect(grow, "Wheel", Anchor::Centre, {WheelSide, WheelSide});
@@ -96,7 +96,7 @@ void BuildPanel(Object& layer, LuckySpinUI& ui) {
     Picture(stage, "Pointer", "images/wheel/pointer", Anchor::Top, {140, 176}, {0, 90});
     ui.wheelTrans = &wheel;
 
-    Object& tray = Kit::Rect(root, "Tray", Anchor::Bottom, {900, 420}, {0, 90});
+    Object& tray = Kit::Rect(root, "Tray", Anchor::Bottom, {900, 330}, {0, TabBarHeight + 10});
     Object& tickets = Kit::Rect(tray, "Tickets", Anchor::Top, {320, 100});
     SpriteImage(tickets, "Pill", "track", Anchor::Stretch, {0, 0}).raycastTarget = false;
     IconImage(tickets, Icon::Ticket, Anchor::Left, 96, {-10, 0});
