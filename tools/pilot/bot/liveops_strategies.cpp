@@ -51,7 +51,12 @@ void AddLiveOpsStrategies(BotStrategies& strategies) {
                               return player.TapControl("LuckySpinCloseButton");
                           }});
     strategies.push_back({"wheel: open", [](BotPlayer& player) {
-                              return InShop(player) && player.Goal() == "spins" && player.TapControl("LuckySpinButton");
+                              if (!InShop(player) || player.Goal() != "spins") return false;
+                              if (player.TapControl("LuckySpinButton")) return true;
+                              // The wheel lives on the Home tab: from any other tab, go home first.
+                              if (player.Control("LuckySpinCloseButton") || player.Control("TicketSpinButton"))
+                                  return false;
+                              return !player.Control("BuyButton") && player.TapControl("Tab home");
                           }});
     strategies.push_back({"tasks: play a task", [](BotPlayer& player) {
                               if (player.Goal() != "tasks") return false;

@@ -18,6 +18,7 @@
 #include "liveops/analytics/sdk_events.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/daily_tasks/tasks_manager.h"
+#include "liveops/lucky_spin/lucky_spin_ui.h"
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
 #include "ui/kit/bars.h"
@@ -130,6 +131,7 @@ void TasksUI::Awake() {
         shop->OnExit.Add(this, &TasksUI::OnShopExit);
     }
     TabBarTool::TabBar::OnTabSelected.Add(this, &TasksUI::OnTabSelected);
+    LuckySpin::LuckySpinUI::OnShow.Add(this, &TasksUI::OnWheelShown);
     _tasksSave = &SaveLoadManager::Instance().gameTasksSave;
     Advertising::AdsManager::AddListener(RewardedVideo::TasksRefresh, "", this, &TasksUI::OnRewardedVideo);
     if (tasksBtn) tasksBtn->OnClick.Add(this, &TasksUI::Show);
@@ -152,6 +154,7 @@ void TasksUI::OnDestroy() {
         shop->OnExit.Remove(this, &TasksUI::OnShopExit);
     }
     TabBarTool::TabBar::OnTabSelected.Remove(this, &TasksUI::OnTabSelected);
+    LuckySpin::LuckySpinUI::OnShow.Remove(this, &TasksUI::OnWheelShown);
     _bestPulse.Kill();
 }
 
@@ -193,7 +196,17 @@ void TasksUI::OnTabSelected(TabBarTool::Tab tab) {
     if (IsOpen()) Close();
 }
 
+void TasksUI::OnWheelShown(bool shown) {
+    // One panel at a time on the Home tab: the wheel's panel has no room for the tasks button.
+    if (shown)
+        SetButtonShown(false);
+    else if (dynamic_cast<ShopState*>(GameStateManager::State()))
+        OnShopEnter();
+}
+
 void TasksUI::Show() {
+    if (LuckySpin::LuckySpinUI* wheel = LuckySpin::LuckySpinUI::Instance(); wheel && wheel->openBtn)
+        wheel->openBtn->GetObject().SetActive(false);
     SDKEvents::RewardedVideoSuggested(RewardedVideo::TasksRefresh);
     if (bannerObj) bannerObj->SetActive(true);
     UpdateUI();
@@ -221,6 +234,7 @@ void TasksUI::Close() {
         bestRewardClaimBtn->GetObject().transform.SetLocalScale({1, 1, 1});
     }
     if (bannerObj) bannerObj->SetActive(false);
+    if (LuckySpin::LuckySpinUI* wheel = LuckySpin::LuckySpinUI::Instance()) wheel->ShowButton();
     OnButtonDisplay(true);
     OnTasksUIClosed();
 }

@@ -107,6 +107,7 @@ private:
     void OnShopEnter();
     void OnShopExit();
     void OnTabSelected(TabBarTool::Tab tab);
+    void OnWheelShown(bool shown);
     void OnRefreshVideo();
     void OnRewardedVideo(bool paidOut);
     void ClaimBestReward();

@@ -110,8 +110,8 @@ void BuildPanel(Object& layer, TasksUI& ui) {
     ui.totalProgressionDesctiptionTxt = &LocalizedLabel::On(
         Left(BodyText(best, "Hint", "", Theme::Text::Body, Anchor::BottomLeft, {540, 110}, {30, 20})),
         Text("bestHint"));
-    Object& prize = Kit::Rect(best, "Prize", Anchor::TopRight, {170, 170}, {-75, -10});
-    ui.bestRewardIcon = &BuildRewardIcon(prize, "BestRewardIcon", 170);
+    Object& prize = Kit::Rect(best, "Prize", Anchor::TopRight, {150, 150}, {-85, -4});
+    ui.bestRewardIcon = &BuildRewardIcon(prize, "BestRewardIcon", 150);
     ui.bestRewardClaimBtn =
         &MakeButton(best, "BestRewardClaimButton", {.colour = ButtonColour::Confirm, .label = " ", .size = {280, 100}},
                     Anchor::BottomRight, {-20, 20});
