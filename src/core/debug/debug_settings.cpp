@@ -51,6 +51,7 @@ constexpr Flag Flags[] = {
     {"alwaysGoToBinder", &DebugSettings::alwaysGoToBinder},
     {"denyNotifications", &DebugSettings::denyNotifications},
     {"failPushRegistration", &DebugSettings::failPushRegistration},
+    {"failReviewFlow", &DebugSettings::failReviewFlow},
 };
 
 [[noreturn]] void Refuse(std::string_view assignment, std::string_view allowed) {
@@ -128,4 +129,5 @@ void DebugSettings::Fields(Archive& archive) {
     archive("alwaysGoToBinder", alwaysGoToBinder);
     archive("denyNotifications", denyNotifications);
     archive("failPushRegistration", failPushRegistration);
+    archive("failReviewFlow", failReviewFlow);
 }
