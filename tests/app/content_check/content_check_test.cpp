@@ -78,6 +78,8 @@ std::string Ref(const char* id) {
     return "ScriptableData/Cards/" + set + "/" + id;
 }
 
+std::string Ascension() { return "ScriptableData/Design/AscensionSettings.json"; }
+
 // Drops the elements of a JSON array that match.
 void EraseWhere(ordered_json& array, const std::function<bool(const ordered_json&)>& match) {
     ordered_json kept = ordered_json::array();
@@ -384,6 +386,44 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/Design/MiniGames/CardJamSettings.json",
                 [](ordered_json& j) { j["levelsSettings"][12]["columnsAmount"] = 3; });
      }},
+    {"FindFakeCopiesOverlap", "FindFakeSettings.json", "copies of a row lie side by side",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/FindFakeSettings.json", [](ordered_json& j) { j["scanSpacing"] = 3; });
+     }},
+    {"FindFakeTooManyCopies", "FindFakeSettings.json", "a fake among 2 to 4 copies",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/FindFakeSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][0]["duplicates"] = 4; });
+     }},
+    {"FindFakeRowEasier", "FindFakeSettings.json", "no fewer cards or copies than the row before",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/FindFakeSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][5]["duplicates"] = 1; });
+     }},
+    {"TypeBattleTypeBeatsNoneOfItsRun", "BattleSettings.json", "a type that beats another of the first 4",
+     [](const ContentCopy& c) {
+         // Spark beats Leaf and Shade, neither of which is among the first four.
+         c.Edit("ScriptableData/Design/MiniGames/BattleSettings.json", [](ordered_json& j) {
+             j["desiredTypesProgression"] = {"ScriptableData/BattleTypes/Ember", "ScriptableData/BattleTypes/Tide",
+                                             "ScriptableData/BattleTypes/Frost", "ScriptableData/BattleTypes/Spark",
+                                             "ScriptableData/BattleTypes/Leaf",  "ScriptableData/BattleTypes/Shade"};
+         });
+     }},
+    {"TypeBattleHandTooBig", "BattleSettings.json", "2 to 6 cards a hand",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/BattleSettings.json",
+                [](ordered_json& j) { j["challengeLevelsSettings"][2]["numberOfCards"] = 7; });
+     }},
+    {"JigsawRowOfMoreCardsThanColours", "JigsawSettings.json", "levelsSettings/12",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/JigsawSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][12]["numberOfCards"] = 7; });
+     }},
+    {"MatchCardsRowEasierThanTheOneBefore", "MatchCardsSettings.json", "no fewer pairs in the pile",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MatchCardsSettings.json",
+                [](ordered_json& j) { j["levelsSettings"][5]["numberOfCouples"] = 3; });
+     }},
     {"GameWithoutUnlockFrames", "JigsawSettings.json", "frames of its unlock popup",
      [](const ContentCopy& c) { c.HideUnlockFrames("JigsawGameState"); }},
     {"DeckPowerBelowTheWeakestDeck", "TrophyRoadSettings.json", "deckPowerRange.min",
@@ -513,6 +553,38 @@ const Breakage Breakages[] = {
     {"GemsSoldTooCheaply", "coins-vault.json", "fewer coins a gem",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/IAPSystem/Bundles/coins-vault.json", [](ordered_json& j) { j["price"]["amount"] = 5; });
+     }},
+    {"AscensionDeckOfSeven", "AscensionSettings.json", "6 cards",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { Entry(j["baseDeck"], "ScriptableData/Rarities/Common") = 3; });
+     }},
+    {"AscensionSwitchLeavingACard", "AscensionSettings.json", "deck cards of the old rarities",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { Entry(j["baseDeck"], "ScriptableData/Rarities/Common") = 1; });
+     }},
+    {"AscensionThirdPerkOffer", "AscensionSettings.json", "at most 2",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) {
+             j["matchSettings"][4]["prematchPhase"] = {{"type", "PerkSelectionPhase"},
+                                                       {"abilitiesAccepted", ordered_json::array()}};
+         });
+     }},
+    {"AscensionOpponentOutOfReach", "AscensionSettings.json", "the run deck's power then",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { j["matchSettings"][0]["opponentDeckPwrRange"]["max"] = 2000; });
+     }},
+    {"AscensionChestStageAtTheTop", "AscensionSettings.json", "below the run's points",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { j["chestsSettings"].back()["availableAtPoints"] = 10; });
+     }},
+    {"AbilityWithoutAPowerPerk", "Abilities/Lullaby.json", "a power perk and an ability perk",
+     [](const ContentCopy& c) { fs::remove(c.Root() / "ScriptableData/Ascension/Perks/Lullaby Power.json"); }},
+    {"OneRunBehaviourOnly", "AscensionSettings", "both the haunting and the random behaviour",
+     [](const ContentCopy& c) {
+         for (const auto& entry : fs::directory_iterator(c.Root() / "ScriptableData/Ascension/Perks"))
+             c.Edit(fs::relative(entry.path(), c.Root()).string(), [](ordered_json& j) {
+                 if (j.contains("newAbility")) j["newAbility"] = "ScriptableData/Ascension/Abilities/Haunting Glow";
+             });
      }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {

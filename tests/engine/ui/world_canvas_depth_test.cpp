@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/render_target.h"
 #include "engine/render/scene_components.h"
 #include "engine/render/shader.h"
 #include "engine/scene/object.h"
@@ -52,6 +53,40 @@ TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndANearerOneDra
     EXPECT_EQ(glm::ivec3(image.At(50, 38)), glm::ivec3(255, 0, 0));
     // Past the wall's edge nothing hides the white sign.
     EXPECT_EQ(glm::ivec3(image.At(50, 22)), glm::ivec3(255, 255, 255));
+    for (const auto& root : host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
+}
+
+// A lens: a camera that draws into a texture also paints the words in front of it there, when asked.
+TEST(WorldCanvasDepth, ACameraDrawingIntoATextureCarriesTheWorldCanvasesItSeesWhenAsked) {
+    VirtualClock clock{UtcTime{}};
+    Host host(clock, {.assets = BakedAssetsPath(), .size = {100, 100}, .offscreen = true, .silent = true});
+    ShaderLibrary shaders(BakedAssetsPath() / "shaders");
+    RenderTarget target({32, 32});
+    Object& lens = Object::Create("Lens");
+    lens.transform.SetPosition({0, 0, -20});
+    auto& lensCamera = lens.Add<Camera>();
+    lensCamera.main = false;
+    lensCamera.depth = -1;
+    lensCamera.target = &target;
+    lensCamera.clearColor = glm::vec4(0, 0, 1, 1);
+    Sign("Words", 0, 4, glm::vec4(0, 1, 0, 1));
+    // The screen shows only the texture, on a quad far from the words.
+    Object& screen = Object::Create("Screen");
+    screen.transform.SetPosition({100, 0, 0});
+    auto& picture = screen.Add<MeshRenderer>();
+    picture.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({8, 8}));
+    auto shown = std::make_shared<Material>(shaders.Get("standard:UNLIT"));
+    shown->SetColor("_BaseColor", glm::vec4(1));
+    shown->SetTexture("_BaseMap", target.ColorTexture());
+    picture.material = shown;
+    Object& camera = Object::Create("Camera");
+    camera.transform.SetPosition({100, 0, -10});
+    camera.Add<Camera>().clearColor = glm::vec4(0, 0, 0, 1);
+    host.Frame(false);
+
+    EXPECT_EQ(glm::ivec3(host.Capture().At(50, 50)), glm::ivec3(0, 0, 255)) << "left to the main camera by default";
+    lensCamera.drawsWorldCanvases = true;
+    EXPECT_EQ(glm::ivec3(host.Capture().At(50, 50)), glm::ivec3(0, 255, 0));
     for (const auto& root : host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
 }
 

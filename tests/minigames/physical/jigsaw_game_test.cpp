@@ -10,8 +10,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "minigames/framework/click_target.h"
+#include "minigames/framework/game_timer.h"
 #include "minigames/framework/physic_cards_spawner_area.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/minigame_fixture.h"
@@ -22,6 +24,7 @@
 #include "minigames/physical/jigsaw/jigsaw_card_spawner.h"
 #include "minigames/physical/jigsaw/jigsaw_game_state.h"
 #include "minigames/physical/jigsaw/jigsaw_tutorial.h"
+#include "minigames/physical/jigsaw/jigsaw_ui.h"
 #include "minigames/physical/jigsaw/jumbo_card.h"
 #include "minigames/physical/jigsaw/jumbo_card_animation.h"
 #include "minigames/physical/jigsaw/partial_card_graphic.h"
@@ -115,6 +118,12 @@ protected:
         virtualHand->hand = hand;
         virtualHand->tap = ring;
         guide = Object::Create("Jigsaw Tutorial").Add<JigsawGame::JigsawTutorial>();
+        Object& screenObject = AddRect(layer, "Timer Screen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        timerScreen = &screenObject.Add<JigsawGame::JigsawUI>();
+        timerScreen->timerBadge = screenObject.AddChild("Badge");
+        timerScreen->timerText =
+            AddRect(*timerScreen->timerBadge, "Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<Label>();
+        timerScreen->timer = screenObject.Add<GameTimer>();
     }
 
     /// Enters the jigsaw at `level` and lets the pile settle.
@@ -159,6 +168,9 @@ protected:
             RunFrames(1);
         }
         RunFrames(20);
+        highlighted.clear();
+        for (int slot = 0; slot < CardTarget::SlotCount; ++slot)
+            if (Target().graphicTargets[static_cast<size_t>(slot)]->ActiveSelf()) highlighted.push_back(slot);
         Input::QueuePointer(Input::PointerEvent::Kind::Up, end);
         RunFrames(1);
     }
@@ -187,6 +199,9 @@ protected:
 
     JigsawGameState* jigsaw = nullptr;
     CardTarget* frame = nullptr;
+    JigsawGame::JigsawUI* timerScreen = nullptr;
+    /// The slots lit as the last drag was about to let go.
+    std::vector<int> highlighted;
     VirtualHand* virtualHand = nullptr;
     Ref<JigsawGame::JigsawTutorial> guide;
     std::string events;
@@ -205,6 +220,8 @@ TEST_F(JigsawGameTest, PiecesDraggedByPointerIntoTheirCornersJoinCompleteAndTheL
     const int before = Money();
 
     DragIntoSlot(Piece(0, 0), 0);
+    EXPECT_EQ(highlighted, std::vector<int>{0}) << "the slot under a piece in the zone lights up";
+    EXPECT_FALSE(Target().graphicTargets[0]->ActiveSelf()) << "and goes out with the drop";
     DragIntoSlot(Piece(0, 1), 1);
     ASSERT_EQ(In(0), &Piece(0, 0));
     ASSERT_EQ(In(1), &Piece(0, 1));
@@ -347,6 +364,30 @@ TEST_F(JigsawGameTest, TheFirstLevelsGuideSendsEveryPieceToItsOwnCornerAndPoints
     RunFrames(2);
     EXPECT_FALSE(virtualHand->hand->Get<Image>()->Enabled()) << "a skip takes the hand away";
     EXPECT_FALSE(Target().GoToCorrectSpot);
+}
+
+TEST_F(JigsawGameTest, TheTimerScreenShowsOnlyARunningCountdownWhichACelebrationPausesAndNothingStarts) {
+    StartJigsaw(1);
+    ASSERT_TRUE(timerScreen->GetObject().ActiveSelf()) << "on while the jigsaw is entered";
+    EXPECT_FALSE(timerScreen->timerBadge->ActiveSelf()) << "no countdown runs in play";
+    for (const auto& [seconds, shown] : {std::pair{600, "10:00"}, {75, "01:15"}, {59, "00:59"}, {0, "00:00"}}) {
+        timerScreen->OnTimerChanged(seconds);
+        EXPECT_EQ(timerScreen->timerText->Text(), shown);
+    }
+    // A celebration leaves a countdown that never started stopped.
+    for (int quarter = 0; quarter < 4; ++quarter) Drop(Piece(0, quarter), quarter);
+    RunSeconds(1);
+    EXPECT_FALSE(timerScreen->timer->IsRunning());
+
+    GameTimer& timer = *timerScreen->timer;
+    timer.StartTimer();
+    RunSeconds(1.1f);
+    EXPECT_EQ(timerScreen->timerText->Text(), "00:59");
+    for (int quarter = 0; quarter < 4; ++quarter) Drop(Piece(1, quarter), quarter);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(timer.IsRunning()) << "paused while the card celebrates";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(timer.IsRunning()) << "and on again after it";
 }
 
 }  // namespace

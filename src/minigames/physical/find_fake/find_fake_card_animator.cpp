@@ -28,6 +28,7 @@ void FindFakeCardAnimator::RevealCardInPos(float delay, glm::vec3 revealPos) {
     const glm::vec3 over = (from + revealPos) * 0.5f + WorldUp * ArcHeight;
     _sequence = Tweens::NewSequence();
     _sequence.AppendInterval(delay);
+    _sequence.AppendCallback([] { OnRevealFlight.Raise(); });
     _sequence.Append(Tweens::Path(card, {over, revealPos}, FlightTime, PathType::CatmullRom).Ease(Ease::InOutSine));
     _sequence.Join(Tweens::Rotate(card, {0, 0, 0}, FlightTime).Ease(Ease::InOutSine));
     _sequence.LinkTo(*this);

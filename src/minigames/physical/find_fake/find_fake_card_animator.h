@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
@@ -17,6 +18,9 @@ namespace FindFake {
 /// sequence dies with it.
 class FindFakeCardAnimator : public Component {
 public:
+    /// A copy takes off from the deck for its place in the row.
+    static inline Event<> OnRevealFlight;
+
     static constexpr float FlightTime = 1, ArcHeight = 16, AwayDistance = 50;
 
     /// Played when the fake is found.

@@ -70,7 +70,8 @@ void FindFakeGameState::FrameTable() {
     std::vector<glm::vec3> places{deck->GetTransform().Position()};
     if (magGlass) places.push_back(magGlass->GetTransform().Position());
     const glm::vec3 scan = scanTrans->transform.Position();
-    const float spacing = GameDesign::FindFake() ? GameDesign::FindFake()->scanSpacing : 3;
+    const FindFakeSettings* settings = GameDesign::FindFake();
+    const float spacing = settings ? settings->scanSpacing : FindFake::FindFakeDeck::Spacing{}.scanSpacing;
     for (int i = 0; i < deck->Duplicates(); ++i)
         places.push_back(scan + glm::vec3(deck->StartX() + spacing * static_cast<float>(i), 0, 0));
     MiniGameCamera::Frame(cameraPose.Get(), places, cameraOffset, screenShare);

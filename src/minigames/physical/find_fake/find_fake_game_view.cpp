@@ -232,6 +232,7 @@ void BuildFindFakeGame(Scene& scene, Object& overlay) {
     BuildGuide(overlay);
 
     auto& sounds = root.AddChild("FindFake Sounds").Add<FindFakeAudioPlayer>();
+    sounds.dealAudio = Sound("Swipe");
     sounds.hookedAudio = Sound("LensTick");
     sounds.fillAudio = Sound("LensFill");
     sounds.foundAudio = Sound("FakeStamp");

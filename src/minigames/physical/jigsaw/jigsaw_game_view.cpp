@@ -66,8 +66,8 @@ struct JigsawKit {
         std::make_shared<Mesh>(MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.1f}));
     std::shared_ptr<Material> tray = Props::Lit(Kit::Theme::Wood, 0.35f);
     std::shared_ptr<Material> trayEdge = Props::Lit(Kit::Theme::WoodShade, 0.3f);
-    std::shared_ptr<Material> well = Props::Glow(Kit::Theme::Hex(0x0B2416, 0.4f), BlendMode::Alpha);
-    std::shared_ptr<Material> highlight = Props::Glow(Kit::Theme::Hex(0xFFD23F, 0.55f), BlendMode::Alpha);
+    std::shared_ptr<Material> well = Props::Lit(Kit::Theme::LeafShade * glm::vec4(0.5f, 0.6f, 0.58f, 1), 0.05f);
+    std::shared_ptr<Material> highlight = Props::Glow(Kit::Theme::Hex(0xFFD23F, 0.75f), BlendMode::Alpha);
     std::shared_ptr<Material> line = Props::Glow(Kit::Theme::Hex(0xFFF4DC, 0.16f), BlendMode::Alpha);
 };
 
@@ -135,10 +135,11 @@ JigsawGame::CardTarget& BuildTarget(Object& state) {
     for (int i = 0; i < JigsawGame::CardTarget::SlotCount; ++i) {
         Object& slot = root.AddChild("Slot (" + std::to_string(i) + ")");
         Plate(slot, "Well", Parts().well, {PieceSize.x + 0.3f, PieceSize.y + 0.3f}, {0, 0.02f, 0});
-        MeshRenderer& glow =
-            Plate(slot, "Highlight", Parts().highlight, {PieceSize.x + 0.7f, PieceSize.y + 0.7f}, {0, 0.05f, 0});
+        // The highlight pops by its scale, so its plate, sized by its own scale, sits one level down.
+        Object& highlight = slot.AddChild("Highlight");
+        Plate(highlight, "Glow", Parts().highlight, {PieceSize.x + 1.2f, PieceSize.y + 1.2f}, {0, 0.05f, 0});
         target.targets[i] = slot;
-        target.graphicTargets[i] = glow.GetObject();
+        target.graphicTargets[i] = highlight;
     }
     target.bottomCollider = PhysicalTable::Marker(state, "Zone Line", {0, 0, ZoneLine});
     // The zone's edge is printed faintly on the cloth, so the player sees how far to bring a piece.

@@ -47,7 +47,7 @@ struct MatchKit {
         std::make_shared<Mesh>(MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.08f}));
     std::shared_ptr<Material> mat = Props::Lit(Kit::Theme::Wood, 0.35f);
     std::shared_ptr<Material> matEdge = Props::Lit(Kit::Theme::WoodShade, 0.3f);
-    std::shared_ptr<Material> well = Props::Glow(Kit::Theme::Hex(0x0B2416, 0.45f), BlendMode::Alpha);
+    std::shared_ptr<Material> well = Props::Lit(Kit::Theme::LeafShade * glm::vec4(0.5f, 0.6f, 0.58f, 1), 0.05f);
     std::shared_ptr<Material> rim = Props::Lit(Kit::Theme::Gold, 0.7f);
     std::shared_ptr<Material> line = Props::Glow(Kit::Theme::Hex(0xFFF4DC, 0.16f), BlendMode::Alpha);
 };

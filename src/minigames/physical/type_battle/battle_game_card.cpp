@@ -172,7 +172,7 @@ void BattleGameCard::PickUpPlacedCard() {
     _sequence.LinkTo(*this);
 }
 
-void BattleGameCard::Release(ParticleEmitter* burst) {
+void BattleGameCard::LeaveBehind(ParticleEmitter* burst) {
     if (!burst) return;
     Object& effect = burst->GetObject();
     const glm::vec3 at = effect.transform.Position();
@@ -186,10 +186,10 @@ void BattleGameCard::Release(ParticleEmitter* burst) {
 
 void BattleGameCard::DestroyCard(bool isPlayer) {
     if (isPlayer) {
-        Release(rainbowConfetti.Get());
+        LeaveBehind(rainbowConfetti.Get());
     } else {
-        Release(coloredConfetti.Get());
-        Release(hitParticles.Get());
+        LeaveBehind(coloredConfetti.Get());
+        LeaveBehind(hitParticles.Get());
     }
     Destroy(GetObject());
 }

@@ -63,7 +63,7 @@ protected:
 private:
     void Lift(float delay);
     void Drop(float delay, float duration);
-    static void Release(ParticleEmitter* burst);
+    static void LeaveBehind(ParticleEmitter* burst);
 
     CardData* _cardData = nullptr;
     Ref<CompletedCard> _cardGraphic;

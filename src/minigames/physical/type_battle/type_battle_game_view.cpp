@@ -183,6 +183,6 @@ void BuildTypeBattleGame(Scene& scene, Object& overlay) {
     sounds.playedAudio = Sound("Swipe");
     sounds.selectedAudio = Sound("Tap");
     sounds.hitAudio = Sound("CardStrike");
-    sounds.successAudio = Sound("MatchChime");
+    sounds.successAudio = Sound("TypeWin");
     sounds.failAudio = Sound("MissThud");
 }

@@ -244,4 +244,32 @@ TEST_F(FindFakeGameTest, ASkipMidGroupLowersTheGlassClearsTheTableEndsTheGuideAn
     EXPECT_EQ(Money() - before, 25);
 }
 
+TEST_F(FindFakeGameTest, TheGuideTapsTheRestingGlassThenFollowsItAndGoesAtTheFirstFind) {
+    StartFindFake();
+    RunSeconds(1.05f + 2.1f + 0.6f);
+    ASSERT_TRUE(guide && guide->Guiding());
+    const auto handAt = [this] { return glm::vec2(virtualHand->hand->transform.Position()); };
+    RunSeconds(0.7f);
+    EXPECT_EQ(guide->Phase(), 0);
+    EXPECT_TRUE(virtualHand->hand->Get<Image>()->Enabled()) << "the hand taps the glass at rest";
+    EXPECT_LT(glm::distance(handAt(), glm::vec2(Camera::Main()->WorldToScreenPoint(glass->AwakePos()))), 2.f);
+    Hold(Flaw() + glm::vec3(0, 0, -3));
+    RunSeconds(0.2f);
+    EXPECT_EQ(guide->Phase(), 1);
+    EXPECT_FALSE(virtualHand->hand->Get<Image>()->Enabled());
+    MoveTo(Flaw());
+    RunSeconds(0.5f);
+    EXPECT_EQ(guide->Phase(), 2);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(guide->GetObject().ActiveSelf()) << "the first find ends the guide";
+    Release();
+    RunFrames(1);
+}
+
+TEST_F(FindFakeGameTest, ALaterLevelHasNoGuide) {
+    StartFindFake([](SaveLoadManager& store) { store.minigamesSave.gamesProgress.front().level = 1; });
+    RunSeconds(4);
+    EXPECT_FALSE(guide->GetObject().ActiveSelf());
+}
+
 }  // namespace

@@ -165,4 +165,35 @@ TEST_F(BattleGameTest, AnOpponentWithNothingToPlayEndsTheLevelRatherThanHanging)
     EXPECT_EQ(SaveLoadManager::Instance().minigamesSave.LevelTotal(), 1) << "finished, not hung";
 }
 
+TEST_F(BattleGameTest, TheSpaceKeyPlaysTheRightAnswerOnlyWhileTheDesignersCheatsAreOn) {
+    StartBattle();
+    Input::QueueKey("space");
+    RunFrames(2);
+    EXPECT_EQ(game->playerHand->PlacedCard(), nullptr);
+    GameDesign::Debug().progressionShopButtons = true;
+    Input::QueueKey("space");
+    RunFrames(2);
+    GameDesign::Debug().progressionShopButtons = false;
+    ASSERT_NE(game->playerHand->PlacedCard(), nullptr);
+    EXPECT_TRUE(game->playerHand->PlacedCard()->Data()->battleType->Beats(Theirs()));
+}
+
+TEST_F(BattleGameTest, ASkipWhileAnAnswerFliesClearsBothHandsPaysTheRestAndPlaysNoMoreTurns) {
+    StartBattle();
+    const int before = Money();
+    TapCard(Answer(true));
+    RunSeconds(0.5f);
+    game->OnRewardedVideo(true);
+    RunFrames(2);
+    EXPECT_EQ(Money() - before, 25);
+    EXPECT_TRUE(game->playerHand->Cards().empty());
+    EXPECT_TRUE(game->opponentHand->Cards().empty());
+    EXPECT_EQ(game->playerHand->GetObject().Children().size(), 0u);
+    const int turn = game->TurnIndex();
+    RunSeconds(3);
+    EXPECT_EQ(game->TurnIndex(), turn) << "the strike that was under way never lands";
+    EXPECT_EQ(Money() - before, 25);
+    EXPECT_EQ(SaveLoadManager::Instance().minigamesSave.LevelTotal(), 1);
+}
+
 }  // namespace
