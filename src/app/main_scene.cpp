@@ -29,6 +29,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "liveops/live_events/live_events_view.h"
+#include "liveops/liveops_view.h"
 #include "minigames/framework/minigames_view.h"
 #include "minigames/physical/common/physical_games_view.h"
 #include "minigames/physical/find_fake/find_fake_game_state.h"
@@ -159,6 +160,7 @@ void BuildMainScene(Scene& scene) {
     BuildBattleBoard(scene);
     BuildThreeCardGame(scene);
     TabBarTool::BuildTabBar(canvas);
+    BuildLiveOps(scene);
     BuildBattleTab(scene);
     Ascension::BuildAscension(scene);
     BuildTournamentScreens(scene);

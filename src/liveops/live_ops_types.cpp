@@ -1,15 +1,22 @@
 #include "liveops/live_ops_types.h"
 
 #include "liveops/daily_tasks/task.h"
+#include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/lucky_spin/lucky_spin_settings.h"
+#include "liveops/notifications/notifications_manager.h"
 #include "liveops/shop/iap_bundle.h"
+#include "liveops/shop/shop_catalogue.h"
 
 void RegisterLiveOpsTypes() {
     Types::Register<LuckySpin::LuckySpinSettings>("LuckySpinSettings");
+    Types::Register<LocalNotifications::NotificationsSettings>("NotificationsSettings");
+    Types::Register<LocalNotifications::Conditions::AlwaysCondition>("AlwaysCondition");
+    Types::Register<LocalNotifications::Conditions::TimerPriceEndedCondition>("TimerPriceEndedCondition");
 
     using namespace IAPSystem;
     Types::Register<IAPBundle>("IAPBundle");
+    Types::Register<ShopCatalogue>("ShopCatalogue");
     Types::Register<Purchase::PurchasableResultMessages>("PurchasableResultMessages");
     Types::Register<Purchase::CurrencyPrice>("CurrencyPrice");
     Types::Register<Purchase::DynamicCurrencyPrice>("DynamicCurrencyPrice");
@@ -35,6 +42,7 @@ void RegisterLiveOpsTypes() {
 
     using namespace GameTasks;
     RegisterTaskClasses();
+    Types::Register<DailyTasksSettings>("DailyTasksSettings");
     Types::Register<MinigameTask>("MinigameTask");
     Types::Register<NewCardTask>("NewCardTask");
     Types::Register<SellXCardsTask>("SellXCardsTask");

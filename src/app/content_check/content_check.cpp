@@ -106,6 +106,7 @@ std::vector<ContentFault> CheckContent(const std::filesystem::path& assets) {
                       ContentRules::Tournaments,
                       ContentRules::Battle,
                       ContentRules::LiveEvents,
+                      ContentRules::LiveOps,
                       ContentRules::Ascension}) {
         try {
             rule(context);

@@ -84,4 +84,9 @@ void Tournaments(ContentContext& context);
 /// them), and every perk's ability on the perk panel's icon sheet.
 void Ascension(ContentContext& context);
 
+/// Daily plans that yield a task on a fresh save within a day's period; a six-pocket wheel of currencies and lucky
+/// cards ending on a currency; one shop button for every bundle, offers included, two offers or more, free timers
+/// under a day, and Gems worth earning; notifications with their texts and free bundles.
+void LiveOps(ContentContext& context);
+
 }  // namespace ContentRules

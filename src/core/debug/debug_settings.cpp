@@ -49,6 +49,9 @@ constexpr Flag Flags[] = {
     {"forceGameToPlay", &DebugSettings::forceGameToPlay},
     {"getGoldPack", &DebugSettings::getGoldPack},
     {"alwaysGoToBinder", &DebugSettings::alwaysGoToBinder},
+    {"denyNotifications", &DebugSettings::denyNotifications},
+    {"failPushRegistration", &DebugSettings::failPushRegistration},
+    {"failReviewFlow", &DebugSettings::failReviewFlow},
 };
 
 [[noreturn]] void Refuse(std::string_view assignment, std::string_view allowed) {
@@ -124,4 +127,7 @@ void DebugSettings::Fields(Archive& archive) {
     archive("startingCards", startingCards);
     archive("getGoldPack", getGoldPack);
     archive("alwaysGoToBinder", alwaysGoToBinder);
+    archive("denyNotifications", denyNotifications);
+    archive("failPushRegistration", failPushRegistration);
+    archive("failReviewFlow", failReviewFlow);
 }

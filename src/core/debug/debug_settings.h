@@ -53,6 +53,11 @@ public:
     /// Adds the current set's cards 9 to 17 at start.
     bool getGoldPack = false;
     bool alwaysGoToBinder = false;
+    /// The phone's stand-in services refuse: notifications are not permitted, push registration fails, the review
+    /// flow reports an error.
+    bool denyNotifications = false;
+    bool failPushRegistration = false;
+    bool failReviewFlow = false;
 
     /// Applies the start-time switches, in order: starting cards, no ads, the forced game, the gold pack, the
     /// battle's test decks. With every switch off it changes nothing.

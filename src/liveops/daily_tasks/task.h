@@ -12,13 +12,21 @@
 #include "core/services/caches/asset_reference.h"
 #include "engine/localisation/localized_string.h"
 
+class LocalizedLabel;
 class Reward;
+
+class UnpackedCard;
+namespace TournamentBattle {
+enum class BattleMatchResult;
+class TournamentBattleCard;
+}  // namespace TournamentBattle
 
 namespace GameTasks {
 
 /// An authored daily task, saved by guid: the difficulty under which a day plan draws it, the steps it needs and the
-/// reward its claim pays. Shared by the whole run and read-only; the concrete kinds below add what they count and
-/// how they describe it, and their counting comes with the tasks manager.
+/// reward its claim pays. Shared by the whole run; the concrete kinds below add what they count and how they describe
+/// it. A task counts only between `Run` and `Destroy` (the tasks manager calls both), and reports its steps through
+/// the tasks manager alone; `Destroy` removes exactly what `Run` added.
 class Task : public SavableScriptableObject {
 public:
     enum class DifficultyMode : int32_t { Easy = 0, Medium = 1, Hard = 2 };
@@ -37,6 +45,15 @@ public:
     /// Grants the reward and makes it happen now; nothing without one.
     void ApplyReward() const;
 
+    /// Whether the row's play button can be pressed.
+    virtual bool PlayButtonEnabledCondition() const { return true; }
+    virtual void SetDescriptionTxt(LocalizedLabel& label) const = 0;
+    virtual AssetReference Icon() const = 0;
+    virtual void Run() = 0;
+    virtual void Destroy() = 0;
+    /// Closes the tasks panel; kinds that lead somewhere go on from there.
+    virtual void OnPlayButtonClicked();
+
     void Fields(Archive& archive) override;
 };
 
@@ -46,6 +63,14 @@ public:
     GameTypeSerialized minigame;
     LocalizedString descriptionStr;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    AssetReference Icon() const override;
+    void Run() override;
+    void Destroy() override;
+    void OnPlayButtonClicked() override;
+
+private:
+    void OnGameCompleted();
 };
 
 /// The kinds that show an authored icon and description.
@@ -53,6 +78,7 @@ class IconTask : public Task {
 public:
     AssetReference icon;
     ~IconTask() override = 0;
+    AssetReference Icon() const override { return icon; }
     void Fields(Archive& archive) override;
 };
 
@@ -61,6 +87,14 @@ class NewCardTask final : public IconTask {
 public:
     LocalizedString descriptionStr;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    void Run() override;
+    void Destroy() override;
+
+private:
+    void OnCardRevealed(UnpackedCard& card);
+    void OnPackCompleted();
+    int _counter = 0;
 };
 
 /// Counts the duplicate cards found in packs.
@@ -68,6 +102,14 @@ class SellXCardsTask final : public IconTask {
 public:
     LocalizedString descriptionStr;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    void Run() override;
+    void Destroy() override;
+
+private:
+    void OnCardRevealed(UnpackedCard& card);
+    void OnPackCompleted();
+    int _counter = 0;
 };
 
 /// Counts the packs opened.
@@ -75,6 +117,12 @@ class XPacksTask final : public IconTask {
 public:
     LocalizedString descriptionStr;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    void Run() override;
+    void Destroy() override;
+
+private:
+    void OnPackCompleted();
 };
 
 /// Counts the trophy-road matches won.
@@ -82,6 +130,14 @@ class TrophyMatchTask final : public IconTask {
 public:
     LocalizedString localizedString;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    void Run() override;
+    void Destroy() override;
+    bool PlayButtonEnabledCondition() const override;
+    void OnPlayButtonClicked() override;
+
+private:
+    void OnMatchCompleted(TournamentBattle::BattleMatchResult result);
 };
 
 /// Counts the opponent's battle cards destroyed.
@@ -89,6 +145,13 @@ class DestroyXBattleCards final : public IconTask {
 public:
     LocalizedString descriptionLStr;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    void Run() override;
+    void Destroy() override;
+    bool PlayButtonEnabledCondition() const override;
+
+private:
+    void OnDie(TournamentBattle::TournamentBattleCard& card);
 };
 
 /// Completes when a battle not lost ends with enough of the player's cards left.
@@ -96,6 +159,15 @@ class SurviveWithXBattleCards final : public IconTask {
 public:
     LocalizedString descriptionLStr;
     void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
+    void Run() override;
+    void Destroy() override;
+    bool PlayButtonEnabledCondition() const override;
+
+private:
+    void OnBattleEnd(TournamentBattle::BattleMatchResult result);
+    void OnBattleResult(TournamentBattle::BattleMatchResult result);
+    int _cardsLeft = 0;
 };
 
 /// How many tasks of one difficulty a plan row draws.

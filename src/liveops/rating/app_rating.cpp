@@ -1,5 +1,7 @@
 #include "liveops/rating/app_rating.h"
 
+#include "core/debug/debug_settings.h"
+#include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/sections/player_save.h"
 #include "engine/scene/object.h"
@@ -11,7 +13,8 @@
 
 namespace {
 
-/// Records each step to "<data dir>/device/review.jsonl" and succeeds a frame later.
+/// Records each step to "<data dir>/device/review.jsonl" and answers a frame later: with success, or with the
+/// marketplace's error 1 while the `failReviewFlow` switch is on.
 class DeviceReviewClient final : public IReviewClient {
 public:
     DeviceReviewClient() : _log(SaveLoadManager::SaveFolder().parent_path(), "review") {}
@@ -19,15 +22,16 @@ public:
     Routine RequestReviewFlow(int& error) override {
         _log.Append("requestReviewFlow");
         co_await Wait::NextFrame();
-        error = 0;
+        error = Outcome();
     }
     Routine LaunchReviewFlow(int& error) override {
         _log.Append("launchReviewFlow");
         co_await Wait::NextFrame();
-        error = 0;
+        error = Outcome();
     }
 
 private:
+    static int Outcome() { return GameDesign::Debug().failReviewFlow ? 1 : 0; }
     DeviceLog _log;
 };
 

@@ -1,5 +1,8 @@
 #include "liveops/shop/iap_bundle.h"
 
+#include "liveops/shop/ui/iap_shop_ui.h"
+#include "platform/log.h"
+
 namespace IAPSystem {
 
 Purchase::PurchasableResult IAPBundle::Purchasable() const {
@@ -15,6 +18,13 @@ void IAPBundle::OnAwake() {
 
 void IAPBundle::Enable() {
     if (price) price->Enable();
+}
+
+void IAPBundle::ApplyBoughtBundle() {
+    for (const auto& product : products) product->ApplyProduct();
+    UI::IAPShopUI::HideFeedbackInstantly();
+    Log::Info("Bundle bought: {}", displayName);
+    OnBundleBought(*this);
 }
 
 void IAPBundle::Fields(Archive& archive) {

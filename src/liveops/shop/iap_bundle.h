@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/saves/savable_scriptable_object.h"
+#include "engine/events/event.h"
 #include "liveops/shop/iap_product.h"
 #include "liveops/shop/price.h"
 
@@ -14,6 +15,9 @@ namespace IAPSystem {
 /// Whether it can be bought is the first failing product's answer, else the price's.
 class IAPBundle final : public SavableScriptableObject {
 public:
+    /// After a bought bundle's products were applied.
+    static inline Event<IAPBundle&> OnBundleBought;
+
     std::string displayName;
     std::unique_ptr<Purchase::Price> price;
     std::vector<std::unique_ptr<Data::Product::IAPProduct>> products;
@@ -26,6 +30,15 @@ public:
     /// Ties the price to this bundle; a shop button calls it when it is made.
     void OnAwake();
     void Enable();
+    /// Grants every product in order, takes the shop's feedback down and announces the purchase.
+    void ApplyBoughtBundle();
+    /// True when the bundle holds a product of kind T.
+    template <class T>
+    bool Holds() const {
+        for (const auto& product : products)
+            if (dynamic_cast<const T*>(product.get())) return true;
+        return false;
+    }
 
     void Fields(Archive& archive) override;
 };

@@ -8,8 +8,16 @@
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/pack_pool.h"
 #include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
+#include "collection/rewards/reward_kinds.h"
 #include "collection/save/collection_rules.h"
+#include "collection/views/card_preview_ui.h"
 #include "core/saves/save_load_manager.h"
+#include "core/services/caches/sprite_loader.h"
+#include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+#include "ui/popup/popup_requests_helper.h"
 
 namespace IAPSystem::Data::Product {
 
@@ -47,7 +55,119 @@ PurchasableResult SuperHitRule(const PackPool* pool, int index) {
     return PurchasableResult::Success();
 }
 
+void Show(Image& image, const AssetReference& picture) {
+    image.sprite = picture.IsSet() ? Sprite::Load(picture.path) : nullptr;
+}
+
+PackPool* CurrentPool() { return CollectionRules::Current().CurrentPackPool(); }
+
+/// Queues the packs and shows them in the reward popup, whose OK opens them.
+void GrantPacks(CardPackData* pack, int amount) {
+    if (!pack || amount <= 0) return;
+    CollectionRules::Current().AddPacks(std::vector<CardPackData*>(static_cast<size_t>(amount), pack));
+    UI::Popup::PopupRequestsHelper::Reward(std::make_shared<PackReward>(pack, amount));
+}
+
+void GrantCard(CardData* card) {
+    if (!card) return;
+    CollectionRules::Current().AddSingleCard(card);
+    UI::Popup::PopupRequestsHelper::Reward(std::make_shared<SingleCardReward>(card));
+}
+
+/// A super-hit card shows in a card view under the image when there is one, else as its art on the image.
+void ShowSuperHit(Image& image, const PackPool::SuperHitCardDiffPair* entry, bool includeInactive) {
+    if (!entry || !entry->card) return;
+    if (CardPreviewUI* preview = image.GetObject().GetInChildren<CardPreviewUI>(includeInactive)) {
+        image.SetEnabled(false);
+        preview->SetData(entry->card, 0);
+        return;
+    }
+    image.SetEnabled(true);
+    SpriteLoader::AssignPreloadedSprite(&image, entry->card->cardSpriteReference);
+}
+
 }  // namespace
+
+void IAPProduct::SetIconToImage(Image& image) const {
+    if (iconOverride.IsSet())
+        Show(image, iconOverride);
+    else
+        SetIconToImageInternal(image);
+}
+
+void IAPProduct::SetIconToImageInternal(Image& image) const { Show(image, iconOverride); }
+
+void CurrencyProduct::ApplyProduct() {
+    if (!currency) return;
+    CurrencyManager::ModifyCurrency(*currency, amount, true);
+    CurrencyManager::ModifyCurrencyParticles(*currency, amount, 1, std::nullopt, 0.1f);
+}
+
+void CurrencyProduct::SetIconToImageInternal(Image& image) const {
+    if (currency) Show(image, currency->MultipleIcon);
+}
+
+void CurrencyIncrementPercentProduct::ApplyProduct() {
+    SaveLoadManager::Instance().shopSave.SetStarterPackBought(true);
+}
+
+void CurrencyIncrementPercentProduct::SetIconToImageInternal(Image& image) const {
+    if (currency) Show(image, currency->MultipleIcon);
+}
+
+void NoAdsProduct::ApplyProduct() { SaveLoadManager::Instance().playerSave.SetNoAds(true); }
+
+void NoAdsSingleProduct::ApplyProduct() { SaveLoadManager::Instance().playerSave.SetNoAds(true); }
+
+void PackProduct::ApplyProduct() { GrantPacks(cardPack, amount); }
+
+void PackProduct::SetIconToImageInternal(Image& image) const {
+    if (cardPack) Show(image, cardPack->Graphics.Icon);
+}
+
+void PackProductCurrent::ApplyProduct() {
+    if (PackPool* pool = CurrentPool()) GrantPacks(pool->shopPack, amount);
+}
+
+void PackProductCurrent::SetIconToImageInternal(Image& image) const {
+    const PackPool* pool = CurrentPool();
+    if (pool && pool->shopPack) Show(image, pool->shopPack->Graphics.PreviewImage);
+}
+
+void SuperPackProductCurrent::ApplyProduct() {
+    if (PackPool* pool = CurrentPool()) GrantPacks(pool->superPack, amount);
+}
+
+void SuperPackProductCurrent::SetIconToImageInternal(Image& image) const {
+    const PackPool* pool = CurrentPool();
+    if (!pool || !pool->superPack) {
+        image.sprite = nullptr;
+        return;
+    }
+    Show(image, previewIcon ? pool->superPack->Graphics.PreviewImage : pool->superPack->Graphics.Icon);
+}
+
+void SingleCardProduct::ApplyProduct() { GrantCard(cardData); }
+
+void SingleCardProduct::SetIconToImageInternal(Image& image) const {
+    if (cardData) SpriteLoader::AssignPreloadedSprite(&image, cardData->cardSpriteReference);
+}
+
+void SuperHitProductByPool::ApplyProduct() {
+    if (const auto* entry = Entry(packPool, index)) GrantCard(entry->card);
+}
+
+void SuperHitProductByPool::SetIconToImageInternal(Image& image) const {
+    ShowSuperHit(image, Entry(packPool, index), true);
+}
+
+void SuperHitProductCurrent::ApplyProduct() {
+    if (const auto* entry = Entry(CurrentPool(), index)) GrantCard(entry->card);
+}
+
+void SuperHitProductCurrent::SetIconToImageInternal(Image& image) const {
+    ShowSuperHit(image, Entry(CurrentPool(), index), false);
+}
 
 void CurrencyProduct::Fields(Archive& archive) {
     IAPProduct::Fields(archive);

@@ -7,6 +7,7 @@
 #include "liveops/shop/purchasable_result.h"
 
 class CardData;
+class Image;
 class CardPackData;
 class Currency;
 class PackPool;
@@ -20,10 +21,18 @@ public:
     /// Shown in place of the product's own picture when set.
     AssetReference iconOverride;
 
+    virtual ~IAPProduct() = default;
     virtual std::string Description() const = 0;
     virtual Purchase::PurchasableResult Purchasable() const { return Purchase::PurchasableResult::Success(); }
+    /// Grants the product; kinds that queue something show it in the reward popup.
+    virtual void ApplyProduct() = 0;
+    /// The override when set, else the product's own picture.
+    void SetIconToImage(Image& image) const;
 
     void Fields(Archive& archive) override { archive("iconOverride", iconOverride); }
+
+protected:
+    virtual void SetIconToImageInternal(Image& image) const;
 };
 
 /// An amount of a currency.
@@ -33,6 +42,10 @@ public:
     int amount = 0;
     std::string Description() const override { return "X" + std::to_string(amount); }
     void Fields(Archive& archive) override;
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 /// The income boost: every mini-game prize and battle win pays a fifth more.
@@ -44,11 +57,16 @@ public:
     /// The amount with the boost once it is owned, rounded up; unchanged before.
     static int Handle(int amount);
     void Fields(Archive& archive) override;
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 class NoAdsProduct final : public IAPProduct {
 public:
     std::string Description() const override { return "NO ADS"; }
+    void ApplyProduct() override;
 };
 
 /// No ads, sold once: it cannot be bought again once the player has no ads.
@@ -56,6 +74,7 @@ class NoAdsSingleProduct final : public IAPProduct {
 public:
     std::string Description() const override { return "NO ADS"; }
     Purchase::PurchasableResult Purchasable() const override;
+    void ApplyProduct() override;
 };
 
 /// Copies of one pack, sold only once the player has left its pool.
@@ -66,6 +85,10 @@ public:
     std::string Description() const override { return "X" + std::to_string(amount); }
     Purchase::PurchasableResult Purchasable() const override;
     void Fields(Archive& archive) override;
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 /// Copies of the current pool's shop pack.
@@ -74,6 +97,10 @@ public:
     int amount = 0;
     std::string Description() const override { return "X" + std::to_string(amount); }
     void Fields(Archive& archive) override { IAPProduct::Fields(archive), archive("amount", amount); }
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 /// Copies of the current pool's super pack.
@@ -83,6 +110,10 @@ public:
     int amount = 0;
     std::string Description() const override { return "X" + std::to_string(amount); }
     void Fields(Archive& archive) override;
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 /// One card, sold once its set is open and while the player neither owns it nor waits to open it.
@@ -92,6 +123,10 @@ public:
     std::string Description() const override;
     Purchase::PurchasableResult Purchasable() const override;
     void Fields(Archive& archive) override;
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 /// A super-hit card of a pool's list, by position.
@@ -103,6 +138,10 @@ public:
     std::string Description() const override;
     Purchase::PurchasableResult Purchasable() const override;
     void Fields(Archive& archive) override;
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 /// A super-hit card of the current pool's list, by position; it also sets a dynamic price's stage.
@@ -115,6 +154,10 @@ public:
     /// The current pool's place in its set.
     int GetPriceIndex() const;
     void Fields(Archive& archive) override { IAPProduct::Fields(archive), archive("index", index); }
+    void ApplyProduct() override;
+
+protected:
+    void SetIconToImageInternal(Image& image) const override;
 };
 
 }  // namespace IAPSystem::Data::Product

@@ -4,10 +4,13 @@
 #include <chrono>
 
 #include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/time/time.h"
+#include "liveops/ads/ads_manager.h"
 #include "liveops/shop/iap_bundle.h"
 #include "liveops/shop/iap_product.h"
+#include "liveops/shop/ui/iap_shop_ui.h"
 #include "platform/log.h"
 
 namespace IAPSystem::Purchase {
@@ -19,11 +22,18 @@ PurchasableResult Affordable(const Currency* currency, int amount) {
     return holds ? PurchasableResult::Success() : PurchasableResult(Result::Failure, Reason::NotEnoughGems);
 }
 
+void Charge(const Currency* currency, int amount, IAPBundle* bundle) {
+    if (currency) CurrencyManager::ModifyCurrency(*currency, -amount, true);
+    if (bundle) bundle->ApplyBoughtBundle();
+}
+
 }  // namespace
 
 AssetReference CurrencyPrice::Icon() const { return currency ? currency->Icon : AssetReference(); }
 
 PurchasableResult CurrencyPrice::Purchasable() const { return Affordable(currency, amount); }
+
+void CurrencyPrice::Pay() { Charge(currency, amount, _bundle); }
 
 void CurrencyPrice::Fields(Archive& archive) {
     archive("currency", currency);
@@ -54,6 +64,8 @@ void DynamicCurrencyPrice::Enable() {
     _currentPrice = prices[static_cast<size_t>(std::max(stage, 0))];
 }
 
+void DynamicCurrencyPrice::Pay() { Charge(currency, _currentPrice, _bundle); }
+
 void DynamicCurrencyPrice::Fields(Archive& archive) {
     archive("currency", currency);
     archive("prices", prices);
@@ -75,6 +87,14 @@ void TimerPrice::Enable() {
     }
 }
 
+void TimerPrice::Pay() {
+    if (!_bundle) return;
+    const auto period = std::chrono::duration<float, std::ratio<60>>(refreshTimeInMinutes);
+    const UtcTime end = Time::UtcNow() + std::chrono::duration_cast<UtcTime::duration>(period);
+    _timerSave = &SaveLoadManager::Instance().shopSave.AddNewTimerPriceSave(_bundle->guid, LongDateTime::FromUtc(end));
+    _bundle->ApplyBoughtBundle();
+}
+
 std::string TimerPrice::RemainingText(UtcTime::duration left) {
     using namespace std::chrono;
     // The hours and minutes components of the span, as a clock would show them.
@@ -84,6 +104,41 @@ std::string TimerPrice::RemainingText(UtcTime::duration left) {
     if (hours > 0) text += std::to_string(hours) + "h ";
     if (minutes > 0) text += std::to_string(minutes) + "m";
     return text;
+}
+
+PurchasableResult RvTimerPrice::Purchasable() const {
+    const Advertising::AdsManager* ads = Advertising::AdsManager::Instance();
+    if (!ads || !ads->RewardedAvailable()) return {Result::Failure, Reason::RVNotAvailable};
+    return TimerPrice::Purchasable();
+}
+
+void RvTimerPrice::Initialize(IAPBundle& bundle) {
+    TimerPrice::Initialize(bundle);
+    if (_listening) return;
+    Advertising::AdsManager::AddListener(
+        Advertising::RewardedVideoId(Advertising::RewardedVideo::IAPRVTimerButton, bundle.guid), this,
+        &RvTimerPrice::OnRewardedVideo);
+    _listening = true;
+}
+
+void RvTimerPrice::Pay() {
+    if (Advertising::AdsManager* ads = Advertising::AdsManager::Instance(); ads && _bundle)
+        ads->TryToShowRewardedAd(Advertising::RewardedVideo::IAPRVTimerButton, _bundle->guid);
+}
+
+void RvTimerPrice::OnRewardedVideo(bool paidOut) {
+    if (paidOut)
+        TimerPrice::Pay();
+    else
+        UI::IAPShopUI::HideFeedbackRVNotSeen();
+}
+
+void RvTimerPrice::Destroy() {
+    if (!_listening || !_bundle) return;
+    Advertising::AdsManager::RemoveListener(
+        Advertising::RewardedVideoId(Advertising::RewardedVideo::IAPRVTimerButton, _bundle->guid), this,
+        &RvTimerPrice::OnRewardedVideo);
+    _listening = false;
 }
 
 void RvTimerPrice::Fields(Archive& archive) {

@@ -21,15 +21,20 @@ class SuperHitProductCurrent;
 namespace IAPSystem::Purchase {
 
 /// What buying a bundle costs, authored inside the bundle, and whether it can be paid now. `Initialize` ties it to its
-/// bundle before anything else is asked; `Enable` brings it up to date whenever the shop shows the bundle. Paying comes
-/// with the shop manager.
+/// bundle before anything else is asked; `Enable` brings it up to date whenever the shop shows the bundle; `Pay` takes
+/// the price and, once it is paid, applies the bundle; `Destroy` releases what `Initialize` registered. `Pay` trusts
+/// its caller to have tested `Purchasable` just before.
 class Price : public Serializable {
 public:
+    virtual ~Price() = default;
     virtual AssetReference Icon() const { return {}; }
     virtual std::string PriceString() const = 0;
     virtual PurchasableResult Purchasable() const = 0;
     virtual void Initialize(IAPBundle& bundle) { _bundle = &bundle; }
     virtual void Enable() {}
+    virtual void Pay() = 0;
+    virtual void Destroy() {}
+    IAPBundle* Bundle() const { return _bundle; }
 
 protected:
     IAPBundle* _bundle = nullptr;
@@ -45,6 +50,7 @@ public:
     std::string PriceString() const override { return std::to_string(amount); }
     /// The player holds the amount; a shortfall of any currency reads as not enough gems.
     PurchasableResult Purchasable() const override;
+    void Pay() override;
     void Fields(Archive& archive) override;
 };
 
@@ -63,6 +69,7 @@ public:
     PurchasableResult Purchasable() const override;
     /// Finds the stage product once, then reads the stage's price; without one, logs an error and asks 999.
     void Enable() override;
+    void Pay() override;
     int CurrentPrice() const { return _currentPrice; }
     void Fields(Archive& archive) override;
 
@@ -81,6 +88,8 @@ public:
     PurchasableResult Purchasable() const override;
     /// Forgets a timer whose time has come, in the section too.
     void Enable() override;
+    /// Starts the period, then applies the bundle.
+    void Pay() override;
     /// "3h 59m": hours when there are some, then minutes when there are some; days are not shown.
     static std::string RemainingText(UtcTime::duration left);
     void Fields(Archive& archive) override { archive("refreshTimeInMinutes", refreshTimeInMinutes); }
@@ -89,13 +98,24 @@ protected:
     TimerPriceSaveData* _timerSave = nullptr;
 };
 
-/// A free claim for a rewarded video, once per period.
+/// A free claim for a rewarded video, once per period. Paying asks for the video (keyed by the bundle's guid); the
+/// period starts and the bundle is applied only when the video pays out.
 class RvTimerPrice final : public TimerPrice {
 public:
     AssetReference rvAdsIcon;
 
+    ~RvTimerPrice() override { Destroy(); }
     AssetReference Icon() const override { return rvAdsIcon; }
+    /// Not while no video is loaded, also while the period runs.
+    PurchasableResult Purchasable() const override;
+    void Initialize(IAPBundle& bundle) override;
+    void Pay() override;
+    void Destroy() override;
     void Fields(Archive& archive) override;
+
+private:
+    void OnRewardedVideo(bool paidOut);
+    bool _listening = false;
 };
 
 }  // namespace IAPSystem::Purchase

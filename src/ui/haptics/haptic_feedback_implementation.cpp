@@ -3,6 +3,8 @@
 #include "collection/views/unpacked_card.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "liveops/lucky_spin/lucky_spin_ui.h"
+#include "liveops/shop/iap_bundle.h"
 #include "minigames/physical/find_fake/find_fake_spot.h"
 #include "minigames/physical/find_fake/magnify_glass.h"
 #include "minigames/physical/jigsaw/card_physic.h"
@@ -81,6 +83,9 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
     ImpactOn(GameEvents::UI::TournamentCell::OnBestRewardShown, eventBestRewardImpact);
+    ImpactOn(LuckySpin::LuckySpinUI::OnPocketPassed, wheelPocketImpact);
+    ImpactOn(LuckySpin::LuckySpinUI::OnRewardShown, wheelRewardImpact);
+    ImpactOn(IAPSystem::IAPBundle::OnBundleBought, bundleBoughtImpact);
     ImpactOn(Ascension::Tools::SelectionButton::OnSelectionMade, ascensionSelectionImpact);
     ImpactOn(Ascension::UI::CardsSelectionModule::OnCardsSwitchEnd, ascensionCardsSwitchedImpact);
     ImpactOn(Ascension::UI::ScoreParticle::OnParticleReachesTarget, ascensionPointLandedImpact);

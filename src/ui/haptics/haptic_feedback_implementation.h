@@ -56,6 +56,9 @@ public:
     ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
     ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
     ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
+    ImpactFeedback wheelPocketImpact = ImpactFeedback::Light;
+    ImpactFeedback wheelRewardImpact = ImpactFeedback::Heavy;
+    ImpactFeedback bundleBoughtImpact = ImpactFeedback::Medium;
     ImpactFeedback ascensionSelectionImpact = ImpactFeedback::Light;
     ImpactFeedback ascensionCardsSwitchedImpact = ImpactFeedback::Medium;
     ImpactFeedback ascensionPointLandedImpact = ImpactFeedback::Light;

@@ -533,6 +533,27 @@ const Breakage Breakages[] = {
              EraseWhere(j["tiers"], [](const ordered_json& tier) { return tier["type"] == "ChallengeLevelTier"; });
          });
      }},
+    {"TaskPeriodOverADay", "DailyTasksSettings.json", "1 to 1440",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/DailyTasksSettings.json",
+                [](ordered_json& j) { j["refreshTimeInMinutes"] = 2000; });
+     }},
+    {"WheelEndsOnACard", "LuckySpinSettings.json", "a currency last",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/LuckySpinSettings.json",
+                [](ordered_json& j) { std::swap(j["rewardsWeights"][4], j["rewardsWeights"][5]); });
+     }},
+    {"BundleWithoutAButton", "coins-bag.json", "exactly one shop button",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/IAPSystem/Shop.json", [](ordered_json& j) {
+             EraseWhere(j["sections"][2]["bundles"],
+                        [](const ordered_json& b) { return b == "ScriptableData/IAPSystem/Bundles/coins-bag"; });
+         });
+     }},
+    {"GemsSoldTooCheaply", "coins-vault.json", "fewer coins a gem",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/IAPSystem/Bundles/coins-vault.json", [](ordered_json& j) { j["price"]["amount"] = 5; });
+     }},
     {"AscensionDeckOfSeven", "AscensionSettings.json", "6 cards",
      [](const ContentCopy& c) {
          c.Edit(Ascension(), [](ordered_json& j) { Entry(j["baseDeck"], "ScriptableData/Rarities/Common") = 3; });

@@ -145,7 +145,8 @@ def card_back():
 ICONS = {f"element_{e}": f"icon-{e}" for e in ELEMENTS} | {
     "currency_money": "icon-coin", "currency_gem": "icon-gem", "currency_ticket": "icon-ticket",
     "currency_trophy": "icon-trophy"} | {f"badge_{r}": f"badge-{r}" for r in RARITIES} | {
-    f"ability_{glyph}": f"ability-{glyph}" for glyph in ABILITY_GLYPH.values()}
+    f"ability_{glyph}": f"ability-{glyph}" for glyph in ABILITY_GLYPH.values()} | {
+    "0": "icon-spark"}  # the power bolt that a rich text inlines as its sprite 0
 
 
 # A bonus card's sky (top, bottom) and the glow behind its prize.

@@ -8,6 +8,7 @@ const BotStrategies& AllBotStrategies() {
         BotStrategies all;
         AddPopupStrategies(all);
         AddPostPackStrategies(all);
+        AddLiveOpsStrategies(all);
         AddEventStrategies(all);
         AddTournamentStrategies(all);
         AddAscensionStrategies(all);
@@ -52,6 +53,9 @@ const std::map<std::string, std::string, std::less<>>& GoalLines() {
         {"battles", "Battle ended:"},
         {"roadMatches", "Trophy road match completed:"},
         {"ascensions", "[ASCENSION] Final reward module"},
+        {"tasks", "*TASK claimed:"},
+        {"spins", "LuckySpin reward granted:"},
+        {"purchases", "Bundle bought:"},
     };
     return lines;
 }

@@ -10,6 +10,7 @@ std::optional<glm::vec2> HandFingertip(const BotPlayer& player);
 void AddPopupStrategies(BotStrategies& strategies);
 void AddPostPackStrategies(BotStrategies& strategies);
 void AddEventStrategies(BotStrategies& strategies);
+void AddLiveOpsStrategies(BotStrategies& strategies);
 void AddShopStrategies(BotStrategies& strategies);
 void AddAscensionStrategies(BotStrategies& strategies);
 void AddRoadStrategies(BotStrategies& strategies);

@@ -152,10 +152,10 @@ bool GameTasksSave::HasUsedTask(const GameTasks::Task& task) const {
     return std::ranges::any_of(usedTasks, [&](const auto& used) { return used.g == task.guid && !used.IsNull(); });
 }
 
-void GameTasksSave::ClearUsedTasks(const std::type_info& taskType) {
+void GameTasksSave::ClearUsedTasks(std::type_index taskType) {
     std::erase_if(usedTasks, [&](const SaveScriptable<GameTasks::Task>& used) {
         const GameTasks::Task* task = used.Value();
-        return task && typeid(*task) == taskType;
+        return task && std::type_index(typeid(*task)) == taskType;
     });
     SetDirty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     int GetTasksTotalAmount() const { return static_cast<int>(currentTasksSave.size()); }
     bool HasUsedTask(const GameTasks::Task& task) const;
     /// Forgets the used tasks of exactly that class (not of its subclasses); marks dirty even when none was used.
-    void ClearUsedTasks(const std::type_info& taskType);
+    void ClearUsedTasks(std::type_index taskType);
     template <class T>
     void ClearUsedTasks() {
         ClearUsedTasks(typeid(T));
