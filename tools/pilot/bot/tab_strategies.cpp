@@ -8,6 +8,12 @@ void AddTabStrategies(BotStrategies& strategies) {
     strategies.push_back({"guide: tap where the hand points", [](BotPlayer& player) {
                               const std::optional<glm::vec2> tip = HandFingertip(player);
                               if (player.State() != "ShopState" || !tip) return false;
+                              // A hand that stays where it is after a good many taps leads nowhere.
+                              static glm::vec2 last{-1.f};
+                              static int taps = 0;
+                              taps = glm::distance(*tip, last) < 0.01f ? taps + 1 : 0;
+                              last = *tip;
+                              if (taps > 8) return false;
                               player.Tap(*tip);
                               player.Wait(0.3f);
                               return true;

@@ -180,7 +180,10 @@ void TournamentCell::EndShowcase() {
     bestRewardCanvas->overrideSorting = false;
     bestRewardIcon->GetTransform().SetLocalEulerAngles({0, 0, 0});
     bestRewardParticles->GetTransform().SetLocalPosition(_burstPosition);
-    if (VirtualHand* hand = VirtualHand::Instance()) {
+    // A showcase can outlast its screen (the tab was switched meanwhile); the hand then stays away, or it would point
+    // at nothing on the next view.
+    VirtualHand* hand = VirtualHand::Instance();
+    if (hand && Screen()->IsShown()) {
         // The cell's own button is what the hand asks the player to press.
         const auto corners = mainButton->GetTransform().WorldCorners();
         const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
