@@ -42,6 +42,7 @@ const std::map<std::string, std::string, std::less<>>& GoalLines() {
         {"battles", "Battle ended:"},
         {"roadMatches", "Trophy road match completed:"},
         {"ascensions", "[ASCENSION] Final reward module"},
+        {"videos", "Rewarded video paid:"},
     };
     return lines;
 }
