@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "modes/ascension/ui/ascension_card_views.h"
 
 namespace TournamentBattle {
 
@@ -41,7 +42,12 @@ void TournamentBattleCardUI::WritePower(int power) {
 }
 
 void TournamentBattleCardUI::Setup(const DeckCardData& entry) {
-    if (Label* text = PowerText()) _defColor = text->color;
+    if (Label* text = PowerText()) {
+        // A run card whose power a perk raised shows it in the perk's yellow, as its preview did.
+        _defColor = AscensionCardUI::RaisesPower(entry.perk) ? AscensionCardUI::RaisedPowerColour
+                                                             : AscensionCardUI::PlainPowerColour;
+        text->color = _defColor;
+    }
     _currentPower = entry.PurePower();
     WritePower(_currentPower);
     _statusEffect = nullptr;

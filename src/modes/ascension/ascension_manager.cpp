@@ -33,14 +33,6 @@ using TournamentBattle::BattleMatchResult;
 using TournamentBattle::DeckCardData;
 using TournamentBattle::TournamentBattleState;
 
-/// The first perk of the run, in taking order, for this card; none for an opponent's card.
-const Perks::Perk* PerkFor(const AscensionSave& save, const AscensionCardData& card) {
-    if (!card.isPlayer) return nullptr;
-    for (const Perks::Perk* perk : save.Perks())
-        if (perk && perk->IsForThisCard(card)) return perk;
-    return nullptr;
-}
-
 }  // namespace
 
 AscensionManager::AscensionManager() = default;
@@ -160,7 +152,7 @@ void AscensionManager::StartMatch() {
         for (const AscensionCardData& card : cards) {
             std::unique_ptr<CardData> copy = card.CardData();
             if (!copy) continue;
-            deck.emplace_back(copy.get(), -1, PerkFor(save, card));
+            deck.emplace_back(copy.get(), -1, save.PerkFor(card));
             _matchCards.push_back(std::move(copy));
         }
         GameUtil::Shuffle(deck);

@@ -29,8 +29,8 @@ std::vector<CardData*> Pool() {
 
 bool SameAbility(const CardData& first, const CardData& second) { return first.ability == second.ability; }
 
-int DrawPower(const Data::AscensionSettings& settings, const CardRarityData* rarity) {
-    const RangeInt* range = settings.rarityPowers.TryGet(const_cast<CardRarityData*>(rarity));
+int DrawPower(const Data::AscensionSettings& settings, CardRarityData* rarity) {
+    const RangeInt* range = settings.rarityPowers.TryGet(rarity);
     return range ? Random::Range(range->min, range->max + 1) : 0;
 }
 

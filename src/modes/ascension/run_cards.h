@@ -19,6 +19,6 @@ std::vector<CardData*> Pool();
 bool SameAbility(const CardData& first, const CardData& second);
 /// A run card's power for its rarity, drawn with both ends of the rarity's range included; 0 for a rarity the
 /// settings give no range.
-int DrawPower(const Data::AscensionSettings& settings, const CardRarityData* rarity);
+int DrawPower(const Data::AscensionSettings& settings, CardRarityData* rarity);
 
 }  // namespace Ascension::RunCards

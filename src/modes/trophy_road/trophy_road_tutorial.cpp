@@ -69,7 +69,10 @@ void TrophyRoadTutorial::OnDestroy() {
 
 void TrophyRoadTutorial::OnShopEnter() {
     if (_routine.IsRunning() || !ShouldGuide()) return;
-    _routine = StartRoutine(GoToTrophyRoadTutorial());
+    // On a battle tab already open the guide moves on to the play button within this call, and that routine is the
+    // one to keep.
+    const RoutineHandle started = StartRoutine(GoToTrophyRoadTutorial());
+    if (!_routine.IsRunning()) _routine = started;
 }
 
 void TrophyRoadTutorial::OnShopExit() {

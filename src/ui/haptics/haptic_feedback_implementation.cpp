@@ -18,6 +18,10 @@
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
+#include "modes/ascension/ui/ascension_card_views.h"
+#include "modes/ascension/ui/final_reward.h"
+#include "modes/ascension/ui/selection_button.h"
+#include "modes/ascension/ui/selection_modules.h"
 #include "modes/tournaments/pvp/pvp_ui.h"
 #include "modes/tournaments/tournament_preview_card.h"
 #include "packs/binder/binder.h"
@@ -77,6 +81,11 @@ void HapticFeedbackImplementation::Awake() {
     ImpactOn(Tournaments::TournamentPreviewCard::OnEquipChanged, deckCardEquippedImpact);
     ImpactOn(GameEvents::UI::EventCellBase::OnRevealed, eventRevealImpact);
     ImpactOn(GameEvents::UI::TournamentCell::OnBestRewardShown, eventBestRewardImpact);
+    ImpactOn(Ascension::Tools::SelectionButton::OnSelectionMade, ascensionSelectionImpact);
+    ImpactOn(Ascension::UI::CardsSelectionModule::OnCardsSwitchEnd, ascensionCardsSwitchedImpact);
+    ImpactOn(Ascension::UI::ScoreParticle::OnParticleReachesTarget, ascensionPointLandedImpact);
+    PlayOn(Ascendion::UI::ChestUIController::OnChestShake, ascensionChestShakeImpact);
+    ImpactOn(Ascendion::UI::ChestUIController::OnChestReleaseReward, ascensionRewardReleasedImpact);
 }
 
 void HapticFeedbackImplementation::OnCardJamCoupleCompleted(int coupleSize) {

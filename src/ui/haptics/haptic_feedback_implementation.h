@@ -4,10 +4,10 @@
 #include "engine/animation/curve.h"
 #include "engine/events/event.h"
 
-/// The main scene's haptic player: answers the pack opening, the album, the collection shelf and the level
-/// mini-games with authored pulses, pulse patterns and notifications. It subscribes when it wakes and removes the
-/// same subscriptions when it goes; every pulse goes through the haptics switch, so nothing plays while vibration is
-/// off. The battle and the three-card game have players of their own. Its subscriptions end with it.
+/// The main scene's haptic player: answers the pack opening, the album, the collection shelf, the ascension screens and
+/// the level mini-games with authored pulses, pulse patterns and notifications. It subscribes when it wakes and removes
+/// the same subscriptions when it goes; every pulse goes through the haptics switch, so nothing plays while vibration
+/// is off. The battle and the three-card game have players of their own. Its subscriptions end with it.
 class HapticFeedbackImplementation : public HapticFeedbackBase {
 public:
     ImpactFeedback packOpeningImpact = ImpactFeedback::Light;
@@ -56,6 +56,12 @@ public:
     ImpactFeedback deckCardEquippedImpact = ImpactFeedback::Light;
     ImpactFeedback eventRevealImpact = ImpactFeedback::Medium;
     ImpactFeedback eventBestRewardImpact = ImpactFeedback::Heavy;
+    ImpactFeedback ascensionSelectionImpact = ImpactFeedback::Light;
+    ImpactFeedback ascensionCardsSwitchedImpact = ImpactFeedback::Medium;
+    ImpactFeedback ascensionPointLandedImpact = ImpactFeedback::Light;
+    /// The chest shakes with a firm knock and a light one, and each reward it lets out lands heavily.
+    ImpactAnim ascensionChestShakeImpact{{{ImpactFeedback::Medium, 0}, {ImpactFeedback::Light, 0.15f}}};
+    ImpactFeedback ascensionRewardReleasedImpact = ImpactFeedback::Heavy;
 
 protected:
     void Awake() override;

@@ -78,6 +78,8 @@ std::string Ref(const char* id) {
     return "ScriptableData/Cards/" + set + "/" + id;
 }
 
+std::string Ascension() { return "ScriptableData/Design/AscensionSettings.json"; }
+
 // Drops the elements of a JSON array that match.
 void EraseWhere(ordered_json& array, const std::function<bool(const ordered_json&)>& match) {
     ordered_json kept = ordered_json::array();
@@ -530,6 +532,38 @@ const Breakage Breakages[] = {
          c.Edit("ScriptableData/TrophyRoad/Sprout League.json", [](ordered_json& j) {
              EraseWhere(j["tiers"], [](const ordered_json& tier) { return tier["type"] == "ChallengeLevelTier"; });
          });
+     }},
+    {"AscensionDeckOfSeven", "AscensionSettings.json", "6 cards",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { Entry(j["baseDeck"], "ScriptableData/Rarities/Common") = 3; });
+     }},
+    {"AscensionSwitchLeavingACard", "AscensionSettings.json", "deck cards of the old rarities",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { Entry(j["baseDeck"], "ScriptableData/Rarities/Common") = 1; });
+     }},
+    {"AscensionThirdPerkOffer", "AscensionSettings.json", "at most 2",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) {
+             j["matchSettings"][4]["prematchPhase"] = {{"type", "PerkSelectionPhase"},
+                                                       {"abilitiesAccepted", ordered_json::array()}};
+         });
+     }},
+    {"AscensionOpponentOutOfReach", "AscensionSettings.json", "the run deck's power then",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { j["matchSettings"][0]["opponentDeckPwrRange"]["max"] = 2000; });
+     }},
+    {"AscensionChestStageAtTheTop", "AscensionSettings.json", "below the run's points",
+     [](const ContentCopy& c) {
+         c.Edit(Ascension(), [](ordered_json& j) { j["chestsSettings"].back()["availableAtPoints"] = 10; });
+     }},
+    {"AbilityWithoutAPowerPerk", "Abilities/Lullaby.json", "a power perk and an ability perk",
+     [](const ContentCopy& c) { fs::remove(c.Root() / "ScriptableData/Ascension/Perks/Lullaby Power.json"); }},
+    {"OneRunBehaviourOnly", "AscensionSettings", "both the haunting and the random behaviour",
+     [](const ContentCopy& c) {
+         for (const auto& entry : fs::directory_iterator(c.Root() / "ScriptableData/Ascension/Perks"))
+             c.Edit(fs::relative(entry.path(), c.Root()).string(), [](ordered_json& j) {
+                 if (j.contains("newAbility")) j["newAbility"] = "ScriptableData/Ascension/Abilities/Haunting Glow";
+             });
      }},
     {"MissingReference", "tidecrest-010.json", "a file that loads",
      [](const ContentCopy& c) {

@@ -10,6 +10,7 @@
 #include "collection/catalogue/scriptable_db.h"
 #include "collection/save/collection_rules.h"
 #include "core/design/game_design.h"
+#include "core/l10n/l10n.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/scriptable_save_manager.h"
 #include "core/services/random/random.h"
@@ -17,6 +18,7 @@
 #include "modes/ascension/ascension_settings.h"
 #include "modes/ascension/perks.h"
 #include "modes/ascension/prematch_phases.h"
+#include "modes/ascension/ui/selection_modules.h"
 #include "support/paths.h"
 #include "support/world_fixture.h"
 
@@ -164,6 +166,18 @@ TEST_F(AscensionRunSweepTest, EveryMatchGetsAnOpponentNearItsPower) {
         Save().SetPhaseSave(nullptr);
         Save().PreSaveMatchProgression();
     }
+}
+
+// The perk panel puts the ability's icon into a description through a variable of its own, so a power perk shows
+// both its percentage and the icon of the ability it is for.
+TEST_F(AscensionRunSweepTest, APowerPerkOfferShowsItsPercentageAndItsAbilitysIcon) {
+    const auto* perk = Resources::Load<Perks::PowerPerk>("ScriptableData/Ascension/Perks/Lullaby Power");
+    ASSERT_NE(perk, nullptr);
+    LocalizedString description = perk->DescriptionLStr();
+    description.SetVariable(UI::PerkSelectionModule::IconVariable, L10n::String("<sprite=3>"));
+    const std::string text = description.GetText();
+    EXPECT_NE(text.find(std::to_string(perk->powerIncreasePercent) + "%"), std::string::npos) << text;
+    EXPECT_NE(text.find("<sprite=3>"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -100,6 +100,24 @@ TEST_F(TrophyRoadTutorialTest, OnTheBattleTabItPointsAtPlayAndThePreMatchScreenE
     EXPECT_EQ(Held(), (std::vector<bool>{false, false, true, true})) << "gone for the rest of the run";
 }
 
+TEST_F(TrophyRoadTutorialTest, ABattleTabAlreadyOpenSkipsToThePlayButtonAndLeavingStopsItsTaps) {
+    OpenShop(0);
+    Leave();
+    TabBar::Instance().SelectTab(Tab::BattleSelector);
+    ComeBack();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Held(), (std::vector<bool>{false, true, false, false}));
+
+    Leave();
+    bool ringShown = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        ringShown |= hand->tap->Get<Image>()->Enabled();
+    }
+    EXPECT_FALSE(ringShown) << "no tap goes on after the shop is left";
+    EXPECT_EQ(Held(), (std::vector<bool>{false, false, true, true}));
+}
+
 TEST_F(TrophyRoadTutorialTest, ItWaitsForNoOpenEventAndNeverComesBackAfterAMatch) {
     for (const auto& [matches, eventOpen] : {std::pair{0, true}, std::pair{1, false}}) {
         OpenShop(matches, eventOpen);

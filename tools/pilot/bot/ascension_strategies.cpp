@@ -30,9 +30,8 @@ void AddAscensionStrategies(BotStrategies& strategies) {
                               if (player.State().find("TournamentBattleState") == std::string::npos) return false;
                               return player.TapControl("CloseButton");
                           }});
-    strategies.push_back({"ascension: buy a run", [](BotPlayer& player) {
-                              return AtHome(player) && player.TapControl("AscensionBuyButton");
-                          }});
+    strategies.push_back({"ascension: buy a run",
+                          [](BotPlayer& player) { return AtHome(player) && player.TapControl("AscensionBuyButton"); }});
     strategies.push_back({"ascension: switch to the second pair", [](BotPlayer& player) {
                               const std::optional<glm::vec2> confirm = player.Control("SwitchConfirmButton");
                               const std::optional<glm::vec2> second = player.Where("Group 2");
@@ -48,9 +47,8 @@ void AddAscensionStrategies(BotStrategies& strategies) {
                               player.Tap(*confirm);
                               return true;
                           }});
-    strategies.push_back({"ascension: take the perk", [](BotPlayer& player) {
-                              return AtHome(player) && player.TapControl("PerkApplyButton");
-                          }});
+    strategies.push_back({"ascension: take the perk",
+                          [](BotPlayer& player) { return AtHome(player) && player.TapControl("PerkApplyButton"); }});
     strategies.push_back({"ascension: battle", [](BotPlayer& player) {
                               return AtHome(player) && player.TapControl("AscensionPlayButton");
                           }});

@@ -11,6 +11,10 @@ void AddPopupStrategies(BotStrategies& strategies) {
     strategies.push_back({"popup: no thanks", [](BotPlayer& player) { return player.TapControl("NoThanksButton"); }});
     strategies.push_back({"overlay: close", [](BotPlayer& player) { return player.TapControl("CloseButton"); }});
     strategies.push_back({"rating: not now", [](BotPlayer& player) { return player.TapControl("LaterButton"); }});
+    // A full-screen ad between levels is closed as soon as it may be; a video's page, with its reward, is not.
+    strategies.push_back({"ad: close the interstitial", [](BotPlayer& player) {
+                              return !player.Control("grant-reward-button") && player.TapControl("close-button");
+                          }});
     // An upgrade that brings a card nearer its evolution holds its progress bar up until the screen is touched.
     strategies.push_back({"upgrade: touch past the evolution bar", [](BotPlayer& player) {
                               if (!player.Where("EvolutionProgress")) return false;

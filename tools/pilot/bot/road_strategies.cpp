@@ -29,6 +29,9 @@ void AddRoadStrategies(BotStrategies& strategies) {
                               notice(player);
                               const bool wantsBattles = player.Goal() == "battles" || player.Goal() == "roadMatches";
                               if (!wantsBattles && !cameForMoney) return false;
+                              // Two taps without a match: the next league waits for packs, so the bot goes home for
+                              // them (the tab bar's strategy) rather than tapping on.
+                              if (unansweredTaps >= 2) return false;
                               if (!player.TapControl("NextMatchButton")) return false;
                               cameForMoney = false;
                               ++unansweredTaps;

@@ -23,12 +23,7 @@ std::unique_ptr<::CardData> AscensionCardData::CardData() const {
     if (!authored) return nullptr;
     auto copy = std::make_unique<::CardData>(*authored);
     copy->SetRealPower(realPower);
-    if (!isPlayer) return copy;
-    for (const Perks::Perk* perk : SaveLoadManager::Instance().ascensionSave.Perks())
-        if (perk && perk->IsForThisCard(*this)) {
-            perk->ApplyPerk(*copy);
-            break;
-        }
+    if (const Perks::Perk* perk = SaveLoadManager::Instance().ascensionSave.PerkFor(*this)) perk->ApplyPerk(*copy);
     return copy;
 }
 
@@ -166,6 +161,13 @@ std::vector<Perks::Perk*> AscensionSave::Perks() const {
     std::vector<Perks::Perk*> resolved;
     for (const auto& perk : perks) resolved.push_back(perk.Value());
     return resolved;
+}
+
+const Perks::Perk* AscensionSave::PerkFor(const Data::AscensionCardData& card) const {
+    if (!card.isPlayer) return nullptr;
+    for (const Perks::Perk* perk : Perks())
+        if (perk && perk->IsForThisCard(card)) return perk;
+    return nullptr;
 }
 
 bool AscensionSave::GameCompleted() const {

@@ -104,6 +104,8 @@ public:
     const std::vector<Data::AscensionCardData>& PlayerDeck() const { return playerDeck; }
     /// The perks taken, in order; none in place of one that no longer exists.
     std::vector<Perks::Perk*> Perks() const;
+    /// The first perk taken that is for this card; none for an opponent's card or a card no perk is for.
+    const Perks::Perk* PerkFor(const Data::AscensionCardData& card) const;
     /// Every match of the run has been started.
     bool GameCompleted() const;
 

@@ -124,7 +124,7 @@ void BuildScreen(Scene& scene) {
     Label& choose = DisplayText(prompt, "Text", "", Theme::Text::Title, Anchor::Stretch, {0, 0});
     LocalizedLabel::On(choose, Text("three-card-choose"));
 
-    Object& result = Kit::Rect(screen, "Result", Anchor::Top, {1000, 220}, {0, -TopBarHeight - 40});
+    Object& result = Kit::Rect(screen, "Result", Anchor::Top, {1000, 220}, {0, -40});
     ui.resultCanvasGroup = &result.Add<CanvasGroup>();
     Label& success = DisplayText(result, "Success", "", Theme::Text::Hero, Anchor::Stretch, {0, 0});
     success.color = Theme::Gold;

@@ -17,16 +17,13 @@
 #include "engine/ui/sprite.h"
 #include "modes/ascension/perks.h"
 
-namespace {
-
-constexpr glm::vec4 PlainPower{1, 1, 1, 1};
-constexpr glm::vec4 RaisedPower{1, 0.92156863f, 0.015686275f, 1};
-
-}  // namespace
+bool AscensionCardUI::RaisesPower(const Ascension::Perks::Perk* perk) {
+    return dynamic_cast<const Ascension::Perks::PowerPerk*>(perk) != nullptr;
+}
 
 void AscensionCardUI::SetUpgraded(const Ascension::Perks::Perk* perk) {
-    const bool power = dynamic_cast<const Ascension::Perks::PowerPerk*>(perk) != nullptr;
-    if (powerTxt) powerTxt->color = power ? RaisedPower : PlainPower;
+    const bool power = RaisesPower(perk);
+    if (powerTxt) powerTxt->color = power ? RaisedPowerColour : PlainPowerColour;
     if (perkIcon) {
         perkIcon->GetObject().SetActive(perk && showPerkIcon);
         if (perk) perkIcon->sprite = Sprite::Load(perk->Icon().path);

@@ -26,9 +26,15 @@ class Perk;
 }
 
 /// The perk mark of a card view: a yellow power for a power perk, an outline round the ability for an ability perk,
-/// and the perk's icon when the view shows one. The ascension previews, the battle's cards and the card details use it.
+/// and the perk's icon when the view shows one. The ascension previews wear it; a battle card shows its power perk's
+/// yellow the same way.
 class AscensionCardUI : public Component {
 public:
+    static constexpr glm::vec4 PlainPowerColour{1, 1, 1, 1};
+    static constexpr glm::vec4 RaisedPowerColour{1, 0.92156863f, 0.015686275f, 1};
+    /// Whether a card with this perk shows its power raised.
+    static bool RaisesPower(const Ascension::Perks::Perk* perk);
+
     Ref<Object> abilityOutline;
     Ref<Image> perkIcon;
     Ref<Label> powerTxt;

@@ -199,11 +199,13 @@ MainUIModule& BuildMainPanel(Object& screen) {
     Object& mask = Kit::Rect(root, "Deal Mask", Anchor::Stretch, {0, 0});
     main.maskCg = mask.Add<CanvasGroup>();
     mask.SetActive(false);
-    Object& spawn = Kit::Rect(root, "Cards Spawn", Anchor::Bottom, {10, 10}, {0, 120});
-    main.cardsSpawnPos = &spawn;
-    Image& burst = Picture(root, "Spawn Burst", "images/stage/rays", Anchor::Bottom, {900, 900}, {0, -330});
-    burst.color = Theme::Hex(0xFFD23F, 0.25f);
+    // New cards are dealt from the middle of the deck, out of a burst of light.
+    Image& burst = Picture(deck, "Spawn Burst", "images/stage/rays", Anchor::Centre, {1100, 1100});
+    burst.color = Theme::Hex(0xFFD23F, 0.3f);
+    burst.GetObject().SetSiblingIndex(1);
     main.spawnParticlesTrans = &burst.GetObject();
+    Object& spawn = Kit::Rect(deck, "Cards Spawn", Anchor::Centre, {10, 10});
+    main.cardsSpawnPos = &spawn;
     Object& layer = Kit::Rect(root, "Particles", Anchor::Stretch, {0, 0});
     main.particlesContainer = &layer;
     main.scoreParticle = ParticleTemplate();
@@ -328,8 +330,14 @@ FinalRewardModule& BuildFinalRewardPanel(Object& screen) {
     Label& tap = DisplayText(root, "TapToOpen", "", Theme::Text::Title, Anchor::Bottom, {900, 120}, {0, 320});
     Localized(tap, "tap");
     module.tapMessageTxt = tap;
-    Object& confirm = Kit::Rect(root, "Confirm Group", Anchor::Bottom, {600, 210}, {0, 20});
-    module.confirmBtnCg = confirm.Add<CanvasGroup>();
+    // Once the chest is empty: the run's close, over the button that leaves for the next run.
+    Object& done = Kit::Rect(root, "Run Done", Anchor::Stretch, {0, 0});
+    module.confirmBtnCg = done.Add<CanvasGroup>();
+    Object& heading = Kit::Rect(done, "Heading", Anchor::Top, {820, 10}, {0, -120});
+    Localize(Ribbon(heading, " ", 780), Text("run-complete"));
+    Localized(DisplayText(done, "Thanks", "", Theme::Text::Title, Anchor::Centre, {900, 300}, {0, 60}),
+              "run-complete-message");
+    Object& confirm = Kit::Rect(done, "Confirm Group", Anchor::Bottom, {600, 210}, {0, 20});
     module.confirmBtn = PrimaryButton(confirm, "FinalRewardConfirmButton", " ", Anchor::Centre);
     Localize(module.confirmBtn->GetObject(), Text("collect"));
     module.scoreParticleTemplate = ParticleTemplate();

@@ -26,12 +26,6 @@ namespace Ascension::UI {
 
 namespace {
 
-const Perks::Perk* PerkFor(const AscensionSave& save, const Data::AscensionCardData& card) {
-    for (const Perks::Perk* perk : save.Perks())
-        if (perk && perk->IsForThisCard(card)) return perk;
-    return nullptr;
-}
-
 std::string OutOf(int value, int total) { return fmt::format("{}/{}", value, total); }
 
 }  // namespace
@@ -109,7 +103,7 @@ void MainUIModule::FillInformation() {
     for (size_t i = 0; i < previewCards.size(); ++i) {
         if (!previewCards[i]) continue;
         if (i < deck.size())
-            previewCards[i]->Setup(deck[i], true, PerkFor(*ascensionSave, deck[i]));
+            previewCards[i]->Setup(deck[i], true, ascensionSave->PerkFor(deck[i]));
         else
             previewCards[i]->SetActive(false);
     }

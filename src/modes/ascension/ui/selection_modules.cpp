@@ -28,12 +28,6 @@ using Data::AscensionCardData;
 
 constexpr float SwitchPause = 0.5f;
 
-const Perks::Perk* PerkFor(const AscensionSave& save, const AscensionCardData& card) {
-    for (const Perks::Perk* perk : save.Perks())
-        if (perk && perk->IsForThisCard(card)) return perk;
-    return nullptr;
-}
-
 template <class Buttons>
 std::vector<Tools::SelectionButton*> Raw(const Buttons& buttons) {
     std::vector<Tools::SelectionButton*> raw;
@@ -72,7 +66,7 @@ Routine CardsSelectionModule::UpdateModule() {
         for (size_t i = 0; i < previews.size(); ++i) {
             if (!previews[i]) continue;
             if (i < cards.size())
-                previews[i]->Setup(cards[i], true, withPerk ? PerkFor(*ascensionSave, cards[i]) : nullptr);
+                previews[i]->Setup(cards[i], true, withPerk ? ascensionSave->PerkFor(cards[i]) : nullptr);
             else
                 previews[i]->SetActive(false);
         }
@@ -169,7 +163,7 @@ Routine PerkSelectionModule::UpdateModule() {
     for (size_t i = 0; i < previewCards.size(); ++i) {
         if (!previewCards[i]) continue;
         if (i < deck.size())
-            previewCards[i]->Setup(deck[i], false, PerkFor(*ascensionSave, deck[i]),
+            previewCards[i]->Setup(deck[i], false, ascensionSave->PerkFor(deck[i]),
                                    base + static_cast<int>(deck.size()) - static_cast<int>(i));
         else
             previewCards[i]->SetActive(false);

@@ -18,6 +18,9 @@
 #include "modes/trophy_road/ui/league_tier_ui.h"
 #include "modes/trophy_road/ui/leagues_progress_bar_ui.h"
 #include "modes/trophy_road/ui/popup_message_ui.h"
+#include "modes/trophy_road/ui/scroll_background_particles.h"
+#include "modes/trophy_road/ui/scroll_view_animator.h"
+#include "modes/trophy_road/ui/scroll_view_optimizer.h"
 #include "modes/trophy_road/ui/trophy_road_ui.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/bar_views.h"
@@ -105,9 +108,13 @@ Object& TierCard(LeagueTierUI& tier, Object& root) {
     return card;
 }
 
-/// Every tier card's root, placed in its section to the right of the bar; its height is set by the section.
+/// Every tier card's root, placed in its section to the right of the bar; its height is set by the section. It punches
+/// in as it scrolls into sight and goes transparent far out of it.
 Object& TierRoot(Object& section, const char* name) {
-    return AddRect(section, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {TierX, 0}, {TierWidth, TierHeight});
+    Object& root = AddRect(section, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {TierX, 0}, {TierWidth, TierHeight});
+    root.Add<ScrollViewAnimator>();
+    root.Add<ScrollViewOptimizer>();
+    return root;
 }
 
 LeagueTierUI& BuildRewardTier(Object& section) {
@@ -141,7 +148,7 @@ View& BuildEventTier(Object& section, const char* name, const char* picture) {
     Object& card = TierCard(tier, root);
     tier.glowImage = &Sliced(card, "Glow", "images/events/header", Anchor::Left, {190, 170}, 0.5f, {26, 0});
     tier.backgroundImage = &Picture(card, "Picture", picture, Anchor::Left, {170, 150}, {36, 0});
-    Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {210, 90}, {230, 40});
+    Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {190, 90}, {226, 40});
     tier.titleText = &LocalizedLabel::On(LeftAligned(title));
     TrophyPill(tier, card, {230, -48});
     Object& well = Well(card, "Well", Anchor::Right, {RewardSide - 10, RewardSide - 10}, {-30, 0});
@@ -157,6 +164,7 @@ LeagueContentUI& BuildLeague(Object& road) {
     league.tierStep = TierStep;
     league.topPadding = SectionTop;
 
+    root.Add<ScrollViewOptimizer>();
     league.backgroundImage = &Kit::Fill(root, "Tint", Theme::White, Anchor::Stretch, {0, 0});
     league.backgroundImage->raycastTarget = false;
     Object& clip = Kit::Rect(root, "Scenery", Anchor::Stretch, {0, 0});
@@ -290,6 +298,15 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
     Object& road = Kit::Rect(view, "Road", Anchor::StretchTop, {0, 0});
     scroll.content = &road;
     scroll.viewport = &view;
+    // Motes drift over the road with it, a few tiles wrapping round as it scrolls.
+    Object& motes = Kit::Rect(view, "Road Motes", Anchor::Stretch, {0, 0});
+    auto& loop = motes.Add<ScrollBackgroundParticles>();
+    loop.scrollRect = &scroll;
+    loop.particleTemplate = [](Object& layer) -> Object& {
+        Image& tile = Picture(layer, "Motes", "images/road/motes", Anchor::Bottom, {1080, 1170});
+        tile.color = Theme::Hex(0xFFFFFF, 0.55f);
+        return tile.GetObject();
+    };
 
     Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 40});
     Object& ribbon = Ribbon(heading, "", 860);

@@ -4,6 +4,7 @@
 
 #include "battle/battle_match_result.h"
 #include "collection/catalogue/card_data.h"
+#include "collection/catalogue/global_data.h"
 #include "collection/save/collection_rules.h"
 #include "core/camera/virtual_camera.h"
 #include "core/design/economy_settings.h"
@@ -139,6 +140,23 @@ TEST_F(ThreeCardGameTest, ThePrizeIsAMissingCardKeptUntilOwnedAndAnyPoolCardOnce
     EXPECT_EQ(game->GetCard(), first == Card(4) ? Card(5) : Card(4)) << "owned now: the one still missing";
     Rules().AddCard(game->GetCard());
     EXPECT_EQ(game->GetCard(), first == Card(4) ? Card(5) : Card(4)) << "none missing: the one remembered";
+}
+
+TEST_F(ThreeCardGameTest, AnEarlierHitIsOfferedOnlyWhileThePlayerCanStillUpgradeIt) {
+    Write("ScriptableData/CardPools/Commons", R"({"type": "CardPool", "cards": ["ScriptableData/Cards/Card0"]})");
+    Write("ScriptableData/CardPools/Hits", R"({"type": "CardPool", "cards": ["ScriptableData/Cards/Card4"]})");
+    Write("ScriptableData/PackPools/A", R"({"type": "PackPool", "progressionPack": "ScriptableData/Packs/A",
+        "cardPoolsByType": {"_list": [{"key": 2, "value": ["ScriptableData/CardPools/Commons"]},
+                                      {"key": 1, "value": ["ScriptableData/CardPools/Hits"]}]}})");
+    OpenGame(0);
+    Card(4)->upgradeTiers = {{.realPowerIncrement = 5}, {.realPowerIncrement = 5}};
+    const auto offered = [] { return GlobalData::GetThreeCardGameCards().cards; };
+    EXPECT_THAT(offered(), testing::ElementsAre(Card(0), Card(4))) << "not owned yet";
+    Rules().AddCard(Card(4));
+    Rules().AddCard(Card(4));
+    EXPECT_THAT(offered(), testing::ElementsAre(Card(0), Card(4))) << "one upgrade of two";
+    Rules().AddCard(Card(4));
+    EXPECT_THAT(offered(), testing::ElementsAre(Card(0))) << "fully upgraded, nothing left to win";
 }
 
 TEST_F(ThreeCardGameTest, TheFirstPicksChanceFollowsTheWinsRowAndFallsBackToTheBaseOnePastIt) {
