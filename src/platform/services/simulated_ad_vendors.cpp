@@ -391,9 +391,7 @@ void SimulatedAdQuality::Inspect(AdFormat format, const std::string& adUnitId, c
     _schedule(0.1f, [this, alive = std::weak_ptr<bool>(_alive), format, adUnitId, load] {
         if (!alive.lock()) return;
         const bool blocked = load.quality == "block";
-        _states[adUnitId] = load.quality == "verify" ? AdQualityState::Verified
-                            : blocked                ? AdQualityState::Blocked
-                                                     : AdQualityState::Verified;
+        _states[adUnitId] = blocked ? AdQualityState::Blocked : AdQualityState::Verified;
         _log->Append(blocked ? "blocked" : "analyzed", {{"format", FormatName(format)}, {"adUnitId", adUnitId}});
         for (IAdQualityListener* listener : std::vector(_listeners)) {
             if (blocked) {

@@ -19,7 +19,7 @@ Task<void> Started(Call call) {
 }  // namespace
 
 template <class Monitor>
-Task<void> AdMonitorBundle<Monitor>::Initialize() {
+Task<void> AdMonitorBundle<Monitor>::InitializeAll(CancellationToken) {
     for (Monitor* monitor : _monitors) {
         try {
             co_await monitor->Initialize(Slot{});
@@ -31,7 +31,7 @@ Task<void> AdMonitorBundle<Monitor>::Initialize() {
 }
 
 template <class Monitor>
-Task<void> AdMonitorBundle<Monitor>::AwaitAll(std::vector<Task<void>> steps) {
+Task<void> AdMonitorBundle<Monitor>::AwaitAll(std::vector<Task<void>> steps, CancellationToken) {
     std::exception_ptr first;
     for (Task<void>& step : steps) {
         co_await step.Settled();
@@ -52,7 +52,7 @@ Task<void> AdMonitorBundle<Monitor>::BeforeAdLoadAsync(std::string adUnitId)
     std::vector<Task<void>> steps;
     for (Monitor* monitor : _monitors)
         steps.push_back(Started([&] { return monitor->BeforeAdLoadAsync(Slot{}, adUnitId); }));
-    return AwaitAll(std::move(steps));
+    return AwaitAll(std::move(steps), _lifetime.Token());
 }
 
 template <class Monitor>
@@ -62,11 +62,11 @@ Task<void> AdMonitorBundle<Monitor>::BeforeAdLoadAsync(std::string adUnitId, Ads
     std::vector<Task<void>> steps;
     for (Monitor* monitor : _monitors)
         steps.push_back(Started([&] { return monitor->BeforeAdLoadAsync(Slot{}, adUnitId, style); }));
-    return AwaitAll(std::move(steps));
+    return AwaitAll(std::move(steps), _lifetime.Token());
 }
 
 template <class Monitor>
-Task<bool> AdMonitorBundle<Monitor>::ValidateAdLoadAsync(std::string adUnitId) {
+Task<bool> AdMonitorBundle<Monitor>::Validate(std::string adUnitId, CancellationToken) {
     bool verdict = true;
     for (Monitor* monitor : _monitors) {
         try {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/logging.h"
 #include "sdk/mediation/ad_monitors.h"
@@ -41,16 +42,19 @@ public:
 
     AdMonitorBundle(std::vector<Monitor*> monitors, std::shared_ptr<Logging::ILogger> logger)
         : _monitors(std::move(monitors)), _logger(std::move(logger)) {}
+    ~AdMonitorBundle() { _lifetime.Cancel(); }
+    AdMonitorBundle(const AdMonitorBundle&) = delete;
+    AdMonitorBundle& operator=(const AdMonitorBundle&) = delete;
 
     /// Initialises the monitors one after the other.
-    Task<void> Initialize();
+    Task<void> Initialize() { return InitializeAll(_lifetime.Token()); }
     /// Runs every monitor's pre-load step at once and completes when all have ended.
     Task<void> BeforeAdLoadAsync(std::string adUnitId)
         requires(!IsBanner);
     Task<void> BeforeAdLoadAsync(std::string adUnitId, Ads::BannerStyle style)
         requires IsBanner;
     /// Asks the monitors in turn, each after the previous answered.
-    Task<bool> ValidateAdLoadAsync(std::string adUnitId);
+    Task<bool> ValidateAdLoadAsync(std::string adUnitId) { return Validate(std::move(adUnitId), _lifetime.Token()); }
     bool ValidateAdCanShow(const std::string& adUnitId)
         requires(!IsBanner);
     void AdLoadConsumed(const std::string& adUnitId);
@@ -59,10 +63,14 @@ public:
 
 private:
     using Slot = typename MonitorFormat<Monitor>::Slot;
-    Task<void> AwaitAll(std::vector<Task<void>> steps);
+    // Bound to the bundle's lifetime: a bundle that goes ends its calls at their next wait.
+    Task<void> InitializeAll(CancellationToken lifetime);
+    Task<bool> Validate(std::string adUnitId, CancellationToken lifetime);
+    Task<void> AwaitAll(std::vector<Task<void>> steps, CancellationToken lifetime);
 
     std::vector<Monitor*> _monitors;
     std::shared_ptr<Logging::ILogger> _logger;
+    CancellationSource _lifetime;
 };
 
 using RewardedAdMonitorBundle = AdMonitorBundle<IRewardedAdMonitor>;

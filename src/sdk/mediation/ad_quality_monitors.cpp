@@ -98,10 +98,11 @@ AdQualityMonitorCore::AdQualityMonitorCore(AdFormat format, const char* typeName
     : _format(format), _typeName(typeName), _logger(std::move(logger)) {}
 
 AdQualityMonitorCore::~AdQualityMonitorCore() {
+    _lifetime.Cancel();
     if (_listeningTo && _listeningTo == Mediation::Vendors::Quality()) _listeningTo->RemoveListener(*this);
 }
 
-Task<void> AdQualityMonitorCore::Initialize() {
+Task<void> AdQualityMonitorCore::Start(CancellationToken) {
     _configHandle = Config::GetHandle<AdQualitySdkConfig>();
     if (!AdQualityInitializer::Initialized()) co_await AdQualityInitializer::Initialize();
     // Listen whenever the service runs: a flag switched on by a later update must find its verdicts answered.
@@ -139,7 +140,7 @@ void AdQualityMonitorCore::BeforeLoad(const std::string& adUnitId, const std::fu
     }
 }
 
-Task<bool> AdQualityMonitorCore::Verdict(std::string adUnitId) {
+Task<bool> AdQualityMonitorCore::AwaitVerdict(std::string adUnitId, CancellationToken) {
     const auto pending = _analyzedAds.find(adUnitId);
     if (!CanMonitor() || pending == _analyzedAds.end()) co_return true;
     const std::optional<bool> verdict = co_await Mediation::AwaitPending(pending->second, VerdictTimeoutSeconds);

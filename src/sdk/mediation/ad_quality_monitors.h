@@ -68,18 +68,20 @@ public:
 
     static constexpr float VerdictTimeoutSeconds = 10;
 
-    Task<void> Initialize();
+    Task<void> Initialize() { return Start(_lifetime.Token()); }
     bool CanMonitor();
     void BeforeLoad(const std::string& adUnitId, const std::function<void(AdVendors::IAdQualityService&)>& watch,
                     const char* watchError);
-    Task<bool> Verdict(std::string adUnitId);
+    Task<bool> Verdict(std::string adUnitId) { return AwaitVerdict(std::move(adUnitId), _lifetime.Token()); }
     bool CanShow(const std::string& adUnitId);
     void Forget(const std::string& adUnitId) { _analyzedAds.erase(adUnitId); }
-    bool Watches(const std::string& adUnitId) const { return _analyzedAds.contains(adUnitId); }
 
 private:
     void OnAdAnalyzed(const std::string& adUnitId) override;
     void OnAdBlocked(const std::string& adUnitId) override;
+    // Bound to the monitor's lifetime: a monitor that goes ends its waits.
+    Task<void> Start(CancellationToken lifetime);
+    Task<bool> AwaitVerdict(std::string adUnitId, CancellationToken lifetime);
     void TrackBlocked(const std::string& adUnitId) const;
     bool Flag(const AdQualitySdkConfig& config) const;
 
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<Logging::ILogger> _logger;
     std::map<std::string, std::shared_ptr<Mediation::Pending<bool>>, std::less<>> _analyzedAds;
     AdVendors::IAdQualityService* _listeningTo = nullptr;
+    CancellationSource _lifetime;
 };
 
 class AdQualityRewardedAdMonitor final : public Mediation::IAdMonitor, public Mediation::IRewardedAdMonitor {

@@ -75,7 +75,8 @@ Task<void> HeaderBiddingAdMonitor::BeforeAdLoadAsync(RewardedSlot, std::string a
                                        "Cannot find rewarded video ad unit id in manifest. Skipping load...",
                                        Name + " Rewarded Video Ad Unit ID is empty. Skipping load...",
                                        "Loading rewarded video "};
-    return PreBidFullScreen(AdFormat::Rewarded, _rewardedVideoFirstLoadRequested, std::move(adUnitId), texts);
+    return PreBidFullScreen(AdFormat::Rewarded, _rewardedVideoFirstLoadRequested, std::move(adUnitId), texts,
+                            _lifetime.Token());
 }
 
 Task<void> HeaderBiddingAdMonitor::BeforeAdLoadAsync(InterstitialSlot, std::string adUnitId) {
@@ -83,11 +84,13 @@ Task<void> HeaderBiddingAdMonitor::BeforeAdLoadAsync(InterstitialSlot, std::stri
                                        "Cannot find interstitial ad unit id in manifest. Skipping load...",
                                        Name + " Interstitial Ad Unit ID is empty. Skipping load...",
                                        "Loading interstitial "};
-    return PreBidFullScreen(AdFormat::Interstitial, _interstitialFirstLoadRequested, std::move(adUnitId), texts);
+    return PreBidFullScreen(AdFormat::Interstitial, _interstitialFirstLoadRequested, std::move(adUnitId), texts,
+                            _lifetime.Token());
 }
 
 Task<void> HeaderBiddingAdMonitor::PreBidFullScreen(AdFormat format, std::set<std::string>& attempted,
-                                                    std::string adUnitId, const FullScreenTexts& texts) {
+                                                    std::string adUnitId, const FullScreenTexts& texts,
+                                                    CancellationToken lifetime) {
     if (attempted.contains(adUnitId) || !_initialized) co_return;
     // One attempt a unit a run, whatever comes of it.
     attempted.insert(adUnitId);
@@ -95,18 +98,24 @@ Task<void> HeaderBiddingAdMonitor::PreBidFullScreen(AdFormat format, std::set<st
     if (!slot) co_return _logger->LogTrace(texts.notFound);
     if (slot->empty()) co_return _logger->LogWarning(texts.empty);
     _logger->LogTrace(texts.loading + adUnitId + "...");
-    const HeaderBiddingAdResponse outcome = co_await ExecuteHeaderBiddingAdRequest(
-        {.kind = PreBidRequest::Kind::Video, .width = 320, .height = 480, .slotId = *slot, .mediator = "network"});
+    const HeaderBiddingAdResponse outcome = co_await Execute(
+        {.kind = PreBidRequest::Kind::Video, .width = 320, .height = 480, .slotId = *slot, .mediator = "network"},
+        lifetime);
     Hand(format, adUnitId, outcome);
 }
 
 Task<void> HeaderBiddingAdMonitor::BeforeAdLoadAsync(BannerSlot, std::string adUnitId, Ads::BannerStyle) {
+    return PreBidBanner(std::move(adUnitId), _lifetime.Token());
+}
+
+Task<void> HeaderBiddingAdMonitor::PreBidBanner(std::string adUnitId, CancellationToken lifetime) {
     const std::optional<std::string> slot = Setting("s_android_banner_ad_unit_id", "s_ios_banner_ad_unit_id");
     if (!slot) co_return _logger->LogTrace("Cannot find banner ad unit id in manifest. Skipping load...");
     if (slot->empty()) co_return _logger->LogWarning(Name + " Banner Ad Unit ID is empty. Skipping load...");
     _logger->LogTrace("Loading banner " + adUnitId + "...");
-    const HeaderBiddingAdResponse outcome = co_await ExecuteHeaderBiddingAdRequest(
-        {.kind = PreBidRequest::Kind::Banner, .width = 320, .height = 50, .slotId = *slot, .mediator = "network"});
+    const HeaderBiddingAdResponse outcome = co_await Execute(
+        {.kind = PreBidRequest::Kind::Banner, .width = 320, .height = 50, .slotId = *slot, .mediator = "network"},
+        lifetime);
     Hand(AdFormat::Banner, adUnitId, outcome);
 }
 
@@ -119,8 +128,8 @@ void HeaderBiddingAdMonitor::Hand(AdFormat format, const std::string& adUnitId,
     }
 }
 
-Task<HeaderBiddingAdMonitor::HeaderBiddingAdResponse> HeaderBiddingAdMonitor::ExecuteHeaderBiddingAdRequest(
-    PreBidRequest request) {
+Task<HeaderBiddingAdMonitor::HeaderBiddingAdResponse> HeaderBiddingAdMonitor::Execute(PreBidRequest request,
+                                                                                      CancellationToken) {
     _logger->LogTrace(std::string("Executing AdRequest: ") +
                       (request.kind == PreBidRequest::Kind::Banner ? "BannerAdRequest" : "VideoAdRequest"));
     AdVendors::IHeaderBiddingService* service = Vendors::HeaderBidding();

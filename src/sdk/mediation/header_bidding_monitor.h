@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "platform/services/ad_vendors.h"
 #include "sdk/core/logging.h"
@@ -31,6 +32,7 @@ public:
     };
 
     HeaderBiddingAdMonitor();
+    ~HeaderBiddingAdMonitor() override { _lifetime.Cancel(); }
 
     // One start serves the three formats: whichever bundle comes first starts the service.
     Task<void> Initialize(InterstitialSlot) override { return Initialize(); }
@@ -42,13 +44,18 @@ public:
     Task<void> BeforeAdLoadAsync(BannerSlot, std::string adUnitId, Ads::BannerStyle style) override;
 
     void BeforeInitialization();
-    Task<HeaderBiddingAdResponse> ExecuteHeaderBiddingAdRequest(AdVendors::PreBidRequest request);
+    Task<HeaderBiddingAdResponse> ExecuteHeaderBiddingAdRequest(AdVendors::PreBidRequest request) {
+        return Execute(std::move(request), _lifetime.Token());
+    }
 
 private:
     struct FullScreenTexts;
     Task<void> Initialize();
+    // Bound to the monitor's lifetime: a monitor that goes ends its pre-bids.
     Task<void> PreBidFullScreen(AdVendors::AdFormat format, std::set<std::string>& attempted, std::string adUnitId,
-                                const FullScreenTexts& texts);
+                                const FullScreenTexts& texts, CancellationToken lifetime);
+    Task<void> PreBidBanner(std::string adUnitId, CancellationToken lifetime);
+    Task<HeaderBiddingAdResponse> Execute(AdVendors::PreBidRequest request, CancellationToken lifetime);
     void Hand(AdVendors::AdFormat format, const std::string& adUnitId, const HeaderBiddingAdResponse& outcome);
     std::optional<std::string> Setting(const std::string& android, const std::string& ios) const;
 
@@ -56,6 +63,7 @@ private:
     std::set<std::string> _rewardedVideoFirstLoadRequested;
     bool _initialized = false;
     std::shared_ptr<Logging::ILogger> _logger;
+    CancellationSource _lifetime;
 };
 
 }  // namespace Kivo::Sdk::Mediation::HeaderBidding

@@ -26,6 +26,7 @@ std::optional<std::string> SegmentText() {
 }  // namespace
 
 KivoSdkAnalytics::~KivoSdkAnalytics() {
+    _lifetime.Cancel();
     if (_initialized) KivoGames::Orvex::Config::SegmentationIdentifiers().IdentifiersChanged.RemoveAll(this);
 }
 
@@ -41,7 +42,7 @@ Task<void> KivoSdkAnalytics::WaitForFirstStepInitialization() {
     });
 }
 
-Task<void> KivoSdkAnalytics::Initialize() {
+Task<void> KivoSdkAnalytics::Start(CancellationToken) {
     if (_initialized) co_return;
     co_await WaitForFirstStepInitialization();
     if (_initialized) co_return;

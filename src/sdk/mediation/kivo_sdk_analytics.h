@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/events/event.h"
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "platform/services/ad_vendors.h"
 #include "sdk/core/analytics.h"
@@ -31,14 +32,17 @@ public:
 
     std::string UserId() const override;
     /// Fails when the SDK core's bridge does not exist yet.
-    Task<void> Initialize() override;
+    Task<void> Initialize() override { return Start(_lifetime.Token()); }
     Task<void> WaitForFirstStepInitialization();
     void TrackEvent(KivoGames::KivoPlumo::AnalyticsEvent event) override;
     std::string GetCustomFullScreenAdDataFor(const std::string& adUnitId, const std::string& placement) override;
     std::string GetCustomBannerDataFor(const std::string& adUnitId, const std::string& placement) override;
 
 private:
+    Task<void> Start(CancellationToken lifetime);
+
     bool _initialized = false;
+    CancellationSource _lifetime;  // a bridge that goes ends its start
 };
 
 /// The custom data of one full-screen show: placement, impression id, A/B id, segments, play time, level,

@@ -27,7 +27,10 @@ MediationInitializer::MediationInitializer(IExternalAnalytics& externalAnalytics
                                            KivoGames::KivoPlumo::Privacy::PrivacyService& privacyService)
     : _externalAnalytics(externalAnalytics), _privacyService(privacyService) {}
 
-MediationInitializer::~MediationInitializer() { _privacyService.ConsentStatusChanged.RemoveAll(this); }
+MediationInitializer::~MediationInitializer() {
+    _lifetime.Cancel();
+    _privacyService.ConsentStatusChanged.RemoveAll(this);
+}
 
 std::vector<std::string> MediationInitializer::GetAllInterstitialAdIds() {
     return AdIdsOf<Ads::InterstitialWaterfallConfig>();
@@ -42,11 +45,11 @@ std::vector<std::string> MediationInitializer::GetAllBannerAdIds() { return AdId
 Task<void> MediationInitializer::Initialize() {
     if (_initializeCalledOnce) return _first;
     _initializeCalledOnce = true;
-    _first = Run();
+    _first = Run(_lifetime.Token());
     return _first;
 }
 
-Task<void> MediationInitializer::Run() {
+Task<void> MediationInitializer::Run(CancellationToken) {
     co_await _externalAnalytics.Initialize();
     BindUserConsent();
     const std::string userId = _externalAnalytics.UserId();

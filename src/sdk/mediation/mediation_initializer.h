@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 
 namespace KivoGames::KivoPlumo::Privacy {
@@ -38,12 +39,13 @@ public:
     void BindUserConsent();
 
 private:
-    Task<void> Run();
+    Task<void> Run(CancellationToken lifetime);
 
     IExternalAnalytics& _externalAnalytics;
     KivoGames::KivoPlumo::Privacy::PrivacyService& _privacyService;
     bool _initializeCalledOnce = false;
     Task<void> _first;
+    CancellationSource _lifetime;  // an initialiser that goes ends its start
 };
 
 }  // namespace Kivo::Sdk::Mediation

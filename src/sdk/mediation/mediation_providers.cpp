@@ -37,11 +37,17 @@ MediationFullScreenAdProvider<Interface, Monitor>::MediationFullScreenAdProvider
 
 template <class Interface, class Monitor>
 MediationFullScreenAdProvider<Interface, Monitor>::~MediationFullScreenAdProvider() {
+    _lifetime.Cancel();
     if (_registered) Vendors::Network().RemoveListeners(static_cast<AdVendors::IFullScreenAdListener*>(this));
 }
 
 template <class Interface, class Monitor>
 Task<void> MediationFullScreenAdProvider<Interface, Monitor>::InitializeAsync() {
+    return Initialize(_lifetime.Token());
+}
+
+template <class Interface, class Monitor>
+Task<void> MediationFullScreenAdProvider<Interface, Monitor>::Initialize(CancellationToken) {
     if (!_registered) {
         Vendors::Network().AddListener(Format, *this);
         _registered = true;
@@ -58,7 +64,12 @@ bool MediationFullScreenAdProvider<Interface, Monitor>::CanShowAd(const std::str
 
 template <class Interface, class Monitor>
 Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::LoadAdAsync(std::string adUnitId) {
-    const bool loaded = co_await DoLoadAsync(adUnitId);
+    return Load(std::move(adUnitId), _lifetime.Token());
+}
+
+template <class Interface, class Monitor>
+Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::Load(std::string adUnitId, CancellationToken lifetime) {
+    const bool loaded = co_await DoLoadAsync(adUnitId, lifetime);
     if (loaded) {
         this->AdLoaded.Raise({adUnitId, std::nullopt});
     } else {
@@ -69,10 +80,11 @@ Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::LoadAdAsync(std::s
 }
 
 template <class Interface, class Monitor>
-Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::DoLoadAsync(std::string adUnitId) {
+Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::DoLoadAsync(std::string adUnitId,
+                                                                          CancellationToken lifetime) {
     auto answer = std::make_shared<Pending<bool>>();
     _waitingLoads.push_back(answer);
-    if (!co_await TryLoadAd(adUnitId)) {
+    if (!co_await TryLoadAd(adUnitId, lifetime)) {
         std::erase(_waitingLoads, answer);
         co_return false;
     }
@@ -84,7 +96,7 @@ Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::DoLoadAsync(std::s
 }
 
 template <class Interface, class Monitor>
-Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::TryLoadAd(std::string adUnitId) {
+Task<bool> MediationFullScreenAdProvider<Interface, Monitor>::TryLoadAd(std::string adUnitId, CancellationToken) {
     try {
         co_await _monitors.BeforeAdLoadAsync(adUnitId);
         AdVendors::IAdNetwork& network = Vendors::Network();
@@ -187,11 +199,14 @@ MediationBannerAdProvider::MediationBannerAdProvider(std::shared_ptr<Logging::IL
       _bannerAdMonitor(std::move(monitors), logger) {}
 
 MediationBannerAdProvider::~MediationBannerAdProvider() {
+    _lifetime.Cancel();
     _analyticsController->CustomBannerDataInvalidated().RemoveAll(this);
     if (_registered) Vendors::Network().RemoveListeners(static_cast<AdVendors::IBannerAdListener*>(this));
 }
 
-Task<void> MediationBannerAdProvider::InitializeAsync() {
+Task<void> MediationBannerAdProvider::InitializeAsync() { return Initialize(_lifetime.Token()); }
+
+Task<void> MediationBannerAdProvider::Initialize(CancellationToken) {
     if (!_registered) {
         Vendors::Network().AddBannerListener(*this);
         _analyticsController->CustomBannerDataInvalidated().Add(this, [this] { UpdateAllCustomBannerData(); });
@@ -204,7 +219,12 @@ Task<void> MediationBannerAdProvider::InitializeAsync() {
 
 Task<bool> MediationBannerAdProvider::LoadAdAsync(std::string adUnitId, std::string placementName,
                                                   Ads::BannerStyle style) {
-    const bool loaded = co_await DoLoadAsync(adUnitId, placementName, style);
+    return Load(std::move(adUnitId), std::move(placementName), style, _lifetime.Token());
+}
+
+Task<bool> MediationBannerAdProvider::Load(std::string adUnitId, std::string placementName, Ads::BannerStyle style,
+                                           CancellationToken lifetime) {
+    const bool loaded = co_await DoLoadAsync(adUnitId, placementName, style, lifetime);
     if (loaded) {
         AdLoaded.Raise({adUnitId, std::nullopt});
     } else {
@@ -215,10 +235,10 @@ Task<bool> MediationBannerAdProvider::LoadAdAsync(std::string adUnitId, std::str
 }
 
 Task<bool> MediationBannerAdProvider::DoLoadAsync(std::string adUnitId, std::string placementName,
-                                                  Ads::BannerStyle style) {
+                                                  Ads::BannerStyle style, CancellationToken lifetime) {
     auto answer = std::make_shared<Pending<bool>>();
     _waitingLoads.push_back(answer);
-    if (!co_await TryLoadAd(adUnitId, placementName, style)) {
+    if (!co_await TryLoadAd(adUnitId, placementName, style, lifetime)) {
         std::erase(_waitingLoads, answer);
         co_return false;
     }
@@ -229,8 +249,8 @@ Task<bool> MediationBannerAdProvider::DoLoadAsync(std::string adUnitId, std::str
     co_return co_await _bannerAdMonitor.ValidateAdLoadAsync(adUnitId);
 }
 
-Task<bool> MediationBannerAdProvider::TryLoadAd(std::string adUnitId, std::string placementName,
-                                                Ads::BannerStyle style) {
+Task<bool> MediationBannerAdProvider::TryLoadAd(std::string adUnitId, std::string placementName, Ads::BannerStyle style,
+                                                CancellationToken) {
     try {
         co_await _bannerAdMonitor.BeforeAdLoadAsync(adUnitId, style);
         _analyticsController->RegisterAdLoadStarted(adUnitId);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/cancellation.h"
 #include "platform/services/ad_vendors.h"
 #include "sdk/ads/ad_types.h"
 #include "sdk/core/logging.h"
@@ -44,8 +45,11 @@ private:
     static constexpr AdVendors::AdFormat Format =
         IsRewarded ? AdVendors::AdFormat::Rewarded : AdVendors::AdFormat::Interstitial;
 
-    Task<bool> DoLoadAsync(std::string adUnitId);
-    Task<bool> TryLoadAd(std::string adUnitId);
+    // Bound to the provider's lifetime: a provider that goes ends its loads at their next wait.
+    Task<void> Initialize(CancellationToken lifetime);
+    Task<bool> Load(std::string adUnitId, CancellationToken lifetime);
+    Task<bool> DoLoadAsync(std::string adUnitId, CancellationToken lifetime);
+    Task<bool> TryLoadAd(std::string adUnitId, CancellationToken lifetime);
 
     void OnAdClicked(const std::string& adUnitId, const AdVendors::NetworkAdInfo& info) override;
     void OnAdDisplayed(const std::string& adUnitId, const AdVendors::NetworkAdInfo& info) override;
@@ -64,6 +68,7 @@ private:
     AdMonitorBundle<Monitor> _monitors;
     std::vector<std::shared_ptr<Pending<bool>>> _waitingLoads;
     bool _registered = false;
+    CancellationSource _lifetime;
 };
 
 using MediationRewardedAdProvider = MediationFullScreenAdProvider<Ads::IRewardedAdProvider, IRewardedAdMonitor>;
@@ -102,8 +107,13 @@ private:
         std::string PlacementName;
     };
 
-    Task<bool> DoLoadAsync(std::string adUnitId, std::string placementName, Ads::BannerStyle style);
-    Task<bool> TryLoadAd(std::string adUnitId, std::string placementName, Ads::BannerStyle style);
+    Task<void> Initialize(CancellationToken lifetime);
+    Task<bool> Load(std::string adUnitId, std::string placementName, Ads::BannerStyle style,
+                    CancellationToken lifetime);
+    Task<bool> DoLoadAsync(std::string adUnitId, std::string placementName, Ads::BannerStyle style,
+                           CancellationToken lifetime);
+    Task<bool> TryLoadAd(std::string adUnitId, std::string placementName, Ads::BannerStyle style,
+                         CancellationToken lifetime);
     void UpdateCustomBannerData(const std::string& adUnitId, const std::string& placementName);
     void UpdateAllCustomBannerData();
     BannerInfo& Record(const std::string& adUnitId);
@@ -119,6 +129,7 @@ private:
     std::map<std::string, BannerInfo, std::less<>> _createdBanners;
     std::vector<std::shared_ptr<Pending<bool>>> _waitingLoads;
     bool _registered = false;
+    CancellationSource _lifetime;
 };
 
 }  // namespace Kivo::Sdk::Mediation

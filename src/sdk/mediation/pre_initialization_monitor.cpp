@@ -25,7 +25,8 @@ void PreInitializationController::BeforeInitialization() {
 }
 
 template <class Hook>
-Task<void> PreInitializationController::ForEach(std::string adUnitId, Hook hook, const char* message) {
+Task<void> PreInitializationController::ForEach(std::string adUnitId, Hook hook, const char* message,
+                                                CancellationToken) {
     for (const auto services = _services; const auto& service : services) {
         try {
             co_await hook(*service, adUnitId);
@@ -38,20 +39,20 @@ Task<void> PreInitializationController::ForEach(std::string adUnitId, Hook hook,
 Task<void> PreInitializationController::BeforeInterstitialAdLoad(std::string adUnitId) {
     return ForEach(
         std::move(adUnitId), [](Service& service, const std::string& id) { return service.BeforeInterstitialLoad(id); },
-        "Exception while executing preloading Interstitial ad with pre-initialization service ");
+        "Exception while executing preloading Interstitial ad with pre-initialization service ", _lifetime->Token());
 }
 
 Task<void> PreInitializationController::BeforeRewardedVideoAdLoad(std::string adUnitId) {
     return ForEach(
         std::move(adUnitId),
         [](Service& service, const std::string& id) { return service.BeforeRewardedVideoLoad(id); },
-        "Exception while executing preloading Rewarded Video ad with pre-initialization service ");
+        "Exception while executing preloading Rewarded Video ad with pre-initialization service ", _lifetime->Token());
 }
 
 Task<void> PreInitializationController::BeforeBannerAdLoad(std::string adUnitId) {
     return ForEach(
         std::move(adUnitId), [](Service& service, const std::string& id) { return service.BeforeBannerLoad(id); },
-        "Exception while executing preloading Banner ad with pre-initialization service ");
+        "Exception while executing preloading Banner ad with pre-initialization service ", _lifetime->Token());
 }
 
 PreInitializationAdMonitor::PreInitializationAdMonitor()

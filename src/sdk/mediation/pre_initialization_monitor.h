@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/logging.h"
 #include "sdk/mediation/ad_monitors.h"
@@ -45,6 +46,9 @@ public:
     PreInitializationController(std::vector<std::shared_ptr<Service>> services,
                                 std::shared_ptr<Logging::ILogger> logger)
         : _services(std::move(services)), _logger(std::move(logger)) {}
+    ~PreInitializationController() { _lifetime->Cancel(); }
+    PreInitializationController(const PreInitializationController&) = delete;
+    PreInitializationController& operator=(const PreInitializationController&) = delete;
 
     void BeforeInitialization();
     Task<void> BeforeInterstitialAdLoad(std::string adUnitId);
@@ -53,10 +57,11 @@ public:
 
 private:
     template <class Hook>
-    Task<void> ForEach(std::string adUnitId, Hook hook, const char* message);
+    Task<void> ForEach(std::string adUnitId, Hook hook, const char* message, CancellationToken lifetime);
 
     std::vector<std::shared_ptr<Service>> _services;
     std::shared_ptr<Logging::ILogger> _logger;
+    std::shared_ptr<CancellationSource> _lifetime = std::make_shared<CancellationSource>();
 };
 
 /// The monitor of all three formats that hands its hooks to the controller. Only the interstitial `Initialize`

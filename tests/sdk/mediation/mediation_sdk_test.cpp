@@ -115,6 +115,19 @@ TEST_F(MediationSdkTest, ASilentAdQualityServiceHoldsNoAdBackForEver) {
     EXPECT_GE(Time::PreciseRealNow() - started, Kivo::Sdk::AdQuality::AdQualityMonitorCore::VerdictTimeoutSeconds);
 }
 
+TEST_F(MediationSdkTest, AFailedBannerIsDestroyedBeforeTheNextAttemptMakesAnother) {
+    StartSdk(R"({"units": {"5f3a9c1e7b2d4a60": [{"fill": false}, {"fill": true}]}})");
+    ASSERT_TRUE(RunUntil([] { return KivoPlumo::Bridge()->IsInitialized(); }));
+    KivoPlumo::Bridge()->LoadBanner(BannerSize::BANNER, BannerPosition::BOTTOM, std::nullopt, {0, 0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return !Lines("ad_network", {R"("request":"loaded")", "banner"}).empty(); }));
+    std::vector<std::string> steps;
+    for (const std::string& line : Lines("ad_network", {"5f3a9c1e7b2d4a60"}))
+        for (const char* step : {"createBanner", "destroyBanner", "loadFailed", "loaded"})
+            if (line.find(std::string(R"("request":")") + step + '"') != std::string::npos) steps.push_back(step);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"createBanner", "loadFailed", "destroyBanner", "createBanner", "loaded"}));
+}
+
 TEST_F(MediationSdkTest, ARunKilledDuringAnAdIsReportedOnceByTheNextRun) {
     StartSdk("{}");
     ASSERT_TRUE(WaitForVideo());
