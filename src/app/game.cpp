@@ -167,6 +167,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
                                       .assetsFolder = _options.assetsDir,
                                       .liveOpsUrl = _settings.liveOpsUrl,
                                       .forceDummyAds = _settings.adBackend == Settings::AdBackend::Dummy,
+                                      .adNetworkScript = _settings.adNetworkScript,
                                       .applicationVersion = GlobalData::ApplicationVersion});
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
     world.RegisterScene(MainScene, "Main", BuildMainScene);

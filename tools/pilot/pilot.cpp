@@ -111,6 +111,13 @@ Pilot::Pilot(Options options, std::ostream& out)
           if (level == Log::Level::Error) _errors.emplace_back(message);
       }) {
     WritePreparedSaves();
+    // A scenario's ad-vendor script lies beside it, as its prepared saves do.
+    for (std::string& set : _options.game.sets) {
+        constexpr std::string_view key = "adNetworkScript=";
+        if (!set.starts_with(key) || set.size() == key.size()) continue;
+        const std::filesystem::path script = set.substr(key.size());
+        if (script.is_relative()) set = std::string(key) + (_options.scriptFolder / script).string();
+    }
     _game = std::make_unique<Game>(_options.game, _clock, Game::Device{.offscreen = true, .silent = true});
     // The pilot tells everything unless a logLevel was set on its command line.
     const bool levelSet =

@@ -26,6 +26,7 @@ KivoBridge* ReadyBridge() {
 }
 
 void Report(const RewardedVideoId& id, bool success) {
+    if (success) Log::Info("Rewarded video paid: {}", id.ToString());
     if (!AdsManager::RewardedVideoEvents().Report(id, success))
         Log::Warning("No callbacks for rewardedVideo {}", id.ToString());
 }

@@ -49,6 +49,8 @@ void Assign(Settings& settings, std::string_view key, std::string_view value) {
         settings.liveOpsUrl = CheckedUrl(key, value);
     } else if (key == "adBackend") {
         settings.adBackend = ParseName<Settings::AdBackend>(key, value, AdBackendNames);
+    } else if (key == "adNetworkScript") {
+        settings.adNetworkScript = value;
     } else if (key == "logLevel") {
         settings.logLevel = ParseName<Log::Level>(key, value, LevelNames);
     } else {

@@ -27,6 +27,8 @@ struct Settings {
     /// The live-ops service; empty sends nothing.
     std::string liveOpsUrl;
     AdBackend adBackend = AdBackend::Dummy;
+    /// With the network back end: the script the stand-in ad vendors follow; empty for ads that always fill.
+    std::string adNetworkScript;
     Log::Level logLevel = Log::Level::Warning;
 
     static Settings Load(const std::filesystem::path& file, std::span<const std::string> overrides = {});

@@ -8,6 +8,7 @@
 #include "engine/data/archive.h"
 #include "engine/events/event.h"
 #include "engine/tasks/task.h"
+#include "sdk/core/analytics.h"
 
 /// What the SDK's ads facade and its providers speak: the ad records, the provider interfaces of the three formats
 /// and the typed configurations that steer them. A provider raises its events on the main thread; the facade posts
@@ -53,6 +54,8 @@ public:
     virtual Task<bool> LoadAdAsync(std::string adUnitId) = 0;
 
     Event<const AdInfo&> AdLoaded, AdLoadFailed, AdShown, AdShowFailed, AdHidden, AdClicked;
+    /// One record per paid impression.
+    Event<const KivoGames::KivoPlumo::AdRevenueData&> AdRevenuePaid;
 };
 
 class IInterstitialAdProvider : public IFullScreenAdProvider {};

@@ -117,8 +117,11 @@ void PolicyBasedBannerAdProvider::LoadAd(std::string placementName) {
 
 Task<void> PolicyBasedBannerAdProvider::Load(CancellationToken) {
     const BannerWaterfallConfig config = _readConfig();
-    const auto loaded = co_await RunWaterfall(config, [this](const std::string& unit) {
-        return _adProvider.LoadAdAsync(unit, _adLoadPlacementName, _adStyle);
+    const auto loaded = co_await RunWaterfall(config, [this](const std::string& unit) -> Task<bool> {
+        const bool ok = co_await _adProvider.LoadAdAsync(unit, _adLoadPlacementName, _adStyle);
+        // A failed attempt's banner goes before the next attempt makes another.
+        if (!ok) _adProvider.DestroyAd(unit);
+        co_return ok;
     });
     if (!loaded) {
         _poster.Post([this, info = AdInfo{"", _adLoadPlacementName}] { LoadFailed.Raise(info); });

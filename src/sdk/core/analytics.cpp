@@ -142,4 +142,16 @@ EventId Analytics::IAPSuggested(std::string popupName, std::string productId) {
     return Track("iap", "iap_suggested", {{"popup", Text(popupName)}, {"product", Text(productId)}});
 }
 
+EventId Analytics::AdRevenue(const AdRevenueData& revenue) {
+    return Track("ads", "ad_revenue",
+                 {{"ad_platform", Text(revenue.AdPlatform)},
+                  {"currency", Text(revenue.Currency)},
+                  {"revenue", Kivo::Sdk::DumpJson(Kivo::Sdk::Json(revenue.Revenue))},
+                  {"precision", Text(revenue.Precision)},
+                  {"network_name", Text(revenue.NetworkName)},
+                  {"ad_type", Text(revenue.AdType)},
+                  {"ad_placement_name", Text(revenue.AdPlacamentName)},
+                  {"ad_unit_id", Text(revenue.AdUnitId)}});
+}
+
 }  // namespace KivoGames::KivoPlumo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,25 @@ struct SegmentationIdentifiers {
     Event<> IdentifiersChanged;
 };
 
+/// What one paid impression earned, as the ad network reported it. Texts start empty and the revenue at 0.
+struct AdRevenueData {
+    std::string AdPlatform;
+    std::string Currency;
+    double Revenue = 0;
+    std::string NetworkName;
+    std::string AdType;
+    std::string AdGroupType;
+    std::string ImpressionId;
+    std::string AdPlacamentName;  // spelled as the analytics backend spells it
+    std::string AdUnitId;
+    std::string AdUnitName;
+    std::string AdGroupId;
+    std::string AdGroupName;
+    std::string AdGroupPriority;
+    std::string Precision;
+    std::string PlacementId;
+};
+
 /// Counters of the ads the player watched.
 struct AdsAnalytics {
     int RewardedAdsWatched = 0;
@@ -89,8 +109,15 @@ public:
     static EventId MainMenuLoaded();
     static EventId GameplayStarted();
     static EventId IAPSuggested(std::string popupName, std::string productId);
+    /// One paid impression's revenue record.
+    static EventId AdRevenue(const AdRevenueData& revenue);
 
     static int CurrentLevelId() { return _currentLevelId; }
+    /// The analytics user properties, a fresh copy each call, ordered by key.
+    static std::map<std::string, std::string> GetUserProperties() { return _userProperties; }
+    static void SetUserProperty(std::string key, std::string value) {
+        _userProperties[std::move(key)] = std::move(value);
+    }
     /// Always none: the ads analytics keeps no impression ids.
     static std::optional<std::string> GetCurrentImpressionIdFor(std::string_view) { return std::nullopt; }
     static AdsAnalytics& Ads() { return _ads; }
@@ -98,6 +125,7 @@ public:
 private:
     static inline int _currentLevelId = 0;
     static inline AdsAnalytics _ads;
+    static inline std::map<std::string, std::string> _userProperties;
 };
 
 }  // namespace KivoGames::KivoPlumo

@@ -13,6 +13,8 @@ enum class TargetRuntimePlatform { Android, IOs, Unsupported };
 
 struct ApplicationInfo {
     static inline bool IsEditor = false;
+    /// A build for the team rather than the store: vendor services switch their logs and test modes on.
+    static inline bool IsDevelopmentBuild = false;
     static inline std::string ApplicationVersion = "1.0.0";
     static inline std::string ApplicationBuildNumber = "1";
     static inline std::string ApplicationIdentifier = "com.foilbound.game";

@@ -2,7 +2,11 @@
 
 #include <climits>
 
+#include "engine/routines/routine.h"
+#include "engine/scene/world.h"
+#include "engine/tasks/tasks.h"
 #include "platform/device_log/device_log.h"
+#include "platform/services/simulated_ad_vendors.h"
 #include "sdk/ads/ads_facade.h"
 #include "sdk/ads/dummy_providers.h"
 #include "sdk/config/cohorix_patch_source.h"
@@ -14,6 +18,11 @@
 #include "sdk/core/http_request.h"
 #include "sdk/core/identifiers.h"
 #include "sdk/core/kivo_plumo.h"
+#include "sdk/core/logging.h"
+#include "sdk/mediation/game_clock.h"
+#include "sdk/mediation/mediation_service_provider.h"
+#include "sdk/mediation/network_ad_pages.h"
+#include "sdk/mediation/vendors.h"
 
 namespace Kivo::Sdk {
 namespace {
@@ -30,6 +39,25 @@ void RegisterConfigTypes() {
     Configuration::ConfigInfo::Register<OrvexConfiguration::CohorixBindingsConfig>();
     Configuration::ConfigInfo::Register<OrvexConfiguration::CohorixConfig>();
     Ads::RegisterAdConfigTypes();
+}
+
+/// Runs work after some seconds of real time, never inside the call that asked.
+void ScheduleLater(float seconds, std::function<void()> work) {
+    [](float delay, std::function<void()> then) -> Task<void> {
+        co_await Wait::NextFrame();
+        if (delay > 0) co_await Tasks::Delay(delay);
+        then();
+    }(seconds, std::move(work));
+}
+
+AdVendors::AdScript ReadAdScript(const std::filesystem::path& file) {
+    try {
+        return AdVendors::AdScript::Load(file);
+    } catch (const std::exception& error) {
+        Logging::LoggerFactory::Create("Kivo.Sdk.Ads")
+            ->LogError(std::string("The ad script can't be used, so every ad fills: ") + error.what());
+        return {};
+    }
 }
 
 }  // namespace
@@ -53,30 +81,62 @@ std::unique_ptr<KivoSdk> KivoSdk::Start(SdkOptions options) {
     sdk->_abStart = KivoGames::Orvex::Config::Initialize();
     KivoGames::KivoPlumo::KivoPlumo::Bridge()->MarkPreInitializationCompleted();
 
-    // Only the simulated providers are built in: they serve when forced, and as the one candidate otherwise.
+    // The simulated providers serve when forced; otherwise the mediation layer, the one other provider, outranks them.
     const auto selection = Reader<Ads::AdProviderSelectionConfig>()();
     const bool forced =
         options.forceDummyAds ||
         (Foundation::ApplicationInfo::IsEditor ? selection.ForceDummyAdsInEditor : selection.ForceDummyAdsOnDevice);
     Logging::LoggerFactory::Create("Kivo.Sdk.Ads")
-        ->LogInfo(std::string(Ads::Dummy::DummyAdsServiceProvider::FullName) +
-                  (forced ? " serves, with the top priority" : " serves, as the only provider"));
-    sdk->_providersStart = sdk->StartProviders();
+        ->LogInfo(forced ? std::string(Ads::Dummy::DummyAdsServiceProvider::FullName) + " serves, with the top priority"
+                         : std::string("Kivo.Sdk.Mediation.MediationServiceProvider serves"));
+    if (!forced) sdk->StartVendors(options);
+    sdk->_providersStart = sdk->StartProviders(!forced);
     return sdk;
 }
 
-Task<void> KivoSdk::StartProviders() {
-    _dummyAds = std::make_unique<Ads::Dummy::DummyAdsServiceProvider>();
+void KivoSdk::StartVendors(const SdkOptions& options) {
+    const AdVendors::AdScript script = ReadAdScript(options.adNetworkScript);
+    _networkPages = std::make_unique<Mediation::NetworkAdPages>();
+    _adNetwork =
+        std::make_unique<AdVendors::SimulatedAdNetwork>(script, options.dataFolder, ScheduleLater, *_networkPages);
+    _adQuality = std::make_unique<AdVendors::SimulatedAdQuality>(script, options.dataFolder, ScheduleLater);
+    _headerBidding = std::make_unique<AdVendors::SimulatedHeaderBidding>(script, options.dataFolder, ScheduleLater);
+    _adNetwork->SetQuality(_adQuality.get());
+    Mediation::Vendors::Set({_adNetwork.get(), _adQuality.get(), _headerBidding.get()});
+    if (World::Exists()) Mediation::ApplicationEvents::Attach(World::Current());
+    Mediation::GameClock::Init();
+    Mediation::MediationServiceProvider::RegisterMonitorTypes();
+}
+
+Task<void> KivoSdk::StartProviders(bool mediation) {
+    Ads::IRewardedAdProvider* rewarded = nullptr;
+    Ads::IInterstitialAdProvider* interstitial = nullptr;
+    Ads::IBannerAdProvider* banner = nullptr;
+    if (mediation) {
+        _mediation = std::make_unique<Mediation::MediationServiceProvider>();
+        rewarded = &_mediation->Rewarded();
+        interstitial = &_mediation->Interstitial();
+        banner = &_mediation->Banner();
+        // Each paid impression's revenue record goes to analytics.
+        for (Ads::IFullScreenAdProvider* provider : {static_cast<Ads::IFullScreenAdProvider*>(rewarded),
+                                                     static_cast<Ads::IFullScreenAdProvider*>(interstitial)})
+            provider->AdRevenuePaid.Add(this, [](const KivoGames::KivoPlumo::AdRevenueData& revenue) {
+                KivoGames::KivoPlumo::Analytics::AdRevenue(revenue);
+            });
+    } else {
+        _dummyAds = std::make_unique<Ads::Dummy::DummyAdsServiceProvider>();
+        rewarded = &_dummyAds->Rewarded();
+        interstitial = &_dummyAds->Interstitial();
+        banner = &_dummyAds->Banner();
+    }
     _adverts = std::make_unique<Ads::IAdverts>();
-    _adverts->Rewarded = std::make_unique<Ads::RewardedAds>(_dummyAds->Rewarded(), [] {
-        return static_cast<Ads::AdWaterfallConfig>(Reader<Ads::RewardedWaterfallConfig>()());
-    });
+    _adverts->Rewarded = std::make_unique<Ads::RewardedAds>(
+        *rewarded, [] { return static_cast<Ads::AdWaterfallConfig>(Reader<Ads::RewardedWaterfallConfig>()()); });
     _adverts->Interstitial = std::make_unique<Ads::InterstitialAds>(
-        _dummyAds->Interstitial(),
-        [] { return static_cast<Ads::AdWaterfallConfig>(Reader<Ads::InterstitialWaterfallConfig>()()); },
+        *interstitial, [] { return static_cast<Ads::AdWaterfallConfig>(Reader<Ads::InterstitialWaterfallConfig>()()); },
         "Interstitial");
     _adverts->Banner =
-        std::make_unique<Ads::PolicyBasedBannerAdProvider>(_dummyAds->Banner(), Reader<Ads::BannerWaterfallConfig>());
+        std::make_unique<Ads::PolicyBasedBannerAdProvider>(*banner, Reader<Ads::BannerWaterfallConfig>());
     KivoGames::KivoPlumo::KivoPlumo::SetAds(_adverts.get());
     co_await _adverts->Rewarded->Initialize();
     co_await _adverts->Interstitial->Initialize();
@@ -95,6 +155,16 @@ KivoSdk::~KivoSdk() {
     KivoGames::KivoPlumo::KivoPlumo::SetBridge(nullptr);
     _adverts.reset();
     _dummyAds.reset();
+    _mediation.reset();
+    _networkPages.reset();
+    if (_adNetwork) {
+        if (World::Exists()) Mediation::ApplicationEvents::Detach(World::Current());
+        Mediation::GameClock::Reset();
+        Mediation::Vendors::Clear();
+    }
+    _headerBidding.reset();
+    _adQuality.reset();
+    _adNetwork.reset();
     Foundation::SdkHttpClient::Shutdown();
     KivoGames::KivoPlumo::AnalyticsEventTracker::Detach();
     KivoGames::KivoPlumo::Identifiers::Reset();

@@ -15,6 +15,15 @@ class DummyAdsServiceProvider;
 namespace Kivo::Sdk::Cohorix {
 class CohorixService;
 }
+namespace Kivo::Sdk::Mediation {
+class MediationServiceProvider;
+class NetworkAdPages;
+}  // namespace Kivo::Sdk::Mediation
+namespace AdVendors {
+class SimulatedAdNetwork;
+class SimulatedAdQuality;
+class SimulatedHeaderBidding;
+}  // namespace AdVendors
 
 /// Starts the publisher SDK and owns everything it makes. The app makes one right after the world and before the
 /// first scene loads, and drops it on the way out, which cancels the SDK's requests at once.
@@ -22,7 +31,8 @@ class CohorixService;
 /// Start-up, in order and before `Start` returns: the bridge, the user ids and analytics; the typed configuration;
 /// the A/B layer with its cached answer applied (so remote values hold before any save is read) and its live fetch
 /// started, never waited for; `PreInitializationCompleted`; the rewarded, interstitial and banner providers in turn;
-/// then initialised. With the dummy back end the simulated providers serve and need no network.
+/// then initialised. With the dummy back end the simulated providers serve and need no network; otherwise the
+/// mediation layer serves over the ad vendors' offline stand-ins, steered by the ad script.
 namespace Kivo::Sdk {
 
 struct SdkOptions {
@@ -34,6 +44,8 @@ struct SdkOptions {
     std::string liveOpsUrl;
     /// The simulated providers serve even when another provider is present.
     bool forceDummyAds = true;
+    /// How the stand-in ad vendors behave (see AdVendors::AdScript); empty for ads that always fill.
+    std::filesystem::path adNetworkScript;
     std::string applicationVersion = "1.0.0";
 };
 
@@ -49,10 +61,16 @@ public:
 
 private:
     KivoSdk() = default;
-    Task<void> StartProviders();
+    Task<void> StartProviders(bool mediation);
+    void StartVendors(const SdkOptions& options);
 
     std::unique_ptr<Cohorix::CohorixService> _cohorix;
     std::unique_ptr<Ads::Dummy::DummyAdsServiceProvider> _dummyAds;
+    std::unique_ptr<Mediation::NetworkAdPages> _networkPages;
+    std::unique_ptr<AdVendors::SimulatedAdNetwork> _adNetwork;
+    std::unique_ptr<AdVendors::SimulatedAdQuality> _adQuality;
+    std::unique_ptr<AdVendors::SimulatedHeaderBidding> _headerBidding;
+    std::unique_ptr<Mediation::MediationServiceProvider> _mediation;
     std::unique_ptr<Ads::IAdverts> _adverts;
     Task<void> _configStart, _abStart, _providersStart;
 };

@@ -56,6 +56,7 @@ const std::map<std::string, std::string, std::less<>>& GoalLines() {
         {"tasks", "*TASK claimed:"},
         {"spins", "LuckySpin reward granted:"},
         {"purchases", "Bundle bought:"},
+        {"videos", "Rewarded video paid:"},
     };
     return lines;
 }
