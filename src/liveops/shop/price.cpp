@@ -71,18 +71,25 @@ void DynamicCurrencyPrice::Fields(Archive& archive) {
     archive("prices", prices);
 }
 
+const TimerPriceSaveData* TimerPrice::RunningTimer() const {
+    if (!_timerRunning || !_bundle) return nullptr;
+    return SaveLoadManager::Instance().shopSave.GetTimerPriceSave(_bundle->guid);
+}
+
 PurchasableResult TimerPrice::Purchasable() const {
-    if (!_timerSave) return PurchasableResult::Success();
-    const auto left = _timerSave->timer.ToUtcTime() - Time::UtcNow();
+    const TimerPriceSaveData* timer = RunningTimer();
+    if (!timer) return PurchasableResult::Success();
+    const auto left = timer->timer.ToUtcTime() - Time::UtcNow();
     return {Result::Failure, Reason::TimerNotRefreshed, RemainingText(left)};
 }
 
 void TimerPrice::Enable() {
     if (!_bundle) return;
     ShopSave& shop = SaveLoadManager::Instance().shopSave;
-    _timerSave = shop.GetTimerPriceSave(_bundle->guid);
-    if (_timerSave && Time::UtcNow() >= _timerSave->timer.ToUtcTime()) {
-        _timerSave = nullptr;
+    const TimerPriceSaveData* timer = shop.GetTimerPriceSave(_bundle->guid);
+    _timerRunning = timer != nullptr;
+    if (timer && Time::UtcNow() >= timer->timer.ToUtcTime()) {
+        _timerRunning = false;
         shop.RemoveTimerSave(_bundle->guid);
     }
 }
@@ -91,7 +98,8 @@ void TimerPrice::Pay() {
     if (!_bundle) return;
     const auto period = std::chrono::duration<float, std::ratio<60>>(refreshTimeInMinutes);
     const UtcTime end = Time::UtcNow() + std::chrono::duration_cast<UtcTime::duration>(period);
-    _timerSave = &SaveLoadManager::Instance().shopSave.AddNewTimerPriceSave(_bundle->guid, LongDateTime::FromUtc(end));
+    SaveLoadManager::Instance().shopSave.AddNewTimerPriceSave(_bundle->guid, LongDateTime::FromUtc(end));
+    _timerRunning = true;
     _bundle->ApplyBoughtBundle();
 }
 

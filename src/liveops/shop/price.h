@@ -95,7 +95,11 @@ public:
     void Fields(Archive& archive) override { archive("refreshTimeInMinutes", refreshTimeInMinutes); }
 
 protected:
-    TimerPriceSaveData* _timerSave = nullptr;
+    /// The running period's entry in the shop section, looked up afresh each time: the section's list moves as other
+    /// timers are added, so no pointer into it is kept.
+    const TimerPriceSaveData* RunningTimer() const;
+
+    bool _timerRunning = false;
 };
 
 /// A free claim for a rewarded video, once per period. Paying asks for the video (keyed by the bundle's guid); the
