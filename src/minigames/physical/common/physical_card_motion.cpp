@@ -8,6 +8,7 @@
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "minigames/framework/bound_colliders.h"
+#include "minigames/framework/physic_cards_spawner_area.h"
 #include "platform/log.h"
 
 namespace PhysicalCardMotion {
@@ -95,6 +96,17 @@ bool CheckInside(const BoundColliders* bounds, std::initializer_list<glm::vec3> 
             inside = false;
         }
     return inside;
+}
+
+bool CheckSpawnAreaInside(const BoundColliders* bounds, const Object* spawner) {
+    const auto* area = spawner ? spawner->Get<PhysicCardsSpawnerArea>() : nullptr;
+    if (!area) return true;
+    const glm::vec3 centre = area->GetTransform().Position();
+    const float r = area->spawnRadius;
+    return CheckInside(bounds,
+                       {centre + glm::vec3(r, 0, 0), centre - glm::vec3(r, 0, 0), centre + glm::vec3(0, 0, r),
+                        centre - glm::vec3(0, 0, r)},
+                       "spawn area's edge");
 }
 
 }  // namespace PhysicalCardMotion

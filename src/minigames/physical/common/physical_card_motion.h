@@ -5,6 +5,7 @@
 #include <string_view>
 
 class BoundColliders;
+class Object;
 class RigidBody;
 class Transform;
 
@@ -42,5 +43,7 @@ bool KeepInside(RigidBody& body, const BoundColliders* bounds, glm::vec3 respawn
 /// Logs an error for each point of a table's layout (`what` names it) that lies beyond its walls: a respawn point or
 /// spawn area out there would lose every card sent to it. True when all lie inside.
 bool CheckInside(const BoundColliders* bounds, std::initializer_list<glm::vec3> points, std::string_view what);
+/// `CheckInside` for the four edges of a spawner's circle, when the spawner has an area.
+bool CheckSpawnAreaInside(const BoundColliders* bounds, const Object* spawner);
 
 }  // namespace PhysicalCardMotion

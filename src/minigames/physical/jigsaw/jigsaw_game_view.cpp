@@ -182,10 +182,8 @@ void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Jigsaw Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<JigsawGame::JigsawTutorial>();
     // Above the zone's line, clear of the frame the hand drags to.
-    Label& text = MiniGameTable::GuideText(guide, 860);
-    auto& line = text.GetObject().Add<LocalizedLabel>();
-    line.SetText(LocalizedString("MiniGames", "jigsaw-tutorial"));
-    tutorial.tutorialText = line;
+    tutorial.tutorialText =
+        &LocalizedLabel::On(MiniGameTable::GuideText(guide, 860), LocalizedString("MiniGames", "jigsaw-tutorial"));
 }
 
 }  // namespace

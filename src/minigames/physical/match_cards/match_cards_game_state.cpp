@@ -10,7 +10,6 @@
 #include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/minigame_utility.h"
-#include "minigames/framework/physic_cards_spawner_area.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/physical/common/physical_card_motion.h"
 #include "minigames/physical/match_cards/match_cards_logic.h"
@@ -71,14 +70,7 @@ void MatchCardsGameState::Init() {
 
 void MatchCardsGameState::CheckLayout() const {
     PhysicalCardMotion::CheckInside(bounds.Get(), {RespawnPosition(), ReturnTweenPos()}, "respawn or return point");
-    if (const auto* area = spawner ? spawner->GetObject().Get<PhysicCardsSpawnerArea>() : nullptr) {
-        const glm::vec3 centre = area->GetTransform().Position();
-        const float r = area->spawnRadius;
-        PhysicalCardMotion::CheckInside(bounds.Get(),
-                                        {centre + glm::vec3(r, 0, 0), centre - glm::vec3(r, 0, 0),
-                                         centre + glm::vec3(0, 0, r), centre - glm::vec3(0, 0, r)},
-                                        "spawn area's edge");
-    }
+    PhysicalCardMotion::CheckSpawnAreaInside(bounds.Get(), spawner ? &spawner->GetObject() : nullptr);
 }
 
 void MatchCardsGameState::Dispose() {

@@ -104,10 +104,8 @@ Object& BuildSpots(Object& state) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "MatchCards Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MatchCardsGame::MatchCardsTutorial>();
-    Label& text = MiniGameTable::GuideText(guide, 860);
-    auto& line = text.GetObject().Add<LocalizedLabel>();
-    line.SetText(LocalizedString("MiniGames", "match-cards-tutorial"));
-    tutorial.tutorialText = line;
+    tutorial.tutorialText =
+        &LocalizedLabel::On(MiniGameTable::GuideText(guide, 860), LocalizedString("MiniGames", "match-cards-tutorial"));
 }
 
 }  // namespace
