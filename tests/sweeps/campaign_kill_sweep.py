@@ -3,8 +3,9 @@
 road, a promo box) and starts it again each time. At each kill:
 
 - the files the kill left are read before the game starts again;
-- a game started on them and left alone for a few seconds holds exactly what they held: a restart by itself
-  neither loses nor grants anything (an unfinished level, battle or three-card game is simply not there);
+- a game started on them and left alone for a few seconds holds exactly what they held, but for an unlock already
+  earned: a restart by itself neither loses nor grants anything (an unfinished level, battle or three-card game is
+  simply not there);
 - the bot can go on from wherever the game stood and open a pack;
 - after that nothing that was already owned is gone: cards, their upgrades, gadgets, opened boxes, level and
   experience, and the road's claimed tiers.
@@ -28,11 +29,26 @@ def read_all(pilot):
     return {file: pilot.dump(file) for file in SECTIONS}
 
 
+# Lists that the first entry into the shop may add to: an event, a tournament or a league whose unlock the player had
+# already earned, opened on entry as it would have been had the game gone on.
+UNLOCKS = {("GameEvents.dat", "unlockedEvents"), ("TournamentsSave.dat", "tournamentsProgress"),
+           ("TrophyRoad.dat", "leaguesProgress")}
+
+
+def only_added(before, after):
+    return isinstance(before, dict) and all(entry in after.get("_list", []) for entry in before.get("_list", []))
+
+
 def changed_at_restart(before, after):
-    """The saved values that a restart alone changed: none, since nothing is granted or decided before the player
-    acts, and a timer that runs meanwhile is written only with the section's next change."""
-    return [f"{file}/{key}" for file in SECTIONS for key in sorted(set(before[file]) | set(after[file]))
-            if before[file].get(key) != after[file].get(key)]
+    """The saved values that a restart alone changed: none but unlocks, since nothing is granted or decided before
+    the player acts, and a timer that runs meanwhile is written only with the section's next change."""
+    changes = []
+    for file in SECTIONS:
+        for key in sorted(set(before[file]) | set(after[file])):
+            was, now = before[file].get(key), after[file].get(key)
+            if was != now and not ((file, key) in UNLOCKS and only_added(was, now)):
+                changes.append(f"{file}/{key}")
+    return changes
 
 
 def owned(collection):
