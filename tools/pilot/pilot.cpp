@@ -220,12 +220,15 @@ void Pilot::Shot(const std::string& file) {
 
 void Pilot::Stats() {
     _game->GetHost().Capture();
-    const FrameStats stats = _game->GetHost().Stats();
+    const FrameStats stats = _game->GetHost().TakeStats();
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
     nlohmann::ordered_json line{{"frames", stats.frames},
-                                {"logicMsP99", std::round(stats.logicMsP99 * 1000) / 1000},
+                                {"logicMsP99", rounded(stats.logicMsP99)},
+                                {"logicMsMax", rounded(stats.logicMsMax)},
                                 {"drawCalls", stats.drawCalls},
                                 {"objects", stats.objects},
-                                {"tweens", stats.tweens}};
+                                {"tweens", stats.tweens},
+                                {"residentMB", rounded(stats.residentMB)}};
     _out << line.dump() << '\n';
 }
 
