@@ -272,8 +272,10 @@ void Host::CountLogic(double frameMs) {
     if (_world->ScenesLoaded() != std::exchange(_scenesLoaded, _world->ScenesLoaded())) _loadingFrames = 2;
     if (_loadingFrames > 0) {
         --_loadingFrames;
+        _lastLogicMs.reset();
         return;
     }
+    _lastLogicMs = logicMs;
     _logicMs.push_back(logicMs);
     if (_logicMs.size() > LogicWindowFrames) _logicMs.pop_front();
     _worstLogicMs = std::max(_worstLogicMs, logicMs);

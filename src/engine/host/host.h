@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -63,6 +64,8 @@ public:
     bool CloseRequested() const { return _closeRequested; }
     /// The figures of the frames so far; starts the next worst frame afresh.
     FrameStats TakeStats();
+    /// The last frame's logic in milliseconds, or nothing when that frame was loading.
+    std::optional<double> LastLogicMs() const { return _lastLogicMs; }
 
     /// Where a point of the window (drawable pixels) falls on the game's screen.
     glm::vec2 WindowToScreen(glm::vec2 window) const;
@@ -88,6 +91,7 @@ private:
 
     std::deque<double> _logicMs;
     double _worstLogicMs = 0;
+    std::optional<double> _lastLogicMs;
     double _drawMs = 0;
     int _loadingFrames = 0;
     int _scenesLoaded = 0;
