@@ -1,4 +1,5 @@
 #include "packs/unpack/pack_opening_view.h"
+#include "core/services/device/horizontal_fov.h"
 
 #include <string>
 
@@ -222,7 +223,7 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     stateCamera.transform.LookAt(Centre + glm::vec3(0, 14, 1));
     auto& lens = stateCamera.Add<Camera>();
     lens.main = false;
-    lens.fieldOfView = 40;
+    HorizontalFOV::KeepReferenceFraming(lens, 40);
     auto& pose = stateCamera.Add<VirtualCamera>();
     pose.identifier = "Unpack";
 
@@ -235,8 +236,9 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     Object& close = anchor->AddChild("Box Close-up");
     close.transform.SetLocalPosition({0, 6, -44});
     close.transform.SetLocalEulerAngles({6, 0, 0});
-    close.Add<Camera>().main = false;
-    close.Get<Camera>()->fieldOfView = 40;
+    auto& closeLens = close.Add<Camera>();
+    closeLens.main = false;
+    HorizontalFOV::KeepReferenceFraming(closeLens, 40);
     auto& middle = close.Add<VirtualCamera>();
     middle.isMiddleStage = true;
     // Then it arcs up and over after the pack, which rises out of its box before it comes down in front.
