@@ -187,7 +187,8 @@ Object& CameraPose(Object& root, std::string name, glm::vec3 offset, glm::vec3 t
 }
 
 Label& GuideText(Object& guide, float rise) {
-    return Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, rise});
+    return Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200},
+                             {0, rise});
 }
 
 }  // namespace MiniGameTable

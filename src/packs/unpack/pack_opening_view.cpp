@@ -261,12 +261,15 @@ void BuildRarityTease(Scene& scene) {
     auto& tease = object.Add<PreopeningRarityTeaseUI>();
     Object& banner = Kit::Rect(object, "Rarity Banner", Anchor::Top, {860, 330}, {0, -330});
     tease.rarityBanner = banner;
-    Object& ribbon = Banner(banner, "Ribbon", "", Anchor::Top, 760, {0, 0});
+    constexpr float RibbonWidth = 640, RibbonHeight = RibbonWidth * 130 / 360;
+    Object& ribbon = Banner(banner, "Ribbon", "", Anchor::Top, RibbonWidth, {0, 0});
     tease.rarityNameTxt = ribbon.GetInChildren<Label>(true)->GetObject().Add<LocalizedLabel>();
-    tease.badgeImg = SpriteImage(banner, "Badge", "badge", Anchor::Top, {120, 120}, {-330, 10});
-    tease.messageTxt = DisplayText(banner, "Message", "", Theme::Text::Title, Anchor::Bottom, {860, 110}, {0, 40})
-                           .GetObject()
-                           .Add<LocalizedLabel>();
+    // The rarity's badge is pinned on the ribbon's left end; its chance stands clear below the tails.
+    tease.badgeImg = SpriteImage(banner, "Badge", "badge", Anchor::Top, {120, 120}, {-RibbonWidth / 2 + 40, 0});
+    tease.messageTxt =
+        DisplayText(banner, "Message", "", Theme::Text::Title, Anchor::Top, {860, 110}, {0, -RibbonHeight - 10})
+            .GetObject()
+            .Add<LocalizedLabel>();
 }
 
 /// The pointing hand's drag over the waiting pack, and the reveal's swipe and tap hints with their words.

@@ -62,14 +62,6 @@ Label& LeftAligned(Label& label) {
 }
 
 /// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
-Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
-               glm::vec2 offset = {0, 0}) {
-    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
-    image.sprite = Sprite::Load(path);
-    image.raycastTarget = false;
-    return image;
-}
-
 Image& Sliced(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size, float scale,
               glm::vec2 offset = {0, 0}) {
     Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
