@@ -1,4 +1,5 @@
 #include "packs/binder/album_view.h"
+#include "core/services/device/horizontal_fov.h"
 
 #include <memory>
 #include <string>
@@ -234,8 +235,8 @@ void Pose(Object& root) {
     pose.transform.SetPosition(Centre + glm::vec3(11, -3, -80));
     pose.transform.LookAt(Centre + glm::vec3(11, -3, 0));
     auto& lens = pose.Add<Camera>();
-    lens.fieldOfView = 40;
     lens.main = false;
+    HorizontalFOV::KeepReferenceFraming(lens, 40);
     pose.Add<VirtualCamera>().identifier = "Binder";
 }
 
