@@ -80,19 +80,28 @@ def unexpected_lines(log):
     return faults
 
 
-def gems(pilot):
-    currencies = pilot.saved("PlayerData.dat", "/currencies")
-    return next((c.get("amount", 0) for c in currencies if "Gem" in json.dumps(c)), 0) if currencies else 0
+CURRENCIES = {"Money": "2225e31bea3843c8853cbc449913884d", "Gem": "caf7f9fd2d334c5490d26cab2fdf800f",
+              "Ticket": "40c1ed5f2bfe438593f9accc3b105d1d"}
+
+
+def purse(pilot):
+    """What the player holds of each currency, as the counters at the top of the screen tell."""
+    held = {entry["key"]["g"]: entry["value"] for entry in pilot.saved("PlayerData.dat", "/currenciesDict/_list")}
+    return {name: held.get(guid, 0) for name, guid in CURRENCIES.items()}
 
 
 def side_roads(pilot, log, trips):
-    """The side goals open at this point of the game, each at most once between two boxes."""
+    """The side goals open at this point of the game, each at most once between two boxes: a run while there are gems
+    for it (the first is free), the day's tasks every other box (the clock brings a new day meanwhile), a spin while
+    there is a ticket once the wheel has opened with the second pool, and the shop every third box."""
+    held = purse(pilot)
+    runs = logged(log, "[ASCENSION] Run bought")
     goals = []
-    if logged(log, "[ASCENSION] Unlocked"):
+    if logged(log, "[ASCENSION] Unlocked") and (runs == 0 or held["Gem"] >= 40):
         goals.append("ascensions")
-    if logged(log, "*TASK") and trips % 2 == 0:
+    if trips % 2 == 0:
         goals.append("tasks")
-    if logged(log, "LuckySpin") and trips % 2 == 1:
+    if logged(log, "New pack pool unlocked") and held["Ticket"] > 0:
         goals.append("spins")
     if trips % 3 == 2:
         goals.append("purchases")
