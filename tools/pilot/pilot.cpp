@@ -10,6 +10,7 @@
 #include "bot/bot.h"
 #include "core/debug/debug_settings.h"
 #include "core/design/game_design.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/render/scene_components.h"
@@ -155,6 +156,8 @@ void Pilot::Frame() {
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     else
         Tasks::WaitForWorkers();  // work begun in a frame is done by the next, as on a fast device
+    // The same for the saves, so that a command that reads them, or a kill, finds them as the frame left them.
+    if (SaveLoadManager::Exists()) SaveLoadManager::Instance().FinishWrites();
 }
 
 void Pilot::Frames(int count) {
