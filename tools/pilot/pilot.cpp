@@ -98,7 +98,7 @@ void See(const Object& object, PilotSight& sight) {
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled() && group->alpha <= 0) return;
     if (const auto* graphic = object.Get<Graphic>(); !graphic || graphic->Enabled()) {
         sight.shown.push_back(&object);
-        if (const auto* label = object.Get<Label>(); label && !label->Text().empty())
+        if (const auto* label = object.Get<Label>(); label && label->Enabled() && !label->Text().empty())
             sight.texts.emplace_back(&object, Plain(label->Text()));
     }
     for (const auto& child : object.Children()) See(*child, sight);

@@ -133,11 +133,13 @@ void SaveLoadManager::Prepare(Entry& entry) {
 }
 
 void SaveLoadManager::LateUpdate() {
+    if (!_writer) return;  // a second store, which has destroyed itself
     _writer->Collect();
     TryToSave();
 }
 
 bool SaveLoadManager::TryToSave() {
+    if (!_writer) return true;  // a second store has nothing of its own to write
     std::vector<SaveWriter::File> files;
     std::vector<SaveData*> sections;
     std::vector<fs::path> paths;
@@ -164,7 +166,9 @@ bool SaveLoadManager::TryToSave() {
     return !*failed;
 }
 
-void SaveLoadManager::FinishWrites() { _writer->Finish(); }
+void SaveLoadManager::FinishWrites() {
+    if (_writer) _writer->Finish();
+}
 
 void SaveLoadManager::Written(const std::vector<SaveData*>& sections, const std::vector<fs::path>& files,
                               const std::string& error) {
