@@ -216,7 +216,8 @@ Game::~Game() {
 }
 
 void Game::ConnectServices() {
-    SaveLoadManager::Configure(_options.dataDir, _settings.savePassword);
+    // The game writes its saves off the main thread, so no frame waits for the disk.
+    SaveLoadManager::Configure(_options.dataDir, _settings.savePassword, true);
     CheckInternetConnection::SetProbeUrl(_settings.probeUrl);
     if (_options.seed)
         Random::Seed(*_options.seed);

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 
 #include "app/game.h"
 #include "engine/host/host.h"
@@ -13,10 +14,20 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     options.ApplyDefaults(argv[0]);
     try {
+        const auto started = std::chrono::steady_clock::now();
         SystemClock clock;
         Game game(options, clock, {});
         Host& host = game.GetHost();
-        while (!host.CloseRequested() && !host.GetWorld().IsQuitting()) host.Frame(true);
+        bool shopShown = false;
+        while (!host.CloseRequested() && !host.GetWorld().IsQuitting()) {
+            host.Frame(true);
+            // How long a player waits from launching the game to seeing the shop.
+            if (!shopShown && Game::StateName() == "ShopState") {
+                shopShown = true;
+                Log::Info("First shop frame {:.2f} s after start",
+                          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            }
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "foilbound: %s\n", error.what());

@@ -10,6 +10,7 @@
 #include "bot/bot.h"
 #include "core/debug/debug_settings.h"
 #include "core/design/game_design.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/render/scene_components.h"
@@ -97,7 +98,7 @@ void See(const Object& object, PilotSight& sight) {
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled() && group->alpha <= 0) return;
     if (const auto* graphic = object.Get<Graphic>(); !graphic || graphic->Enabled()) {
         sight.shown.push_back(&object);
-        if (const auto* label = object.Get<Label>(); label && !label->Text().empty())
+        if (const auto* label = object.Get<Label>(); label && label->Enabled() && !label->Text().empty())
             sight.texts.emplace_back(&object, Plain(label->Text()));
     }
     for (const auto& child : object.Children()) See(*child, sight);
@@ -157,6 +158,8 @@ void Pilot::Frame() {
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     else
         Tasks::WaitForWorkers();  // work begun in a frame is done by the next, as on a fast device
+    // The same for the saves, so that a command that reads them, or a kill, finds them as the frame left them.
+    if (SaveLoadManager::Exists()) SaveLoadManager::Instance().FinishWrites();
 }
 
 void Pilot::Frames(int count) {

@@ -6,6 +6,7 @@
 
 #include "core/persistent_singleton.h"
 #include "core/saves/save_errors.h"
+#include "core/saves/save_writer.h"
 #include "core/services/error_analytics.h"
 #include "engine/data/json.h"
 #include "platform/crypto/cryptor.h"
@@ -21,6 +22,7 @@ struct Setup {
     fs::path dataFolder;
     fs::path saveFolder;
     std::string password;
+    bool inBackground = false;
     bool configured = false;
 };
 
@@ -31,11 +33,12 @@ Setup& Configured() {
 
 }  // namespace
 
-void SaveLoadManager::Configure(const fs::path& dataFolder, std::string password) {
+void SaveLoadManager::Configure(const fs::path& dataFolder, std::string password, bool inBackground) {
     Setup& setup = Configured();
     setup.dataFolder = dataFolder;
     setup.saveFolder = dataFolder / "saveData" / "";
     setup.password = std::move(password);
+    setup.inBackground = inBackground;
     setup.configured = true;
 }
 
@@ -54,6 +57,7 @@ void SaveLoadManager::Awake() {
     if (!Configured().configured) throw std::logic_error("The save store wakes before its folder and password are set");
     if (!Singleton::Claim(*this)) return;
     ErrorAnalytics::Initialize(Configured().dataFolder);
+    _writer = std::make_unique<SaveWriter>(SaveFolder(), Configured().password, Configured().inBackground);
 
     AddEntry("PlayerData.dat", playerSave);
     AddEntry("CollectionData.dat", collectionSave);
@@ -69,6 +73,8 @@ void SaveLoadManager::Awake() {
 }
 
 // Also when the world itself goes, which destroys objects without their OnDestroy.
+SaveLoadManager::SaveLoadManager() = default;
+
 SaveLoadManager::~SaveLoadManager() { Singleton::Release(*this); }
 
 template <class Section>
@@ -126,29 +132,55 @@ void SaveLoadManager::Prepare(Entry& entry) {
     }
 }
 
+void SaveLoadManager::LateUpdate() {
+    if (!_writer) return;  // a second store, which has destroyed itself
+    _writer->Collect();
+    TryToSave();
+}
+
 bool SaveLoadManager::TryToSave() {
-    std::vector<Files::Pending> files;
-    std::vector<SaveData*> written;
+    if (!_writer) return true;  // a second store has nothing of its own to write
+    std::vector<SaveWriter::File> files;
+    std::vector<SaveData*> sections;
+    std::vector<fs::path> paths;
     try {
         for (const Entry& entry : _dataToSave) {
             if (!entry.section->Dirty()) continue;
-            const std::string json = Json::Write(*entry.section);
-            files.push_back({SaveFolder() / entry.fileName, Cryptor::Encrypt(json, Configured().password)});
-            written.push_back(entry.section);
+            files.push_back({SaveFolder() / entry.fileName, Json::Write(*entry.section)});
+            sections.push_back(entry.section);
+            paths.push_back(files.back().path);
         }
-        if (files.empty()) return true;
-        Files::CreateFolders(SaveFolder());
-        Files::WriteAll(files);
     } catch (const std::exception& error) {
-        // Every dirty section stays dirty: the next frame writes them all again, and a file already renamed into
-        // place only gets the same content once more. The fault is logged once until it changes or clears.
-        if (error.what() != _lastWriteError) Log::Error("Saving failed: {}", error.what());
-        _lastWriteError = error.what();
+        Written(sections, {}, error.what());
         return false;
     }
-    if (!_lastWriteError.empty()) Log::Info("Saving works again");
-    _lastWriteError.clear();
-    for (const Files::Pending& file : files) Log::Info("Saved '{}'", file.path.string());
-    for (SaveData* section : written) section->SetDirty(false);
-    return true;
+    if (files.empty()) return true;
+    // The sections are clean from now on: a change made before the write has finished dirties them for the next.
+    for (SaveData* section : sections) section->SetDirty(false);
+    // Written inside the call when not in the background; the outcome then tells this frame's result.
+    const auto failed = std::make_shared<bool>(false);
+    _writer->Write(std::move(files), [this, sections, paths, failed](const std::string& error) {
+        *failed = !error.empty();
+        Written(sections, paths, error);
+    });
+    return !*failed;
+}
+
+void SaveLoadManager::FinishWrites() {
+    if (_writer) _writer->Finish();
+}
+
+void SaveLoadManager::Written(const std::vector<SaveData*>& sections, const std::vector<fs::path>& files,
+                              const std::string& error) {
+    if (error.empty()) {
+        if (!_lastWriteError.empty()) Log::Info("Saving works again");
+        _lastWriteError.clear();
+        for (const fs::path& file : files) Log::Info("Saved '{}'", file.string());
+        return;
+    }
+    // Every section of the pass is dirty again: the next frame writes them all, and a file already renamed into
+    // place only gets the same content once more. The fault is logged once until it changes or clears.
+    if (error != _lastWriteError) Log::Error("Saving failed: {}", error);
+    _lastWriteError = error;
+    for (SaveData* section : sections) section->SetDirty(true);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "core/saves/sections/trophy_road_save.h"
 #include "engine/scene/component.h"
 
+class SaveWriter;
+
 /// The save store: owns the ten save sections for the whole run, loads them when it wakes and, at the end of every
 /// frame, writes each section marked dirty to its own encrypted file in `SaveFolder`. Nothing else reaches the disk:
 /// no save on pause, focus loss or quit.
@@ -29,13 +32,14 @@
 /// Failure: a file that can't be read, decrypted or parsed is kept aside as "<name>.unreadable", reported, and its
 /// section starts new; the other sections load as usual. A write stages and flushes every dirty section's file
 /// before renaming any into place, in table order, so a kill or a full disk leaves each file with its old content or
-/// its new; the sections of a failed pass stay dirty and are tried again the next frame.
+/// its new; the sections of a failed pass are dirty again and tried again the next frame.
 ///
 /// Start-up: `Configure` with the data folder and the `savePassword` setting, fill the sections' links
 /// (`PlayerSave::links` and the others), register `Ascension::RegisterSaveTypes`, then build one persistent object
 /// each for the guid registry, the card database and this store; execution order wakes them in that order.
 class SaveLoadManager final : public Component {
 public:
+    SaveLoadManager();
     ~SaveLoadManager() override;
 
     static constexpr int ExecutionOrder = 10'000;
@@ -60,8 +64,10 @@ public:
     GameTasksSave gameTasksSave;
     Ascension::AscensionSave ascensionSave;
 
-    /// Where the saves live and the password that keys them; set once at start-up, before the store wakes.
-    static void Configure(const std::filesystem::path& dataFolder, std::string password);
+    /// Where the saves live and the password that keys them; set once at start-up, before the store wakes. With
+    /// `inBackground`, the files are encrypted and written off the main thread (see SaveWriter): a failure is then
+    /// logged, and its sections made dirty again, at the end of a later frame.
+    static void Configure(const std::filesystem::path& dataFolder, std::string password, bool inBackground = false);
     /// "<data folder>/saveData/".
     static const std::filesystem::path& SaveFolder();
 
@@ -75,12 +81,17 @@ public:
     /// The file table, in load, fix-up and save order.
     const std::vector<Entry>& Table() const { return _dataToSave; }
 
-    /// Writes every dirty section now; what the end of each frame does. False when the write failed.
+    /// Hands every dirty section to the writer; what the end of each frame does. False when the write failed, as far
+    /// as is known by the time it returns.
     bool TryToSave();
+    /// Waits for the writes handed over so far and takes in how they came out.
+    void FinishWrites();
 
 private:
     void Awake() override;
-    void LateUpdate() override { TryToSave(); }
+    void LateUpdate() override;
+    void Written(const std::vector<SaveData*>& sections, const std::vector<std::filesystem::path>& files,
+                 const std::string& error);
 
     template <class Section>
     void AddEntry(std::string fileName, Section& section);
@@ -93,4 +104,5 @@ private:
 
     std::vector<Entry> _dataToSave;
     std::string _lastWriteError;
+    std::unique_ptr<SaveWriter> _writer;
 };

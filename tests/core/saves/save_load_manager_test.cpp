@@ -273,6 +273,40 @@ TEST_F(SaveLoadManagerTest, AFailedWriteLeavesOldOrNewContentAndRetriesNextFrame
     EXPECT_FALSE(store.settingsSave.Dirty());
 }
 
+// Written in the background, a pass reaches the disk in order and its outcome comes back later: a failure is logged
+// and dirties its sections again when collected, and going writes whatever was still queued.
+TEST_F(SaveLoadManagerTest, InTheBackgroundAPassIsWrittenLaterAndAFailureComesBackDirty) {
+    SaveLoadManager::Configure(data.Path(), Password, true);
+    SaveLoadManager& store = Wake();
+    RunFrame();
+    store.FinishWrites();
+    EXPECT_EQ(SavedLines(log).size(), FileNames.size());
+
+    fs::remove(FileOf("Settings.dat"));
+    fs::create_directory(FileOf("Settings.dat"));
+    store.settingsSave.SetLanguage("it");
+    log.errors.clear();
+    RunFrame();
+    EXPECT_FALSE(store.settingsSave.Dirty()) << "handed over, not yet known to have failed";
+    store.FinishWrites();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors.front(), HasSubstr("Settings.dat"));
+    EXPECT_TRUE(store.settingsSave.Dirty());
+
+    fs::remove(FileOf("Settings.dat"));
+    RunFrame();
+    store.FinishWrites();
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "it");
+    EXPECT_FALSE(store.settingsSave.Dirty());
+
+    for (const char* language : {"fi", "pt"}) {
+        store.settingsSave.SetLanguage(language);
+        RunFrame();
+    }
+    world.reset();
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "pt") << "the last pass handed over";
+}
+
 TEST_F(SaveLoadManagerTest, ADiskFullWhileStagingLeavesEveryFileAsItWas) {
     SaveLoadManager& store = Wake();
     RunFrame();
