@@ -21,16 +21,18 @@ namespace {
 /// The shop with its hint and a hint hand on a screen that a finger presses.
 class ShopTutorialTest : public ShopTest {
 protected:
-    void OpenWith(int money, bool tutorialDone) {
+    void OpenWith(int money, bool tutorialDone, bool anotherGuideShowsTheHand = false) {
         Open(
             [&](SaveLoadManager& store) {
                 store.playerSave.SetCurrency(*CurrencyManager::GetCurrency<::Money>(), money, false);
                 if (tutorialDone) store.playerSave.CompleteTutorial();
             },
-            [this] {
+            [this, anotherGuideShowsTheHand] {
                 RunUiPasses(*world, this);
-                tutorial = &ui->GetObject().Add<ShopTutorial>();
                 virtualHand = &AddHintHand();
+                // Another guide shows the hand as the shop is entered, before the hint hears of it.
+                if (anotherGuideShowsTheHand) shop->OnEnter.Add(virtualHand, [hand = virtualHand] { hand->Show(); });
+                tutorial = &ui->GetObject().Add<ShopTutorial>();
             });
     }
 
@@ -71,6 +73,14 @@ TEST_F(ShopTutorialTest, AfterTheTutorialTheHintRemovesItselfOnTheNextEntry) {
     RunSeconds(0.5f);
     EXPECT_FALSE(HandShown());
     EXPECT_EQ(ui->GetObject().Get<ShopTutorial>(), nullptr);
+}
+
+// After a restart the trophy road's guide may show the hand on the same first entry: going, the hint leaves it.
+TEST_F(ShopTutorialTest, AfterTheTutorialTheHintLeavesTheHandOfAnotherGuide) {
+    OpenWith(500, true, true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(ui->GetObject().Get<ShopTutorial>(), nullptr);
+    EXPECT_TRUE(HandShown());
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TaskCellUI& BuildRow(Object& parent) {
     icon.raycastTarget = false;
     cell.taskIcon = &icon;
     cell.descriptionTxt = &LocalizedLabel::On(
-        Left(BodyText(root, "Description", "", Theme::Text::Body, Anchor::TopLeft, {440, 90}, {160, -14})));
-    Kit::ProgressBar& bar = Bar(root, "Progress", BarColour::Green, Anchor::BottomLeft, {440, 60}, {160, 22});
+        Left(BodyText(root, "Description", "", Theme::Text::Body, Anchor::TopLeft, {345, 90}, {160, -14})));
+    Kit::ProgressBar& bar = Bar(root, "Progress", BarColour::Green, Anchor::BottomLeft, {345, 60}, {160, 22});
     cell.progressBar = &bar;
     cell.completionTxt = bar.label.Get();
     Object& reward = Kit::Rect(root, "Reward", Anchor::Right, {130, 130}, {-236, 0});
