@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "support/paths.h"
 #include "support/ui_fixture.h"
 
 void SaveStoreTest::SetUp() {
@@ -13,8 +14,7 @@ void SaveStoreTest::SetUp() {
     Types::Register<TestCard>("TestCard");
     Types::Register<L10n>("L10n");
     Ascension::RegisterSaveTypes();
-    Resources::SetRoot(TestSourcesPath() / "core/fixtures/saves");
-    Resources::Clear();
+    UseAssets(TestSourcesPath() / "core/fixtures/saves");
     ErrorAnalytics::Reset();
     SaveLoadManager::Configure(data.Path(), Password);
     PlayerSave::links = {};
