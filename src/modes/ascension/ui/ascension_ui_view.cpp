@@ -44,12 +44,11 @@ constexpr float ContentTop = TopBarHeight + 40, ContentBottom = TabBarHeight + 4
 
 LocalizedString Text(const char* entry) { return {"Ascension", entry}; }
 
+/// A baked picture that keeps its proportions inside its rectangle.
 Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
                glm::vec2 offset = {0, 0}) {
-    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
-    image.sprite = Sprite::Load(path);
+    Image& image = Kit::Picture(parent, std::move(name), path, anchor, size, offset);
     image.preserveAspect = true;
-    image.raycastTarget = false;
     return image;
 }
 
