@@ -35,6 +35,10 @@ protected:
         });
         PlayerLevelUI::OnCollected.Add(this, [this] { ++landings; });
     }
+    void TearDown() override {
+        PlayerLevelUI::OnCollected.RemoveAll(this);
+        SaveStoreTest::TearDown();
+    }
 
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(std::ceil(seconds * VirtualClock::FramesPerSecond)); ++i) RunFrame();
