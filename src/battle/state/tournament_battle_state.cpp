@@ -108,6 +108,7 @@ Routine TournamentBattleState::Co_GameCompleted(BattleMatchResult result) {
     co_await Wait::Seconds(1);
     if (result == BattleMatchResult::Win) co_await EndPhase::Co_DestroyPlayerCards();
     _challengeMatch = false;
+    _opponentName.clear();
     co_await Wait::Seconds(2.5f);
     Cleanup();
     Log::Info("Battle ended: {}", BattleMatchResultName(result));
