@@ -4,9 +4,11 @@ function(write_bundle_manifest)
   set(script ${PROJECT_SOURCE_DIR}/tools/content/make_bundles.py)
   set(images ${COMPOSED_IMAGES})
   list(TRANSFORM images PREPEND ${BAKED_ASSETS}/)
+  # A picture that left the lists is no longer an input, which alone would not write the manifest again: the lists are.
+  file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/creatures/sets/*.json)
   add_custom_command(OUTPUT ${BAKED_ASSETS}/bundles.json
                      COMMAND ${Python3_EXECUTABLE} -B ${script} --assets ${BAKED_ASSETS}
-                     DEPENDS ${script} ${images} "${BAKED_ASSETS}/ScriptableData/Global Data.json" VERBATIM)
+                     DEPENDS ${script} ${images} ${lists} "${BAKED_ASSETS}/ScriptableData/Global Data.json" VERBATIM)
   add_custom_target(bake-bundles DEPENDS ${BAKED_ASSETS}/bundles.json)
   add_dependencies(bake-bundles bake-creatures bake-files)
   add_dependencies(assets bake-bundles)

@@ -28,7 +28,8 @@ install(DIRECTORY ${BAKED_ASSETS}/ DESTINATION ${INSTALLED_ASSETS})
 # The entry names the program and icon by their full paths in the prefix given to `cmake --install`, so it starts
 # the game even where that prefix is not on the PATH nor among the icon themes' folders.
 install(CODE "
-  set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
+  # A relative prefix is taken from where `cmake --install` runs, as the installed files are.
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE BASE_DIR \"\$ENV{PWD}\")
   set(FOILBOUND_PROGRAM \"\${prefix}/${CMAKE_INSTALL_BINDIR}/foilbound\")
   set(FOILBOUND_ICON \"\${prefix}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps/foilbound.png\")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/foilbound.desktop.in ${PROJECT_BINARY_DIR}/foilbound.desktop @ONLY)

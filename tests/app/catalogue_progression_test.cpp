@@ -29,8 +29,7 @@ class CatalogueProgressionTest : public WorldTest {
 protected:
     void SetUp() override {
         RegisterGameTypes();
-        Resources::Clear();
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         LinkCollectionRules();
         PackPoolUtil::Reset();
         SaveLoadManager::Configure(data.Path(), "test-password15");

@@ -50,8 +50,7 @@ protected:
         Types::Register<FixtureTicket>("Ticket");
         Types::Register<FixtureGem>("Gem");
         Types::Register<FixtureMoney>("Money");
-        Resources::Clear();
-        Resources::SetRoot(folder.Path());
+        UseAssets(folder.Path());
         WriteCatalogue();
         world.Build([] {
             Object::Create("Registry").Add<ScriptableSaveManager>();

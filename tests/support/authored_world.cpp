@@ -13,6 +13,7 @@
 #include "platform/device_log/device_log.h"
 #include "platform/files/files.h"
 #include "sdk/core/analytics.h"
+#include "support/paths.h"
 
 void PrintTo(const TrackedEvent& event, std::ostream* out) {
     *out << event.category << " " << event.name << " " << event.parameters;
@@ -20,8 +21,7 @@ void PrintTo(const TrackedEvent& event, std::ostream* out) {
 
 void AuthoredWorldTest::SetUp() {
     RegisterGameTypes();
-    Resources::Clear();
-    Resources::SetRoot(assets.Path());
+    UseAssets(assets.Path());
     GameDesign::Reset();
     SaveLoadManager::Configure(data.Path(), "test-password15");
     _analytics = std::make_shared<DeviceLog>(data.Path(), "analytics");

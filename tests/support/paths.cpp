@@ -5,9 +5,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/data/resources.h"
+#include "engine/localisation/localisation.h"
+
 std::filesystem::path BakedAssetsPath() { return BAKED_ASSETS; }
 
 std::filesystem::path TestSourcesPath() { return TEST_SOURCES; }
+
+void UseAssets(const std::filesystem::path& folder) {
+    Resources::Clear();
+    Resources::SetRoot(folder);
+    Localisation::Reset();
+}
 
 TempFolder::TempFolder() {
     std::string name = std::filesystem::temp_directory_path() / "foilbound-test-XXXXXX";

@@ -10,6 +10,10 @@ std::filesystem::path BakedAssetsPath();
 /// The tests/ folder of the source tree, for fixtures.
 std::filesystem::path TestSourcesPath();
 
+/// Loads authored objects from `folder` from now on, as a fresh run would: every object loaded before is forgotten,
+/// and so are the string tables read from the last folder.
+void UseAssets(const std::filesystem::path& folder);
+
 /// A fresh, empty folder that is removed with everything in it when this object goes.
 class TempFolder {
 public:

@@ -17,9 +17,19 @@ constexpr const char* CurrenciesFolder = "ScriptableData/Currencies";
 
 const std::array<const std::type_info*, 4> KindInfos = {&typeid(Money), &typeid(Gem), &typeid(Ticket), &typeid(Trophy)};
 
+struct Index {
+    std::unordered_map<std::type_index, Currency*> table;
+    uint64_t generation = 0;
+};
+
+/// The currencies by kind, emptied once the loaded objects they point at have been forgotten.
 std::unordered_map<std::type_index, Currency*>& Table() {
-    static std::unordered_map<std::type_index, Currency*> table;
-    return table;
+    static Index index;
+    if (index.generation != Resources::Generation()) {
+        index.table.clear();
+        index.generation = Resources::Generation();
+    }
+    return index.table;
 }
 
 /// The kind's plain class name, as messages show it.

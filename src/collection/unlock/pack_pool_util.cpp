@@ -27,6 +27,7 @@ bool IsSuperPack(const CardPackData& pack) { return pack.packPool && pack.packPo
 void PackPoolUtil::Reset() { _pools.clear(); }
 
 void PackPoolUtil::FillCache() {
+    _filledIn = Resources::Generation();
     _pools = Resources::LoadAll<PackPool>(PackPoolsFolder);
     std::ranges::sort(_pools, {}, [](const PackPool* pool) { return std::pair(pool->AssetName(), pool->AssetPath()); });
 }
@@ -37,7 +38,8 @@ PackPool* PackPoolUtil::CurrentPackPool() {
 }
 
 bool PackPoolUtil::CanUnlockPackPool(PackPool*& unlockedPackPool) {
-    if (_pools.empty()) FillCache();
+    // Pools forgotten with the loaded objects are gathered again.
+    if (_pools.empty() || _filledIn != Resources::Generation()) FillCache();
     unlockedPackPool = nullptr;
     PackPool* pool = CurrentPackPool();
     if (!pool) return false;

@@ -56,4 +56,5 @@ public:
 private:
     static void FillCache();
     static inline std::vector<PackPool*> _pools;
+    static inline uint64_t _filledIn = 0;
 };

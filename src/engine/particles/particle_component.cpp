@@ -59,6 +59,15 @@ void ParticleEmitter::Restart() {
     _updateDue = true;
 }
 
+void ParticleEmitter::PlayDetached(glm::vec3 position, Object* parent) {
+    Object& effect = GetObject();
+    effect.SetParent(parent);
+    effect.transform.SetPosition(position);
+    effect.SetActive(true);
+    OnStopped.Add(this, [this] { Destroy(GetObject()); });
+    Restart();
+}
+
 void ParticleEmitter::Clear() { _system->Clear(); }
 
 void ParticleEmitter::LateUpdate() {

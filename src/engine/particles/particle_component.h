@@ -41,6 +41,9 @@ public:
     void StopAndClear();
     /// Clears and plays from the start.
     void Restart();
+    /// A burst that outlives what it came from: its object moves under `parent` (a root when null) to `position`
+    /// and plays from the start, and is destroyed once the burst has stopped.
+    void PlayDetached(glm::vec3 position, Object* parent = nullptr);
     /// Removes the living particles; emission goes on.
     void Clear();
 

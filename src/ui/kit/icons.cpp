@@ -68,6 +68,14 @@ Image& Picture(Object& parent, std::string name, const std::string& path, Anchor
     return image;
 }
 
+Image& SlicedPicture(Object& parent, std::string name, const std::string& path, Anchor anchor, glm::vec2 size,
+                     float borderScale, glm::vec2 offset) {
+    Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
+    image.type = Image::Type::Sliced;
+    image.borderScale = borderScale;
+    return image;
+}
+
 Image& Fill(Object& parent, std::string name, glm::vec4 colour, Anchor anchor, glm::vec2 size, glm::vec2 offset) {
     auto& image = Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
     image.color = colour;

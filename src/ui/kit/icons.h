@@ -50,6 +50,9 @@ Image& SpriteImage(Object& parent, std::string name, const std::string& sprite, 
 /// A picture from the baked art ("images/stage/rays"), stretched over its rectangle; it lets the pointer through.
 Image& Picture(Object& parent, std::string name, const std::string& path, Anchor anchor, glm::vec2 size,
                glm::vec2 offset = {0, 0});
+/// The same, nine-sliced, its border drawn at `borderScale` of the picture's own.
+Image& SlicedPicture(Object& parent, std::string name, const std::string& path, Anchor anchor, glm::vec2 size,
+                     float borderScale, glm::vec2 offset = {0, 0});
 /// A flat rectangle of one colour.
 Image& Fill(Object& parent, std::string name, glm::vec4 colour, Anchor anchor, glm::vec2 size,
             glm::vec2 offset = {0, 0});

@@ -29,6 +29,7 @@
 #include "engine/data/resources.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
+#include "support/paths.h"
 
 using namespace TournamentBattle;
 
@@ -51,8 +52,7 @@ std::vector<DeckCardData> Deck(const std::vector<std::string>& abilities) {
 
 void AbilityBattleTest::SetUp() {
     RegisterGameTypes();
-    Resources::Clear();
-    Resources::SetRoot(BakedAssetsPath());
+    UseAssets(BakedAssetsPath());
     LinkCollectionRules();
     LinkBattle();
     Random::Seed(29);

@@ -20,8 +20,7 @@ class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterCatalogueTypes();
-        Resources::Clear();
-        Resources::SetRoot(folder.Path());
+        UseAssets(folder.Path());
         Write("ScriptableData/Global Data", R"({"type": "GlobalData", "buildNumber": "42",
             "sets": ["ScriptableData/Sets/Meadow"], "commonCardRarity": "ScriptableData/Rarities/Common"})");
         Write("ScriptableData/Rarities/Common", R"({"type": "CardRarityData", "index": 0, "displayName": "Common"})");

@@ -21,8 +21,7 @@ class DatabaseTest : public WorldTest {
 protected:
     void SetUp() override {
         RegisterCatalogueTypes();
-        Resources::Clear();
-        Resources::SetRoot(folder.Path());
+        UseAssets(folder.Path());
         Random::Seed(3);
         Write("ScriptableData/Global Data",
               R"({"type": "GlobalData", "sets": ["ScriptableData/Sets/Meadow", "ScriptableData/Sets/Dunes"]})");

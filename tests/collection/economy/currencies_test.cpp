@@ -6,6 +6,7 @@
 #include "collection/economy/economy_fixture.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/transform.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -110,8 +111,7 @@ namespace {
 TEST(ShippedCurrencies, OneObjectOfEachKindShipsAndIndexesCleanly) {
     LogCapture log;
     RegisterEconomyTypes();
-    Resources::Clear();
-    Resources::SetRoot(BakedAssetsPath());
+    UseAssets(BakedAssetsPath());
     CurrencyManager::Initialize();
     std::set<std::string> guids;
     for (std::type_index kind : CurrencyManager::Kinds()) {

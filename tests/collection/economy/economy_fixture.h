@@ -29,8 +29,7 @@ protected:
     void SetUp() override {
         RegisterCatalogueTypes();
         RegisterEconomyTypes();
-        Resources::Clear();
-        Resources::SetRoot(assets.Path());
+        UseAssets(assets.Path());
         Random::Seed(5);
         WriteCatalogue();
         CurrencyManager::Initialize();

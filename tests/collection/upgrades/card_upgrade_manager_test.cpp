@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> events;
 
     void SetUp() override {
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         ShaderLibrary::SetCurrent(&shaders);
         CardMaterials::Reset();
         CollectionRules::Use(CollectionSections{.collection = &collection, .player = &player});

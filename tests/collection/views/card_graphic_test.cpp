@@ -30,7 +30,7 @@ protected:
     CardData card;
 
     void SetUp() override {
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         Sprite::ClearCache();
         ShaderLibrary::SetCurrent(&shaders);
         CardMaterials::Reset();

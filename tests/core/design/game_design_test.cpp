@@ -18,7 +18,7 @@ class GameDesignTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();  // the shipped design settings name authored types of every floor
-        Resources::SetRoot(BakedAssetsPath());
+        ::UseAssets(BakedAssetsPath());
     }
     void TearDown() override {
         Resources::Clear();
@@ -29,9 +29,8 @@ protected:
     /// Design settings of this test's own, in a folder of their own.
     void UseAssets(const std::map<std::string, std::string>& files) {
         for (const auto& [path, text] : files) folder.WriteAsset(path, text);
-        Resources::Clear();
         GameDesign::Reset();
-        Resources::SetRoot(folder.Path());
+        ::UseAssets(folder.Path());
     }
 
     TempFolder folder;

@@ -1,29 +1,57 @@
 #include "core/saves/save_fixture.h"
 
 #include "core/l10n/l10n.h"
+#include "core/saves/sections/collection_save.h"
+#include "core/saves/sections/game_events_save.h"
+#include "core/saves/sections/game_tasks_save.h"
+#include "core/saves/sections/minigames_save.h"
+#include "core/saves/sections/trophy_road_save.h"
 #include "core/services/error_analytics.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "support/paths.h"
 #include "support/ui_fixture.h"
+
+namespace {
+
+/// Leaves a section's hooks as this floor knows them, whatever a test of a higher floor linked before: its steps
+/// named and unlinked, nothing run after its init or start.
+template <class Links>
+void Unlink(Links& links) {
+    links.steps = {};
+    links.init = {};
+    links.start = {};
+}
+
+void UnlinkSections() {
+    Unlink(CollectionSave::links);
+    Unlink(GameEventsSave::links);
+    Unlink(GameTasksSave::links);
+    Unlink(MinigamesSave::links);
+    Unlink(TrophyRoadSave::links);
+    TrophyRoadSave::links.isChallengeMatch = {};
+    PlayerSave::links = {};
+}
+
+}  // namespace
 
 void SaveStoreTest::SetUp() {
     Types::Register<TestCurrency>("TestCurrency");
     Types::Register<TestCard>("TestCard");
     Types::Register<L10n>("L10n");
     Ascension::RegisterSaveTypes();
-    Resources::SetRoot(TestSourcesPath() / "core/fixtures/saves");
-    Resources::Clear();
+    UseAssets(TestSourcesPath() / "core/fixtures/saves");
     ErrorAnalytics::Reset();
     SaveLoadManager::Configure(data.Path(), Password);
-    PlayerSave::links = {};
+    UnlinkSections();
     PlayerSave::links.money = [] { return Resources::Load<TestCurrency>("ScriptableData/Currencies/Money"); };
 }
 
 void SaveStoreTest::TearDown() {
     world.reset();
-    PlayerSave::links = {};
+    UnlinkSections();
     ErrorAnalytics::Reset();
 }
 

@@ -12,6 +12,7 @@
 #include "core/saves/serialized_type.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
+#include "support/paths.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -79,8 +80,7 @@ TEST(ScriptableSaveManager, ADuplicateGuidStopsTheFillAtTheSecondObject) {
     std::ofstream(assets.Path() / "ScriptableData/a.json") << R"({"type": "TestCard", "guid": "one"})";
     std::ofstream(assets.Path() / "ScriptableData/b.json") << R"({"type": "TestCard", "guid": "one"})";
     std::ofstream(assets.Path() / "ScriptableData/c.json") << R"({"type": "TestCard", "guid": "three"})";
-    Resources::SetRoot(assets.Path());
-    Resources::Clear();
+    UseAssets(assets.Path());
     LogCapture log;
     VirtualClock clock{UtcTime{}};
     World world(clock);
@@ -134,8 +134,7 @@ TEST(SDictionary, AReferenceKeyIsNeverAbsentAndAnEmptyGuidIsAKey) {
 
 TEST(SDictionary, AnAuthoredObjectKeyThatIsNullIsANullKey) {
     Types::Register<TestCard>("TestCard");
-    Resources::SetRoot(TestSourcesPath() / "core/fixtures/saves");
-    Resources::Clear();
+    UseAssets(TestSourcesPath() / "core/fixtures/saves");
     SDictionary<TestCard*, int> dictionary;
     Json::Read(R"({"_list":[{"key":null,"value":1},{"key":"ScriptableData/Cards/Tuffet","value":2}]})", dictionary,
                "t");

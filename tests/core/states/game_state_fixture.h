@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         CameraTest::SetUp();
         RegisterGameTypes();  // the shipped design settings name authored types of every floor
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         Loop::journal.clear();
         GameStateManager::links = Links();
         for (const char* id :

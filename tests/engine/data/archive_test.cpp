@@ -133,7 +133,7 @@ TEST_F(ArchiveTest, AuthoredObjectsReferToEachOtherByPathAndCyclesResolve) {
     std::ofstream(folder.Path() / "Data/Decks/b.json") << R"({"type": "Deck", "label": "B", "next": "Data/Decks/a"})";
     std::ofstream(folder.Path() / "Data/broken.json") << R"({"type": "Deck", "next": "Data/nowhere"})";
     Types::Register<Deck>("Deck");
-    Resources::SetRoot(folder.Path());
+    UseAssets(folder.Path());
 
     Deck* a = Resources::Load<Deck>("Data/Decks/a");
     ASSERT_NE(a, nullptr);

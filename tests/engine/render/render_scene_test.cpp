@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "engine/render/mesh_builders.h"
@@ -67,22 +66,6 @@ TEST_F(RenderScene, AReducedRenderScaleStillFillsTheFrame) {
     // The world looks about the same, only softer; the UI on top is drawn at full resolution either way.
     EXPECT_NEAR(Brightness(half, {0, 300}, {540, 900}), Brightness(full, {0, 300}, {540, 900}), 6.f);
     EXPECT_EQ(half.At(160, 1080), full.At(160, 1080));
-}
-
-TEST_F(RenderScene, DISABLED_FrameTime) {
-    TestScene scene(*renderer, *shaders);
-    for (int frame = 0; frame < 5; ++frame) scene.DrawFrame(window.DrawableSize(), float(frame) / 60.f);
-    window.ReadPixels();
-    constexpr int Frames = 120;
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < Frames; ++frame) {
-        scene.DrawFrame(window.DrawableSize(), float(frame) / 60.f);
-        window.Present();
-    }
-    window.ReadPixels();  // waits for the GPU to finish
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    std::printf("%dx%d: %.2f ms a frame, %d draw calls\n", Portrait.x, Portrait.y, spent.count() / Frames,
-                renderer->Stats().drawCalls);
 }
 
 TEST(RenderWindow, DrawsTheSameSceneOnScreen) {

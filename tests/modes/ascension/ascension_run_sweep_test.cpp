@@ -37,7 +37,7 @@ protected:
         RegisterGameTypes();
         Resources::Clear();
         GameDesign::Reset();
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         LinkCollectionRules();
         SaveLoadManager::Configure(data.Path(), "test-password15");
         world.Build([] {

@@ -28,8 +28,7 @@ protected:
         RegisterCatalogueTypes();
         RegisterRewardTypes();
         RegisterTrophyRoadTypes();
-        Resources::Clear();
-        Resources::SetRoot(folder.Path());
+        UseAssets(folder.Path());
         Write("ScriptableData/Pools/P1", R"({"type": "PackPool", "packsAmount": 20})");
         Write("ScriptableData/TrophyRoad/Silver", std::string(R"({"type": "TrophyRoadLeagueData", "guid": "silver",
             "trophiesRequired": 1000, "tiers": [{"type": "GiveRewardTier", "guid": ")") +

@@ -52,8 +52,7 @@ TEST(TrophyRoadSettingsTest, AnAuthoredFileKeepsTheDefaultsItLeavesOut) {
     RegisterRewardTypes();
     RegisterTrophyRoadTypes();
     TempFolder folder;
-    Resources::Clear();
-    Resources::SetRoot(folder.Path());
+    UseAssets(folder.Path());
     std::ofstream(folder.Path() / "Trophy Road.json") << R"({"type": "TrophyRoadSettings", "winTrophiesReward": 40,
         "difficultyCurve": {"keys": [{"time": 0, "value": 0.5}]}, "guaranteedReward": {"type": "CurrentPackReward"}})";
     const auto* settings = Resources::Load<TrophyRoadSettings>("Trophy Road");

@@ -29,6 +29,7 @@
 #include "packs/binder/binder_sleeve_simulation.h"
 #include "packs/binder/binder_state.h"
 #include "support/camera_pose.h"
+#include "support/paths.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -43,8 +44,7 @@ void Stores() {
 
 void AlbumTest::SetUp() {
     RegisterGameTypes();
-    Resources::Clear();
-    Resources::SetRoot(BakedAssetsPath());
+    UseAssets(BakedAssetsPath());
     GameDesign::Reset();
     LinkCollectionRules();
     PackPoolUtil::Reset();

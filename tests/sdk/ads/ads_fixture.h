@@ -3,13 +3,14 @@
 #include "engine/data/resources.h"
 #include "engine/time/time.h"
 #include "sdk/sdk_fixture.h"
+#include "support/paths.h"
 #include "support/ui_fixture.h"
 
 /// The SDK's world with the UI passes the host would run, on a 540 x 1170 screen, and the baked art.
 class AdsTest : public SdkTest {
 protected:
     AdsTest() {
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         Time::SetTimeScale(1);
         RunUiPasses(world, this);
     }

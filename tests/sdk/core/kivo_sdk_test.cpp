@@ -36,6 +36,13 @@ protected:
     ~KivoSdkTest() override {
         sdk.reset();
         RunFrames(1);
+        // The static events outlive this test: its listeners go with it.
+        Events::onRewardedVideoAdStartedEvent.RemoveAll(this);
+        Events::onRewardedVideoAdClosedEvent.RemoveAll(this);
+        Events::onRewardedVideoAdShowFailedEvent.RemoveAll(this);
+        Events::onRewardedVideoAdRewardedEvent.RemoveAll(this);
+        Events::onBannerAdLoadedEvent.RemoveAll(this);
+        AnalyticsEventTracker::EventTracked.RemoveAll(this);
     }
 
     bool WaitForVideo(double wallSeconds = 10) {

@@ -42,6 +42,11 @@ protected:
         sdk.reset();
         RunFrames(1);
         Kivo::Sdk::AdQuality::AdQualityInitializer::Reset();
+        // The static events outlive this test: its listeners go with it.
+        Events::onRewardedVideoAdStartedEvent.RemoveAll(this);
+        Events::onRewardedVideoAdClosedEvent.RemoveAll(this);
+        Events::onRewardedVideoAdShowFailedEvent.RemoveAll(this);
+        Events::onRewardedVideoAdRewardedEvent.RemoveAll(this);
     }
 
     bool WaitForVideo(double wallSeconds = 20) {

@@ -31,6 +31,10 @@ protected:
         });
         CurrencyUI::OnCurrencyCollected.Add(this, [this](const Currency&) { shown.push_back(Shown()); });
     }
+    void TearDown() override {
+        CurrencyUI::OnCurrencyCollected.RemoveAll(this);
+        SaveStoreTest::TearDown();
+    }
 
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(std::ceil(seconds * VirtualClock::FramesPerSecond)); ++i) RunFrame();

@@ -26,11 +26,9 @@ class InfoPopupsTest : public UiWorldTest {
 protected:
     void SetUp() override {
         UiWorldTest::SetUp();
-        Localisation::Reset();
+        UseAssets(folder.Path());
         Localisation::SetFolder(TestSourcesPath().parent_path() / "assets/l10n");
         RegisterCatalogueTypes();
-        Resources::Clear();
-        Resources::SetRoot(folder.Path());
         for (const char* rarity : {"Common", "Rare", "Epic", "Legendary"})
             folder.WriteAsset(std::string("ScriptableData/Rarities/") + rarity,
                               std::string(R"({"type": "CardRarityData", "displayName": ")") + rarity + "\"}");

@@ -26,7 +26,7 @@ namespace {
 class KitTest : public UiWorldTest {
 protected:
     void SetUp() override {
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
         Sprite::ClearCache();
         UiWorldTest::SetUp();
     }

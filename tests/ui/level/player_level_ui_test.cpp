@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "support/paths.h"
 #include "ui/kit/bars.h"
 #include "ui/level/player_level_ui_view.h"
 
@@ -26,13 +27,17 @@ protected:
         tables.WriteAsset("ScriptableData/Player Level Progression", R"({
             "type": "PlayerLevelProgressionData",
             "levels": [{"experienceToLevelUp": 100}, {"experienceToLevelUp": 30}, {"experienceToLevelUp": 200}]})");
-        Resources::SetRoot(tables.Path());
+        UseAssets(tables.Path());
         world->Build([this] {
             Object& canvas = Object::Create("Canvas");
             canvas.Add<Canvas>();
             bar = &MakePlayerLevelUI(canvas, Anchor::TopLeft, 360, {40, -60}, 5);
         });
         PlayerLevelUI::OnCollected.Add(this, [this] { ++landings; });
+    }
+    void TearDown() override {
+        PlayerLevelUI::OnCollected.RemoveAll(this);
+        SaveStoreTest::TearDown();
     }
 
     void RunSeconds(float seconds) {

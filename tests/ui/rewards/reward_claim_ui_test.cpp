@@ -35,6 +35,10 @@ protected:
         RewardClaimUI::OnButtonStateChanged.Add(this, [this](bool shown) { states.push_back(shown); });
         RunUiPasses(*world, this);
     }
+    void TearDown() override {
+        RewardClaimUI::OnButtonStateChanged.RemoveAll(this);
+        ShopTest::TearDown();
+    }
     /// Presses and releases the pointer on the middle of a named object of the screen.
     void Tap(const std::string& name) {
         Object* target = world->ActiveScene().Find("Claims/RewardClaims/" + name);

@@ -61,7 +61,6 @@ LocalizedString Text(const char* entry) { return {"Events", entry}; }
 
 CanvasGroup& Group(Object& object) { return object.Add<CanvasGroup>(); }
 
-/// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
 /// A thin line with a caption across the list, between two groups of cells.
 Object& Separator(Object& list, const char* name, const char* entry) {
     Object& row = Kit::Rect(list, name, Anchor::Top, {CellWidth, 90});
@@ -73,20 +72,12 @@ Object& Separator(Object& list, const char* name, const char* entry) {
     return row;
 }
 
-Image& Sliced(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size, float scale,
-              glm::vec2 offset = {0, 0}) {
-    Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
-    image.type = Image::Type::Sliced;
-    image.borderScale = scale;
-    return image;
-}
-
 /// What every cell has: the header with its picture tinted by the event's colour, the type tag, the title, the play
 /// button with its completed mark, and the unlock cover over all of it. Returns the panel's body.
 Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
     Object& body = Panel(root, "Frame", Anchor::Stretch, {0, 0});
     Object& header = Kit::Rect(body, "Header", Anchor::StretchTop, {0, HeaderHeight});
-    cell.backgroundOverlay = &Sliced(header, "Glow", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f);
+    cell.backgroundOverlay = &SlicedPicture(header, "Glow", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f);
     cell.backgroundOverlay->color = Theme::Utility;
     cell.backgroundImage = &Picture(header, "Picture", picture, Anchor::Stretch, {-16, -16});
 
@@ -111,7 +102,7 @@ Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
     if (Label* caption = play.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("play"));
     cell.mainButton = &play;
     Object& done = Kit::Rect(body, "Completed", Anchor::BottomLeft, {460, PlayHeight}, {10, 6});
-    Sliced(done, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 1.f);
+    SlicedPicture(done, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 1.f);
     Picture(done, "Tick", "images/binder/tick", Anchor::Left, {100, 100}, {20, 0});
     LocalizedLabel::On(DisplayText(done, "Text", "", Theme::Text::Button, Anchor::Stretch, {-140, 0}, {50, 0}),
                        Text("done"));
@@ -119,7 +110,8 @@ Object& DressCellBase(EventCellBase& cell, Object& root, const char* picture) {
 
     Object& cover = Kit::Rect(root, "Unlock Cover", Anchor::Stretch, {-28, -44}, {0, 10});
     cell.unlockGroup = &Group(cover);
-    Sliced(cover, "Shade", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.94f);
+    SlicedPicture(cover, "Shade", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color =
+        Theme::Hex(0x2A1858, 0.94f);
     Kit::Fill(cover, "Catcher", Theme::Clear, Anchor::Stretch, {0, 0});
     Picture(cover, "Rays", "images/stage/rays", Anchor::Centre, {700, 700}, {0, 60}).color = Theme::Hex(0xFFD23F, 0.4f);
     IconImage(cover, Icon::Lock, Anchor::Centre, 150, {0, 150});
@@ -146,7 +138,8 @@ TournamentRewardCell& BuildRewardCell(Object& parent) {
     cell.content = &content;
     cell.contentGroup = &Group(content);
     Well(content, "Well", Anchor::Stretch, {0, 0});
-    cell.outline = &Sliced(content, "Outline", "images/events/outline", Anchor::Stretch, {22, 22}, 0.5f).GetObject();
+    cell.outline =
+        &SlicedPicture(content, "Outline", "images/events/outline", Anchor::Stretch, {22, 22}, 0.5f).GetObject();
     cell.rewardIcon = &BuildRewardIcon(content, "Reward", 140);
     cell.completedMark =
         &Picture(content, "Won", "images/binder/tick", Anchor::TopRight, {70, 70}, {22, 22}).GetObject();
@@ -162,8 +155,8 @@ void DressBestReward(TournamentCell& cell, Object& body, Object& stage) {
     Object& group = Kit::Rect(layer, "Frame", Anchor::Stretch, {0, 0});
     cell.bestRewardGroup = &Group(group);
     Well(group, "Well", Anchor::Top, {BestWellSize, BestWellSize}, {0, -60});
-    cell.bestRewardOutline = &Sliced(group, "Outline", "images/events/outline", Anchor::Top,
-                                     {BestWellSize + 36, BestWellSize + 36}, 0.7f, {0, -42})
+    cell.bestRewardOutline = &SlicedPicture(group, "Outline", "images/events/outline", Anchor::Top,
+                                            {BestWellSize + 36, BestWellSize + 36}, 0.7f, {0, -42})
                                   .GetObject();
 
     auto& burst =

@@ -105,14 +105,7 @@ Tween MatchCardsLogic::Shake() {
 void MatchCardsLogic::Destroy() {
     const glm::vec3 at = GetTransform().Position();
     ProgressionManager::GiveNextReward(at);
-    if (ParticleEmitter* burst = particles.Get()) {
-        Object& effect = burst->GetObject();
-        effect.SetParent(GetObject().Parent());
-        effect.transform.SetPosition(at + glm::vec3(0, 5, 0));
-        effect.SetActive(true);
-        burst->OnStopped.Add(burst, [burst] { ::Destroy(burst->GetObject()); });
-        burst->Restart();
-    }
+    if (ParticleEmitter* burst = particles.Get()) burst->PlayDetached(at + glm::vec3(0, 5, 0), GetObject().Parent());
     ::Destroy(GetObject());
 }
 

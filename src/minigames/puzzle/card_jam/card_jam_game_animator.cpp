@@ -8,20 +8,6 @@
 #include "minigames/puzzle/card_jam/card_jam_slot.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 
-namespace {
-
-/// A burst outlives the card it leaves: detached, it removes itself when it stops.
-void PlayDetached(ParticleEmitter& burst, glm::vec3 at) {
-    Object& effect = burst.GetObject();
-    effect.SetParent(nullptr);
-    effect.transform.SetPosition(at);
-    effect.SetActive(true);
-    burst.OnStopped.Add(&burst, [&burst] { Destroy(burst.GetObject()); });
-    burst.Restart();
-}
-
-}  // namespace
-
 void CardJamGameAnimator::Awake() { _jamCard = GetObject().Get<JamCard>(); }
 
 void CardJamGameAnimator::KillTweens() {
@@ -76,7 +62,7 @@ void CardJamGameAnimator::GoAwayAndDestroy(glm::vec3 awayPos) {
 void CardJamGameAnimator::Burst() {
     JamCard* card = _jamCard.Get();
     const glm::vec3 at = GetTransform().Position();
-    if (card && card->particles) PlayDetached(*card->particles, at);
+    if (card && card->particles) card->particles->PlayDetached(at);
     if (card && card->cardGraphic) card->cardGraphic->GetObject().SetActive(false);
     if (card && card->shadowObject) card->shadowObject->SetActive(false);
     if (CardJamGameState* game = CardJamGameState::Instance()) game->GiveReward(at);

@@ -51,14 +51,7 @@ void MahjongCardAnimator::CombineInPos(glm::vec3 finalPos) {
 
 void MahjongCardAnimator::Burst() {
     const glm::vec3 at = GetTransform().Position();
-    if (ParticleEmitter* burst = particles.Get()) {
-        Object& effect = burst->GetObject();
-        effect.SetParent(nullptr);
-        effect.transform.SetPosition(at);
-        effect.SetActive(true);
-        burst->OnStopped.Add(burst, [burst] { Destroy(burst->GetObject()); });
-        burst->Restart();
-    }
+    if (ParticleEmitter* burst = particles.Get()) burst->PlayDetached(at);
     if (graphic) graphic->SetActive(false);
     if (shadowObject) shadowObject->SetActive(false);
     ProgressionManager::GiveNextReward(at);

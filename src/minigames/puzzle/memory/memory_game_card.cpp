@@ -77,14 +77,7 @@ void MemoryGameCard::Merged() {
     const glm::vec3 at = Graphic().transform.Position();
     ProgressionManager::GiveNextReward(at);
     Graphic().SetActive(false);
-    if (ParticleEmitter* burst = particles.Get()) {
-        Object& effect = burst->GetObject();
-        effect.SetParent(nullptr);
-        effect.transform.SetPosition(at);
-        effect.SetActive(true);
-        burst->OnStopped.Add(burst, [burst] { Destroy(burst->GetObject()); });
-        burst->Restart();
-    }
+    if (ParticleEmitter* burst = particles.Get()) burst->PlayDetached(at);
     Destroy(GetObject());
 }
 

@@ -116,14 +116,7 @@ void SortGameCard::Vanished() {
     Graphic().SetActive(false);
     OnDestroyed.Raise();
     ::Destroy(GetObject());
-    if (ParticleEmitter* burst = particles.Get()) {
-        Object& effect = burst->GetObject();
-        effect.SetParent(nullptr);
-        effect.transform.SetPosition(at);
-        effect.SetActive(true);
-        burst->OnStopped.Add(burst, [burst] { ::Destroy(burst->GetObject()); });
-        burst->Restart();
-    }
+    if (ParticleEmitter* burst = particles.Get()) burst->PlayDetached(at);
 }
 
 void SortGameCard::Kill() {

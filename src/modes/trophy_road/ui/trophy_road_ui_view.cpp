@@ -61,15 +61,6 @@ Label& LeftAligned(Label& label) {
     return label;
 }
 
-/// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
-Image& Sliced(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size, float scale,
-              glm::vec2 offset = {0, 0}) {
-    Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
-    image.type = Image::Type::Sliced;
-    image.borderScale = scale;
-    return image;
-}
-
 /// A template made during play is built whole before it wakes, so its components find their parts wired.
 template <class T>
 std::function<T&(Object&)> BuiltWhole(std::function<T&(Object&)> build) {
@@ -83,7 +74,7 @@ std::function<T&(Object&)> BuiltWhole(std::function<T&(Object&)> build) {
 /// The trophies a tier waits for, on a small dark pill with the trophy icon.
 void TrophyPill(LeagueTierUI& tier, Object& card, glm::vec2 offset) {
     Object& pill = Kit::Rect(card, "Trophies", Anchor::Left, {190, 72}, offset);
-    Sliced(pill, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 0.6f);
+    SlicedPicture(pill, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 0.6f);
     IconImage(pill, Icon::Trophy, Anchor::Left, 70, {-6, 4});
     tier.trophiesText = &DisplayText(pill, "Count", "", Theme::Text::Counter, Anchor::Stretch, {-70, 0}, {30, 0});
 }
@@ -94,7 +85,8 @@ Object& TierCard(LeagueTierUI& tier, Object& root) {
     auto& button = card.Add<Button>();
     button.face = &card;
     Object& done = Kit::Rect(root, "Completed", Anchor::Stretch, {0, 0});
-    Sliced(done, "Shade", "images/events/header", Anchor::Stretch, {-24, -24}, 0.6f).color = Theme::Hex(0x1B1040, 0.4f);
+    SlicedPicture(done, "Shade", "images/events/header", Anchor::Stretch, {-24, -24}, 0.6f).color =
+        Theme::Hex(0x1B1040, 0.4f);
     Picture(done, "Tick", "images/binder/tick", Anchor::Right, {120, 120}, {-70, 60});
     tier.completedOverlay = &done;
     return card;
@@ -138,7 +130,7 @@ View& BuildEventTier(Object& section, const char* name, const char* picture) {
     Object& root = TierRoot(section, name);
     auto& tier = root.Add<View>();
     Object& card = TierCard(tier, root);
-    tier.glowImage = &Sliced(card, "Glow", "images/events/header", Anchor::Left, {190, 170}, 0.5f, {26, 0});
+    tier.glowImage = &SlicedPicture(card, "Glow", "images/events/header", Anchor::Left, {190, 170}, 0.5f, {26, 0});
     tier.backgroundImage = &Picture(card, "Picture", picture, Anchor::Left, {170, 150}, {36, 0});
     // The title and the trophies share the middle column; the reward's well keeps to the right of it.
     Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {186, 90}, {226, 40});
@@ -172,7 +164,8 @@ LeagueContentUI& BuildLeague(Object& road) {
     Kit::Fill(root, "Border", Theme::Hex(0xFFFFFF, 0.5f), Anchor::StretchBottom, {0, 8}).raycastTarget = false;
 
     Object& header = Kit::Rect(root, "Header", Anchor::Bottom, {820, 220}, {70, 40});
-    Sliced(header, "Plate", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.82f);
+    SlicedPicture(header, "Plate", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color =
+        Theme::Hex(0x2A1858, 0.82f);
     league.leagueIcon = &Picture(header, "Icon", "images/ui/icon_trophy", Anchor::Left, {170, 170}, {30, 0});
     league.leagueIcon->preserveAspect = true;
     Label& title = DisplayText(header, "Title", "", Theme::Text::Title, Anchor::TopLeft, {560, 100}, {220, -20});
@@ -202,7 +195,7 @@ TierIndicatorUI& BuildIndicator(Object& bar) {
     mark.leagueImage = &Picture(root, "League Icon", "images/ui/icon_trophy", Anchor::Centre, {110, 110});
     mark.leagueImage->preserveAspect = true;
     Object& box = AddRect(root, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-25, 0}, {120, 56});
-    Sliced(box, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 0.5f);
+    SlicedPicture(box, "Plate", "images/ui/track", Anchor::Stretch, {0, 0}, 0.5f);
     mark.trophiesText = &DisplayText(box, "Trophies", "", Theme::Text::Small, Anchor::Stretch, {-10, 0});
     mark.box = &box;
     return mark;
@@ -212,7 +205,7 @@ LeaguesProgressBarUI& BuildBar(Object& road, Object& volleyLayer) {
     Object& root =
         AddRect(road, "Trophy Bar", {0, 0}, {0, 1}, {0.5f, 0}, {BarX, RoadFoot + 10}, {BarWidth, -RoadFoot - RoadTop});
     auto& bar = root.Add<LeaguesProgressBarUI>();
-    Sliced(root, "Track", "images/ui/track", Anchor::Stretch, {16, 0}, 0.5f);
+    SlicedPicture(root, "Track", "images/ui/track", Anchor::Stretch, {16, 0}, 0.5f);
     Image& fill = Picture(root, "Fill", "images/ui/bar_fill_gold", Anchor::Stretch, {0, -8});
     fill.type = Image::Type::Filled;
     fill.fill.method = FillMethod::Vertical;
@@ -223,7 +216,7 @@ LeaguesProgressBarUI& BuildBar(Object& road, Object& volleyLayer) {
     Picture(player, "Badge", "images/ui/badge", Anchor::Centre, {150, 150});
     IconImage(player, Icon::Trophy, Anchor::Centre, 80, {0, 12});
     Object& count = Kit::Rect(player, "Count", Anchor::Centre, {150, 60}, {0, -62});
-    Sliced(count, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
+    SlicedPicture(count, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
     bar.playerIndicatorTrophiesText =
         &DisplayText(count, "Trophies", "", Theme::Text::Counter, Anchor::Stretch, {0, 0});
     bar.playerIndicator = &player;
@@ -240,7 +233,8 @@ PopupMessageUI& BuildBanner(Object& screen) {
     auto& banner = root.Add<PopupMessageUI>();
     Object& plate = Kit::Rect(root, "Plate", Anchor::Stretch, {0, 0});
     banner.canvasGroup = &plate.Add<CanvasGroup>();
-    Sliced(plate, "Back", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color = Theme::Hex(0x2A1858, 0.94f);
+    SlicedPicture(plate, "Back", "images/events/header", Anchor::Stretch, {0, 0}, 0.6f).color =
+        Theme::Hex(0x2A1858, 0.94f);
     banner.text =
         &LocalizedLabel::On(DisplayText(plate, "Message", "", Theme::Text::Counter, Anchor::Stretch, {-60, -20}));
     return banner;
@@ -260,13 +254,13 @@ void BuildChallengeButton(Object& screen, TrophyRoadUI& road) {
     }
     challenge.challengeButton = &button;
     Object& pay = Kit::Rect(face, "Price", Anchor::Bottom, {180, 60}, {0, -24});
-    Sliced(pay, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
+    SlicedPicture(pay, "Plate", "images/ui/ribbon_purple", Anchor::Stretch, {0, 0}, 0.5f);
     challenge.currencyIcon = &IconImage(pay, Icon::Gem, Anchor::Left, 52, {6, 2});
     challenge.currencyAmountTxt =
         &LocalizedLabel::On(DisplayText(pay, "Amount", "", Theme::Text::Small, Anchor::Stretch, {-56, -6}, {22, 0}));
     challenge.payObj = &pay;
     Object& bought = Kit::Rect(face, "Bought", Anchor::Bottom, {180, 60}, {0, -24});
-    Sliced(bought, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
+    SlicedPicture(bought, "Plate", "images/ui/ribbon_yellow", Anchor::Stretch, {0, 0}, 0.5f);
     LocalizedLabel::On(DisplayText(bought, "Ready", "", Theme::Text::Small, Anchor::Stretch, {-20, -6}),
                        Text("challenge-bought"));
     challenge.boughtObj = &bought;

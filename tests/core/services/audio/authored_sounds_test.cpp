@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         AudioServiceTest::SetUp();
         RegisterAudioTypes();
-        Resources::SetRoot(BakedAssetsPath());
+        UseAssets(BakedAssetsPath());
     }
 
     static const AudioData& Sound(const std::string& name) {

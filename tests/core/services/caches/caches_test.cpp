@@ -20,7 +20,7 @@ class CachesTest : public WorldTest {
 protected:
     void SetUp() override {
         const auto assets = TestSourcesPath() / "engine/bundles/fixtures/assets";
-        Resources::SetRoot(assets);
+        UseAssets(assets);
         Bundles::Reset();
         Bundles::SetFolder(assets);
         SpriteLoader::Reset();
