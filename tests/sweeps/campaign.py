@@ -23,7 +23,9 @@ import pacing
 BOX_DONE = "Reset promo box"
 # Warnings a healthy run writes, each with why it is no fault.
 EXPECTED = [
-    (r"The current state is already set to Unpack", "the reveal's next pack restarts the opening in place"),
+    (r"The current state is already set to Unpack$", "the reveal's next pack restarts the opening in place"),
+    (r"The current state is already set to SingleCardUnpack$",
+     "a second card won while one is being unwrapped (the wheel's card for a video) restarts the unwrapping"),
     (r"The current camera is already set to shop", "the single-card opening is looked at from the shop's pose"),
     (r"REMOVED Card \d", "the three-card game takes a missed card away before offering a retry"),
 ]
@@ -70,9 +72,13 @@ def logged(log, text):
     return sum(text in line for line in Path(log).read_text(errors="replace").splitlines())
 
 
-def unexpected_lines(log):
+def unexpected_lines(log, start):
+    """The lines at warning level or above written since `start` (an offset into the log) that no entry expects."""
     faults = []
-    for line in Path(log).read_text(errors="replace").splitlines():
+    with open(log, errors="replace") as file:
+        file.seek(start)
+        lines = file.read().splitlines()
+    for line in lines:
         if not (line.startswith("[warning]") or line.startswith("[error]")):
             continue
         if not any(re.search(pattern, line) for pattern, _ in EXPECTED):
@@ -138,12 +144,16 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--boxes", type=int, default=9, help="play until this many promo boxes are done in all")
     parser.add_argument("--data", help="the data folder to play in (and carry on from); a fresh one by default")
+    parser.add_argument("--fresh", action="store_true", help="empty the data folder first: a first install")
     parser.add_argument("--log-level", default="info", help="the game's log level: trace tells what the bot did")
     parser.add_argument("--pacing", action="store_true", help="print the pacing figures of the run's log")
     arguments = parser.parse_args()
     folder = Path(arguments.data) if arguments.data else Path(tempfile.mkdtemp(prefix="sweep-campaign-"))
+    if arguments.fresh:
+        shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True, exist_ok=True)
     log = folder / "game.log"
+    start = log.stat().st_size if log.exists() else 0
     say = lambda text: print(f"campaign seed {arguments.seed}: {text}", flush=True)
     failed = False
     try:
@@ -151,7 +161,7 @@ def main():
     except RuntimeError as stall:
         say(f"stalled: {stall}")
         failed = True
-    faults = unexpected_lines(log)
+    faults = unexpected_lines(log, start)
     for line in faults[:20]:
         say(f"unexpected: {line}")
     if arguments.pacing:
