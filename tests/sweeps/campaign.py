@@ -37,7 +37,6 @@ class Pilot:
 
     def __init__(self, pilot, data, seed, log, level):
         command = [pilot, "--data-dir", str(data), "--seed", str(seed), "--set", f"logLevel={level}"]
-        self.log_path = log
         self.log = open(log, "a")
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
                                         text=True)
@@ -62,7 +61,10 @@ class Pilot:
         return json.loads(answer[0]) if answer else None
 
     def close(self):
-        self.process.stdin.close()
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:  # the pilot has already ended, after a failed command
+            pass
         code = self.process.wait()
         self.log.close()
         return code
@@ -86,6 +88,8 @@ def unexpected_lines(log, start):
     return faults
 
 
+# The price of an ascension run in gems, as its buy button shows it.
+RUN_PRICE = 40
 CURRENCIES = {"Money": "2225e31bea3843c8853cbc449913884d", "Gem": "caf7f9fd2d334c5490d26cab2fdf800f",
               "Ticket": "40c1ed5f2bfe438593f9accc3b105d1d"}
 
@@ -103,7 +107,7 @@ def side_roads(pilot, log, trips):
     held = purse(pilot)
     runs = logged(log, "[ASCENSION] Run bought")
     goals = []
-    if logged(log, "[ASCENSION] Unlocked") and (runs == 0 or held["Gem"] >= 40):
+    if logged(log, "[ASCENSION] Unlocked") and (runs == 0 or held["Gem"] >= RUN_PRICE):
         goals.append("ascensions")
     if trips % 2 == 0:
         goals.append("tasks")
@@ -157,7 +161,10 @@ def main():
     say = lambda text: print(f"campaign seed {arguments.seed}: {text}", flush=True)
     failed = False
     try:
-        play(arguments.pilot, folder / "data", arguments.seed, arguments.boxes, log, arguments.log_level, say)
+        code = play(arguments.pilot, folder / "data", arguments.seed, arguments.boxes, log, arguments.log_level, say)
+        if code != 0:
+            say(f"the pilot ended with {code}")
+            failed = True
     except RuntimeError as stall:
         say(f"stalled: {stall}")
         failed = True
