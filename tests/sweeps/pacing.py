@@ -31,6 +31,8 @@ BATTLE_STARTS = [
     (re.compile(r"\[SDK\] TrophyRoadBattle Started"), "road"),
     (re.compile(r"\[SDK\] Ascension Battle Started"), "ascension"),
 ]
+# The bot's own log lines, at trace level: the packs it paid for with Money.
+BOUGHT = re.compile(r"bot: (shop: buy the pack|next pack: buy it)$")
 BATTLE_END = re.compile(r"\[SDK\] \w*Battle Completed .*\b(Win|Lose|Draw)$")
 
 
@@ -44,6 +46,7 @@ def figures(log):
     counts = Counter()
     battles = defaultdict(Counter)
     fighting = None
+    bought = levels = 0
     for raw in Path(log).read_text(errors="replace").splitlines():
         line = raw.split("] ", 1)[1] if raw.startswith("[") else raw
         if PACK.search(line):
@@ -57,6 +60,9 @@ def figures(log):
             pack_had_hit = True
         elif "[SDK] LevelCompleted" in line:
             levels_since_pack += 1
+            levels += 1
+        elif BOUGHT.search(line):
+            bought += 1
         for pattern, name in FIRSTS:
             if found := pattern.search(line):
                 counts[pattern.pattern] += 1
@@ -72,23 +78,25 @@ def figures(log):
             fighting = None
     if pack_had_hit:
         hit_packs.append(packs)
-    return packs, hit_packs, earned, firsts, battles
+    return packs, bought, levels, hit_packs, earned, firsts, battles
 
 
 def report(log):
-    packs, hit_packs, earned, firsts, battles = figures(log)
-    out = [f"packs opened: {packs}"]
+    packs, bought, levels, hit_packs, earned, firsts, battles = figures(log)
+    out = [f"packs opened: {packs}; mini-game levels played: {levels}"]
+    if bought:
+        out.append(f"packs bought with Money: {bought}; levels played per pack bought: {levels / bought:.2f}")
     gaps = [b - a for a, b in zip([0] + hit_packs, hit_packs)]
     if gaps:
         out.append(f"packs with a new hit: {len(hit_packs)}; packs between new hits: mean {statistics.mean(gaps):.1f},"
                    f" median {statistics.median(gaps)}, longest {max(gaps)}")
-    # Packs bought after Money was earned for them: the gaps that held a level or a road match.
-    paid = [e for e in earned if sum(e)]
-    if paid:
-        levels = [e[0] for e in paid]
-        out.append(f"packs earned for: {len(paid)} of {packs}; levels before such a pack: mean"
-                   f" {statistics.mean(levels):.1f}, median {statistics.median(levels)}, most {max(levels)};"
-                   f" road matches: mean {statistics.mean(e[1] for e in paid):.1f}")
+    # The packs that waited for Money: a level or a road match came between it and the pack before.
+    waited = [e for e in earned if sum(e)]
+    if waited:
+        before = [e[0] for e in waited]
+        out.append(f"packs that waited for Money: {len(waited)} of {packs}; levels before such a pack: mean"
+                   f" {statistics.mean(before):.1f}, median {statistics.median(before)}, most {max(before)};"
+                   f" road matches: mean {statistics.mean(e[1] for e in waited):.1f}")
     out.append("first seen, at pack:")
     out += [f"  {at:4d}  {what}" for what, at in sorted(firsts.items(), key=lambda item: item[1])]
     total = Counter()

@@ -49,7 +49,7 @@ std::optional<glm::vec2> HalfCard(const std::vector<HeapCard>& cards) {
     return glm::vec2(halfWidth, halfWidth * 8.8f / 6.3f * ScreenAspect * Foreshortening);
 }
 
-std::vector<HeapCard> Look(BotPlayer& player, glm::vec2& half) {
+std::vector<HeapCard> Look(BotPlayer& player, glm::vec2& half, float reach = 1) {
     std::vector<HeapCard> cards;
     for (int i = 0; i < MostCards; ++i) {
         const std::string name = "Card (" + std::to_string(i) + ")";
@@ -65,7 +65,7 @@ std::vector<HeapCard> Look(BotPlayer& player, glm::vec2& half) {
         if (!text.inWorld) continue;
         for (HeapCard& card : cards) {
             const glm::vec2 d = glm::abs(text.at - card.at);
-            if (card.free && d.x <= half.x && d.y <= half.y) {
+            if (card.free && d.x <= half.x * reach && d.y <= half.y * reach) {
                 card.words.push_back(text.text);
                 break;
             }
@@ -129,7 +129,15 @@ struct MahjongPlayer {
             player.Wait(0.2f);
             return true;
         }
-        const std::vector<const HeapCard*> triple = Triple(cards);
+        std::vector<const HeapCard*> triple = Triple(cards);
+        // The last cards may lie far apart and the camera closer: the size last measured is then too small to take
+        // in a face's words, so the bot reads each card over a wider reach before it gives up.
+        std::vector<HeapCard> wider;
+        for (const float reach : {1.5f, 2.2f}) {
+            if (!triple.empty()) break;
+            wider = Look(player, half, reach);
+            triple = Triple(wider);
+        }
         if (triple.empty()) {
             // A triple in flight hides nothing for long; else nothing reads alike and any free card is a guess.
             different.clear();

@@ -54,6 +54,8 @@ glm::vec2 FaceReach(const std::vector<SeenCard>& cards) {
 struct MemoryPlayer {
     std::map<std::string, std::string> remembered;  // card name -> its face
     std::map<std::string, std::string> lastLook;    // card name -> what its face read at the previous look
+    int patience = 0;                               // looks in a row with two faces or more up
+    int stuckTaps = 0;
 
     std::vector<SeenCard> Look(BotPlayer& player) const {
         std::vector<SeenCard> cards;
@@ -117,10 +119,17 @@ struct MemoryPlayer {
             up.push_back(&card);
         }
         lastLook = std::move(look);
-        // While the deal shows the faces, or a pair is still resolving, there is only looking to do.
-        if (up.size() >= 2) {
+        // While the deal shows the faces, or a pair is still resolving, there is only looking to do. Faces that stay
+        // up for seconds on end belong to cards left standing half turned: the game has them face down, so a tap
+        // turns one over properly (a tap on a card that is really up does nothing).
+        patience = up.size() >= 2 ? patience + 1 : 0;
+        if (up.size() >= 2 && patience < 40) {
             player.Wait(0.2f);
             return true;
+        }
+        if (up.size() >= 2) {
+            patience = 0;
+            return Turn(player, *up[static_cast<size_t>(stuckTaps++) % up.size()]);
         }
         if (up.size() == 1) {
             const auto twin = Remembered(cards, up.front()->face, up.front()->name);

@@ -14,13 +14,13 @@ bool BattleTabLocked(const BotPlayer& player, glm::vec2 tab) {
 }  // namespace
 
 // Once the battle tab opens, the bot climbs the trophy road: at home, when Money does not cover the next pack, it
-// goes to the battle tab for a match and a mini-game level by turns, and on the road it plays that one match. It plays
-// match after match only when battles are what it came for; otherwise it goes back home to spend what it won. A road
-// that will not start a match (its next league waits for more packs), or a tab that shows the events list with
-// nothing left to play, sends it to the mini-games until a battle or a pack comes.
+// plays a mini-game level and a road match by turns, and on the road it plays that one match. It plays match after
+// match only when battles are what it came for; otherwise it goes back home to spend what it won. A road that will
+// not start a match (its next league waits for more packs), or a tab that shows the events list with nothing left to
+// play, sends it to the mini-games until a battle or a pack comes.
 void AddRoadStrategies(BotStrategies& strategies) {
     static bool cameForMoney = false;
-    static bool playedLevel = true;
+    static bool playedLevel = false;
     static int unansweredTaps = 0;
     const auto notice = [](const BotPlayer& player) {
         const std::string state = player.State();
