@@ -141,15 +141,16 @@ ProgressionCheatPanel& BuildCheatPanel(Object& parent, int sortingOrder, const P
     Object& shortcuts = Kit::Rect(root, "Shortcuts", Anchor::Stretch, {0, 0});
     panel.shortcuts = &shortcuts;
     struct Shortcut {
+        const char* name;
         const char* label;
         void (ProgressionCheatPanel::*click)();
     };
     // Three to a row, the rest a row lower, as far as the screen is wide.
-    constexpr Shortcut buttons[] = {{"Get Pack", &ProgressionCheatPanel::OnGetPackClicked},
-                                    {"Get 5 Packs", &ProgressionCheatPanel::OnGetFivePacksClicked},
-                                    {"Get Money", &ProgressionCheatPanel::OnGetMoneyClicked},
-                                    {"Get Gems", &ProgressionCheatPanel::OnGetGemsClicked},
-                                    {"Get Money", &ProgressionCheatPanel::OnGetMoneyClicked}};
+    constexpr Shortcut buttons[] = {{"GetPack", "Get Pack", &ProgressionCheatPanel::OnGetPackClicked},
+                                    {"GetFivePacks", "Get 5 Packs", &ProgressionCheatPanel::OnGetFivePacksClicked},
+                                    {"GetMoney", "Get Money", &ProgressionCheatPanel::OnGetMoneyClicked},
+                                    {"GetGems", "Get Gems", &ProgressionCheatPanel::OnGetGemsClicked},
+                                    {"GetMoreMoney", "Get Money", &ProgressionCheatPanel::OnGetMoneyClicked}};
     constexpr float Gap = 30;
     constexpr int PerRow = 3;
     for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
@@ -158,7 +159,7 @@ ProgressionCheatPanel& BuildCheatPanel(Object& parent, int sortingOrder, const P
             top + static_cast<float>(i / PerRow) * manager.spacing * Canvas::ReferenceResolution.y};
         ButtonLook shortcut = look;
         shortcut.label = buttons[i].label;
-        Button& button = MakeButton(shortcuts, buttons[i].label, shortcut, Anchor::TopLeft, {corner.x, -corner.y});
+        Button& button = MakeButton(shortcuts, buttons[i].name, shortcut, Anchor::TopLeft, {corner.x, -corner.y});
         button.OnClick.Add(&panel, buttons[i].click);
     }
     return panel;
