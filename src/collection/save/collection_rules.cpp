@@ -315,6 +315,19 @@ void CollectionRules::SimulateUnpack(CardPackData* pack) {
     RemovePackCards();
 }
 
+void CollectionRules::SleeveAllNewCards() {
+    for (std::vector<CardData*> waiting = GetNewCards(); !waiting.empty();) {
+        CardData* card = waiting.front();
+        waiting.erase(waiting.begin());
+        RemoveNewCard(card);
+        const int page = (card->cardIndex - 1) / CardSet::CardsPerPage;
+        if (!card->set || !IsPageCompleted(card->set->setIndex, page)) continue;
+        Log::Info("Simulate binderPageCompleted {}", page);
+        if (PackPool* pool = CurrentPackPool(); pool && pool->superPack) SimulateUnpack(pool->superPack);
+        waiting = GetNewCards();
+    }
+}
+
 bool CollectionRules::CheckForUnlockedPackPools(PackPool*& pool) {
     pool = nullptr;
     if (!CollectionHooks::canUnlockPackPool || !CollectionHooks::canUnlockPackPool(pool) || !pool) return false;

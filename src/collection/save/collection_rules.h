@@ -138,6 +138,9 @@ public:
     void RemovePackExtraCards();
     /// Decides and commits a pack at once.
     void SimulateUnpack(CardPackData* pack);
+    /// Sleeves every new card at once, as the album would: a page it completes pays the current pool's super pack
+    /// at once, whose new cards are sleeved in turn.
+    void SleeveAllNewCards();
     /// Moves to the next pool (counter 0) when the owned hits open it.
     bool CheckForUnlockedPackPools(PackPool*& pool);
     void AddNewSet();

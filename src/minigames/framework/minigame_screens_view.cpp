@@ -15,6 +15,8 @@
 #include "engine/ui/layout.h"
 #include "minigames/framework/end_game_ui.h"
 #include "minigames/framework/game_ui.h"
+#include "minigames/framework/progression_cheat_panel.h"
+#include "minigames/framework/progression_manager.h"
 #include "ui/counters/currency_ui.h"
 #include "ui/counters/currency_ui_view.h"
 #include "ui/kit/anchor.h"
@@ -115,6 +117,52 @@ UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder) {
     confetti.Add<ParticleEmitter>(settings, 11);
     screen.particles = &confetti;
     return screen;
+}
+
+}  // namespace MiniGameScreens
+
+namespace MiniGameScreens {
+
+ProgressionCheatPanel& BuildCheatPanel(Object& parent, int sortingOrder, const ProgressionManager& manager) {
+    using namespace Kit;
+    Object& root = Screen(parent, "Cheat Panel", sortingOrder);
+    auto& panel = root.Add<ProgressionCheatPanel>();
+    const glm::vec2 size{manager.sizeX * Canvas::ReferenceResolution.x, manager.sizeY * Canvas::ReferenceResolution.y};
+    const float top = manager.posY * Canvas::ReferenceResolution.y;
+    const ButtonLook look{.colour = ButtonColour::Utility, .label = " ", .size = size};
+
+    Button& toggle =
+        MakeButton(root, "Cheats", {.colour = ButtonColour::Ribbon, .label = " ", .size = {size.x * 1.2f, size.y}},
+                   Anchor::Top, {0, -top});
+    toggle.OnClick.Add(&panel, &ProgressionCheatPanel::OnToggleClicked);
+    panel.toggle = &toggle.GetObject();
+    panel.toggleLabel = toggle.GetObject().GetInChildren<Label>(true);
+
+    Object& shortcuts = Kit::Rect(root, "Shortcuts", Anchor::Stretch, {0, 0});
+    panel.shortcuts = &shortcuts;
+    struct Shortcut {
+        const char* name;
+        const char* label;
+        void (ProgressionCheatPanel::*click)();
+    };
+    // Three to a row, the rest a row lower, as far as the screen is wide.
+    constexpr Shortcut buttons[] = {{"GetPack", "Get Pack", &ProgressionCheatPanel::OnGetPackClicked},
+                                    {"GetFivePacks", "Get 5 Packs", &ProgressionCheatPanel::OnGetFivePacksClicked},
+                                    {"GetMoney", "Get Money", &ProgressionCheatPanel::OnGetMoneyClicked},
+                                    {"GetGems", "Get Gems", &ProgressionCheatPanel::OnGetGemsClicked},
+                                    {"GetMoreMoney", "Get Money", &ProgressionCheatPanel::OnGetMoneyClicked}};
+    constexpr float Gap = 30;
+    constexpr int PerRow = 3;
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
+        const glm::vec2 corner{
+            manager.posX * Canvas::ReferenceResolution.x + static_cast<float>(i % PerRow) * (size.x + Gap),
+            top + static_cast<float>(i / PerRow) * manager.spacing * Canvas::ReferenceResolution.y};
+        ButtonLook shortcut = look;
+        shortcut.label = buttons[i].label;
+        Button& button = MakeButton(shortcuts, buttons[i].name, shortcut, Anchor::TopLeft, {corner.x, -corner.y});
+        button.OnClick.Add(&panel, buttons[i].click);
+    }
+    return panel;
 }
 
 }  // namespace MiniGameScreens

@@ -2,6 +2,8 @@
 
 class GameUI;
 class Object;
+class ProgressionCheatPanel;
+class ProgressionManager;
 namespace UI {
 class EndGameUI;
 }
@@ -12,5 +14,8 @@ namespace MiniGameScreens {
 
 GameUI& BuildHud(Object& parent, int sortingOrder);
 UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder);
+/// The designers' cheat panel, laid out from the manager's fractions of the screen; build it only while the debug
+/// switch `progressionShopButtons` is on.
+ProgressionCheatPanel& BuildCheatPanel(Object& parent, int sortingOrder, const ProgressionManager& manager);
 
 }  // namespace MiniGameScreens

@@ -1,5 +1,6 @@
 #include "minigames/framework/minigames_view.h"
 
+#include "core/design/game_design.h"
 #include "core/design/game_settings.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/random/random.h"
@@ -20,7 +21,7 @@
 
 void BuildMiniGames(Scene& scene, Object& canvas) {
     Object& managers = scene.CreateObject("MiniGame Managers");
-    managers.Add<ProgressionManager>();
+    ProgressionManager& progression = managers.Add<ProgressionManager>();
     managers.Add<ChallengeLevelManager>();
     managers.Add<MiniGamesUnlockManager>();
     managers.Add<ClickManager>();
@@ -31,6 +32,9 @@ void BuildMiniGames(Scene& scene, Object& canvas) {
     BuildCardJamGame(scene, canvas);
     MiniGameScreens::BuildHud(canvas, Kit::CanvasOrder::Screens + 30);
     MiniGameScreens::BuildEndScreen(canvas, Kit::CanvasOrder::Screens + 60);
+    // Above the settings screen, whose button shows or hides the shortcuts.
+    if (GameDesign::Debug().progressionShopButtons)
+        MiniGameScreens::BuildCheatPanel(canvas, Kit::CanvasOrder::Popups + 20, progression);
 
     // The tutorial is the first level ever; the designers' switch that skips it marks it done.
     if (!GameStateManager::links.completeTutorial)

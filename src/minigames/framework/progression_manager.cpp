@@ -6,6 +6,9 @@
 #include "collection/catalogue/pack_pool.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
+#include "collection/level/player_level_manager.h"
+#include "collection/level/player_level_progression_data.h"
+#include "collection/save/collection_rules.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -14,6 +17,7 @@
 #include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/end_game_ui.h"
+#include "packs/promo_box/promo_box_state.h"
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
 
@@ -126,4 +130,29 @@ bool ProgressionManager::CanUnlockNewGame(std::string& game) const {
 void ProgressionManager::UnlockGame(std::string_view fullName) {
     SaveLoadManager::Instance().minigamesSave.UnlockGame(fullName);
     OnGameUnlocked.Raise();
+}
+
+void ProgressionManager::DebugGetNextPackCards(int repetitions) {
+    CollectionRules rules = CollectionRules::Current();
+    for (int i = 0; i < repetitions; ++i) {
+        const PackPool* pool = rules.CurrentPackPool();
+        SimulateUnpack(pool ? pool->progressionPack : nullptr);
+        PromoBoxData* box = nullptr;
+        if (CollectionHooks::unlocksPromoBox &&
+            CollectionHooks::unlocksPromoBox(PromoBoxState::GetUnpackedBoxes(rules.Save().promoBoxSave), box) && box)
+            rules.AddPromoBox(box);
+        rules.SleeveAllNewCards();
+        if (std::string game; CanUnlockNewGame(game)) UnlockGame(game);
+    }
+    rules.Save().SetDirty();
+    GameStateManager::SetState<ShopState>(true);
+}
+
+void ProgressionManager::SimulateUnpack(CardPackData* pack) {
+    if (!pack) return;
+    CollectionRules::Current().SimulateUnpack(pack);
+    const PlayerLevelProgressionData* levels = PlayerLevelProgressionData::Instance();
+    const int experience = levels ? levels->GetExperienceObtained(*pack) : 0;
+    PlayerLevelManager::AddExperience(experience);
+    PlayerLevelManager::AddExperienceParticles(experience, 1, std::nullopt, 0.1f);
 }

@@ -62,6 +62,19 @@ public:
     void UnlockGame(std::string_view fullName);
     const std::vector<PendingGame>& MiniGamesToUnlock() const { return _miniGamesToUnlock; }
 
+    /// The designers' shortcut through the collection: `repetitions` times it opens the current pool's progression
+    /// pack at once, queues the promo box that unlocks, sleeves every new card and unlocks a game that is reached;
+    /// then it marks the collection and goes home at once.
+    void DebugGetNextPackCards(int repetitions);
+    /// Opens a pack at once and adds its experience.
+    static void SimulateUnpack(CardPackData* pack);
+
+    /// The designers' cheat panel, as fractions of the screen: its first button's corner, a button's size, and
+    /// the gap between rows. Shown on the home shop while the debug switch `progressionShopButtons` is on.
+    float posX = 0.03f, posY = 0.9f, sizeX = 0.3f, sizeY = 0.05f, spacing = 0.05f;
+    bool DebugButtonsVisible() const { return _debugButtonsVisible; }
+    void ToggleDebugButtons() { _debugButtonsVisible = !_debugButtonsVisible; }
+
 protected:
     void Awake() override;
     void OnDestroy() override { Release(); }
@@ -77,4 +90,5 @@ private:
     static inline int _remainingNumberOfTimesToGiveTheReward = 0;
     static inline bool _levelRunning = false;
     std::vector<PendingGame> _miniGamesToUnlock;
+    bool _debugButtonsVisible = true;
 };

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int CardsPerPage = 9;
-
 /// A paid card reward's card joins the collection; any other reward is not paid again.
 void GiveCard(CollectionRules& rules, const Reward* reward) {
     const auto* single = dynamic_cast<const SingleCardReward*>(reward);
@@ -27,20 +25,6 @@ void GiveCard(CollectionRules& rules, const Reward* reward) {
         rules.AddPromoCard(card);
     else
         rules.AddCard(card);
-}
-
-void SleeveNewCards(CollectionRules& rules) {
-    std::vector<CardData*> waiting = rules.GetNewCards();
-    while (!waiting.empty()) {
-        CardData* card = waiting.front();
-        rules.RemoveNewCard(card);
-        waiting.erase(waiting.begin());
-        const int page = (card->cardIndex - 1) / CardsPerPage;
-        if (!card->set || !rules.IsPageCompleted(card->set->setIndex, page)) continue;
-        Log::Info("Simulate binderPageCompleted {}", page);
-        if (PackPool* pool = rules.CurrentPackPool(); pool && pool->superPack) rules.SimulateUnpack(pool->superPack);
-        waiting = rules.GetNewCards();
-    }
 }
 
 void TrophyRoadStep(TrophyRoadSave& save) {
@@ -54,7 +38,7 @@ void TrophyRoadStep(TrophyRoadSave& save) {
             if (progress && progress->completed && rewardTier) GiveCard(rules, rewardTier->Reward());
         }
     }
-    SleeveNewCards(rules);
+    rules.SleeveAllNewCards();
     rules.Save().SetDirty();
     save.SetDirty();
 }
@@ -67,7 +51,7 @@ void TournamentStep(TournamentSave& save) {
         for (int match = 0; match < std::min(won, tournament->MatchesAmount()); ++match)
             GiveCard(rules, tournament->MatchReward(match));
     }
-    SleeveNewCards(rules);
+    rules.SleeveAllNewCards();
     save.playerDeck.PlayerAutoDeck();
     rules.Save().SetDirty();
     save.SetDirty();

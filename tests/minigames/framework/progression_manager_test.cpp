@@ -81,4 +81,39 @@ TEST_F(ProgressionManagerTest, ASectionWithNoGameUnlocksTheGamesAlreadyReachedAg
     EXPECT_EQ(save.LevelTotal(), 4);
 }
 
+TEST_F(ProgressionManagerTest, TheCheatOpensPacksAtOnceQueuesTheBoxTheyUnlockSleevesAndUnlocksAReachedGame) {
+    Write("ScriptableData/GameDesign", R"({"type": "GameDesign",
+        "gameSettingsList": ["ScriptableData/Design/Memory", "ScriptableData/Design/Sort"]})");
+    Write("ScriptableData/Design/Sort", R"({"type": "SortSettings", "gameType": {"fullName": "SortGameState"},
+        "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 4}, "levelsSettings": [{}]})");
+    GameDesign::Reset();
+    Write("ScriptableData/Packs/A", R"({"type": "CardPackData", "guid": "pack-A", "price": 50,
+        "packPool": "ScriptableData/PackPools/A", "cardsAmount": 1, "variant": {"type": "ProgressionPackVariant"}})");
+    Write("ScriptableData/CardPools/Commons", R"({"type": "CardPool", "cards": ["ScriptableData/Cards/Card0"]})");
+    Write("ScriptableData/PackPools/A", R"({"type": "PackPool", "progressionPack": "ScriptableData/Packs/A",
+        "promoBox": "ScriptableData/PromoBoxes/BoxA", "cardPoolsByType": {"_list": [
+        {"key": 2, "value": ["ScriptableData/CardPools/Commons"]}, {"key": 3, "value": ["ScriptableData/CardPools/Commons"]}]}})");
+    // The box unlocks once three packs of the pool are counted, and is queued only then.
+    CollectionHooks::unlocksPromoBox = [](const std::vector<PromoBoxData*>&, PromoBoxData*& box) {
+        box = CollectionRules::Current().HitTimelineCounter() == 3 ? Box("BoxA") : nullptr;
+        return box != nullptr;
+    };
+    OpenLoop();
+    GameStateManager::SetState<AwayState>(true);
+    RunFrames(1);
+    CollectionRules rules = CollectionRules::Current();
+    ASSERT_TRUE(rules.HasNewCards());
+    ASSERT_FALSE(SaveLoadManager::Instance().minigamesSave.IsUnlocked("SortGameState"));
+
+    ProgressionManager::Instance()->DebugGetNextPackCards(5);
+    RunFrames(1);
+
+    EXPECT_EQ(rules.HitTimelineCounter(), 5);
+    ASSERT_EQ(rules.Save().promoBoxesQueue.size(), 1u);
+    EXPECT_EQ(rules.Save().promoBoxesQueue.front().g, "box-A");
+    EXPECT_FALSE(rules.HasNewCards());
+    EXPECT_TRUE(SaveLoadManager::Instance().minigamesSave.IsUnlocked("SortGameState"));
+    EXPECT_EQ(GameStateManager::State(), shop);
+}
+
 }  // namespace
