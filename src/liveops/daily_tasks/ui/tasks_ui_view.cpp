@@ -11,6 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "liveops/daily_tasks/tasks_manager.h"
+#include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/bar_views.h"
@@ -162,6 +163,10 @@ void BuildDailyTasks(Scene& scene) {
                               Anchor::Left, {30, 220});
     if (Label* caption = ui.tasksBtn->GetObject().GetInChildren<Label>(true))
         LocalizedLabel::On(*caption, Text("button"));
+    // The same mark as the claim button's: the badge shows and hides its own object.
+    SpriteImage(ui.tasksBtn->GetObject(), "Badge", "badge", Anchor::TopRight, {50, 50}, {10, 10})
+        .GetObject()
+        .Add<VisualNotifications::TasksAlertBadge>();
     BuildPanel(layer, ui);
     BuildBanner(layer);
 }
