@@ -163,10 +163,11 @@ void BuildDailyTasks(Scene& scene) {
                               Anchor::Left, {30, 220});
     if (Label* caption = ui.tasksBtn->GetObject().GetInChildren<Label>(true))
         LocalizedLabel::On(*caption, Text("button"));
-    // The same mark as the claim button's: the badge shows and hides its own object.
-    SpriteImage(ui.tasksBtn->GetObject(), "Badge", "badge", Anchor::TopRight, {50, 50}, {10, 10})
-        .GetObject()
-        .Add<VisualNotifications::TasksAlertBadge>();
+    // The tabs' alert mark: the badge shows and hides its own object.
+    Object& badge =
+        SpriteImage(ui.tasksBtn->GetObject(), "Badge", "badge", Anchor::TopRight, {60, 60}, {14, 14}).GetObject();
+    DisplayText(badge, "Count", "!", Theme::Text::Tab, Anchor::Stretch, {0, 0}, {0, 2});
+    badge.Add<VisualNotifications::TasksAlertBadge>();
     BuildPanel(layer, ui);
     BuildBanner(layer);
 }
