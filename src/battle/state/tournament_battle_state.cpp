@@ -79,10 +79,6 @@ TournamentBattleActor& TournamentBattleState::GetOpponentActor(const TournamentB
     return &actor == Player.Get() ? *Opponent : *Player;
 }
 
-TournamentBattleActor& TournamentBattleState::ActorOf(TournamentBattleSide side) const {
-    return side == TournamentBattleSide::Player ? *Player : *Opponent;
-}
-
 void TournamentBattleState::Cleanup() {
     if (Player) Player->Cleanup();
     if (Opponent) Opponent->Cleanup();

@@ -75,7 +75,6 @@ public:
     /// A tap released on a card: forwarded to the player's attack phase while it is current, ignored otherwise.
     void OnClick(TournamentBattleCard& card);
     TournamentBattleActor& GetOpponentActor(const TournamentBattleActor& actor) const;
-    TournamentBattleActor& ActorOf(TournamentBattleSide side) const;
     /// Both sides destroy every card in their piles, hands and grounds.
     void Cleanup();
 
