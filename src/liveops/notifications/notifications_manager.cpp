@@ -73,7 +73,11 @@ Routine AndroidNotifications::RequestAuthorization() {
     co_await Wait::NextFrame();
     if (!_service->RequestPermission()) Log::Warning("Notifications are not permitted");
     _service->RegisterChannelGroup("Main", "Main notifications");
-    _service->RegisterChannel(ChannelId, "Default Channel", "Main", 3);
+    _service->RegisterChannel({.id = ChannelId,
+                               .name = "Default Channel",
+                               .description = "Generic notifications",
+                               .group = "Main",
+                               .importance = 3});
 }
 
 void AndroidNotifications::CancelAllNotifications() { _service->CancelAll(); }

@@ -1,7 +1,10 @@
 #include "liveops/shop/shop_tab_lock.h"
 
+#include "collection/catalogue/pack_pool.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "liveops/shop/iap_manager.h"
+#include "packs/shop/shop_state.h"
 #include "ui/tab_bar/tab_bar.h"
 
 namespace IAPSystem {
@@ -25,8 +28,50 @@ void ShopUnlockCondition::OnCatalogueReady() {
     if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().UpdateButtonsConditions();
 }
 
+namespace {
+
+bool TutorialCompleted() {
+    return SaveLoadManager::Exists() && SaveLoadManager::Instance().playerSave.TutorialCompleted();
+}
+
+bool ShopTabSelected() {
+    return TabBarTool::TabBar::Exists() && TabBarTool::TabBar::Instance().SelectedTab() == TabBarTool::Tab::Shop;
+}
+
+}  // namespace
+
+void ShopTabAlertBadge::Awake() {
+    TabAlertBadge::Awake();
+    IAPManager::OnBundleRegistered.Add(this, &ShopTabAlertBadge::UpdateStatus);
+    Hide();
+}
+
+void ShopTabAlertBadge::OnDestroy() {
+    TabAlertBadge::OnDestroy();
+    IAPManager::OnBundleRegistered.Remove(this, &ShopTabAlertBadge::UpdateStatus);
+}
+
 void ShopTabAlertBadge::UpdateStatus() {
-    GetObject().SetActive(IAPManager::AreFreeCurrentBundlesAvailable() || IAPManager::AreRVCurrentBundlesAvailable());
+    if (ShopTabSelected()) return;
+    GetObject().SetActive(TutorialCompleted() && IAPManager::AreFreeCurrentBundlesAvailable());
+}
+
+void ShopTabFreeBadge::Awake() {
+    TabAlertBadge::Awake();
+    IAPManager::OnBundleRegistered.Add(this, &ShopTabFreeBadge::UpdateStatus);
+    ShopState::OnPackPoolUnlocked.Add(this, &ShopTabFreeBadge::OnPackPoolUnlocked);
+}
+
+void ShopTabFreeBadge::OnDestroy() {
+    TabAlertBadge::OnDestroy();
+    IAPManager::OnBundleRegistered.Remove(this, &ShopTabFreeBadge::UpdateStatus);
+    ShopState::OnPackPoolUnlocked.Remove(this, &ShopTabFreeBadge::OnPackPoolUnlocked);
+}
+
+void ShopTabFreeBadge::UpdateStatus() {
+    if (ShopTabSelected()) return;
+    GetObject().SetActive(TutorialCompleted() && IAPManager::AreRVCurrentBundlesAvailable() &&
+                          !IAPManager::AreFreeCurrentBundlesAvailable());
 }
 
 }  // namespace IAPSystem

@@ -4,6 +4,8 @@
 #include "ui/tab_bar/tab_badges.h"
 #include "ui/tab_bar/unlock_condition.h"
 
+class PackPool;
+
 namespace IAPSystem {
 
 /// The Shop tab opens once the shop catalogue is ready; until then the bar's banner says it is on its way.
@@ -22,11 +24,31 @@ private:
     void OnCatalogueReady();
 };
 
-/// The Shop tab's badge: a free bundle, or one for a video, can be claimed now.
+/// The Shop tab's badge after the opening tutorial: a free bundle can be taken now. It re-checks whenever a tab is
+/// selected and whenever a shop button registers a new bundle, and starts hidden.
 class ShopTabAlertBadge : public VisualNotifications::TabAlertBadge {
 public:
     ShopTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::Shop) {}
     void UpdateStatus() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+/// The Shop tab's second badge: a bundle can be taken for a video while none is free, so at most one of the two
+/// shop badges shows. It also re-checks when a new pack pool opens, since that restarts the pool bundles' timers.
+class ShopTabFreeBadge : public VisualNotifications::TabAlertBadge {
+public:
+    ShopTabFreeBadge() : TabAlertBadge(TabBarTool::Tab::Shop) {}
+    void UpdateStatus() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPackPoolUnlocked(PackPool&) { UpdateStatus(); }
 };
 
 }  // namespace IAPSystem

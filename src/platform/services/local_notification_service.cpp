@@ -13,10 +13,12 @@ void LocalNotificationService::RegisterChannelGroup(const std::string& id, const
     _log.Append("registerChannelGroup", {{"id", id}, {"name", name}});
 }
 
-void LocalNotificationService::RegisterChannel(const std::string& id, const std::string& name, const std::string& group,
-                                               int importance) {
-    _log.Append("registerChannel",
-                {{"id", id}, {"name", name}, {"group", group}, {"importance", std::int64_t{importance}}});
+void LocalNotificationService::RegisterChannel(const Channel& channel) {
+    _log.Append("registerChannel", {{"id", channel.id},
+                                    {"name", channel.name},
+                                    {"description", channel.description},
+                                    {"group", channel.group},
+                                    {"importance", std::int64_t{channel.importance}}});
 }
 
 bool LocalNotificationService::Schedule(const std::string& channel, const std::string& title, const std::string& body,

@@ -17,7 +17,11 @@ public:
     bool RequestPermission();
     bool Permitted() const { return _permitted; }
     void RegisterChannelGroup(const std::string& id, const std::string& name);
-    void RegisterChannel(const std::string& id, const std::string& name, const std::string& group, int importance);
+    struct Channel {
+        std::string id, name, description, group;
+        int importance = 3;
+    };
+    void RegisterChannel(const Channel& channel);
     /// Schedules a notification `minutesAhead` from now; false (and nothing scheduled) without permission.
     bool Schedule(const std::string& channel, const std::string& title, const std::string& body, int minutesAhead);
     void CancelAll();

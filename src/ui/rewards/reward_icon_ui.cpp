@@ -34,6 +34,8 @@ void RewardIconUI::ShowCard(const CardData* card) {
 
 void RewardIconUI::Setup(const Reward& reward) {
     Reset();
+    // One widget serves many rewards in turn, and only a drawn lucky card hides the text.
+    if (rewardText) rewardText->GetObject().SetActive(true);
     if (dynamic_cast<const CurrencyReward*>(&reward) || dynamic_cast<const PackReward*>(&reward) ||
         dynamic_cast<const CurrentSuperPackReward*>(&reward)) {
         ShowImage(reward);

@@ -36,7 +36,26 @@ public:
     void UpdateStatus() override;
 };
 
-/// The Home tab's badge: a reward waits in the claim list (the daily tasks add theirs as they come).
+/// The battle tab's trophy badge: once the trophy road is open, shown after `shopPacksBought` packs were opened since
+/// the road was last looked at (or since the badge was made). The count follows the pack position within the current
+/// pool, so a new pool hides the badge until the road is opened again.
+class TrophyTabAlertBadge : public TabAlertBadge {
+public:
+    int shopPacksBought = 5;
+
+    TrophyTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::BattleSelector) {}
+    void ResetCounter();
+    void UpdateStatus() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    int _startPackId = 0;
+};
+
+/// The Home tab's badge: a daily task or its best reward waits to be claimed, or a reward waits in the claim list.
 class HomeTabAlertBadge : public TabAlertBadge {
 public:
     HomeTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::Home) {}

@@ -79,7 +79,16 @@ void DressButton(Kit::TabView& view, const TabSpec& spec) {
     view.badge->SetActive(false);
     // The alert badges tell that something waits, not how much.
     view.badgeCount->SetText("!");
-    if (spec.tab == Tab::BattleSelector) view.badge->Add<VisualNotifications::BattleSelectorTabAlertBadge>();
+    if (spec.tab == Tab::BattleSelector) {
+        view.badge->Add<VisualNotifications::BattleSelectorTabAlertBadge>();
+        // The trophy badge wears the same mark in the same place: either one says the battle tab has news.
+        Object& trophies =
+            Kit::SpriteImage(*view.badge->Parent(), "TrophyBadge", "badge", Anchor::TopRight, {60, 60}, {22, 12})
+                .GetObject();
+        Kit::DisplayText(trophies, "Count", "!", Kit::Theme::Text::Tab, Anchor::Stretch, {0, 0}, {0, 2});
+        trophies.SetActive(false);
+        trophies.Add<VisualNotifications::TrophyTabAlertBadge>();
+    }
     if (spec.tab == Tab::Home) view.badge->Add<VisualNotifications::HomeTabAlertBadge>();
 }
 

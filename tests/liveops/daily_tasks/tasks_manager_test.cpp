@@ -5,10 +5,13 @@
 #include "engine/scene/object.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/daily_tasks/tasks_manager.h"
+#include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "liveops/feature_world.h"
 #include "minigames/framework/end_game_ui.h"
 #include "packs/unpack/unpack_reveal_game.h"
+#include "ui/tab_bar/tab_badges.h"
+#include "ui/tab_bar/tab_bar.h"
 
 namespace {
 
@@ -79,6 +82,46 @@ TEST_F(TasksManagerTest, AGameStartedFromItsTaskIsPlayedAgainFromTheEndScreenUnt
     store->gameTasksSave.UpdateTaskAmount(*sort);
     ASSERT_TRUE(store->gameTasksSave.HasCompletedTask(*sort));
     EXPECT_EQ(::UI::EndGameUI::ongoingTaskGame(), "") << "the task is done: the rotation goes on";
+}
+
+TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfterTheTutorial) {
+    Start();
+    VisualNotifications::TasksAlertBadge* button = nullptr;
+    VisualNotifications::HomeTabAlertBadge* tab = nullptr;
+    world->Build([&] {
+        button = &Object::Create("Tasks Badge").Add<VisualNotifications::TasksAlertBadge>();
+        tab = &Object::Create("Home Badge").Add<VisualNotifications::HomeTabAlertBadge>();
+    });
+    RunFrames(1);
+    const auto shown = [](const VisualNotifications::VisualNotification* badge) {
+        return badge->GetObject().ActiveSelf();
+    };
+    EXPECT_FALSE(shown(button)) << "hidden from the start";
+    store->gameTasksSave.UpdateTaskAmount(*task, 2);
+    ASSERT_TRUE(store->gameTasksSave.HasCompletedTask(*task));
+    GameTasks::UI::TasksUI::OnButtonDisplay(true);
+    tab->UpdateStatus();
+    EXPECT_FALSE(shown(button)) << "the opening tutorial keeps every task mark away";
+    EXPECT_FALSE(shown(tab));
+
+    store->playerSave.CompleteTutorial();
+    GameTasks::UI::TasksUI::OnButtonDisplay(true);
+    tab->UpdateStatus();
+    EXPECT_TRUE(shown(button));
+    EXPECT_TRUE(shown(tab)) << "the Home tab tells of a task to claim too";
+    GameTasks::UI::TasksUI::OnButtonDisplay(false);
+    EXPECT_FALSE(shown(button)) << "the button left with the home screen";
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Shop);
+    EXPECT_FALSE(shown(button)) << "other tabs leave it as it is";
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    EXPECT_TRUE(shown(button));
+
+    store->gameTasksSave.SetClaimed(*task);
+    store->gameTasksSave.SetBestRewardClaimed(true);
+    GameTasks::UI::TasksUI::OnTasksUIClosed();
+    tab->UpdateStatus();
+    EXPECT_FALSE(shown(button)) << "nothing is left to claim once the panel closes";
+    EXPECT_FALSE(shown(tab));
 }
 
 TEST(TasksCountdown, ShowsHoursMinutesAndSecondsWithoutDaysAndStopsAtZeroOnceExpired) {

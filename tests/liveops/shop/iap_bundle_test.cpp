@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/saves/save_load_manager.h"
+#include "engine/scene/object.h"
 #include "liveops/feature_world.h"
 #include "liveops/shop/iap_bundle.h"
+#include "liveops/shop/iap_manager.h"
+#include "liveops/shop/shop_tab_lock.h"
+#include "ui/tab_bar/tab_bar.h"
 
 namespace {
 
@@ -88,6 +92,37 @@ TEST_F(IAPBundleTest, TheIncomeBoostAddsAFifthRoundedUpOnceOwned) {
     store->shopSave.SetStarterPackBought(true);
     for (auto [amount, boosted] : {std::pair{25, 30}, {7, 9}, {1, 2}, {0, 0}})
         EXPECT_EQ(CurrencyIncrementPercentProduct::Handle(amount), boosted) << amount;
+}
+
+TEST_F(IAPBundleTest, TheShopTabBadgeTellsOfAFreeBundleAfterTheTutorialAndTheVideoBadgeGivesItPrecedence) {
+    ShopTabAlertBadge* alert = nullptr;
+    ShopTabFreeBadge* video = nullptr;
+    world->Build([&] {
+        Object::Create("Shop").Add<IAPManager>();
+        alert = &Object::Create("Badge").Add<ShopTabAlertBadge>();
+        video = &Object::Create("Free Badge").Add<ShopTabFreeBadge>();
+    });
+    RunFrames(1);
+    const auto shown = [](const VisualNotifications::VisualNotification* badge) {
+        return badge->GetObject().ActiveSelf();
+    };
+    EXPECT_FALSE(shown(alert)) << "hidden from the start";
+    IAPBundle& free = Bundle("Free");
+    free.Enable();
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    EXPECT_FALSE(shown(alert)) << "the opening tutorial keeps the shop's marks away";
+    store->playerSave.CompleteTutorial();
+    IAPManager::RegisterBundle(free);
+    EXPECT_TRUE(shown(alert)) << "a newly registered free bundle shows at once";
+    video->UpdateStatus();
+    EXPECT_FALSE(shown(video)) << "the free badge wins over the video one";
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Shop);
+    EXPECT_FALSE(shown(alert)) << "hidden while the shop is open";
+
+    store->shopSave.AddNewTimerPriceSave(free.guid, LongDateTime::FromUtc(clock.UtcNow() + std::chrono::hours(4)));
+    free.Enable();
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    EXPECT_FALSE(shown(alert)) << "the bundle was taken and its timer runs";
 }
 
 }  // namespace

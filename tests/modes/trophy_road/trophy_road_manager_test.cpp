@@ -14,7 +14,10 @@
 #include "liveops/live_events/game_events_manager.h"
 #include "modes/trophy_road/league_tier.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
+#include "modes/trophy_road/ui/trophy_road_ui.h"
 #include "packs/shop/shop_state.h"
+#include "ui/tab_bar/tab_badges.h"
+#include "ui/tab_bar/tab_bar.h"
 
 namespace {
 
@@ -154,6 +157,29 @@ TEST_F(TrophyRoadManagerTest, AChallengeMatchDoublesTheTrophiesItWins) {
     TrophyRoadManager::ChallengeMatch = false;
     road.CompleteMatch(TournamentBattle::BattleMatchResult::Draw);
     EXPECT_EQ(road.trophiesObtained, 130);
+}
+
+TEST_F(TrophyRoadManagerTest, TheTrophyBadgeCountsPacksSinceTheRoadWasLastShownOnceTheRoadIsOpen) {
+    SaveLoadManager& saves = Start();
+    saves.collectionSave.hitTimelineCounter = 2;
+    VisualNotifications::TrophyTabAlertBadge* badge = nullptr;
+    world->Build([&] { badge = &Object::Create("Trophy Badge").Add<VisualNotifications::TrophyTabAlertBadge>(); });
+    const auto packsLater = [&](int packs) {
+        saves.collectionSave.hitTimelineCounter += packs;
+        TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+        return badge->GetObject().ActiveSelf();
+    };
+    EXPECT_FALSE(packsLater(5)) << "the road is not open yet";
+    saves.trophyRoadSave.UnlockLeague(*TrophyRoadManager::AllLeagues().front());
+    EXPECT_TRUE(packsLater(0)) << "five packs since the badge was made";
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::BattleSelector);
+    EXPECT_FALSE(badge->GetObject().ActiveSelf()) << "hidden on its own tab";
+    TrophyRoad::UI::TrophyRoadUI::OnShow();
+    EXPECT_FALSE(packsLater(4));
+    EXPECT_TRUE(packsLater(1)) << "the fifth pack after the road was shown";
+    saves.collectionSave.hitTimelineCounter = 0;
+    TrophyRoad::UI::TrophyRoadUI::OnShow();
+    EXPECT_FALSE(packsLater(9)) << "a count started at 0 waits for the next look at the road";
 }
 
 }  // namespace

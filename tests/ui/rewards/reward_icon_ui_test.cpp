@@ -81,4 +81,22 @@ TEST_F(RewardIconUITest, ALuckyCardShowsItsKindUntilDrawnAndPulsesNeverCompound)
     EXPECT_EQ(icon->GetTransform().LocalScale(), start);
 }
 
+TEST_F(RewardIconUITest, AReusedWidgetShowsTheAmountAgainAfterADrawnLuckyCardHidItsText) {
+    Reward::links.luckySpinCandidates = [](LuckySpinCardReward::CardType) {
+        return std::vector<CardData*>{Card("H2")};
+    };
+    LuckySpinCardReward lucky;
+    lucky.Apply();
+    Reward::links = {};
+    ASSERT_EQ(lucky.Card(), Card("H2"));
+    icon->Setup(lucky);
+    EXPECT_TRUE(ShowsCard());
+    EXPECT_FALSE(icon->rewardText->GetObject().ActiveSelf()) << "the drawn card speaks for itself";
+
+    ::Money money;
+    icon->Setup(CurrencyReward(&money, 150));
+    EXPECT_TRUE(icon->rewardText->GetObject().ActiveSelf());
+    EXPECT_EQ(Text(), "X150");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "liveops/daily_tasks/tasks_manager.h"
+#include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/bar_views.h"
@@ -165,6 +166,11 @@ void BuildDailyTasks(Scene& scene) {
                               Anchor::Left, {30, 220});
     if (Label* caption = ui.tasksBtn->GetObject().GetInChildren<Label>(true))
         LocalizedLabel::On(*caption, Text("button"));
+    // The tabs' alert mark: the badge shows and hides its own object.
+    Object& badge =
+        SpriteImage(ui.tasksBtn->GetObject(), "Badge", "badge", Anchor::TopRight, {60, 60}, {14, 14}).GetObject();
+    DisplayText(badge, "Count", "!", Theme::Text::Tab, Anchor::Stretch, {0, 0}, {0, 2});
+    badge.Add<VisualNotifications::TasksAlertBadge>();
     BuildPanel(layer, ui);
     BuildBanner(layer);
 }

@@ -310,7 +310,15 @@ void DressShopTab(Scene& scene) {
         for (TabBarTool::TabBarButton* button : root->GetAllInChildren<TabBarTool::TabBarButton>(true)) {
             if (button->tab != TabBarTool::Tab::Shop) continue;
             button->GetObject().Add<ShopUnlockCondition>().warningMessage = Text("lockedShop");
-            if (Object* badge = button->GetObject().Find("Badge")) badge->Add<ShopTabAlertBadge>();
+            // The tab's badge sits on its icon.
+            Object* badge = button->iconImg ? button->iconImg->GetObject().Find("Badge") : nullptr;
+            if (!badge) continue;
+            badge->Add<ShopTabAlertBadge>();
+            // The video badge sits where the free one does and shows only while that one is hidden.
+            Image& free = SpriteImage(*badge->Parent(), "FreeBadge", "badge", Anchor::TopRight, {60, 60}, {22, 12});
+            IconImage(free.GetObject(), Icon::Video, Anchor::Centre, 40);
+            free.GetObject().SetActive(false);
+            free.GetObject().Add<ShopTabFreeBadge>();
         }
 }
 
