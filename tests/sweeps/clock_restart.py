@@ -8,7 +8,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from kill_sweep import Pilot
+from sweep_pilot import Pilot
 
 SAVES = ["PlayerData.dat=shopper_player.json", "CollectionData.dat=collector_collection.json",
          "TrophyRoad.dat=road_veteran_trophy_road.json"]
