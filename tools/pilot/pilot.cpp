@@ -404,10 +404,11 @@ private:
     std::string _goal;
 };
 
-// Plays by the strategies until the goal's log line has come `count` more times. A step in which no strategy sees
-// anything to do waits a quarter of a second. Five minutes of game time in which no goal's line comes (a pack, a
+// Plays by the strategies until the goal's log line has come `count` more times, or until the object `stopAt` is on
+// screen, before the bot acts on it (an ad page whose outcome the script decides, say). A step in which no strategy
+// sees anything to do waits a quarter of a second. Five minutes of game time in which no goal's line comes (a pack, a
 // level, a pool, a box) fail: a pool takes a score of packs, but each of them shows the game moving.
-void Pilot::Bot(const std::string& goal, int count) {
+void Pilot::Bot(const std::string& goal, int count, const std::string& stopAt) {
     const std::optional<std::string> line = BotGoalLine(goal);
     if (!line) throw PilotFailure("no strategy plays towards " + goal + " yet");
     constexpr float PatienceSeconds = 300;
@@ -429,6 +430,7 @@ void Pilot::Bot(const std::string& goal, int count) {
     PilotBotPlayer player(*this, goal);
     float idle = 0;
     while (done < target) {
+        if (!stopAt.empty() && FindVisible(stopAt)) return;
         const float before = Time::RealNow();
         const auto acted = std::ranges::find_if(AllBotStrategies(),
                                                 [&](const BotStrategy& strategy) { return strategy.play(player); });
@@ -522,6 +524,8 @@ void Pilot::Run(const std::string& line) {
         Monkey(Number(words, 1));
     } else if (command == "bot" && words.size() == 3) {
         Bot(words[1], static_cast<int>(Number(words, 2)));
+    } else if (command == "bot" && words.size() == 6 && words[3] == "until" && words[4] == "visible") {
+        Bot(words[1], static_cast<int>(Number(words, 2)), words[5]);
     } else {
         throw PilotFailure("unknown command: " + line);
     }

@@ -68,7 +68,7 @@ private:
     std::string ReadSave(const std::string& file) const;
     void Dump(const std::string& file, const std::string& pointer);
     void Monkey(float seconds);
-    void Bot(const std::string& goal, int count);
+    void Bot(const std::string& goal, int count, const std::string& stopAt = "");
 
     glm::vec2 ToScreen(float x, float y) const;
     glm::vec2 ToFraction(glm::vec2 screen) const;
