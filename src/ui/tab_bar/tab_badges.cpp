@@ -2,11 +2,22 @@
 
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
+#include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "modes/trophy_road/league_order.h"
+#include "modes/trophy_road/ui/trophy_road_ui.h"
 #include "ui/rewards/reward_claim_ui.h"
 #include "ui/tab_bar/tab_bar.h"
 
 namespace VisualNotifications {
+
+namespace {
+
+bool FirstLeagueUnlocked(const SaveLoadManager& saves) {
+    const auto leagues = TrophyRoad::LeaguesInOrder();
+    return !leagues.empty() && saves.trophyRoadSave.HasUnlocked(*leagues.front());
+}
+
+}  // namespace
 
 void VisualNotification::Hide() { GetObject().SetActive(false); }
 
@@ -25,16 +36,34 @@ void BattleSelectorTabAlertBadge::UpdateStatus() {
     bool shown = false;
     if (SaveLoadManager::Exists()) {
         const SaveLoadManager& saves = SaveLoadManager::Instance();
-        const auto leagues = TrophyRoad::LeaguesInOrder();
-        shown = saves.gameEventsSave.HasUnlockedAndActiveEvents() ||
-                (!leagues.empty() && saves.trophyRoadSave.HasUnlocked(*leagues.front()));
+        shown = saves.gameEventsSave.HasUnlockedAndActiveEvents() || FirstLeagueUnlocked(saves);
+    }
+    GetObject().SetActive(shown);
+}
+
+void TrophyTabAlertBadge::Awake() {
+    TabAlertBadge::Awake();
+    TrophyRoad::UI::TrophyRoadUI::OnShow.Add(this, &TrophyTabAlertBadge::ResetCounter);
+    ResetCounter();
+}
+
+void TrophyTabAlertBadge::ResetCounter() {
+    _startPackId = SaveLoadManager::Exists() ? SaveLoadManager::Instance().collectionSave.hitTimelineCounter : 0;
+}
+
+void TrophyTabAlertBadge::UpdateStatus() {
+    bool shown = false;
+    if (SaveLoadManager::Exists()) {
+        const SaveLoadManager& saves = SaveLoadManager::Instance();
+        shown = _startPackId != 0 && saves.collectionSave.hitTimelineCounter - _startPackId >= shopPacksBought &&
+                FirstLeagueUnlocked(saves);
     }
     GetObject().SetActive(shown);
 }
 
 void HomeTabAlertBadge::UpdateStatus() {
     if (TabBarTool::TabBar::Exists() && TabBarTool::TabBar::Instance().SelectedTab() == TabBarTool::Tab::Home) return;
-    GetObject().SetActive(RewardClaimUI::AtLeastOneClaim());
+    GetObject().SetActive(GameTasks::UI::TasksUI::AtLeastOneClaim() || RewardClaimUI::AtLeastOneClaim());
 }
 
 void RewClaimUiAlertBadge::Awake() {

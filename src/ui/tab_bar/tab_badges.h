@@ -36,7 +36,25 @@ public:
     void UpdateStatus() override;
 };
 
-/// The Home tab's badge: a reward waits in the claim list (the daily tasks add theirs as they come).
+/// The battle tab's trophy badge: shown once `shopPacksBought` packs have been opened in the current pool since the
+/// trophy road was last shown (or since the badge was made), and the road's first league is unlocked. A count that
+/// starts at 0, or a pool that starts the timeline again, keeps it hidden until the road is next shown.
+class TrophyTabAlertBadge : public TabAlertBadge {
+public:
+    int shopPacksBought = 5;
+
+    TrophyTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::BattleSelector) {}
+    void UpdateStatus() override;
+    void ResetCounter();
+
+protected:
+    void Awake() override;
+
+private:
+    int _startPackId = 0;
+};
+
+/// The Home tab's badge: a daily task or the tasks' best reward waits to be claimed, or a reward in the claim list.
 class HomeTabAlertBadge : public TabAlertBadge {
 public:
     HomeTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::Home) {}

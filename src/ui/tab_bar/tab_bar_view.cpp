@@ -79,7 +79,13 @@ void DressButton(Kit::TabView& view, const TabSpec& spec) {
     view.badge->SetActive(false);
     // The alert badges tell that something waits, not how much.
     view.badgeCount->SetText("!");
-    if (spec.tab == Tab::BattleSelector) view.badge->Add<VisualNotifications::BattleSelectorTabAlertBadge>();
+    if (spec.tab == Tab::BattleSelector) {
+        view.badge->Add<VisualNotifications::BattleSelectorTabAlertBadge>();
+        // Its own dot in the same corner: either badge may show the tab's mark.
+        Object& trophies = Kit::AlertBadge(view.icon->GetObject(), "Trophy Badge", 60, {22, 12});
+        trophies.SetActive(false);
+        trophies.Add<VisualNotifications::TrophyTabAlertBadge>();
+    }
     if (spec.tab == Tab::Home) view.badge->Add<VisualNotifications::HomeTabAlertBadge>();
 }
 

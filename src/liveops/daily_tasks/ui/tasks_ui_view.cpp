@@ -11,6 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "liveops/daily_tasks/tasks_manager.h"
+#include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/bar_views.h"
@@ -143,6 +144,10 @@ void BuildBanner(Object& layer) {
     feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-50, 0}).GetObject();
 }
 
+void BuildBadge(Button& button) {
+    AlertBadge(button.GetObject(), "Badge", 64, {14, 14}).Add<VisualNotifications::TasksAlertBadge>();
+}
+
 }  // namespace
 
 void BuildDailyTasks(Scene& scene) {
@@ -162,6 +167,7 @@ void BuildDailyTasks(Scene& scene) {
                               Anchor::Left, {30, 220});
     if (Label* caption = ui.tasksBtn->GetObject().GetInChildren<Label>(true))
         LocalizedLabel::On(*caption, Text("button"));
+    BuildBadge(*ui.tasksBtn);
     BuildPanel(layer, ui);
     BuildBanner(layer);
 }
