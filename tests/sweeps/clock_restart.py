@@ -8,7 +8,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from kill_sweep import Pilot
+from sweep_pilot import Pilot
 
 SAVES = ["PlayerData.dat=shopper_player.json", "CollectionData.dat=collector_collection.json",
          "TrophyRoad.dat=road_veteran_trophy_road.json"]
@@ -26,10 +26,15 @@ def gems(pilot):
 
 
 def take_free_gems(pilot):
-    """Opens the shop tab's gems and presses the free card; returns the gems it paid."""
+    """Opens the shop tab's gems and presses the free card; returns the gems it paid. A special offer that the tab
+    shows first is closed, as a player who came for the gems would."""
     before = gems(pilot)
-    for line in ["until state ShopState", "wait 2", f"tap {SHOP_TAB}", "until visible Section-gems", "tap Section-gems", "wait 1", "tap IAP-gems-free", "wait 2",
-                 f"tap {HOME_TAB}", "wait 1"]:
+    for line in ["until state ShopState", "wait 2", f"tap {SHOP_TAB}", "until visible Section-gems", "wait 1.5"]:
+        pilot.run(line)
+    if any(line.startswith("OfferCloseButton ") for line in pilot.run("buttons")):
+        pilot.run("tap OfferCloseButton")
+        pilot.run("wait 1")
+    for line in ["tap Section-gems", "wait 1", "tap IAP-gems-free", "wait 2", f"tap {HOME_TAB}", "wait 1"]:
         pilot.run(line)
     return gems(pilot) - before
 
