@@ -21,6 +21,7 @@
 #include "ui/kit/anchor.h"
 #include "ui/kit/bars.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/icons.h"
 #include "ui/kit/panels.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
@@ -61,8 +62,15 @@ void BuildLoadingScreen(Scene& scene) {
     canvas.Add<Canvas>();
     Object& background = Kit::Rect(canvas, "Background", Anchor::Stretch, {0, 0});
     background.Add<Image>().color = Kit::Theme::Night;
+    // The card back, lit from behind, stands over the name while the game loads.
+    Kit::Picture(background, "Rays", "images/stage/rays", Anchor::Centre, {2600, 2600}, {0, 420}).color =
+        Kit::Theme::Hex(0xFFFFFF, 0.07f);
+    Kit::Picture(background, "Spotlight", "images/stage/spotlight", Anchor::Centre, {1100, 1100}, {0, 420});
+    Image& back =
+        Kit::Picture(background, "Card Back", "images/showcase/card_back", Anchor::Centre, {460, 642}, {0, 420});
+    back.GetObject().transform.SetLocalEulerAngles({0, 0, 6});
 
-    Kit::DisplayText(canvas, "Logo", "Foilbound", Kit::Theme::Text::Hero, Anchor::Centre, {1000, 200}, {0, 260});
+    Kit::DisplayText(canvas, "Logo", "Foilbound", Kit::Theme::Text::Hero, Anchor::Centre, {1000, 200}, {0, -60});
     Kit::ProgressBar& bar = Kit::Bar(canvas, "LoadingBar", Kit::BarColour::Green, Anchor::Bottom, {760, 64}, {0, 420});
     Label& version =
         Kit::BodyText(canvas, "Version", "", Kit::Theme::Text::Caption, Anchor::Bottom, {760, 60}, {0, 80});

@@ -103,6 +103,10 @@ ABILITIES = {
                      "Al caer, cura a cada aliado la mitad del golpe que lo dejó fuera."),
 }
 
+# Abilities that only ascension's perks give (authored beside the perks, in ScriptableData/Ascension/Abilities): their
+# names are read from this table like the others'.
+PERK_ABILITIES = {"Haunting Glow": "Brillo Espectral", "Wild Spark": "Chispa Salvaje"}
+
 # Names that read better translated than kept; every other creature keeps its name in Spanish.
 SET_ES = {"brightwood": "Bosqueluz", "tidecrest": "Crestamar", "starfall": "Lluviestelar"}
 # The shelf model of each pool's gadget, built by the game from shapes of its own.
@@ -354,6 +358,8 @@ class Catalogue:
                 "icon": f"images/icons/ability_{ABILITY_GLYPH[name]}",
                 "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority,
                 **BEHAVIOURS[name]})
+        for name, es in PERK_ABILITIES.items():
+            self.say(f"ability-{slug(name)}", name, es)
 
     def extra_cards(self):
         for name, (currency, amount) in EXTRA_CARDS.items():

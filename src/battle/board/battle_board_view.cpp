@@ -19,6 +19,7 @@
 #include "collection/views/completed_card.h"
 #include "collection/views/completed_card_ui.h"
 #include "core/camera/virtual_camera.h"
+#include "core/services/device/horizontal_fov.h"
 #include "core/services/device/screen_shake.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
@@ -289,7 +290,7 @@ void CameraPose(Object& root) {
     pose.transform.LookAt(BattleBoardCentre + glm::vec3(0, 0, 0.5f));
     auto& lens = pose.Add<Camera>();
     lens.main = false;
-    lens.fieldOfView = 50;
+    HorizontalFOV::KeepReferenceFraming(lens, 50);
     pose.Add<VirtualCamera>().identifier = "TournamentBattle";
 }
 

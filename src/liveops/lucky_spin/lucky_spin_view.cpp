@@ -36,14 +36,6 @@ constexpr int PocketCount = 6;
 // Alternating pocket tints, so neighbours read apart at a glance.
 constexpr glm::vec4 PocketTints[] = {Theme::Tide, Theme::Gold, Theme::Ribbon, Theme::Leaf, Theme::Utility, Theme::Play};
 
-Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
-               glm::vec2 offset = {0, 0}) {
-    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
-    image.sprite = Sprite::Load(path);
-    image.raycastTarget = false;
-    return image;
-}
-
 LuckySpinPocket& Pocket(Object& wheel, int index) {
     Object& root = Kit::Rect(wheel, "Pocket " + std::to_string(index), Anchor::Centre, {WheelSide, WheelSide});
     // Pocket i sits under the pointer when the wheel has turned i pockets.

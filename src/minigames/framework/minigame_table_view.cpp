@@ -1,4 +1,5 @@
 #include "minigames/framework/minigame_table_view.h"
+#include "core/services/device/horizontal_fov.h"
 
 #include <memory>
 #include <string>
@@ -180,13 +181,14 @@ Object& CameraPose(Object& root, std::string name, glm::vec3 offset, glm::vec3 t
     pose.transform.LookAt(target);
     auto& lens = pose.Add<Camera>();
     lens.main = false;
-    lens.fieldOfView = 44;
+    HorizontalFOV::KeepReferenceFraming(lens, 44);
     pose.Add<VirtualCamera>().identifier = std::move(identifier);
     return pose;
 }
 
 Label& GuideText(Object& guide, float rise) {
-    return Kit::DisplayText(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, rise});
+    return Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200},
+                             {0, rise});
 }
 
 }  // namespace MiniGameTable

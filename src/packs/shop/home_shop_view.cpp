@@ -1,4 +1,5 @@
 #include "packs/shop/home_shop_view.h"
+#include "core/services/device/horizontal_fov.h"
 
 #include <memory>
 #include <string>
@@ -382,8 +383,9 @@ ShopState& BuildHomeShop(Scene& scene) {
     Object& pose = root.AddChild("Shop Camera");
     pose.transform.SetPosition({0, 16, -112});
     pose.transform.LookAt({0, 13.6f, 0});
-    pose.Add<Camera>().fieldOfView = 40;
-    pose.Get<Camera>()->main = false;
+    auto& lens = pose.Add<Camera>();
+    lens.main = false;
+    HorizontalFOV::KeepReferenceFraming(lens, 40);
     pose.Add<VirtualCamera>().identifier = "Shop";
     shop.virtualCamera = &root.AddChild("Pack Camera Anchor");
 

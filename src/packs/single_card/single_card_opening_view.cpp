@@ -1,4 +1,5 @@
 #include "packs/single_card/single_card_opening_view.h"
+#include "core/services/device/horizontal_fov.h"
 
 #include <memory>
 
@@ -195,8 +196,8 @@ SingleCardUnpackState& BuildSingleCardOpening(Scene& scene) {
     pose.transform.SetLocalPosition({0, 0.5f, -34});
     pose.transform.LookAt(Centre + glm::vec3(0, 0.3f, 0));
     auto& lens = pose.Add<Camera>();
-    lens.fieldOfView = 40;
     lens.main = false;
+    HorizontalFOV::KeepReferenceFraming(lens, 40);
     pose.Add<VirtualCamera>().identifier = "SingleCardUnpack";
 
     Object& stateObject = root.AddChild("Single Card State");

@@ -1,4 +1,5 @@
 #include "packs/unpack/pack_opening_view.h"
+#include "core/services/device/horizontal_fov.h"
 
 #include <string>
 
@@ -222,7 +223,7 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     stateCamera.transform.LookAt(Centre + glm::vec3(0, 14, 1));
     auto& lens = stateCamera.Add<Camera>();
     lens.main = false;
-    lens.fieldOfView = 40;
+    HorizontalFOV::KeepReferenceFraming(lens, 40);
     auto& pose = stateCamera.Add<VirtualCamera>();
     pose.identifier = "Unpack";
 
@@ -235,8 +236,9 @@ void BuildCameraPose(Object& root, Scene& scene, Object& stateCamera) {
     Object& close = anchor->AddChild("Box Close-up");
     close.transform.SetLocalPosition({0, 6, -44});
     close.transform.SetLocalEulerAngles({6, 0, 0});
-    close.Add<Camera>().main = false;
-    close.Get<Camera>()->fieldOfView = 40;
+    auto& closeLens = close.Add<Camera>();
+    closeLens.main = false;
+    HorizontalFOV::KeepReferenceFraming(closeLens, 40);
     auto& middle = close.Add<VirtualCamera>();
     middle.isMiddleStage = true;
     // Then it arcs up and over after the pack, which rises out of its box before it comes down in front.
@@ -259,12 +261,15 @@ void BuildRarityTease(Scene& scene) {
     auto& tease = object.Add<PreopeningRarityTeaseUI>();
     Object& banner = Kit::Rect(object, "Rarity Banner", Anchor::Top, {860, 330}, {0, -330});
     tease.rarityBanner = banner;
-    Object& ribbon = Banner(banner, "Ribbon", "", Anchor::Top, 760, {0, 0});
+    constexpr float RibbonWidth = 640, RibbonHeight = RibbonWidth * 130 / 360;
+    Object& ribbon = Banner(banner, "Ribbon", "", Anchor::Top, RibbonWidth, {0, 0});
     tease.rarityNameTxt = ribbon.GetInChildren<Label>(true)->GetObject().Add<LocalizedLabel>();
-    tease.badgeImg = SpriteImage(banner, "Badge", "badge", Anchor::Top, {120, 120}, {-330, 10});
-    tease.messageTxt = DisplayText(banner, "Message", "", Theme::Text::Title, Anchor::Bottom, {860, 110}, {0, 40})
-                           .GetObject()
-                           .Add<LocalizedLabel>();
+    // The rarity's badge is pinned on the ribbon's left end; its chance stands clear below the tails.
+    tease.badgeImg = SpriteImage(banner, "Badge", "badge", Anchor::Top, {120, 120}, {-RibbonWidth / 2 + 40, 0});
+    tease.messageTxt =
+        DisplayText(banner, "Message", "", Theme::Text::Title, Anchor::Top, {860, 110}, {0, -RibbonHeight - 10})
+            .GetObject()
+            .Add<LocalizedLabel>();
 }
 
 /// The pointing hand's drag over the waiting pack, and the reveal's swipe and tap hints with their words.

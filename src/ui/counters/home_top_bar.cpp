@@ -23,12 +23,14 @@ namespace {
 constexpr float Row = -(Kit::TopBarHeight - 24) / 2 + Kit::CounterHeight / 2;
 
 /// The band is the home screen's: it slides in with the shop and out when another state takes the screen, where a
-/// counter that shows for a moment stands on its own.
+/// counter that shows for a moment stands on its own. Gone, it lets touches through to the controls beneath it,
+/// such as the album's back button.
 class TopBarBand : public Component {
 protected:
     void Awake() override {
         _group = GetObject().Get<CanvasGroup>();
         _group->alpha = 0;
+        _group->blocksRaycasts = false;
         if (ShopState* shop = ShopState::Instance()) {
             shop->OnEnter.Add(this, [this] { Fade(1); });
             shop->OnExit.Add(this, [this] { Fade(0); });
@@ -37,6 +39,7 @@ protected:
 
 private:
     void Fade(float alpha) {
+        _group->blocksRaycasts = alpha > 0;
         _fade.Kill();
         _fade = Tweens::Fade(*_group, alpha, 0.25f).LinkTo(*this);
     }

@@ -60,6 +60,14 @@ Image& SpriteImage(Object& parent, std::string name, const std::string& sprite, 
     return image;
 }
 
+Image& Picture(Object& parent, std::string name, const std::string& path, Anchor anchor, glm::vec2 size,
+               glm::vec2 offset) {
+    auto& image = Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
+    image.sprite = Sprite::Load(path);
+    image.raycastTarget = false;
+    return image;
+}
+
 Image& Fill(Object& parent, std::string name, glm::vec4 colour, Anchor anchor, glm::vec2 size, glm::vec2 offset) {
     auto& image = Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
     image.color = colour;

@@ -47,6 +47,9 @@ Image& IconImage(Object& parent, Icon icon, Anchor anchor, float size, glm::vec2
 /// A stretched image of a kit sprite ("panel", "track"), nine-sliced when the sprite has a border.
 Image& SpriteImage(Object& parent, std::string name, const std::string& sprite, Anchor anchor, glm::vec2 size,
                    glm::vec2 offset = {0, 0});
+/// A picture from the baked art ("images/stage/rays"), stretched over its rectangle; it lets the pointer through.
+Image& Picture(Object& parent, std::string name, const std::string& path, Anchor anchor, glm::vec2 size,
+               glm::vec2 offset = {0, 0});
 /// A flat rectangle of one colour.
 Image& Fill(Object& parent, std::string name, glm::vec4 colour, Anchor anchor, glm::vec2 size,
             glm::vec2 offset = {0, 0});

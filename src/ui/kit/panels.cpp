@@ -1,5 +1,7 @@
 #include "ui/kit/panels.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/graphic.h"
@@ -59,8 +61,13 @@ Object& Banner(Object& parent, std::string name, std::string text, Anchor anchor
     tag.borderScale = width / 360;
     Object& banner = tag.GetObject();
     const float height = width * 130 / 360;
-    DisplayText(banner, "Label", std::move(text), Theme::Text::Counter, Anchor::Stretch,
-                {-width * 0.36f, -height * 0.32f}, {0, height * 0.08f});
+    Label& label = DisplayText(banner, "Label", std::move(text), Theme::Text::Counter, Anchor::Stretch,
+                               {-width * 0.36f, -height * 0.32f}, {0, height * 0.08f});
+    // A tag's words are a counter's size; a tag made large to carry a title grows them with it, up to a title's.
+    Label::Style style = label.GetStyle();
+    style.size = style.maxSize =
+        std::clamp(height * 0.31f, Theme::SizeOf(Theme::Text::Counter), Theme::SizeOf(Theme::Text::Title));
+    label.SetStyle(style);
     return banner;
 }
 

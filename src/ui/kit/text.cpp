@@ -27,6 +27,15 @@ Label& DisplayText(Object& parent, std::string name, std::string text, Theme::Te
     return TextIn(Rect(parent, std::move(name), anchor, size, offset), std::move(text), role, Theme::White);
 }
 
+Label& DisplayLines(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
+                    glm::vec2 offset) {
+    Label& label = DisplayText(parent, std::move(name), std::move(text), role, anchor, size, offset);
+    Label::Style style = label.GetStyle();
+    style.wrap = true;
+    label.SetStyle(style);
+    return label;
+}
+
 Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
                 glm::vec2 offset) {
     const glm::vec4 colour = role == Theme::Text::Caption ? Theme::WoodShade : Theme::Ink;

@@ -14,6 +14,10 @@ namespace Kit {
 /// Display text: white, heavy, in the Ink outline and drop, at the size of its role. It lets the pointer through.
 Label& DisplayText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
                    glm::vec2 offset = {0, 0});
+/// Display text that may take two lines or more, for a sentence such as a guide's instruction: it wraps between
+/// words before it shrinks, so a long translation stays as large as the box allows.
+Label& DisplayLines(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
+                    glm::vec2 offset = {0, 0});
 /// Text on cream: unoutlined, Ink for body and Wood's shade for captions.
 Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text role, Anchor anchor, glm::vec2 size,
                 glm::vec2 offset = {0, 0});

@@ -18,7 +18,8 @@ TrophyRoad::UI::RewardIconUI& BuildRewardIcon(Object& parent, std::string name, 
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     view.rewardImage = &icon;
-    view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, 0}, side * 0.92f);
+    // A card stands a little high, so that its name below clears its foot.
+    view.cardPreview = &CardViews::BuildCardPreview(root, "Card", {0, side * 0.07f}, side * 0.84f);
     // Under a card its name, under an icon its amount, below the picture.
     Label& amount = Kit::DisplayText(root, "Amount", "", Kit::Theme::Text::Counter, Anchor::Bottom, {side, side * 0.3f},
                                      {0, -side * 0.16f});

@@ -63,12 +63,15 @@ SettingsUI::~SettingsUI() {
 
 void SettingsUI::Awake() {
     _instance = this;
+    if (panel) _fullHeight = panel->transform.Layout().sizeDelta.y;
     GetObject().SetActive(false);
 }
 
 void SettingsUI::Show() {
     GetObject().SetActive(true);
-    if (privacyButton) privacyButton->SetActive(ConsentManaged());
+    const bool privacy = ConsentManaged();
+    if (privacyButton) privacyButton->SetActive(privacy);
+    if (panel) panel->transform.Layout().sizeDelta.y = _fullHeight - (privacy ? 0 : privacyRowHeight);
 }
 
 void SettingsUI::Hide() { GetObject().SetActive(false); }
@@ -110,6 +113,8 @@ SettingsUI& BuildSettingsOverlay(Object& parent) {
                                     Anchor::TopRight, {30, -60});
     auto& settings = overlay.Add<SettingsUI>();
     settings.privacyButton = &privacy.GetObject();
+    settings.panel = body.Parent();
+    settings.privacyRowHeight = 170;
     SettingsUI* shown = &settings;
     privacy.OnClick.Add(&privacy, [shown] { shown->ShowPrivacySettings(); });
     close.OnClick.Add(&close, [shown] { shown->Hide(); });

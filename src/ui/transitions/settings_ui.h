@@ -14,6 +14,9 @@ class Object;
 class SettingsUI : public Component {
 public:
     Ref<Object> privacyButton;
+    /// The panel, as tall as its rows with the privacy button; it loses `privacyRowHeight` while the button is off.
+    Ref<Object> panel;
+    float privacyRowHeight = 0;
 
     ~SettingsUI() override;
     static SettingsUI* Instance() { return _instance; }
@@ -29,6 +32,7 @@ protected:
 
 private:
     static inline SettingsUI* _instance = nullptr;
+    float _fullHeight = 0;
 };
 
 /// A label of the settings, bound to an entry of the "Settings" table by the control that owns it.

@@ -39,4 +39,21 @@ TEST_F(HomeTopBarTest, TheCountersAndTheLevelBarShowWhileTheShopIsTheState) {
     for (CurrencyUI* counter : counters) EXPECT_TRUE(counter->Active());
 }
 
+// Faded out with the shop, the band must not swallow the touches meant for the next screen's controls under it.
+TEST_F(HomeTopBarTest, TheBandBlocksTouchesOnlyWhileItShows) {
+    OpenWithTopBar();
+    Object* band = world->ActiveScene().Find("Top/TopBar/Band");
+    ASSERT_NE(band, nullptr);
+    const CanvasGroup& group = *band->Get<CanvasGroup>();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(group.blocksRaycasts);
+    Leave();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_FALSE(group.blocksRaycasts);
+    ComeBack();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(group.blocksRaycasts);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 
 void HorizontalFOV::Awake() { _cam = GetObject().Get<Camera>(); }
 
@@ -28,6 +29,18 @@ void HorizontalFOV::SetParameters(float& horizontalFov, float& minVertical, floa
 
 float HorizontalFOV::WantedVerticalFov(float aspect) const {
     return std::clamp(CameraView::VerticalFieldOfView(horizontalfov, aspect), minVerticalFov, maxVerticalFov);
+}
+
+HorizontalFOV& HorizontalFOV::KeepReferenceFraming(Camera& lens, float verticalFov) {
+    constexpr float ReferenceAspect = Canvas::ReferenceResolution.x / Canvas::ReferenceResolution.y;
+    // The reference's width in degrees, from its height: the same relation read the other way round.
+    auto& fov = lens.GetObject().Add<HorizontalFOV>();
+    fov.SetFov(CameraView::VerticalFieldOfView(verticalFov, 1 / ReferenceAspect), verticalFov, 90);
+    lens.fieldOfView = verticalFov;
+    if (Screen::Height() > 0)
+        lens.fieldOfView =
+            fov.WantedVerticalFov(static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()));
+    return fov;
 }
 
 void HorizontalFOV::LateUpdate() {

@@ -23,6 +23,11 @@ public:
     /// The vertical field of view wanted at an aspect (width / height).
     float WantedVerticalFov(float aspect) const;
 
+    /// Frames `lens` at any aspect ratio as its authored `verticalFov` frames the reference canvas, the way the screen
+    /// canvas is fitted: a screen narrower than the reference widens the view so that nothing at the sides is cut,
+    /// and a wider one keeps the authored height. The lens takes the framing for the screen at once.
+    static HorizontalFOV& KeepReferenceFraming(Camera& lens, float verticalFov);
+
 protected:
     void Awake() override;
     void LateUpdate() override;

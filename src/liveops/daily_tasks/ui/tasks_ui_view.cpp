@@ -36,6 +36,8 @@ using UI::TasksUI;
 LocalizedString Text(const char* entry) { return {"Tasks", entry}; }
 
 constexpr glm::vec2 RowSize{880, 190};
+// A row reads left to right: the task's icon, its words over its bar, its reward, then its button; none overlaps.
+constexpr float WordsAt = 160, WordsWidth = 350, RewardSide = 130, RewardAt = -226;
 
 Label& Left(Label& label) {
     Label::Style style = label.GetStyle();
@@ -61,12 +63,13 @@ TaskCellUI& BuildRow(Object& parent) {
     icon.raycastTarget = false;
     cell.taskIcon = &icon;
     cell.descriptionTxt = &LocalizedLabel::On(
-        Left(BodyText(root, "Description", "", Theme::Text::Body, Anchor::TopLeft, {345, 90}, {160, -14})));
-    Kit::ProgressBar& bar = Bar(root, "Progress", BarColour::Green, Anchor::BottomLeft, {345, 60}, {160, 22});
+        Left(BodyText(root, "Description", "", Theme::Text::Body, Anchor::TopLeft, {WordsWidth, 90}, {WordsAt, -14})));
+    Kit::ProgressBar& bar =
+        Bar(root, "Progress", BarColour::Green, Anchor::BottomLeft, {WordsWidth, 60}, {WordsAt, 22});
     cell.progressBar = &bar;
     cell.completionTxt = bar.label.Get();
-    Object& reward = Kit::Rect(root, "Reward", Anchor::Right, {130, 130}, {-236, 0});
-    cell.rewardIcon = &BuildRewardIcon(reward, "RewardIcon", 130);
+    Object& reward = Kit::Rect(root, "Reward", Anchor::Right, {RewardSide, RewardSide}, {RewardAt, 0});
+    cell.rewardIcon = &BuildRewardIcon(reward, "RewardIcon", RewardSide);
     cell.playButton = &MakeButton(root, "TaskPlayButton",
                                   {.colour = ButtonColour::Play, .label = "", .icon = Icon::Play, .size = {190, 120}},
                                   Anchor::Right, {-24, 0});

@@ -62,14 +62,6 @@ LocalizedString Text(const char* entry) { return {"Events", entry}; }
 CanvasGroup& Group(Object& object) { return object.Add<CanvasGroup>(); }
 
 /// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
-Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
-               glm::vec2 offset = {0, 0}) {
-    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
-    image.sprite = Sprite::Load(path);
-    image.raycastTarget = false;
-    return image;
-}
-
 /// A thin line with a caption across the list, between two groups of cells.
 Object& Separator(Object& list, const char* name, const char* entry) {
     Object& row = Kit::Rect(list, name, Anchor::Top, {CellWidth, 90});

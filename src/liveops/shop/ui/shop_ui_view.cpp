@@ -132,9 +132,9 @@ UI::IAPButton& BundleCard(Object& parent, IAPBundle& bundle, bool ticketCover) {
     button.lockedFrame = &frame;
     if (ticketCover) {
         Object& cover = Kit::Rect(card, "TicketCover", Anchor::Stretch, {-20, -20});
-        Kit::Fill(cover, "Shade", Theme::Hex(0x1B1040, 0.86f), Anchor::Stretch, {0, 0});
-        IconImage(cover, Icon::Lock, Anchor::Centre, 130, {0, 40});
-        LocalizedLabel::On(DisplayText(cover, "Hint", "", Theme::Text::Small, Anchor::Centre, {270, 120}, {0, -80}),
+        Kit::Fill(cover, "Shade", Theme::Hex(0x1B1040, 0.94f), Anchor::Stretch, {0, 0});
+        IconImage(cover, Icon::Lock, Anchor::Centre, 130, {0, 50});
+        LocalizedLabel::On(DisplayLines(cover, "Hint", "", Theme::Text::Small, Anchor::Centre, {260, 150}, {0, -110}),
                            Text("ticketLocked"));
         cover.Add<Button>();
         cover.Add<UI::Extra::TicketIAPButtonActivator>().message = Text("ticketCover");

@@ -44,12 +44,11 @@ constexpr float ContentTop = TopBarHeight + 40, ContentBottom = TabBarHeight + 4
 
 LocalizedString Text(const char* entry) { return {"Ascension", entry}; }
 
+// The run's pictures keep their shape in any rectangle.
 Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
                glm::vec2 offset = {0, 0}) {
-    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
-    image.sprite = Sprite::Load(path);
+    Image& image = Kit::Picture(parent, std::move(name), path, anchor, size, offset);
     image.preserveAspect = true;
-    image.raycastTarget = false;
     return image;
 }
 
@@ -330,15 +329,18 @@ FinalRewardModule& BuildFinalRewardPanel(Object& screen) {
     Label& tap = DisplayText(root, "TapToOpen", "", Theme::Text::Title, Anchor::Bottom, {900, 120}, {0, 320});
     Localized(tap, "tap");
     module.tapMessageTxt = tap;
-    // Once the chest is empty: the run's close, over the button that leaves for the next run.
+    // Once the chest is empty: the run's close on a panel, the emptied chest above its words and the button that
+    // leaves for the next run.
     Object& done = Kit::Rect(root, "Run Done", Anchor::Stretch, {0, 0});
     module.confirmBtnCg = done.Add<CanvasGroup>();
-    Object& heading = Kit::Rect(done, "Heading", Anchor::Top, {820, 10}, {0, -120});
-    Localize(Ribbon(heading, " ", 780), Text("run-complete"));
-    Localized(DisplayText(done, "Thanks", "", Theme::Text::Title, Anchor::Centre, {900, 300}, {0, 60}),
+    Object& body = Panel(done, "Run Done Panel", Anchor::Centre, {880, 960}, {0, 40});
+    Localize(Ribbon(body, " "), Text("run-complete"));
+    Object& well = Well(body, "Well", Anchor::Top, {600, 380}, {0, -90});
+    Picture(well, "Spotlight", "images/stage/spotlight", Anchor::Centre, {520, 360});
+    Picture(well, "Open Chest", "images/ascension/chest_gold_base", Anchor::Centre, {420, 320}, {0, -10});
+    Localized(BodyText(body, "Thanks", "", Theme::Text::Body, Anchor::Bottom, {780, 150}, {0, 220}),
               "run-complete-message");
-    Object& confirm = Kit::Rect(done, "Confirm Group", Anchor::Bottom, {600, 210}, {0, 20});
-    module.confirmBtn = PrimaryButton(confirm, "FinalRewardConfirmButton", " ", Anchor::Centre);
+    module.confirmBtn = PrimaryButton(body, "FinalRewardConfirmButton", " ", Anchor::Bottom, {0, 10});
     Localize(module.confirmBtn->GetObject(), Text("collect"));
     module.scoreParticleTemplate = ParticleTemplate();
     root.SetActive(false);

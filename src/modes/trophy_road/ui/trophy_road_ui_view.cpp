@@ -62,14 +62,6 @@ Label& LeftAligned(Label& label) {
 }
 
 /// A baked picture by its path, stretched over its rectangle; it lets the pointer through.
-Image& Picture(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size,
-               glm::vec2 offset = {0, 0}) {
-    Image& image = Kit::Rect(parent, std::move(name), anchor, size, offset).Add<Image>();
-    image.sprite = Sprite::Load(path);
-    image.raycastTarget = false;
-    return image;
-}
-
 Image& Sliced(Object& parent, std::string name, const char* path, Anchor anchor, glm::vec2 size, float scale,
               glm::vec2 offset = {0, 0}) {
     Image& image = Picture(parent, std::move(name), path, anchor, size, offset);
@@ -148,10 +140,11 @@ View& BuildEventTier(Object& section, const char* name, const char* picture) {
     Object& card = TierCard(tier, root);
     tier.glowImage = &Sliced(card, "Glow", "images/events/header", Anchor::Left, {190, 170}, 0.5f, {26, 0});
     tier.backgroundImage = &Picture(card, "Picture", picture, Anchor::Left, {170, 150}, {36, 0});
-    Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {190, 90}, {226, 40});
+    // The title and the trophies share the middle column; the reward's well keeps to the right of it.
+    Label& title = BodyText(card, "Title", "", Theme::Text::Body, Anchor::Left, {186, 90}, {226, 40});
     tier.titleText = &LocalizedLabel::On(LeftAligned(title));
-    TrophyPill(tier, card, {230, -48});
-    Object& well = Well(card, "Well", Anchor::Right, {RewardSide - 10, RewardSide - 10}, {-30, 0});
+    TrophyPill(tier, card, {226, -48});
+    Object& well = Well(card, "Well", Anchor::Right, {RewardSide - 10, RewardSide - 10}, {-4, 0});
     tier.rewardIcon = &BuildRewardIcon(well, "Reward", RewardSide - 30);
     tier.completedOverlay->SetSiblingIndex(root.ChildCount() - 1);
     return tier;

@@ -102,6 +102,31 @@ TEST_F(DeviceAdaptationTest, TheCameraEasesTowardsTheFieldOfViewThatKeepsItsWidt
     EXPECT_NEAR(camera.fieldOfView, 50, 1e-3);
 }
 
+TEST_F(DeviceAdaptationTest, AStatePoseShowsTheReferenceWidthOnNarrowScreensAndTheReferenceHeightOnWideOnes) {
+    const float referenceWidth = CameraView::VerticalFieldOfView(40, 2340.f / 1080.f);
+    const struct {
+        glm::ivec2 screen;
+        bool widened;
+    } cases[] = {{{1080, 2340}, false}, {{540, 960}, false}, {{540, 1260}, true}, {{400, 1200}, true}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.screen);
+        Camera& lens = Object::Create("Pose").Add<Camera>();
+        HorizontalFOV::KeepReferenceFraming(lens, 40);
+        const float aspect = static_cast<float>(c.screen.x) / static_cast<float>(c.screen.y);
+        // Set at once, and held there by the frames that follow.
+        for (int frame = 0; frame < 2; ++frame) {
+            const float shownWidth = CameraView::VerticalFieldOfView(lens.fieldOfView, 1 / aspect);
+            if (c.widened) {
+                EXPECT_GT(lens.fieldOfView, 40.1f) << c.screen.x << "x" << c.screen.y;
+                EXPECT_NEAR(shownWidth, referenceWidth, 1e-3) << c.screen.x << "x" << c.screen.y;
+            } else {
+                EXPECT_NEAR(lens.fieldOfView, 40, 1e-3) << c.screen.x << "x" << c.screen.y;
+            }
+            RunFrames(1);
+        }
+    }
+}
+
 TEST_F(DeviceAdaptationTest, OtherTabsDrawOnlyTheInterface) {
     Camera& camera = Object::Create("Main Camera").Add<Camera>();
     RenderingOptimizer& optimizer = Object::Create("Optimizer").Add<RenderingOptimizer>();
