@@ -5,6 +5,7 @@
 #include "collection/rewards/rv_super_pack.h"
 #include "core/remote/dvr.h"
 #include "core/saves/sections/player_save.h"
+#include "core/states/game_state_manager.h"
 #include "liveops/ads/ads_manager.h"
 #include "liveops/ads/rv_double_reward.h"
 #include "liveops/analytics/sdk_events.h"
@@ -66,7 +67,10 @@ void LinkSuperPackOffer() {
         AdsManager::RemoveListener(RewardedVideo::GetSuperPack, &superPackOffer);
     };
     RvSuperPack::links.showPopup = [](const CardPackData* superPack) {
-        if (superPack) UI::Popup::PopupRequestsHelper::RVSuperPack(*superPack);
+        if (superPack) return UI::Popup::PopupRequestsHelper::RVSuperPack(*superPack);
+        // A pool without a super pack has nothing to offer; the flow after the opening goes on.
+        Log::Warning("The current pack pool has no super pack to offer");
+        if (GameStateManager::links.goToNextState) GameStateManager::links.goToNextState();
     };
 }
 

@@ -187,12 +187,12 @@ void BuildQuarters(Object& table, CardData& card, glm::vec2 at) {
         CardGraphic& quarter = CardViews::BuildCardQuarter(puzzle, fmt::format("Quarter {}", piece));
         quarter.x = piece % 2;
         quarter.y = 1 - piece / 2;
-        // Two pieces are placed, two still loose and a little astray.
+        // Two pieces are placed, two still loose and a little astray, clear of the caption below.
         const bool placed = piece < 2;
         quarter.state = placed ? CardGraphic::State::PartialJoined : CardGraphic::State::PartialFull;
         const glm::vec2 home{(static_cast<float>(quarter.x) - 0.5f) * 3.15f,
                              (static_cast<float>(quarter.y) - 0.5f) * 4.4f};
-        const glm::vec2 astray = placed ? glm::vec2(0) : glm::vec2(piece == 2 ? -0.35f : 0.4f, -0.45f);
+        const glm::vec2 astray = placed ? glm::vec2(0) : glm::vec2(piece == 2 ? -0.45f : 0.5f, 0.1f);
         quarter.GetTransform().SetLocalPosition({home + astray, placed ? 0.f : -0.1f});
         if (!placed) quarter.GetTransform().SetLocalEulerAngles({0, 0, piece == 2 ? 6.f : -8.f});
         quarter.cardData = &card;
@@ -209,7 +209,8 @@ void BuildCardGallery(Scene& scene) {
     gallery.UseOwnCollection();
 
     Object& camera = scene.CreateObject("Main Camera");
-    camera.transform.SetPosition({0, -3.2f, -124});
+    // Far enough back that the grid stays clear of the buttons once the banner lifts them.
+    camera.transform.SetPosition({0, -4.2f, -140});
     camera.Add<Camera>().fieldOfView = 30;
     Object& light = scene.CreateObject("Light");
     light.transform.SetEulerAngles({40, 30, 0});
@@ -260,20 +261,27 @@ void BuildCardGallery(Scene& scene) {
     Object& canvas = scene.CreateObject("Canvas");
     canvas.Add<Canvas>();
     Label& title =
-        Kit::DisplayText(canvas, "Title", "Card views", Kit::Theme::Text::Title, Anchor::Top, {900, 110}, {0, -40});
+        Kit::DisplayText(canvas, "Title", "Card views", Kit::Theme::Text::Title, Anchor::Top, {560, 110}, {0, -40});
     Localize(title.GetObject(), LocalizedString("Cards", "gallery-title"));
-    CardPreviewUI& flat = CardViews::BuildCardPreview(canvas, "UI Card", {278, -668}, 318);
+    // The flat card and its caption dim together while a card plays on the stage.
+    Object& column = Kit::Rect(canvas, "UI Card Column", Anchor::Stretch, {0, 0});
+    gallery.flatCard = column.Add<CanvasGroup>();
+    CardPreviewUI& flat = CardViews::BuildCardPreview(column, "UI Card", {224, -526}, 269);
     flat.SetData(&legendary, 0);
-    gallery.flatCard = flat.GetObject().Add<CanvasGroup>();
-    Kit::BodyText(canvas, "UI Caption", "UI card", Kit::Theme::Text::Caption, Anchor::Centre, {260, 50}, {278, -852})
+    Kit::BodyText(column, "UI Caption", "UI card", Kit::Theme::Text::Caption, Anchor::Centre, {260, 50}, {224, -690})
         .color = Kit::Theme::Hex(0xCDB8F5);
     // The buttons sit just above the banner strip, and keep clear of it whenever it is up.
     Object& safeArea = Kit::Rect(canvas, "SafeArea", Anchor::Stretch, {0, 0});
     safeArea.Add<KivoGames::KivoPlumo::BannerSafeAreaHelper>();
-    Button& upgrade = Kit::PlayButton(safeArea, "UpgradeButton", "Upgrade", Anchor::Bottom, {-250, 16});
+    constexpr glm::vec2 ButtonSize{460, 180};
+    Button& upgrade = Kit::MakeButton(safeArea, "UpgradeButton",
+                                      {.colour = Kit::ButtonColour::Play, .label = "Upgrade", .size = ButtonSize},
+                                      Anchor::Bottom, {-250, 16});
     Localize(upgrade.GetObject(), LocalizedString("Cards", "gallery-upgrade"));
     upgrade.OnClick.Add(&gallery, [&gallery] { gallery.PlayUpgrade(); });
-    Button& evolve = Kit::PlayButton(safeArea, "EvolveButton", "Evolve", Anchor::Bottom, {250, 16});
+    Button& evolve = Kit::MakeButton(safeArea, "EvolveButton",
+                                     {.colour = Kit::ButtonColour::Play, .label = "Evolve", .size = ButtonSize},
+                                     Anchor::Bottom, {250, 16});
     Localize(evolve.GetObject(), LocalizedString("Cards", "gallery-evolve"));
     evolve.OnClick.Add(&gallery, [&gallery] { gallery.PlayEvolution(); });
     Button& reveal = Kit::UtilityButton(canvas, "RevealButton", "Reveal", Anchor::TopRight, {-40, -40});

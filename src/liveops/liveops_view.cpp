@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "liveops/daily_tasks/ui/tasks_ui_view.h"
 #include "liveops/liveops_audio_player.h"
+#include "liveops/lucky_spin/lucky_spin_audio_player.h"
 #include "liveops/lucky_spin/lucky_spin_view.h"
 #include "liveops/notifications/notifications_view.h"
 #include "liveops/shop/ui/shop_ui_view.h"
@@ -14,10 +15,12 @@ namespace {
 constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 void BuildSounds(Scene& scene) {
-    auto& sounds = scene.CreateObject("Live ops sounds").Add<LiveOpsAudioPlayer>();
-    sounds.wheelTickAudio = Sound("TileClick");
-    sounds.wheelStopAudio = Sound("CardLand");
-    sounds.wheelWinAudio = Sound("Fanfare");
+    Object& root = scene.CreateObject("Live ops sounds");
+    auto& wheel = root.Add<LuckySpin::LuckySpinAudioPlayer>();
+    wheel.pocketAudio = Sound("TileClick");
+    wheel.stopAudio = Sound("CardLand");
+    wheel.rewardAudio = Sound("Fanfare");
+    auto& sounds = root.Add<LiveOpsAudioPlayer>();
     sounds.bundleBoughtAudio = Sound("Coin");
     sounds.taskUpdatedAudio = Sound("XpTick");
 }

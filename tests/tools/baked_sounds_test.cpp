@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Sound{"packs/pack_tear.wav", 0.2f, 0.8f}, Sound{"rewards/coin_gain.wav", 0.2f, 0.6f},
                     Sound{"rewards/reward_fanfare.wav", 1, 3}, Sound{"music/menu_loop.wav", 9.6f, 9.6f, true},
                     Sound{"binder/sleeve_in.wav", 0.3f, 0.9f}, Sound{"binder/page_turn.wav", 0.2f, 0.5f},
-                    Sound{"binder/binder_close.wav", 0.1f, 0.4f}, Sound{"binder/binder_open.wav", 0.3f, 0.9f},
+                    Sound{"upgrades/power_up.wav", 0.6f, 1.5f}, Sound{"upgrades/evolve_shine.wav", 1, 2.2f},
                     Sound{"cards/plastic_crinkle.wav", 0.02f, 0.1f}, Sound{"cards/plastic_slide.wav", 0.3f, 0.8f},
                     Sound{"cards/card_reveal.wav", 0.5f, 2}, Sound{"cards/deck_slot.wav", 0.2f, 0.8f},
                     Sound{"events/event_reveal.wav", 0.5f, 1.5f}),

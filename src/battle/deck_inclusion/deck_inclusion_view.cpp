@@ -112,7 +112,7 @@ AutoInclusionDeckManager& BuildDeckInclusion(Scene& scene) {
     ui.uiCG = group;
     ui.equippedTrans = equipped;
     ui.particles = Burst(root);
-    root.AddChild("Deck offer sounds").Add<AutoInclusionInDeckAudioPlayer>().cardReplacedAudio =
+    root.AddChild("Deck offer sounds").Add<AutoInclusionInDeckAudioPlayer>().cardReplaceAudio =
         Resources::Load<Audio::Data::AudioData>("ScriptableData/Audio/DeckSlot");
     return manager;
 }

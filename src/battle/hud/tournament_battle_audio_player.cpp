@@ -17,63 +17,43 @@
 namespace TournamentBattle {
 
 void TournamentBattleAudioPlayer::Awake() {
-    PlayOn(TournamentBattleDeck::OnCardSpawned, cardSpawnedAudio);
-    PlayOn(TournamentBattleGround::OnPlaced, cardPlacedAudio);
-    PlayOn(Phases::PlayerAttackPhase::OnPlayerCardSelected, cardSelectedAudio);
-    PlayOn(Phases::TutorialPhase::OnAttackPerformed, meleeHitAudio);
-    PlayOn(MeleeAttackBehaviour::OnAttackPerformed, meleeHitAudio);
-    PlayAbilitySounds();
+    for (const auto& [event, sound] : Cues()) PlayOn(*event, this->*sound);
     TournamentBattleCard::OnDie.Add(this, &TournamentBattleAudioPlayer::OnDie);
     TournamentBattleState::OnBattleEnd.Add(this, &TournamentBattleAudioPlayer::OnBattleEnd);
 }
 
 void TournamentBattleAudioPlayer::OnDestroy() {
-    TournamentBattleDeck::OnCardSpawned.RemoveAll(this);
-    TournamentBattleGround::OnPlaced.RemoveAll(this);
-    Phases::PlayerAttackPhase::OnPlayerCardSelected.RemoveAll(this);
-    Phases::TutorialPhase::OnAttackPerformed.RemoveAll(this);
-    MeleeAttackBehaviour::OnAttackPerformed.RemoveAll(this);
-    for (Event<>* event : AbilityEvents()) event->RemoveAll(this);
+    for (const auto& cue : Cues()) cue.first->RemoveAll(this);
     TournamentBattleCard::OnDie.RemoveAll(this);
     TournamentBattleState::OnBattleEnd.RemoveAll(this);
 }
 
-// Throws whoosh as they leave and thud as they land; heals chime as they start; each status sounds as it takes
-// hold, and freeze and poison again as they tick.
-void TournamentBattleAudioPlayer::PlayAbilitySounds() {
-    for (Event<>* start : {&RangedAttackBehaviour::OnAttackStart, &SplitDamageAttackBehaviour::OnAttackStart,
-                           &EnthusiasticBehaviour::OnAttackStart, &HauntingBehaviour::OnAttackStart})
-        PlayOn(*start, abilityThrowAudio);
-    for (Event<>* landed : {&RangedAttackBehaviour::OnAttackPerformed, &SplitDamageAttackBehaviour::OnAttackPerformed,
-                            &EnthusiasticBehaviour::OnAttackPerformed, &HauntingBehaviour::OnAttackPerformed})
-        PlayOn(*landed, abilityImpactAudio);
-    for (Event<>* heal :
-         {&HealBehaviour::OnHealStart, &HealCastBehaviour::OnHealStart, &InspiringBehaviour::OnHealStart})
-        PlayOn(*heal, healAudio);
-    PlayOn(FreezeBehaviour::OnAttackPerformed, freezeAudio);
-    PlayOn(FreezeStatusEffect::OnEffectExecuted, freezeAudio);
-    PlayOn(ElectrifyBehaviour::OnAttackPerformed, electrifyAudio);
-    PlayOn(PoisonBehaviour::OnAttackPerformed, poisonAudio);
-    PlayOn(PoisonStatusEffect::OnPoisonEffect, poisonAudio);
-}
-
-std::vector<Event<>*> TournamentBattleAudioPlayer::AbilityEvents() {
-    return {&RangedAttackBehaviour::OnAttackStart,
-            &SplitDamageAttackBehaviour::OnAttackStart,
-            &EnthusiasticBehaviour::OnAttackStart,
-            &HauntingBehaviour::OnAttackStart,
-            &RangedAttackBehaviour::OnAttackPerformed,
-            &SplitDamageAttackBehaviour::OnAttackPerformed,
-            &EnthusiasticBehaviour::OnAttackPerformed,
-            &HauntingBehaviour::OnAttackPerformed,
-            &HealBehaviour::OnHealStart,
-            &HealCastBehaviour::OnHealStart,
-            &InspiringBehaviour::OnHealStart,
-            &FreezeBehaviour::OnAttackPerformed,
-            &FreezeStatusEffect::OnEffectExecuted,
-            &ElectrifyBehaviour::OnAttackPerformed,
-            &PoisonBehaviour::OnAttackPerformed,
-            &PoisonStatusEffect::OnPoisonEffect};
+std::vector<TournamentBattleAudioPlayer::Cue> TournamentBattleAudioPlayer::Cues() {
+    using P = TournamentBattleAudioPlayer;
+    return {
+        {&TournamentBattleDeck::OnCardSpawned, &P::cardSpawnedAudio},
+        {&TournamentBattleGround::OnPlaced, &P::cardPlacedAudio},
+        {&Phases::PlayerAttackPhase::OnPlayerCardSelected, &P::selectCardAudio},
+        {&MeleeAttackBehaviour::OnAttackPerformed, &P::meleeAttAudio},
+        {&Phases::TutorialPhase::OnAttackPerformed, &P::meleeAttAudio},
+        {&RangedAttackBehaviour::OnAttackStart, &P::rangedAttStartAudio},
+        {&RangedAttackBehaviour::OnAttackPerformed, &P::rangedAttHitAudio},
+        {&SplitDamageAttackBehaviour::OnAttackStart, &P::rangedAttStartAudio},
+        {&SplitDamageAttackBehaviour::OnAttackPerformed, &P::rangedAttHitAudio},
+        {&PoisonBehaviour::OnAttackPerformed, &P::poisonHitAudio},
+        {&PoisonStatusEffect::OnPoisonEffect, &P::poisonEffectAudio},
+        {&FreezeBehaviour::OnAttackPerformed, &P::freezeAttHitAudio},
+        {&FreezeStatusEffect::OnEffectExecuted, &P::freezeEffectAudio},
+        {&ElectrifyBehaviour::OnAttackPerformed, &P::electrifyAudio},
+        {&HealBehaviour::OnHealStart, &P::healingStartAudio},
+        {&HealBehaviour::OnHealPerformed, &P::healingHitAudio},
+        {&InspiringBehaviour::OnHealStart, &P::healingStartAudio},
+        {&InspiringBehaviour::OnHealPerformed, &P::healingHitAudio},
+        {&EnthusiasticBehaviour::OnAttackStart, &P::enthusiasticStartAudio},
+        {&EnthusiasticBehaviour::OnAttackPerformed, &P::enthusiasticPerformedAudio},
+        {&HauntingBehaviour::OnAttackStart, &P::hauntingStartAudio},
+        {&HauntingBehaviour::OnAttackPerformed, &P::hauntingPerformedAudio},
+    };
 }
 
 void TournamentBattleAudioPlayer::Play(const Audio::Data::AudioData* sound) {
@@ -94,15 +74,17 @@ void BuildBattleSounds(Object& parent) {
     auto& sounds = parent.AddChild("Battle Sounds").Add<TournamentBattleAudioPlayer>();
     sounds.cardSpawnedAudio = Sound("DeckSlot");
     sounds.cardPlacedAudio = Sound("CardLand");
-    sounds.cardSelectedAudio = Sound("Tap");
-    sounds.meleeHitAudio = Sound("CardStrike");
-    sounds.cardDieAudio = Sound("CardBurst");
-    sounds.abilityThrowAudio = Sound("AbilityThrow");
-    sounds.abilityImpactAudio = Sound("AbilityImpact");
-    sounds.healAudio = Sound("HealChime");
-    sounds.freezeAudio = Sound("FreezeCrack");
+    sounds.selectCardAudio = Sound("Tap");
+    sounds.meleeAttAudio = Sound("CardStrike");
+    sounds.rangedAttStartAudio = sounds.enthusiasticStartAudio = sounds.hauntingStartAudio = Sound("AbilityThrow");
+    sounds.rangedAttHitAudio = sounds.enthusiasticPerformedAudio = sounds.hauntingPerformedAudio =
+        Sound("AbilityImpact");
+    sounds.poisonHitAudio = sounds.poisonEffectAudio = Sound("PoisonBubble");
+    sounds.freezeAttHitAudio = sounds.freezeEffectAudio = Sound("FreezeCrack");
     sounds.electrifyAudio = Sound("StaticZap");
-    sounds.poisonAudio = Sound("PoisonBubble");
+    sounds.healingStartAudio = Sound("SpraySparkle");
+    sounds.healingHitAudio = Sound("HealChime");
+    sounds.cardDefeatAudio = Sound("CardBurst");
     sounds.winAudio = Sound("Fanfare");
     sounds.loseAudio = Sound("BattleLost");
 }

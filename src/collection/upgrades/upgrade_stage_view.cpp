@@ -1,5 +1,6 @@
 #include "collection/upgrades/upgrade_stage_view.h"
 
+#include "collection/upgrades/card_upgrade_audio_player.h"
 #include "collection/upgrades/card_upgrade_manager.h"
 #include "collection/upgrades/upgrade_particle.h"
 #include "collection/upgrades/upgrade_ui.h"
@@ -7,6 +8,7 @@
 #include "collection/views/card_view_builder.h"
 #include "collection/views/unpacked_card.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
 #include "engine/localisation/localized_string.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_drawing.h"
@@ -31,6 +33,17 @@ namespace UpgradeSystem {
 
 namespace {
 
+void BuildSounds(Object& stage) {
+    constexpr auto sound = &Audio::Data::AudioData::Named;
+    auto& player = stage.AddChild("Upgrade Sounds").Add<CardUpgradeAudioPlayer>();
+    player.upgParticleSpawnAudio = sound("SpraySparkle");
+    player.upgParticleReachTargetAudio = sound("XpTick");
+    player.upgCompleteAudio = sound("PowerUp");
+    player.evoStartAudio = sound("HitRiser");
+    player.evoFlashAudio = sound("EvolveShine");
+    player.evoCompleteAudio = sound("Fanfare");
+}
+
 void BuildStage(Scene& scene) {
     Object& stage = scene.CreateObject("Upgrade Stage");
     auto& manager = stage.Add<CardUpgradeManager>();
@@ -47,6 +60,7 @@ void BuildStage(Scene& scene) {
     };
     UnpackedCard& card = CardViews::BuildUnpackedCard(stage, "Stage Card");
     manager.upgradeCard = card;
+    BuildSounds(stage);
 }
 
 void BuildOverlay(Scene& scene, glm::vec3 veilAt) {

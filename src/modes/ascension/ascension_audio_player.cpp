@@ -1,5 +1,6 @@
 #include "modes/ascension/ascension_audio_player.h"
 
+#include "battle/abilities/ability_behaviours.h"
 #include "modes/ascension/ascension_abilities.h"
 #include "modes/ascension/ui/ascension_card_views.h"
 #include "modes/ascension/ui/final_reward.h"
@@ -11,20 +12,25 @@ namespace Ascension {
 
 void AscensionAudioPlayer::Awake() {
     using Abilities::HauntingBuffBehaviour;
-    PlayOn(UI::MainUIModule::OnSpawnAnimStart, dealAudio);
-    PlayOn(UI::AscensionCardPreviewUI::OnCardRevealed, cardRevealAudio);
-    PlayOn(UI::MainUIModule::OnScoreParticlesSpawn, pointsSpawnAudio);
-    PlayOn(UI::ScoreParticle::OnParticleReachesTarget, pointLandAudio);
-    PlayOn(Tools::SelectionButton::OnSelectionMade, selectionAudio);
-    PlayOn(UI::CardsSelectionModule::OnCardsSwitchEnd, switchAudio);
-    PlayOn(Ascendion::UI::ChestUIController::OnChestChanged, chestChangedAudio);
-    PlayOn(Ascendion::UI::ChestUIController::OnChestShake, chestShakeAudio);
-    PlayOn(Ascendion::UI::ChestUIController::OnChestReleaseReward, rewardReleaseAudio);
-    PlayOn(UI::FinalRewardModule::OnScrollShown, scrollAudio);
-    PlayOn(HauntingBuffBehaviour::OnAttackStart, abilityThrowAudio);
-    PlayOn(HauntingBuffBehaviour::OnAttackPerformed, abilityImpactAudio);
-    PlayOn(HauntingBuffBehaviour::OnHealPerformed, healAudio);
-    PlayOn(Abilities::RandomAbilityBehaviour::OnAbilitychanged, abilityChangedAudio);
+    using Ascendion::UI::ChestUIController;
+    PlayOn(UI::MainUIModule::OnSpawnAnimStart, spawnStartAudio);
+    PlayOn(UI::AscensionCardPreviewUI::OnCardRevealed, cardSpawnedAudio);
+    PlayOn(Tools::SelectionButton::OnSelectionMade, selectionBtnAudio);
+    PlayOn(UI::MainUIModule::OnScoreParticlesSpawn, scoreParticleSpawnSound);
+    PlayOn(UI::ScoreParticle::OnParticleReachesTarget, scoreParticleReachesSound);
+    PlayOn(UI::CardsSelectionModule::OnCardsSwitchStart, cardsSwitchStartSound);
+    PlayOn(UI::CardsSelectionModule::OnCardsSwitchEnd, cardsSwitchEndSound);
+    PlayOn(Abilities::RandomAbilityBehaviour::OnAbilitychanged, meleeChangeAbilitySound);
+    PlayOn(TournamentBattle::HealCastBehaviour::OnHealStart, healCastStartAbilitySound);
+    PlayOn(TournamentBattle::HealCastBehaviour::OnHealPerformed, healCastEndAbilitySound);
+    PlayOn(HauntingBuffBehaviour::OnHealStart, healCastStartAbilitySound);
+    PlayOn(HauntingBuffBehaviour::OnHealPerformed, healCastEndAbilitySound);
+    PlayOn(HauntingBuffBehaviour::OnAttackStart, hauntingAbilityAttackStart);
+    PlayOn(HauntingBuffBehaviour::OnAttackPerformed, hauntingAbilityAttackEnd);
+    PlayOn(UI::FinalRewardModule::OnScrollShown, scrollSound);
+    PlayOn(ChestUIController::OnChestChanged, chestChangeSound);
+    PlayOn(ChestUIController::OnChestShake, chestShakeAudio);
+    PlayOn(ChestUIController::OnChestReleaseReward, chestReleaseRewardSound);
 }
 
 }  // namespace Ascension

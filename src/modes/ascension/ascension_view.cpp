@@ -19,20 +19,22 @@ void BuildAscension(Scene& scene) {
     Object& root = scene.CreateObject("Ascension");
     root.Add<AscensionManager>();
     auto& sounds = root.AddChild("Ascension sounds").Add<AscensionAudioPlayer>();
-    sounds.dealAudio = Sound("PackWhoosh");
-    sounds.cardRevealAudio = Sound("Flip");
-    sounds.pointsSpawnAudio = Sound("SpraySparkle");
-    sounds.pointLandAudio = Sound("XpTick");
-    sounds.selectionAudio = Sound("Tap");
-    sounds.switchAudio = Sound("CardLand");
-    sounds.chestChangedAudio = Sound("HitShimmer");
+    sounds.spawnStartAudio = Sound("PackWhoosh");
+    sounds.cardSpawnedAudio = Sound("Flip");
+    sounds.selectionBtnAudio = Sound("Tap");
+    sounds.scoreParticleSpawnSound = Sound("SpraySparkle");
+    sounds.scoreParticleReachesSound = Sound("XpTick");
+    sounds.cardsSwitchStartSound = Sound("Swipe");
+    sounds.cardsSwitchEndSound = Sound("CardLand");
+    sounds.meleeChangeAbilitySound = Sound("HitRiser");
+    sounds.healCastStartAbilitySound = Sound("SpraySparkle");
+    sounds.healCastEndAbilitySound = Sound("HealChime");
+    sounds.hauntingAbilityAttackStart = Sound("AbilityThrow");
+    sounds.hauntingAbilityAttackEnd = Sound("AbilityImpact");
+    sounds.scrollSound = Sound("PageTurn");
+    sounds.chestChangeSound = Sound("HitShimmer");
     sounds.chestShakeAudio = Sound("PackCrinkle");
-    sounds.rewardReleaseAudio = Sound("Fanfare");
-    sounds.scrollAudio = Sound("PageTurn");
-    sounds.abilityThrowAudio = Sound("AbilityThrow");
-    sounds.abilityImpactAudio = Sound("AbilityImpact");
-    sounds.healAudio = Sound("HealChime");
-    sounds.abilityChangedAudio = Sound("HitRiser");
+    sounds.chestReleaseRewardSound = Sound("Fanfare");
     UI::BuildAscensionUI(scene);
 }
 

@@ -6,7 +6,7 @@ namespace TrophyRoad {
 
 void TrophyRoadAudioPlayer::Awake() {
     PlayOn(UI::LeaguesProgressBarUI::OnTrophySpawn, trophySpawnAudio);
-    PlayOn(UI::LeaguesProgressBarUI::OnTrophyCollected, trophyCollectedAudio);
+    PlayOn(UI::LeaguesProgressBarUI::OnTrophyCollected, trophyCollectAudio);
 }
 
 }  // namespace TrophyRoad

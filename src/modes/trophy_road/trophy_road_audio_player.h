@@ -12,7 +12,7 @@ namespace TrophyRoad {
 class TrophyRoadAudioPlayer : public Audio::Components::AudioPlayer {
 public:
     const Audio::Data::AudioData* trophySpawnAudio = nullptr;
-    const Audio::Data::AudioData* trophyCollectedAudio = nullptr;
+    const Audio::Data::AudioData* trophyCollectAudio = nullptr;
 
 protected:
     void Awake() override;

@@ -23,7 +23,7 @@ void BuildTrophyRoad(Scene& scene) {
     root.Add<TrophyRoadManager>();
     auto& sounds = root.AddChild("Trophy road sounds").Add<TrophyRoadAudioPlayer>();
     sounds.trophySpawnAudio = Sound("PackWhoosh");
-    sounds.trophyCollectedAudio = Sound("XpTick");
+    sounds.trophyCollectAudio = Sound("XpTick");
     UI::TrophyRoadUI& road = UI::BuildTrophyRoadUI(scene);
     root.AddChild("Trophy Road Tutorial").Add<TrophyRoadTutorial>().playButton = road.nextMatchBtn;
 }

@@ -246,10 +246,8 @@ constexpr auto Sound = &Audio::Data::AudioData::Named;
 
 void Sounds(Object& root) {
     auto& player = root.AddChild("Album Sounds").Add<BinderAudioPlayer>();
-    player.cardInsertedAudio = Sound("SleeveIn");
-    player.pageShownAudio = Sound("PageTurn");
-    player.binderCloseAudio = Sound("BinderClose");
-    player.binderOpeningAudio = Sound("BinderOpen");
+    player.sleeveAudio = Sound("SleeveIn");
+    player.pageFlipAudio = Sound("PageTurn");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "collection/views/pack_views.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
+#include "core/services/audio/audio_data.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/sprite.h"
 #include "packs/promo_box/promo_box_graphic.h"
 #include "packs/shop/neon_light_flicker.h"
+#include "packs/shop/shop_audio_player.h"
 #include "packs/shop/shop_state.h"
 #include "packs/shop/shop_tutorial.h"
 #include "packs/shop/shop_ui.h"
@@ -355,6 +357,9 @@ void BuildOverlay(Scene& scene) {
                                   Anchor::TopRight, {-40, -40});
 
     auto& ui = canvasObject.Add<ShopUI>();
+    auto& sounds = canvasObject.AddChild("Home Sounds").Add<ShopAudioPlayer>();
+    sounds.buyBtnAudio = Audio::Data::AudioData::Named("Coin");
+    sounds.minigameBtnAudio = Audio::Data::AudioData::Named("Tap");
     canvasObject.Add<ShopTutorial>();
     settings.OnClick.Add(&ui, &ShopUI::OnSettingsButtonClicked);
     ui.buyButton = &buy;

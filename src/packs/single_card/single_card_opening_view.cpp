@@ -212,8 +212,8 @@ SingleCardUnpackState& BuildSingleCardOpening(Scene& scene) {
     wrapper.Add<WrapperEvents>().state = state;
     BuildHint(scene, state);
     auto& sounds = root.AddChild("Single card sounds").Add<SingleCardUnpackAudioPlayer>();
-    sounds.packOpeningAudio = Sound("PlasticCrinkle");
-    sounds.packGoesAwayAudio = Sound("PlasticSlide");
-    sounds.cardRevealedAudio = Sound("CardReveal");
+    sounds.packPlasticFlap = Sound("PlasticCrinkle");
+    sounds.packPlasticOpened = Sound("PlasticSlide");
+    sounds.singleCardSound = Sound("CardReveal");
     return state;
 }

@@ -293,16 +293,16 @@ void BuildHints(Scene& scene) {
 void BuildSounds(Object& root) {
     constexpr auto sound = &Audio::Data::AudioData::Named;
     auto& player = root.AddChild("Pack Opening Sounds").Add<CardsUnpackAudioPlayer>();
-    player.packOpeningAudio = sound("PackCrinkle");
-    player.packOpenedAudio = sound("PackTear");
-    player.packGoesAwayAudio = sound("PackWhoosh");
+    player.packPlasticFlap = sound("PackCrinkle");
+    player.packPlasticOpenFinal = sound("PackTear");
+    player.packPlasticGoesAway = sound("PackWhoosh");
     player.extraCardRevealedAudio = sound("Flip");
-    player.extraCardSwipedAudio = sound("Swipe");
-    player.cardRevealedAudio = sound("Flip");
-    player.cardSwipedAudio = sound("Swipe");
-    player.hitCardAudio = sound("HitShimmer");
-    player.hitCardTapAudio = sound("HitRiser");
-    player.hitCardRevealVfxAudio = sound("HitBurst");
+    player.swipeAudio = sound("Swipe");
+    player.normalRevealAudio = sound("Flip");
+    player.newBaseRevealAudio = sound("CardReveal");
+    player.hitCoveredIdleAudio = sound("HitShimmer");
+    player.hitCrescendoAudio = sound("HitRiser");
+    player.hitRevealAudio = sound("HitBurst");
 }
 
 }  // namespace

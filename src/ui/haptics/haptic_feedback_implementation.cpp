@@ -60,7 +60,7 @@ void HapticFeedbackImplementation::Awake() {
     JamCard::OnLockedCardSelected.Add(this, [this] { HapticFeedback::Notification(cardJamLockedFeedback); });
     ImpactOn(JamCard::OnUnlockedCardSelected, cardJamUnlockedImpact);
     CardJamGameState::OnCoupleCompleted.Add(this, &HapticFeedbackImplementation::OnCardJamCoupleCompleted);
-    ImpactOn(JigsawGame::CardPhysic::OnCardClicked, jigsawCardClickedImpact);
+    ImpactOn(JigsawGame::CardPhysic::OnCardClicked, cardAddedImpact);
     ImpactOn(JigsawGame::CardTarget::OnCardAdded, cardAddedImpact);
     ImpactOn(JigsawGame::JumboCardAnimation::OnExplosion, jumboCardExplosionImpact);
     ImpactOn(MatchCardsGame::MatchCardsPhysic::OnBeginDrag, cardMatchOnDragBegin);

@@ -20,7 +20,7 @@ public:
     ImpactFeedback binderCardClicked = ImpactFeedback::Light;
     ImpactFeedback sortGameCardSelectedImpact = ImpactFeedback::Light;
     ImpactFeedback sortGameCardDestroyedImpact = ImpactFeedback::Medium;
-    ImpactFeedback jigsawCardClickedImpact = ImpactFeedback::Light;
+    /// A jigsaw card picked up and a card added to its target feel the same.
     ImpactFeedback cardAddedImpact = ImpactFeedback::Light;
     ImpactFeedback jumboCardExplosionImpact = ImpactFeedback::Heavy;
     ImpactFeedback memoryCardClickImpact = ImpactFeedback::Light;

@@ -1,5 +1,6 @@
 #include "ui/popup/popup_gallery.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "collection/rewards/reward_kinds.h"
 #include "core/design/game_design.h"
 #include "core/design/game_settings.h"
+#include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -185,13 +187,22 @@ std::vector<Entry> Entries() {
         {"SuperPack", [](GallerySamples& samples) { PopupRequestsHelper::RVSuperPack(SamplePack(samples)); }},
         {"RoadSuperPack",
          [](GallerySamples& samples) { PopupRequestsHelper::RVTrophyRoadSuperpack(SamplePack(samples)); }},
-        {"SetCompleted", [](GallerySamples&) { PopupRequestsHelper::SetCompleted(); }},
+        {"SetCompleted",
+         [](GallerySamples&) {
+             // The popup follows the move to a new set, so it speaks of the set before the current one.
+             int& set = SaveLoadManager::Instance().collectionSave.currentSetIndex;
+             set = std::max(set, 1);
+             PopupRequestsHelper::SetCompleted();
+         }},
         {"NewSet", [](GallerySamples&) { PopupRequestsHelper::NewSetUnlocked(); }},
         {"RoadUnlocked", [](GallerySamples& samples) { PopupRequestsHelper::TrophyRoadUnlocked(samples.league); }},
         {"RoadReached", [](GallerySamples& samples) { PopupRequestsHelper::TrophyRoadReached(samples.league); }},
         {"TierLocked",
          [](GallerySamples&) {
-             PopupRequestsHelper::ChallengeLevelTierLocked(PopupStrings::Text("challengeTier.title"), 120);
+             // A locked tier is named after the challenge that waits there.
+             const GameSettings* game = SampleGame();
+             PopupRequestsHelper::ChallengeLevelTierLocked(
+                 game ? VariableString(LocalizedString("MiniGames", game->challengeTitle)) : VariableString(), 120);
          }},
         {"TierUnlocked",
          [](GallerySamples&) {

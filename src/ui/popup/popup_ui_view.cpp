@@ -91,9 +91,14 @@ void BuildTitle(Object& body, Object& window) {
     Object& ribbon = Kit::Ribbon(body, "");
     auto& h1 = window.Add<H1Module>();
     h1.bannerImage = ribbon.Get<Image>();
-    h1.h1Text = &Localized(ribbon.Find("Title")->Require<Label>());
+    Object& title = *ribbon.Find("Title");
+    h1.h1Text = &Localized(title.Require<Label>());
+    constexpr float StarX = 330, StarSize = 64, StarGap = 10;
+    // A long title shrinks between the two stars rather than running under them.
+    float& titleWidth = title.transform.Layout().sizeDelta.x;
+    titleWidth = std::min(titleWidth, 2 * (StarX - StarSize / 2 - StarGap));
     for (const float side : {-1.f, 1.f}) {
-        Image& star = Kit::IconImage(ribbon, Kit::Icon::Star, Anchor::Top, 64, {side * 330, -48});
+        Image& star = Kit::IconImage(ribbon, Kit::Icon::Star, Anchor::Top, StarSize, {side * StarX, -48});
         star.GetObject().name = side < 0 ? "StarLeft" : "StarRight";
         h1.starImages.push_back(&star);
     }

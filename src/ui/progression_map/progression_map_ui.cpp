@@ -151,11 +151,12 @@ Sequence ProgressionMapUI::PlayHitFoundAnimation(CardData& hitCard) {
     PackPool* pool = collection.CurrentPackPool();
     if (!pool) return Tweens::NewSequence();
     const int a = collection.CalculateHitsAmount(*pool);
+    // The section last shown may be another pool's, with another number of checkpoints.
+    Refresh();
     if (!_currentSection || a >= static_cast<int>(_currentSection->CardCheckpoints().size()))
         return Tweens::NewSequence();
 
     if (backButton) backButton->GetObject().SetActive(false);
-    Refresh();
     ProgressionMapCardCheckpoint& target = *_currentSection->CardCheckpoints()[static_cast<size_t>(a)];
     Sequence sequence = Tweens::NewSequence();
     if (_canvasGroup) sequence.Append(Tweens::Fade(*_canvasGroup, 1, 0.4f));

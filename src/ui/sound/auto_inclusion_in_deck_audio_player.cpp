@@ -2,4 +2,4 @@
 
 #include "battle/deck_inclusion/auto_inclusion_deck_ui.h"
 
-void AutoInclusionInDeckAudioPlayer::Awake() { PlayOn(AutoInclusionDeckUI::OnCardReplaced, cardReplacedAudio); }
+void AutoInclusionInDeckAudioPlayer::Awake() { PlayOn(AutoInclusionDeckUI::OnCardReplaced, cardReplaceAudio); }

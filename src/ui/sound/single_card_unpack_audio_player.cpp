@@ -3,7 +3,7 @@
 #include "packs/single_card/single_card_unpack_state.h"
 
 void SingleCardUnpackAudioPlayer::Awake() {
-    PlayOn(SingleCardUnpackState::OnPackOpening, packOpeningAudio);
-    PlayOn(SingleCardUnpackState::OnPackGoesAway, packGoesAwayAudio);
-    PlayOn(SingleCardUnpackState::OnCardRevealed, cardRevealedAudio);
+    PlayOn(SingleCardUnpackState::OnPackOpening, packPlasticFlap);
+    PlayOn(SingleCardUnpackState::OnPackGoesAway, packPlasticOpened);
+    PlayOn(SingleCardUnpackState::OnCardRevealed, singleCardSound);
 }

@@ -10,9 +10,9 @@ class AudioData;
 /// card's reveal.
 class SingleCardUnpackAudioPlayer : public Audio::Components::AudioPlayer {
 public:
-    const Audio::Data::AudioData* packOpeningAudio = nullptr;
-    const Audio::Data::AudioData* packGoesAwayAudio = nullptr;
-    const Audio::Data::AudioData* cardRevealedAudio = nullptr;
+    const Audio::Data::AudioData* packPlasticFlap = nullptr;
+    const Audio::Data::AudioData* packPlasticOpened = nullptr;
+    const Audio::Data::AudioData* singleCardSound = nullptr;
 
 protected:
     void Awake() override;

@@ -23,8 +23,8 @@ TEST_F(BattleSoundsTest, TheBoardsMomentsAreHeardAndTheEndSoundsItsResult) {
     TournamentBattleAudioPlayer* sounds = nullptr;
     world->Build([&] {
         sounds = &Object::Create("Battle Sounds").Add<TournamentBattleAudioPlayer>();
-        sounds->cardSpawnedAudio = sounds->cardPlacedAudio = sounds->cardSelectedAudio = thud.get();
-        sounds->meleeHitAudio = sounds->cardDieAudio = sounds->abilityThrowAudio = thud.get();
+        sounds->cardSpawnedAudio = sounds->cardPlacedAudio = sounds->selectCardAudio = thud.get();
+        sounds->meleeAttAudio = sounds->cardDefeatAudio = sounds->rangedAttStartAudio = thud.get();
         sounds->winAudio = win.get();
         sounds->loseAudio = lose.get();
     });
@@ -36,11 +36,14 @@ TEST_F(BattleSoundsTest, TheBoardsMomentsAreHeardAndTheEndSoundsItsResult) {
     HealBehaviour::OnHealPerformed.Raise();
     EXPECT_EQ(Playing(&Service()), 5) << "a heal without its sound is silent";
     TournamentBattleState::OnBattleEnd.Raise(BattleMatchResult::Win);
-    EXPECT_EQ(Playing(&Service()), 6);
+    EXPECT_EQ(Service().EmittersOf(&Service())->back()->Data(), win.get());
+    TournamentBattleState::OnBattleEnd.Raise(BattleMatchResult::Draw);
+    EXPECT_EQ(Service().EmittersOf(&Service())->back()->Data(), lose.get()) << "a draw is no win";
+    EXPECT_EQ(Playing(&Service()), 7);
     Destroy(sounds->GetObject());
     RunFrame();
     TournamentBattleGround::OnPlaced.Raise();
-    EXPECT_EQ(Playing(&Service()), 6) << "a player gone hears nothing";
+    EXPECT_EQ(Playing(&Service()), 7) << "a player gone hears nothing";
 }
 
 }  // namespace

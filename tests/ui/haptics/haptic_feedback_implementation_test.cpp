@@ -10,6 +10,8 @@
 #include "core/services/haptics/vibrator.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "minigames/physical/jigsaw/card_physic.h"
+#include "minigames/physical/jigsaw/card_target.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
@@ -57,6 +59,7 @@ protected:
 TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
     player.collectionObjectPlaced = ImpactFeedback::Heavy;
     player.sleeveEndImpact = ImpactFeedback::Medium;
+    player.cardAddedImpact = ImpactFeedback::Heavy;
     const std::vector<std::pair<std::string, std::function<void()>>> events = {
         {"pack tear", [] { UnpackState::OnPackOpening.Raise(); }},
         {"wrapper cut", [] { SingleCardUnpackState::OnPackOpening.Raise(); }},
@@ -68,11 +71,14 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         {"deck card equipped", [] { Tournaments::TournamentPreviewCard::OnEquipChanged.Raise(true); }},
         {"live event revealed", [] { GameEvents::UI::EventCellBase::OnRevealed.Raise(); }},
         {"tournament's top prize held up", [] { GameEvents::UI::TournamentCell::OnBestRewardShown.Raise(); }},
+        {"jigsaw card picked up", [] { JigsawGame::CardPhysic::OnCardClicked.Raise(); }},
+        {"jigsaw card added", [] { JigsawGame::CardTarget::OnCardAdded.Raise(); }},
     };
     const std::vector<VibrationEffect> wanted = {
-        VibrationEffect::Tick,       VibrationEffect::Tick,      VibrationEffect::Tick,  VibrationEffect::Tick,
-        VibrationEffect::HeavyClick, VibrationEffect::Click,     VibrationEffect::Click, VibrationEffect::Tick,
-        VibrationEffect::Click,      VibrationEffect::HeavyClick};
+        VibrationEffect::Tick,       VibrationEffect::Tick,       VibrationEffect::Tick,
+        VibrationEffect::Tick,       VibrationEffect::HeavyClick, VibrationEffect::Click,
+        VibrationEffect::Click,      VibrationEffect::Tick,       VibrationEffect::Click,
+        VibrationEffect::HeavyClick, VibrationEffect::HeavyClick, VibrationEffect::HeavyClick};
     for (size_t i = 0; i < events.size(); ++i) {
         vibrator->played.clear();
         events[i].second();

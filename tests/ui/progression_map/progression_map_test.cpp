@@ -90,6 +90,18 @@ TEST_F(ProgressionMapTest, AFoundHitLightsTheWayToItsCheckpointAndNothingPlaysOn
     EXPECT_FALSE(none.IsActive()) << "an empty sequence completes at once";
 }
 
+TEST_F(ProgressionMapTest, AHitFoundBeforeTheMapWasShownIsMeasuredAgainstThePlayersOwnPool) {
+    // The map starts on the first pool's section; let that pool need a single hit, where the player's needs three.
+    Section(0).cardCheckpoints.resize(1);
+    Rules().AddCardToGlobalCollection(Card("H1"));
+    Sequence reveal = map->PlayHitFoundAnimation(*Card("H2"));
+    RunFrames(2);
+    EXPECT_TRUE(reveal.IsActive()) << "the second hit of three has a checkpoint to light";
+    EXPECT_EQ(map->CurrentSection(), &Section(1));
+    RunSeconds(7);
+    EXPECT_EQ(States(Section(1))[1], 'c');
+}
+
 TEST(ProgressionMapPath, DotsAreSpacedAlongTheCurveBothEndsIncluded) {
     VirtualClock clock{UtcTime{}};
     World world{clock};
