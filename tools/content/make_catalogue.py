@@ -103,6 +103,7 @@ ABILITIES = {
                      "Al caer, cura a cada aliado la mitad del golpe que lo dejó fuera."),
 }
 
+ASCENSION_ABILITY_NAMES = {"Haunting Glow": "Brillo Espectral", "Wild Spark": "Chispa Salvaje"}
 # Names that read better translated than kept; every other creature keeps its name in Spanish.
 SET_ES = {"brightwood": "Bosqueluz", "tidecrest": "Crestamar", "starfall": "Lluviestelar"}
 # The shelf model of each pool's gadget, built by the game from shapes of its own.
@@ -354,6 +355,11 @@ class Catalogue:
                 "icon": f"images/icons/ability_{ABILITY_GLYPH[name]}",
                 "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority,
                 **BEHAVIOURS[name]})
+
+        # The abilities that ascension's perks hand out are authored with the run; only their names live here, so that
+        # a card wearing one reads it in either language.
+        for name, es in ASCENSION_ABILITY_NAMES.items():
+            self.say(f"ability-{slug(name)}", name, es)
 
     def extra_cards(self):
         for name, (currency, amount) in EXTRA_CARDS.items():
