@@ -65,6 +65,9 @@ void LinkSuperPackOffer() {
     RvSuperPack::links.removeRewardedListener = [] {
         AdsManager::RemoveListener(RewardedVideo::GetSuperPack, &superPackOffer);
     };
+    RvSuperPack::links.showPopup = [](const CardPackData* superPack) {
+        if (superPack) UI::Popup::PopupRequestsHelper::RVSuperPack(*superPack);
+    };
 }
 
 }  // namespace

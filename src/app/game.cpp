@@ -8,6 +8,7 @@
 #include "app/boot_scene.h"
 #include "app/card_gallery.h"
 #include "app/collection_links.h"
+#include "app/debug_links.h"
 #include "app/main_overlays.h"
 #include "app/main_scene.h"
 #include "app/remote_variable_store.h"
@@ -150,9 +151,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
     LinkPackPoolsProgression();
     CardDeckSave::deckCards = [] { return TournamentBattle::TournamentBattleState::Settings().deckCards; };
     LinkAnalytics();
-    DebugSettings::links.forceGame = [](std::string_view game) {
-        SaveLoadManager::Instance().minigamesSave.ForceGame(game);
-    };
+    LinkDebugSwitches();
     // State changes and the start of the main scene hide behind the logo overlay, when the scene has one.
     GameStateManager::links.logoOut = [] { TransitionUI::LogoOut(); };
     GameStateManager::links.logoInOut = [](std::function<void()> middle) {

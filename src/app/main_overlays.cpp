@@ -1,6 +1,7 @@
 #include "app/main_overlays.h"
 
 #include "collection/currencies/currency_manager.h"
+#include "collection/rewards/rv_super_pack.h"
 #include "core/services/audio/audio_data.h"
 #include "core/services/timing/interruption_manager.h"
 #include "engine/data/resources.h"
@@ -57,6 +58,7 @@ void BuildMainOverlays(Scene& scene) {
     Object& offers = canvas.AddChild("Video offers");
     offers.Add<Advertising::RVDoubleReward>();
     offers.Add<Advertising::RVTrophyRoadSuperpack>();
+    offers.Add<RvSuperPack>();
     MakeLevelUpUI(canvas, Kit::CanvasOrder::Popups);
     MakePackInfoUI(canvas, Kit::CanvasOrder::Popups);
     MakeMissingCardInfoUI(canvas, Kit::CanvasOrder::Popups);

@@ -3,15 +3,13 @@
 checks that each run ends once, with a card switch and a perk taken, and pays its final reward exactly once: the
 run resumes from its save wherever it was stopped, and opening the tab after the run pays nothing again."""
 import argparse
-import json
 import shutil
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-SEED = "20261229"
-SAVES = Path(__file__).resolve().parent.parent / "scenarios" / "saves"
+from sweep_pilot import Pilot
+
 PREPARED = ["PlayerData.dat=ascension_player.json", "CollectionData.dat=collector_collection.json",
             "TournamentsSave.dat=tourney_veteran_tournaments.json"]
 PAID = "[ASCENSION] Final reward module"
@@ -19,50 +17,8 @@ SWITCHED = "[ASCENSION] Switched"
 PERK = "[ASCENSION] Perk taken"
 
 
-class Pilot:
-    """One pilot process driven line by line: every command is followed by `stats`, whose one line tells that the
-    command is done and at which frame. The game's log goes to a file, to be read for what it did."""
-
-    def __init__(self, pilot, data, log, prepared=False, kill_at=None):
-        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=info"]
-        for entry in PREPARED if prepared else []:
-            file, name = entry.split("=")
-            command += ["--prepared-save", f"{file}={SAVES / name}"]
-        if kill_at is not None:
-            command += ["--kill-at-frame", str(kill_at)]
-        self.log = open(log, "a")
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
-                                        text=True)
-        self.frame = 0
-
-    def run(self, line):
-        """Runs a command and returns its output lines; None once the game has exited (a kill)."""
-        try:
-            self.process.stdin.write(line + "\nstats\n")
-            self.process.stdin.flush()
-        except BrokenPipeError:
-            return None
-        out = []
-        while True:
-            answer = self.process.stdout.readline()
-            if not answer:
-                return None
-            if answer.startswith('{"frames"'):
-                self.frame = json.loads(answer)["frames"]
-                return out
-            if answer.startswith("line "):
-                raise RuntimeError(answer.strip())
-            out.append(answer.strip())
-
-    def saved(self, key):
-        return json.loads(self.run("dump AscensionSave.dat")[0]).get(key)
-
-    def close(self):
-        self.process.stdin.close()
-        code = self.process.wait()
-        self.log.close()
-        if code != 0:
-            raise RuntimeError(f"the pilot failed with {code}")
+def ascension(pilot, key):
+    return pilot.saved("AscensionSave.dat", key)
 
 
 def count(log, text):
@@ -73,7 +29,7 @@ def play_run(pilot_path, folder, kill_at):
     """A run from the unlock to its chest, killed once at `kill_at` (none: never), then opened again after it."""
     folder.mkdir(parents=True, exist_ok=True)
     data, log = folder / "data", folder / "game.log"
-    pilot = Pilot(pilot_path, data, log, prepared=True, kill_at=kill_at)
+    pilot = Pilot(pilot_path, data, PREPARED, kill_at, log, log_level="info")
     start = end = 0
     # After the bot has seen the reward paid, the chest's presentation plays on for a while.
     for line in ["until state ShopState", "wait 2", "bot ascensions 1", "wait 6"]:
@@ -83,25 +39,23 @@ def play_run(pilot_path, folder, kill_at):
             start = pilot.frame
         if line.startswith("bot"):
             end = pilot.frame
-    pilot.process.stdin.close()
-    pilot.process.wait()
-    pilot.log.close()
+    pilot.ended()
     # The restarted game reads the files the kill left; it plays on only while the run is still bought.
-    pilot = Pilot(pilot_path, data, log)
+    pilot = Pilot(pilot_path, data, log=log, log_level="info")
     pilot.run("until state ShopState")
     pilot.run("wait 2")
-    if pilot.saved("bought"):
+    if ascension(pilot, "bought"):
         pilot.run("bot ascensions 1")
         pilot.run("wait 2")
     pilot.close()
     # Opening the tab once the run is over offers a new run and pays nothing more.
-    pilot = Pilot(pilot_path, data, log)
+    pilot = Pilot(pilot_path, data, log=log, log_level="info")
     pilot.run("until state ShopState")
     pilot.run("wait 2")
     pilot.run("tap 0.9 0.042")
     pilot.run("wait 3")
     buttons = pilot.run("buttons")
-    state = {key: pilot.saved(key) for key in ["bought", "matchIdx", "perks", "firstPurchase"]}
+    state = {key: ascension(pilot, key) for key in ["bought", "matchIdx", "perks", "firstPurchase"]}
     pilot.close()
     faults = []
     if count(log, PAID) != 1:

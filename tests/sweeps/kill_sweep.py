@@ -7,48 +7,40 @@ A sweep names the save it starts from, the commands that lead into the stretch a
 how a restarted game plays on from wherever it stands. Every run has the same seed, so the game decides the same
 packs; a restart reads the contents that were saved with them."""
 import argparse
-import json
 import shutil
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-SEED = "20261229"
-SAVES = Path(__file__).resolve().parent.parent / "scenarios" / "saves"
+from sweep_pilot import Pilot, play_until_killed
 
 COMPARED = [("CollectionData.dat", "/cards"), ("CollectionData.dat", "/newCards"), ("CollectionData.dat", "/gadgets"),
             ("CollectionData.dat", "/promoBoxSave"), ("PlayerData.dat", "/currenciesDict"),
             ("PlayerData.dat", "/experience")]
 
 
-def saved(pilot, file, key, default=None):
-    """A top-level saved value; a key the file does not hold yet reads as `default`."""
-    return json.loads(pilot.run(f"dump {file}")[0]).get(key, default)
-
-
 def resume_pack(pilot, reference):
     # A restart in the pack opening opens the same pack again; anywhere else the pack is committed.
-    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 1:
+    if pilot.saved("PlayerData.dat", "gameLoopPhase") == 1:
         pilot.run("bot packs 1")
 
 
 def resume_page_gift(pilot, reference):
     # Until the gift's pack is decided the album goes on to it; once decided it opens; once committed, all is done.
-    decided = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0) > reference["counter"]
-    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 1 or not decided:
+    decided = pilot.saved("CollectionData.dat", "hitTimelineCounter", 0) > reference["counter"]
+    if pilot.saved("PlayerData.dat", "gameLoopPhase") == 1 or not decided:
         pilot.run("bot packs 1")
 
 
 def resume_promo_box(pilot, reference):
     # While a box is open the game comes back into it, whatever item was being opened.
-    if saved(pilot, "PlayerData.dat", "gameLoopPhase") == 4:
+    if pilot.saved("PlayerData.dat", "gameLoopPhase") == 4:
         pilot.run("bot boxes 1")
 
 
 def resume_level(pilot, reference):
     # A level writes nothing until it finishes: a restart before that plays a level again from the shop.
-    if saved(pilot, "MinigamesData.dat", "levelTotal", 0) == reference["levels"]:
+    if pilot.saved("MinigamesData.dat", "levelTotal", 0) == reference["levels"]:
         for line in ["until state ShopState", "wait 3", "bot levels 1"]:
             pilot.run(line)
 
@@ -85,47 +77,6 @@ SWEEPS = {
 }
 
 
-class Pilot:
-    """One pilot process driven line by line: every command is followed by `stats`, whose one line tells that the
-    command is done and at which frame."""
-
-    def __init__(self, pilot, data, saves=(), kill_at=None):
-        command = [pilot, "--data-dir", str(data), "--seed", SEED, "--set", "logLevel=error"]
-        for prepared in saves:
-            file, name = prepared.split("=")
-            command += ["--prepared-save", f"{file}={SAVES / name}"]
-        if kill_at is not None:
-            command += ["--kill-at-frame", str(kill_at)]
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.frame = 0
-
-    def run(self, line):
-        """Runs a command and returns its output lines; None once the game has exited (a kill)."""
-        try:
-            self.process.stdin.write(line + "\nstats\n")
-            self.process.stdin.flush()
-        except BrokenPipeError:
-            return None
-        out = []
-        while True:
-            answer = self.process.stdout.readline()
-            if not answer:
-                return None
-            if answer.startswith('{"frames"'):
-                self.frame = json.loads(answer)["frames"]
-                return out
-            if answer.startswith("line "):
-                raise RuntimeError(answer.strip())
-            out.append(answer.strip())
-
-    def close(self):
-        self.process.stdin.close()
-        code = self.process.wait()
-        rest = self.process.stdout.read()
-        if code != 0:
-            raise RuntimeError(f"the pilot failed: {rest.strip()}")
-
-
 def values(pilot):
     pilot.run("wait 0.2")
     return [pilot.run(f"dump {file} {pointer}")[0] for file, pointer in COMPARED]
@@ -136,8 +87,8 @@ def reference(pilot_path, folder, sweep):
     for line in sweep["before"]:
         pilot.run(line)
     start = pilot.frame
-    counter = saved(pilot, "CollectionData.dat", "hitTimelineCounter", 0)
-    levels = saved(pilot, "MinigamesData.dat", "levelTotal", 0)
+    counter = pilot.saved("CollectionData.dat", "hitTimelineCounter", 0)
+    levels = pilot.saved("MinigamesData.dat", "levelTotal", 0)
     for line in sweep["through"]:
         pilot.run(line)
     found = {"start": start, "end": pilot.frame, "counter": counter, "levels": levels, "values": values(pilot)}
@@ -146,16 +97,11 @@ def reference(pilot_path, folder, sweep):
 
 
 def killed_and_resumed(pilot_path, data, kill_at, sweep, wanted):
-    pilot = Pilot(pilot_path, data, sweep["saves"], kill_at)
-    for line in sweep["before"] + sweep["through"]:
-        if pilot.run(line) is None:
-            break
-    pilot.process.stdin.close()
-    pilot.process.wait()
+    play_until_killed(pilot_path, data, sweep["before"] + sweep["through"], kill_at, saves=sweep["saves"])
     # The restarted game starts from the files the kill left, not from the prepared save.
     pilot = Pilot(pilot_path, data)
     pilot.run("wait 2")
-    phase = saved(pilot, "PlayerData.dat", "gameLoopPhase")
+    phase = pilot.saved("PlayerData.dat", "gameLoopPhase")
     sweep["resume"](pilot, wanted)
     found = values(pilot)
     pilot.close()

@@ -111,6 +111,8 @@ Pilot::Pilot(Options options, std::ostream& out)
           if (level == Log::Level::Error) _errors.emplace_back(message);
       }) {
     WritePreparedSaves();
+    // The monkey's taps follow the game's seed, so that seeded runs differ and each repeats.
+    if (_options.game.seed) _random.seed(static_cast<std::mt19937::result_type>(*_options.game.seed));
     // A scenario's ad-vendor script lies beside it, as its prepared saves do.
     for (std::string& set : _options.game.sets) {
         constexpr std::string_view key = "adNetworkScript=";

@@ -10,6 +10,7 @@
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "minigames/framework/end_game_ui.h"
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
 
@@ -69,6 +70,12 @@ void TasksManager::Awake() {
     _dailyTasksIndex = _tasksSave->DailyTaskIndex();
     _tasksTypes = ClassRegistry::ExtractTypes(typeid(Task), false);
     if (ShopState* shop = ShopState::Instance()) shop->OnInit.Add(this, &TasksManager::OnShopInit);
+    // A game started from the tasks panel is played again from its end screen until its task is done.
+    ::UI::EndGameUI::ongoingTaskGame = [] {
+        const TasksManager* tasks = _instance;
+        if (!tasks || !tasks->_ongoingMiniGameType || tasks->HasCompletedOngoingMiniGameTask()) return std::string();
+        return *tasks->_ongoingMiniGameType;
+    };
 }
 
 void TasksManager::Start() {
@@ -81,6 +88,7 @@ void TasksManager::Start() {
 
 void TasksManager::OnDestroy() {
     if (_instance != this) return;
+    ::UI::EndGameUI::ongoingTaskGame = nullptr;
     if (ShopState* shop = ShopState::Instance()) shop->OnInit.Remove(this, &TasksManager::OnShopInit);
     DestroyTasks();
 }

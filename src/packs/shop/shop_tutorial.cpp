@@ -1,5 +1,7 @@
 #include "packs/shop/shop_tutorial.h"
 
+#include <utility>
+
 #include "core/saves/save_load_manager.h"
 #include "core/saves/sections/player_save.h"
 #include "engine/input/input.h"
@@ -48,6 +50,9 @@ void ShopTutorial::Stop() {
 void ShopTutorial::HideTutorial() {
     if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
     _tutorialCo = {};
+    // The hand is shared with the other guides: one that another guide is showing (the trophy road's, on the first
+    // entry after a restart) stays.
+    if (!std::exchange(_handShown, false)) return;
     if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
 }
 
@@ -67,6 +72,7 @@ Routine ShopTutorial::TutorialCo() {
     VirtualHand* hand = VirtualHand::Instance();
     if (!hand || !_shopUI) co_return;
     hand->Show();
+    _handShown = true;
     while (true) {
         const Button* target = _shopUI->CanBuy() ? _shopUI->BuyButton() : _shopUI->PlayButton();
         if (target) hand->Teleport(EventSystem::ScreenCentre(target->GetObject()));

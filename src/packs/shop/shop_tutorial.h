@@ -29,4 +29,5 @@ private:
     RoutineHandle _tutorialCo;
     bool _isClicking = false;
     bool _active = false;
+    bool _handShown = false;
 };

@@ -236,14 +236,28 @@ void SingleCardUnpackState::FlyToShelf(Object& placeholder) {
 
 void SingleCardUnpackState::HandOverCard(bool isNew) {
     CollectionRules rules = CollectionRules::Current();
-    rules.AddCard(currentCardData);
+    // A promo card won outside a promo box has no sleeve in the album: it joins the shelf's cards and is never
+    // left among the new cards that the album waits to sleeve.
+    const bool promo = currentCardData->rarity && currentCardData->rarity == GlobalData::PromoCardRarity();
+    if (promo)
+        rules.AddPromoCard(currentCardData);
+    else
+        rules.AddCard(currentCardData);
+    const bool toAlbum = isNew && !promo;
     // The phase that follows is written with the card, so a restart cannot add it again. The deck offer writes the
     // same phase again later.
     const bool queued = !_cardsQueue.empty();
-    rules.Player().SetGameLoopPhase(queued || isNew ? GameLoopPhase::BinderGame : GameLoopPhase::Home);
-    RemoveAndDestroySingleCard(false, [this, queued, isNew] {
+    rules.Player().SetGameLoopPhase(queued || toAlbum ? GameLoopPhase::BinderGame : GameLoopPhase::Home);
+    RemoveAndDestroySingleCard(false, [this, queued, isNew, toAlbum] {
+        const auto toShop = [] { GameStateManager::SetState(GameStateManager::links.shopState, false); };
         if (queued) return OfferForDeckThen([this] { Replay(); });
-        if (!isNew) return GameStateManager::SetState(GameStateManager::links.shopState, false);
+        if (!isNew) return toShop();
+        // The deck offer saves the album's phase; with nothing to sleeve the game goes home.
+        if (!toAlbum)
+            return OfferForDeckThen([toShop] {
+                CollectionRules::Current().Player().SetGameLoopPhase(GameLoopPhase::Home);
+                toShop();
+            });
         OfferForDeckThen([] { GameStateManager::SetState(GameStateManager::links.binderState, false); });
     });
 }

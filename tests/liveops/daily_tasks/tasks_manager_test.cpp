@@ -7,6 +7,7 @@
 #include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "liveops/feature_world.h"
+#include "minigames/framework/end_game_ui.h"
 #include "packs/unpack/unpack_reveal_game.h"
 
 namespace {
@@ -18,6 +19,8 @@ class TasksManagerTest : public FeatureWorldTest {
 protected:
     void SetUp() override {
         FeatureWorldTest::SetUp();
+        Write("ScriptableData/Game Tasks/Play Sort", R"({"type": "MinigameTask", "guid": "task-sort", "difficulty": 2,
+            "amountToComplete": 1, "minigame": {"fullName": "SortGameState"}})");
         store = &Wake();
         task = Resources::Load<Task>("ScriptableData/Game Tasks/Open Packs");
         plans.resize(1);
@@ -60,12 +63,30 @@ TEST_F(TasksManagerTest, ASavedPlanIndexBeyondTheAuthoredPlansIsNoPlanAndANewOne
     EXPECT_EQ(store->gameTasksSave.DailyTaskIndex(), 0) << "the plans restart from the first";
 }
 
+TEST_F(TasksManagerTest, AGameStartedFromItsTaskIsPlayedAgainFromTheEndScreenUntilTheTaskIsDone) {
+    Json::Read(R"({"dailyTasks": [{"taskType": {"assemblyQualifiedName": "GameTasks.MinigameTask"},
+        "difficulties": [{"difficultyMode": 2, "amount": 1}]}]})",
+               plans[0], "plan");
+    Task* sort = Resources::Load<Task>("ScriptableData/Game Tasks/Play Sort");
+    store->minigamesSave.UnlockGame("SortGameState");
+    TasksManager& manager = Start();
+    ASSERT_TRUE(::UI::EndGameUI::ongoingTaskGame);
+    EXPECT_EQ(::UI::EndGameUI::ongoingTaskGame(), "") << "no game was started from a task";
+    ASSERT_THAT(manager.CurrentTasks(), testing::ElementsAre(sort));
+    manager.StartMiniGame("SortGameState");
+    ASSERT_EQ(manager.OngoingMiniGameType(), "SortGameState");
+    EXPECT_EQ(::UI::EndGameUI::ongoingTaskGame(), "SortGameState");
+    store->gameTasksSave.UpdateTaskAmount(*sort);
+    ASSERT_TRUE(store->gameTasksSave.HasCompletedTask(*sort));
+    EXPECT_EQ(::UI::EndGameUI::ongoingTaskGame(), "") << "the task is done: the rotation goes on";
+}
+
 TEST(TasksCountdown, ShowsHoursMinutesAndSecondsWithoutDaysAndStopsAtZeroOnceExpired) {
     for (auto [left, text] : {std::pair<system_clock::duration, std::string>{hours(25), "01:00:00"},
                               {hours(3) + minutes(4) + seconds(5), "03:04:05"},
                               {seconds(0), "00:00:00"},
                               {-minutes(90), "00:00:00"}})
-        EXPECT_EQ(UI::TasksUI::CountdownText(left), text) << text;
+        EXPECT_EQ(GameTasks::UI::TasksUI::CountdownText(left), text) << text;
 }
 
 }  // namespace

@@ -20,15 +20,14 @@ namespace {
 /// The shop with its hint and a hint hand on a screen that a finger presses.
 class ShopTutorialTest : public ShopTest {
 protected:
-    void OpenWith(int money, bool tutorialDone) {
+    void OpenWith(int money, bool tutorialDone, bool anotherGuideShowsTheHand = false) {
         Open(
             [&](SaveLoadManager& store) {
                 store.playerSave.SetCurrency(*CurrencyManager::GetCurrency<::Money>(), money, false);
                 if (tutorialDone) store.playerSave.CompleteTutorial();
             },
-            [this] {
+            [this, anotherGuideShowsTheHand] {
                 RunUiPasses(*world, this);
-                tutorial = &ui->GetObject().Add<ShopTutorial>();
                 Object& layer = Object::Create("Hand Canvas");
                 layer.Add<Canvas>();
                 Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
@@ -38,6 +37,9 @@ protected:
                 virtualHand = &layer.Add<VirtualHand>();
                 virtualHand->hand = hand;
                 virtualHand->tap = ring;
+                // Another guide shows the hand as the shop is entered, before the hint hears of it.
+                if (anotherGuideShowsTheHand) shop->OnEnter.Add(virtualHand, [hand = virtualHand] { hand->Show(); });
+                tutorial = &ui->GetObject().Add<ShopTutorial>();
             });
     }
 
@@ -78,6 +80,14 @@ TEST_F(ShopTutorialTest, AfterTheTutorialTheHintRemovesItselfOnTheNextEntry) {
     RunSeconds(0.5f);
     EXPECT_FALSE(HandShown());
     EXPECT_EQ(ui->GetObject().Get<ShopTutorial>(), nullptr);
+}
+
+// After a restart the trophy road's guide may show the hand on the same first entry: going, the hint leaves it.
+TEST_F(ShopTutorialTest, AfterTheTutorialTheHintLeavesTheHandOfAnotherGuide) {
+    OpenWith(500, true, true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(ui->GetObject().Get<ShopTutorial>(), nullptr);
+    EXPECT_TRUE(HandShown());
 }
 
 }  // namespace

@@ -161,6 +161,28 @@ TEST_F(SingleCardTest, ARevealedCardGoesToTheAlbumWhenNewAndHomeWhenADuplicate) 
     }
 }
 
+TEST_F(SingleCardTest, APromoCardWonOutsideAPromoBoxJoinsTheShelfsCardsAndNeverWaitsForTheAlbum) {
+    Write("ScriptableData/Global Data", R"({"type": "GlobalData", "sets": ["ScriptableData/Sets/First",
+        "ScriptableData/Sets/Second"], "promoCardRarity": "ScriptableData/Rarities/Promo"})");
+    Write("ScriptableData/Rarities/Promo", R"({"type": "CardRarityData", "guid": "rarity-promo"})");
+    Write("ScriptableData/Sets/First", R"({"type": "CardSet", "guid": "set-first",
+        "cards": ["ScriptableData/Cards/Fern", "ScriptableData/Cards/Moss"],
+        "promoCards": ["ScriptableData/Cards/Star"],
+        "packPools": ["ScriptableData/PackPools/A", "ScriptableData/PackPools/B"]})");
+    Write("ScriptableData/Cards/Star", R"({"type": "CardData", "guid": "card-star", "cardName": "Star",
+        "rarity": "ScriptableData/Rarities/Promo"})");
+    OpenOn(Card("Star"));
+    RunSeconds(0.6f);
+    DragLeft(0.6f);
+    RunSeconds(6);
+    const CollectionRules rules = CollectionRules::Current();
+    EXPECT_TRUE(rules.HasCard(Card("Star")));
+    EXPECT_FALSE(rules.HasNewCards());
+    EXPECT_EQ(rules.GetCurrentPromoCards(), std::vector<CardData*>{Card("Star")});
+    EXPECT_EQ(Phase(), Home);
+    EXPECT_EQ(GameStateManager::State()->TypeName(), "ShopState");
+}
+
 TEST_F(SingleCardTest, QueuedCardsOpenOneAfterAnother) {
     OpenOn(Card("Fern"));
     CollectionRules::Current().AddSingleCard(Card("Moss"));

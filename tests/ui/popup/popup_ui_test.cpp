@@ -70,6 +70,22 @@ TEST_F(PopupTest, AButtonClosesThePopupAndBuildsTheNextBeforeItsCallbackRuns) {
     EXPECT_TRUE(shownInCallback);
 }
 
+TEST_F(PopupTest, ASecondPressWhileThePopupHidesRunsNothingMore) {
+    int calls = 0;
+    PopupRequestsHelper::MatchLose([&] { ++calls; });
+    RunSeconds(ShowSeconds);
+    const glm::vec2 button = EventSystem::ScreenCentre(Find("ConfirmButton"));
+    for (int press = 0; press < 3; ++press) {
+        Input::QueuePointer(Input::PointerEvent::Kind::Down, button);
+        RunFrame();
+        Input::QueuePointer(Input::PointerEvent::Kind::Up, button);
+        RunFrame();
+    }
+    RunSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(PopupTest, TheBackdropSwallowsTouchesWhileAPopupShows) {
     PopupRequestsHelper::OnboardingMessage();
     RunSeconds(ShowSeconds);

@@ -8,6 +8,9 @@
 #include "core/l10n/localized_label.h"
 #include "core/services/audio/audio_data.h"
 #include "core/states/game_state_manager.h"
+#include "engine/particles/particle_component.h"
+#include "engine/particles/particle_drawing.h"
+#include "engine/particles/particle_presets.h"
 #include "engine/physics/pickable.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -90,6 +93,25 @@ void DressFace(ThreeCardGameCard& card, Object& face) {
     card.bestRewardText = &LocalizedLabel::On(words);
 }
 
+/// A slow twinkle round the rim of a card that may be picked, so the row reads as "choose one".
+ParticleEmitter& PickableTwinkle(Object& card) {
+    ParticleSettings twinkle = ParticlePresets::SparkleRing();
+    twinkle.looping = true;
+    twinkle.duration = 1;
+    twinkle.bursts = {};
+    twinkle.rateOverTime = 16;
+    twinkle.startSpeed = {0.1f, 0.5f};
+    twinkle.startSize = {0.8f, 1.6f};
+    twinkle.shape.radius = 4.9f;
+    Object& holder = card.AddChild("Pickable Twinkle");
+    // The ring lies in the card's plane round its rim, so it shows whichever side is up.
+    holder.transform.SetLocalEulerAngles({90, 0, 0});
+    auto& emitter = holder.Add<ParticleEmitter>(twinkle, 11);
+    emitter.texture = ParticleArt::Sparkle();
+    holder.SetActive(false);
+    return emitter;
+}
+
 ThreeCardGameCard& BuildCard(Object& parent) {
     Object& root = parent.AddChild("Card");
     auto& card = root.Add<ThreeCardGameCard>();
@@ -104,6 +126,7 @@ ThreeCardGameCard& BuildCard(Object& parent) {
     card.glowVFX = single.glowVFX;
     card.sparklesVFX = single.sparklesVFX;
     card.completedIdleVFX = single.completedIdleVFX;
+    card.interactableVFX = PickableTwinkle(root);
     if (Object* face = single.GetObject().Find("Card/Face Canvas/Face UI")) DressFace(card, *face);
     return card;
 }
