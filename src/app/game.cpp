@@ -46,6 +46,7 @@
 #include "modes/progression/pack_pools_progression.h"
 #include "modes/tournaments/tournament_types.h"
 #include "modes/trophy_road/trophy_road_types.h"
+#include "platform/files/files.h"
 #include "platform/log.h"
 #include "sdk/config/orvex_config.h"
 #include "sdk/core/kivo_sdk.h"
@@ -105,9 +106,16 @@ void GameOptions::AddTo(CLI::App& app) {
                    "Opens a developer's scene in place of the game: Showcase, KitGallery, PopupGallery or CardGallery");
 }
 
-void GameOptions::ApplyDefaults(const std::filesystem::path& program) {
+void GameOptions::ApplyDefaults(const char* argv0) {
     if (dataDir.empty()) dataDir = DefaultDataDir();
-    if (assetsDir.empty()) assetsDir = std::filesystem::absolute(program).parent_path() / "assets";
+    if (assetsDir.empty()) assetsDir = DefaultAssetsDir(argv0);
+}
+
+std::filesystem::path DefaultAssetsDir(const char* argv0) {
+    const std::filesystem::path folder = Files::ProgramFile(argv0).parent_path();
+    if (std::filesystem::is_directory(folder / "assets")) return folder / "assets";
+    // INSTALLED_ASSETS is the install rules' own path from the programs' folder to the assets'.
+    return (folder / INSTALLED_ASSETS).lexically_normal();
 }
 
 namespace {
@@ -136,6 +144,7 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
       _lock(options.dataDir),
       _settings(Settings::Load(ExistingAssets(options.assetsDir) / "settings.json", options.sets)) {
     Log::SetLevel(_settings.logLevel);
+    Log::Info("Assets: {}", options.assetsDir.string());
     Log::Info("Settings: {}", _settings.Describe());
     _host = std::make_unique<Host>(
         clock,

@@ -36,9 +36,13 @@ struct GameOptions {
 
     /// Adds --data-dir, --assets-dir, --size, --seed and --set to a command line.
     void AddTo(CLI::App& app);
-    /// Fills the folders left empty with their defaults: $XDG_DATA_HOME/foilbound, and the build's baked assets.
-    void ApplyDefaults(const std::filesystem::path& program);
+    /// Fills the folders left empty with their defaults: $XDG_DATA_HOME/foilbound, and `DefaultAssetsDir`.
+    void ApplyDefaults(const char* argv0);
 };
+
+/// The baked assets of the program started as `argv0`: its build's folder beside it, or else the one that
+/// `cmake --install` puts in its prefix's share folder, so an installed game runs wherever it was installed.
+std::filesystem::path DefaultAssetsDir(const char* argv0);
 
 /// A started game: its data folder held for this copy alone, its settings read, its types and scenes registered and
 /// its first scene loaded. Each step that can't be done throws one clear line, with nothing overwritten.

@@ -12,7 +12,6 @@
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "battle/tutorial/tournament_battle_tutorial_ui.h"
 #include "collection/catalogue/card_data.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/canvas.h"
 #include "minigames/framework/click_manager.h"
 #include "minigames/framework/click_target.h"
+#include "support/camera_pose.h"
 
 namespace {
 
@@ -119,11 +119,7 @@ void BattleTest::OpenBattle(int stage) {
             Object::Create("Clicks").Add<ClickManager>();
             Object& root = Object::Create("Battle Board");
             root.transform.SetPosition(Centre);
-            Object& pose = root.AddChild("Battle Camera");
-            pose.transform.SetLocalPosition({0, 66, -14});
-            pose.transform.LookAt(Centre);
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "TournamentBattle";
+            AddCameraPose(root, "TournamentBattle", {0, 66, -14}, Centre);
             Object& stateObject = root.AddChild("Tournament Battle");
             battle = &stateObject.Add<TournamentBattleState>();
             battle->Player = Side(stateObject, TournamentBattleSide::Player);

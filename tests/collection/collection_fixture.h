@@ -11,6 +11,7 @@
 #include "collection/catalogue/pack_pool.h"
 #include "collection/catalogue/scriptable_db.h"
 #include "collection/collection_types.h"
+#include "collection/economy/economy.h"
 #include "collection/extra_cards/extra_card_data.h"
 #include "collection/packs/lucky_spin_gate.h"
 #include "collection/save/collection_rules.h"
@@ -65,6 +66,8 @@ protected:
     }
 
     void TearDown() override {
+        // The real currency classes take their names back for whatever runs next in this process.
+        RegisterEconomyTypes();
         CollectionRules::Use(std::nullopt);
         LuckySpinGate::isUnlocked = nullptr;
         CollectionHooks::canUnlockPackPool = nullptr;

@@ -2,7 +2,6 @@
 
 #include "collection/catalogue/card_data.h"
 #include "collection/save/collection_rules.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/services/random/random.h"
 #include "core/states/game_state_manager.h"
@@ -26,6 +25,8 @@
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "platform/crypto/cryptor.h"
 #include "platform/files/files.h"
+#include "support/camera_pose.h"
+#include "support/hint_hand.h"
 
 namespace {
 
@@ -80,6 +81,28 @@ void MiniGameTest::TearDown() {
     ShopTest::TearDown();
 }
 
+void MiniGameTest::AddGame(const std::string& game, const std::string& fields) {
+    Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
+        ["ScriptableData/Design/Memory", "ScriptableData/Design/)" +
+                                           game + R"("]})");
+    Write("ScriptableData/Design/" + game, R"({"type": ")" + game + R"(Settings", "gameType": {"fullName": ")" + game +
+                                               R"(GameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A",
+        "packIndex": 0}, )" + fields + "}");
+    GameDesign::Reset();
+}
+
+Object& MiniGameTest::AddTable(const std::string& name, const std::string& id, glm::vec3 centre,
+                               glm::vec3 cameraOffset) {
+    Object& root = Object::Create(name + " Game");
+    root.transform.SetPosition(centre);
+    AddCameraPose(root, id, cameraOffset, centre);
+    return root;
+}
+
+void MiniGameTest::AddHand() { virtualHand = &AddHintHand(); }
+
+bool MiniGameTest::HandShown() const { return ::HandShown(*virtualHand); }
+
 void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare) {
     Open(
         [&](SaveLoadManager& store) {
@@ -94,13 +117,7 @@ void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare
             managers.Add<ChallengeLevelManager>();
             managers.Add<MiniGamesUnlockManager>();
             managers.Add<ClickManager>();
-            Object& root = Object::Create("Memory Game");
-            root.transform.SetPosition(Centre);
-            Object& pose = root.AddChild("Memory Camera");
-            pose.transform.SetLocalPosition({0, 100, -30});
-            pose.transform.LookAt(Centre);
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "MemoryGame";
+            Object& root = AddTable("Memory", "MemoryGame", Centre, {0, 100, -30});
             Object& stateObject = root.AddChild("Memory State");
             memory = &stateObject.Add<MemoryGameState>();
             table = &stateObject.AddChild("Cards");

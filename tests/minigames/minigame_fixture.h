@@ -9,6 +9,7 @@
 class ClickManager;
 class GameUI;
 class MemoryGameState;
+class VirtualHand;
 namespace MemoryGame {
 class MemoryGameCard;
 }
@@ -26,6 +27,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Lists a second game beside memory, unlocked from the first pack: its settings "<game>Settings", for the state
+    /// "<game>GameState", hold `fields` (its levels and whatever else it tunes). Then reads the design again.
+    void AddGame(const std::string& game, const std::string& fields);
     /// Opens the shop and the loop, with `prepare` run on the sections first; no state is entered yet.
     void OpenLoop(const std::function<void(SaveLoadManager&)>& prepare = {});
     /// `OpenLoop`, then the memory game, and waits for its cards to turn
@@ -40,10 +44,17 @@ protected:
 
     /// Run as the scene is built, after the memory table: another game's table.
     std::function<void()> buildTable;
+    /// A game's table at `centre`, named "<name> Game", with the camera pose `id` at `cameraOffset` from it.
+    static Object& AddTable(const std::string& name, const std::string& id, glm::vec3 centre, glm::vec3 cameraOffset);
+
+    /// A bare hint hand for a game's guide, put on the screen by `buildTable`.
+    void AddHand();
+    bool HandShown() const;
 
     MemoryGameState* memory = nullptr;
     GameUI* hud = nullptr;
     UI::EndGameUI* endScreen = nullptr;
     Button* skip = nullptr;
     Object* table = nullptr;
+    VirtualHand* virtualHand = nullptr;
 };

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::filesystem::path assets;
     app.add_option("--assets-dir", assets, "The baked assets folder (default: the build's)");
     CLI11_PARSE(app, argc, argv);
-    if (assets.empty()) assets = std::filesystem::absolute(argv[0]).parent_path() / "assets";
+    if (assets.empty()) assets = DefaultAssetsDir(argv[0]);
     if (!std::filesystem::is_directory(assets)) {
         std::cerr << "check-content: no assets folder at " << assets.string() << '\n';
         return 1;

@@ -103,7 +103,10 @@ ABILITIES = {
                      "Al caer, cura a cada aliado la mitad del golpe que lo dejó fuera."),
 }
 
-ASCENSION_ABILITY_NAMES = {"Haunting Glow": "Brillo Espectral", "Wild Spark": "Chispa Salvaje"}
+# Abilities that only ascension's perks give (authored beside the perks, in ScriptableData/Ascension/Abilities): their
+# names are read from this table like the others'.
+PERK_ABILITIES = {"Haunting Glow": "Brillo Espectral", "Wild Spark": "Chispa Salvaje"}
+
 # Names that read better translated than kept; every other creature keeps its name in Spanish.
 SET_ES = {"brightwood": "Bosqueluz", "tidecrest": "Crestamar", "starfall": "Lluviestelar"}
 # The shelf model of each pool's gadget, built by the game from shapes of its own.
@@ -355,10 +358,7 @@ class Catalogue:
                 "icon": f"images/icons/ability_{ABILITY_GLYPH[name]}",
                 "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority,
                 **BEHAVIOURS[name]})
-
-        # The abilities that ascension's perks hand out are authored with the run; only their names live here, so that
-        # a card wearing one reads it in either language.
-        for name, es in ASCENSION_ABILITY_NAMES.items():
+        for name, es in PERK_ABILITIES.items():
             self.say(f"ability-{slug(name)}", name, es)
 
     def extra_cards(self):

@@ -89,15 +89,18 @@ std::string PathOf(const Object& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
 }
 
-void Collect(const Object& object, std::vector<const Object*>& found) {
-    found.push_back(&object);
-    for (const auto& child : object.Children()) Collect(*child, found);
-}
-
-std::vector<const Object*> AllObjects(World& world) {
-    std::vector<const Object*> found;
-    for (const auto& root : world.ActiveScene().Roots()) Collect(*root, found);
-    return found;
+// Walks the scene as IsShown judges each object, top down: what an inactive object, a disabled canvas or an
+// invisible group hides, is hidden with all below it.
+void See(const Object& object, PilotSight& sight) {
+    if (!object.ActiveSelf()) return;
+    if (const auto* canvas = object.Get<Canvas>(); canvas && !canvas->Enabled()) return;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled() && group->alpha <= 0) return;
+    if (const auto* graphic = object.Get<Graphic>(); !graphic || graphic->Enabled()) {
+        sight.shown.push_back(&object);
+        if (const auto* label = object.Get<Label>(); label && !label->Text().empty())
+            sight.texts.emplace_back(&object, Plain(label->Text()));
+    }
+    for (const auto& child : object.Children()) See(*child, sight);
 }
 
 }  // namespace
@@ -148,6 +151,8 @@ void Pilot::Frame() {
     if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) std::_Exit(0);
     const auto start = std::chrono::steady_clock::now();
     _game->GetHost().Frame(false);
+    if (const std::optional<double> logic = _game->GetHost().LastLogicMs())
+        _logicByState[Game::StateName().empty() ? "None" : Game::StateName()].push_back(static_cast<float>(*logic));
     if (_realPace)
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     else
@@ -170,13 +175,25 @@ void Pilot::Until(const std::string& what, Condition condition) {
     throw PilotFailure("waited 120 s for " + what);
 }
 
+// The bot asks many questions between two frames, and what is on screen changes only inside frames: one walk of
+// the scene a frame answers them all.
+const PilotSight& Pilot::Seen() const {
+    if (_sightFrame != Time::FrameCount()) {
+        _sight.shown.clear();
+        _sight.texts.clear();
+        for (const auto& root : _game->GetHost().GetWorld().ActiveScene().Roots()) See(*root, _sight);
+        _sightFrame = Time::FrameCount();
+    }
+    return _sight;
+}
+
 glm::vec2 Pilot::ToScreen(float x, float y) const { return glm::vec2(x, y) * glm::vec2(Screen::Size()); }
 
 glm::vec2 Pilot::ToFraction(glm::vec2 screen) const { return screen / glm::vec2(Screen::Size()); }
 
 Object* Pilot::FindVisible(const std::string& name) const {
-    for (const Object* object : AllObjects(_game->GetHost().GetWorld()))
-        if (object->name == name && IsShown(*object)) return const_cast<Object*>(object);
+    for (const Object* object : Seen().shown)
+        if (object->name == name) return const_cast<Object*>(object);
     return nullptr;
 }
 
@@ -222,12 +239,29 @@ void Pilot::Shot(const std::string& file) {
 
 void Pilot::Stats() {
     _game->GetHost().Capture();
-    const FrameStats stats = _game->GetHost().Stats();
+    const FrameStats stats = _game->GetHost().TakeStats();
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
     nlohmann::ordered_json line{{"frames", stats.frames},
-                                {"logicMsP99", std::round(stats.logicMsP99 * 1000) / 1000},
+                                {"logicMsP99", rounded(stats.logicMsP99)},
+                                {"logicMsMax", rounded(stats.logicMsMax)},
                                 {"drawCalls", stats.drawCalls},
                                 {"objects", stats.objects},
-                                {"tweens", stats.tweens}};
+                                {"tweens", stats.tweens},
+                                {"residentMB", rounded(stats.residentMB)}};
+    _out << line.dump() << '\n';
+}
+
+// For each state played so far: its frames, and the 99th percentile and the worst of their logic.
+void Pilot::StateStats() {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    for (auto& [state, logic] : _logicByState) {
+        std::vector<float> sorted = logic;
+        std::ranges::sort(sorted);
+        const float p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+        line[state] = {{"frames", sorted.size()},
+                       {"logicMsP99", std::round(double{p99} * 1000) / 1000},
+                       {"logicMsMax", std::round(double{sorted.back()} * 1000) / 1000}};
+    }
     _out << line.dump() << '\n';
 }
 
@@ -240,10 +274,7 @@ void Pilot::Buttons() {
 }
 
 void Pilot::Texts() {
-    for (const Object* object : AllObjects(_game->GetHost().GetWorld()))
-        if (const Label* label = object->Get<Label>();
-            label && label->Enabled() && IsShown(*object) && !label->Text().empty())
-            _out << Plain(label->Text()) << '\n';
+    for (const auto& [object, text] : Seen().texts) _out << text << '\n';
 }
 
 std::string Pilot::ReadSave(const std::string& file) const {
@@ -336,19 +367,14 @@ public:
     }
 
     bool Shows(std::string_view text) const override {
-        for (const Object* object : AllObjects(_pilot._game->GetHost().GetWorld()))
-            if (const Label* label = object->Get<Label>();
-                label && label->Enabled() && IsShown(*object) && Plain(label->Text()).find(text) != std::string::npos)
-                return true;
-        return false;
+        return std::ranges::any_of(_pilot.Seen().texts,
+                                   [&](const auto& seen) { return seen.second.find(text) != std::string::npos; });
     }
 
     std::vector<SeenText> TextsOnScreen() const override {
         std::vector<SeenText> seen;
         const Camera* camera = Camera::Main();
-        for (const Object* object : AllObjects(_pilot._game->GetHost().GetWorld())) {
-            const Label* label = object->Get<Label>();
-            if (!label || !label->Enabled() || !IsShown(*object) || label->Text().empty()) continue;
+        for (const auto& [object, text] : _pilot.Seen().texts) {
             const Canvas* canvas = object->GetInParent<Canvas>();
             glm::vec2 at = EventSystem::ScreenCentre(*object);
             const bool inWorld = canvas && canvas->mode == Canvas::Mode::World;
@@ -359,7 +385,7 @@ public:
                 if (screen.z <= 0) continue;
                 at = glm::vec2(screen);
             }
-            seen.push_back({Plain(label->Text()), _pilot.ToFraction(at), inWorld});
+            seen.push_back({text, _pilot.ToFraction(at), inWorld});
         }
         return seen;
     }
@@ -475,6 +501,8 @@ void Pilot::Run(const std::string& line) {
         Dump(words[1], words.size() == 3 ? words[2] : "");
     } else if (command == "shot" && words.size() == 2) {
         Shot(words[1]);
+    } else if (command == "stats" && words.size() == 2 && words[1] == "states") {
+        StateStats();
     } else if (command == "stats") {
         Stats();
     } else if (command == "clock" && words.size() == 2 && words[1][0] == '+') {

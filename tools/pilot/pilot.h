@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +14,12 @@
 #include "platform/log.h"
 
 class Object;
+
+/// What is on screen in a frame: the objects shown, in scene order, and the texts among them without their markup.
+struct PilotSight {
+    std::vector<const Object*> shown;
+    std::vector<std::pair<const Object*, std::string>> texts;
+};
 
 /// Plays the game without a window at 60 virtual frames a second, as fast as it can, from one command a line. It
 /// acts on the game through pointer and key events alone and reads it as a player would: what is on screen, the
@@ -54,6 +61,7 @@ private:
     void Drag(glm::vec2 from, glm::vec2 to, float seconds);
     void Shot(const std::string& file);
     void Stats();
+    void StateStats();
     void Buttons();
     void Texts();
     void Expect(const std::string& file, const std::string& pointer, const std::string& value);
@@ -65,6 +73,7 @@ private:
     glm::vec2 ToScreen(float x, float y) const;
     glm::vec2 ToFraction(glm::vec2 screen) const;
     Object* FindVisible(const std::string& name) const;
+    const PilotSight& Seen() const;
 
     Options _options;
     std::ostream& _out;
@@ -73,6 +82,10 @@ private:
     std::vector<std::string> _log;
     std::vector<std::string> _errors;
     Log::Tap _tap;
+    /// Each state's frames of play: their logic in milliseconds, for `stats states`.
+    std::map<std::string, std::vector<float>> _logicByState;
+    mutable PilotSight _sight;
+    mutable int64_t _sightFrame = -1;
     bool _realPace = false;
     bool _pointerDown = false;
     std::mt19937 _random{20261228};

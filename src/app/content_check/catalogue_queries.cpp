@@ -30,13 +30,6 @@ std::vector<PackPool::CardPoolType> KindsDrawnBy(const CardPackData& pack) {
     return {Hit, PreviousHit, Common};
 }
 
-std::vector<PromoBoxData*> AllPromoBoxes() {
-    std::vector<PromoBoxData*> boxes;
-    for (const PackPool* pool : AllPools())
-        if (pool->promoBox) boxes.push_back(pool->promoBox);
-    return boxes;
-}
-
 std::string Name(const Asset* asset) { return asset ? asset->AssetPath() : "null"; }
 
 }  // namespace CatalogueQueries

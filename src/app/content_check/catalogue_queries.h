@@ -8,7 +8,6 @@
 class CardData;
 class CardPackData;
 class CardSet;
-class PromoBoxData;
 
 /// Read-only questions the content rules ask of the linked catalogue.
 namespace CatalogueQueries {
@@ -19,8 +18,6 @@ std::vector<PackPool*> AllPools();
 std::set<const CardData*> CardsOf(const PackPool& pool, PackPool::CardPoolType type);
 /// The pool kinds that a pack's recipe draws from.
 std::vector<PackPool::CardPoolType> KindsDrawnBy(const CardPackData& pack);
-/// Every promo box of every pool.
-std::vector<PromoBoxData*> AllPromoBoxes();
 /// "ScriptableData/...json" of an object, or "null".
 std::string Name(const Asset* asset);
 

@@ -32,7 +32,7 @@ LocalizedLabel& Localized(Label& label, const char* entry) {
 }
 
 /// A side's name plate at a corner of the screen, as the board shows who sits where.
-void NamePlate(Object& hud, const char* entry, Anchor anchor, glm::vec2 offset, glm::vec4 colour) {
+LocalizedLabel& NamePlate(Object& hud, const char* entry, Anchor anchor, glm::vec2 offset, glm::vec4 colour) {
     Object& plate = Kit::Rect(hud, entry, anchor, {360, 96}, offset);
     Image& pill = Kit::SpriteImage(plate, "Pill", "track", Anchor::Stretch, {0, 0});
     pill.raycastTarget = false;
@@ -42,13 +42,17 @@ void NamePlate(Object& hud, const char* entry, Anchor anchor, glm::vec2 offset, 
     Image& ring = Kit::SpriteImage(dot.GetObject(), "Avatar Ring", "ring", Anchor::Stretch, {0, 0});
     ring.color = Kit::Theme::Ink;
     ring.raycastTarget = false;
-    Localized(Kit::DisplayText(plate, "Name", "", Text::Counter, Anchor::Left, {240, 80}, {104, 0}), entry)
-        .TextLabel()
-        .SetStyle([&] {
-            Label::Style style = Kit::Theme::StyleFor(Text::Counter);
-            style.horizontal = HorizontalAlignment::Left;
-            return style;
-        }());
+    LocalizedLabel& name =
+        Localized(Kit::DisplayText(plate, "Name", "", Text::Counter, Anchor::Left, {240, 80}, {104, 0}), entry);
+    // A rival's nickname may be long: it shrinks to the pill rather than running out of it.
+    Label::Style style = Kit::Theme::StyleFor(Text::Counter);
+    style.horizontal = HorizontalAlignment::Left;
+    style.wrap = false;
+    style.autoSize = true;
+    style.minSize = style.size * 0.6f;
+    style.maxSize = style.size;
+    name.TextLabel().SetStyle(style);
+    return name;
 }
 
 PopupTextUI& BuildPopupText(Object& parent) {
@@ -90,7 +94,8 @@ void BuildBattleHud(Scene& scene, TournamentBattleState& state) {
     ui.drawString = BattleText("draw");
     ui.moneyRewardString = BattleText("money-reward");
 
-    NamePlate(hud, "opponent-name", Anchor::TopLeft, {28, -150}, Kit::Theme::Tide);
+    ui.opponentNameText = NamePlate(hud, "opponent-name", Anchor::TopLeft, {28, -150}, Kit::Theme::Tide);
+    ui.opponentNameString = BattleText("opponent-name");
     NamePlate(hud, "player-name", Anchor::BottomLeft, {28, 250}, Kit::Theme::Spark);
     Label& turn = Kit::DisplayText(hud, "Turn Text", "", Text::Title, Anchor::Centre, {1000, 140}, {0, 0});
     ui.turnText = turn.GetObject().Add<LocalizedLabel>();

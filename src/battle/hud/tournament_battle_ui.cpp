@@ -36,6 +36,7 @@ void TournamentBattleUI::Awake() {
     Phases::PlayerAttackPhase::OnStart.Add(this, &TournamentBattleUI::OnAttackPhaseStarted);
     Phases::AttackPhase::OnTurnStart.Add(this, &TournamentBattleUI::OnTurnStart);
     Phases::TutorialPhase::OnTurnStart.Add(this, &TournamentBattleUI::OnTurnStart);
+    TournamentBattleState::OnBattleStart.Add(this, &TournamentBattleUI::OnBattleStart);
     TournamentBattleState::OnBattleEnd.Add(this, &TournamentBattleUI::OnBattleEnd);
     OnPopupText.Add(this, &TournamentBattleUI::CreatePopupText);
     DisableAllTexts();
@@ -46,6 +47,7 @@ void TournamentBattleUI::OnDestroy() {
     Phases::PlayerAttackPhase::OnStart.RemoveAll(this);
     Phases::AttackPhase::OnTurnStart.RemoveAll(this);
     Phases::TutorialPhase::OnTurnStart.RemoveAll(this);
+    TournamentBattleState::OnBattleStart.RemoveAll(this);
     TournamentBattleState::OnBattleEnd.RemoveAll(this);
     OnPopupText.RemoveAll(this);
 }
@@ -63,6 +65,15 @@ void TournamentBattleUI::DisableAllTexts() {
     SetVisible(moneyRewardText.Get(), false);
     SetVisible(turnText.Get(), false);
     if (confettiParticles) confettiParticles->SetActive(false);
+}
+
+void TournamentBattleUI::OnBattleStart() {
+    if (!opponentNameText) return;
+    const TournamentBattleState* battle = TournamentBattleState::Instance();
+    if (battle && !battle->OpponentName().empty())
+        opponentNameText->SetText(battle->OpponentName());
+    else
+        opponentNameText->SetText(opponentNameString);
 }
 
 void TournamentBattleUI::OnTurnStart(TournamentBattleSide side) {

@@ -34,9 +34,12 @@ public:
     Ref<LocalizedLabel> gameResultText;
     Ref<LocalizedLabel> moneyRewardText;
     Ref<Object> confettiParticles;
+    /// The rival's name plate: the revealed nickname, or `opponentNameString` for a rival that was not presented.
+    Ref<LocalizedLabel> opponentNameText;
     /// Builds one floating label under the HUD.
     std::function<PopupTextUI&(Object& parent)> popupTextPrefab;
-    LocalizedString yourTurnString, opponentTurnString, winString, loseString, drawString, moneyRewardString;
+    LocalizedString yourTurnString, opponentTurnString, winString, loseString, drawString, moneyRewardString,
+        opponentNameString;
 
     int MoneyReward() const { return _moneyReward; }
 
@@ -48,6 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnBattleStart();
     void OnAttackPhaseStarted();
     void OnTurnStart(TournamentBattleSide side);
     void OnBattleEnd(BattleMatchResult result);

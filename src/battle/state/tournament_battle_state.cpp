@@ -79,10 +79,6 @@ TournamentBattleActor& TournamentBattleState::GetOpponentActor(const TournamentB
     return &actor == Player.Get() ? *Opponent : *Player;
 }
 
-TournamentBattleActor& TournamentBattleState::ActorOf(TournamentBattleSide side) const {
-    return side == TournamentBattleSide::Player ? *Player : *Opponent;
-}
-
 void TournamentBattleState::Cleanup() {
     if (Player) Player->Cleanup();
     if (Opponent) Opponent->Cleanup();
@@ -112,6 +108,7 @@ Routine TournamentBattleState::Co_GameCompleted(BattleMatchResult result) {
     co_await Wait::Seconds(1);
     if (result == BattleMatchResult::Win) co_await EndPhase::Co_DestroyPlayerCards();
     _challengeMatch = false;
+    _opponentName.clear();
     co_await Wait::Seconds(2.5f);
     Cleanup();
     Log::Info("Battle ended: {}", BattleMatchResultName(result));

@@ -60,6 +60,10 @@ public:
     /// every battle's end clears it, so no later battle of another mode inherits it.
     bool ChallengeMatch() const { return _challengeMatch; }
     void SetChallengeMatch(bool challengeMatch) { _challengeMatch = challengeMatch; }
+    /// The rival's nickname as the versus panel revealed it; empty for a match the panel did not present. Every
+    /// battle's end clears it, so a later match without the panel names no earlier rival.
+    const std::string& OpponentName() const { return _opponentName; }
+    void SetOpponentName(std::string name) { _opponentName = std::move(name); }
 
     Phase* CurrentPhase() const { return _stateMachine->CurrentState(); }
     template <class T>
@@ -75,7 +79,6 @@ public:
     /// A tap released on a card: forwarded to the player's attack phase while it is current, ignored otherwise.
     void OnClick(TournamentBattleCard& card);
     TournamentBattleActor& GetOpponentActor(const TournamentBattleActor& actor) const;
-    TournamentBattleActor& ActorOf(TournamentBattleSide side) const;
     /// Both sides destroy every card in their piles, hands and grounds.
     void Cleanup();
 
@@ -104,6 +107,7 @@ private:
     std::vector<DeckCardData> _opponentDeck;
     bool _gameEnded = false;
     bool _challengeMatch = false;
+    std::string _opponentName;
 };
 
 }  // namespace TournamentBattle

@@ -6,7 +6,9 @@
 #include "platform/log.h"
 
 GameDesign* GameDesign::Instance() {
-    if (_instance) return _instance;
+    // The design is loaded again once the loaded objects have been forgotten.
+    if (_instance && _loadedIn == Resources::Generation()) return _instance;
+    _loadedIn = Resources::Generation();
     _instance = Resources::Load<GameDesign>(ResourcePath);
     if (!_instance) {
         if (!std::exchange(_missingReported, true)) Log::Error("There are no design settings at {}", ResourcePath);

@@ -92,5 +92,6 @@ private:
 
     static inline GameDesign* _instance = nullptr;
     static inline bool _missingReported = false;
+    static inline uint64_t _loadedIn = 0;
     std::map<std::string, GameSettings*, std::less<>> _gameTypeToSettings;
 };

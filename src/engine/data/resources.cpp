@@ -16,6 +16,7 @@ std::string Asset::AssetName() const {
 struct AssetLoader {
     std::filesystem::path root = "assets";
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    uint64_t generation = 0;
 
     static AssetLoader& Get() {
         static AssetLoader loader;
@@ -60,7 +61,12 @@ namespace Resources {
 
 void SetRoot(std::filesystem::path root) { AssetLoader::Get().root = std::move(root); }
 const std::filesystem::path& Root() { return AssetLoader::Get().root; }
-void Clear() { AssetLoader::Get().loaded.clear(); }
+void Clear() {
+    AssetLoader::Get().loaded.clear();
+    ++AssetLoader::Get().generation;
+}
+
+uint64_t Generation() { return AssetLoader::Get().generation; }
 
 Asset* LoadAsset(std::string_view path) { return AssetLoader::Get().Load(path); }
 

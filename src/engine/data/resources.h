@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ void SetRoot(std::filesystem::path root);
 const std::filesystem::path& Root();
 /// Forgets every loaded object (tests; a world that starts again).
 void Clear();
+/// Counts the clears, so that whatever keeps a loaded object can tell when it has gone.
+uint64_t Generation();
 
 Asset* LoadAsset(std::string_view path);
 /// Every object below a folder, its subfolders included, in path order.

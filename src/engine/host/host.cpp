@@ -1,7 +1,9 @@
 #include "engine/host/host.h"
 
 #include <malloc.h>
+#include <unistd.h>
 #include <chrono>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/audio/audio_device.h"
@@ -10,6 +12,7 @@
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_component.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -42,6 +45,14 @@ namespace {
 
 // A window wider than this (width over height) shows the game in a portrait column.
 constexpr float WidestAspect = 2.f / 3.f;
+// Ten seconds at 60 frames a second.
+constexpr size_t LogicWindowFrames = 600;
+
+int64_t ResidentBytes() {
+    int64_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 std::vector<DrawItem> Gather(SpriteKit& sprites) {
     std::vector<DrawItem> items;
@@ -131,7 +142,10 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
     });
     _world->OnDraw.Add(this, [this] {
         Layout::RebuildDirty();
-        if (_drawing) Draw();
+        if (!_drawing) return;
+        const auto start = std::chrono::steady_clock::now();
+        Draw();
+        _drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     });
 }
 
@@ -181,11 +195,10 @@ void Host::TakeEvents() {
 void Host::Frame(bool draw) {
     TakeEvents();
     _drawing = draw;
+    _drawMs = 0;
     const auto start = std::chrono::steady_clock::now();
     _world->RunFrame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    _logicMs.push_back(ms);
-    if (_logicMs.size() > 600) _logicMs.pop_front();
+    CountLogic(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     _drawing = false;
     _audio->Update(Time::UnscaledDeltaTime());
     if (draw) _window->Present();
@@ -252,14 +265,32 @@ PixelImage Host::Capture() {
     return image;
 }
 
-FrameStats Host::Stats() const {
+void Host::CountLogic(double frameMs) {
+    PhysicsSystem* physics = PhysicsSystem::Existing();
+    const double logicMs = frameMs - _drawMs - (physics ? physics->TakeStepMilliseconds() : 0.0);
+    // A scene is built at the end of a frame and started at the beginning of the next.
+    if (_world->ScenesLoaded() != std::exchange(_scenesLoaded, _world->ScenesLoaded())) _loadingFrames = 2;
+    if (_loadingFrames > 0) {
+        --_loadingFrames;
+        _lastLogicMs.reset();
+        return;
+    }
+    _lastLogicMs = logicMs;
+    _logicMs.push_back(logicMs);
+    if (_logicMs.size() > LogicWindowFrames) _logicMs.pop_front();
+    _worstLogicMs = std::max(_worstLogicMs, logicMs);
+}
+
+FrameStats Host::TakeStats() {
     FrameStats stats;
     stats.frames = Time::FrameCount();
     std::vector<double> sorted(_logicMs.begin(), _logicMs.end());
     std::ranges::sort(sorted);
     if (!sorted.empty()) stats.logicMsP99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    stats.logicMsMax = std::exchange(_worstLogicMs, 0.0);
     stats.drawCalls = _lastDrawCalls;
     stats.objects = _world->ObjectCount();
     stats.tweens = _world->Tweens().ActiveCount();
+    stats.residentMB = static_cast<double>(ResidentBytes()) / (1024 * 1024);
     return stats;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -19,13 +20,16 @@ namespace Audio {
 class AudioDevice;
 }
 
-/// What a frame cost and held, for the pilot's `stats`.
+/// What frames cost and held, for the pilot's `stats`. A frame's logic is its wall-clock time without the physics
+/// steps and the drawing; frames that load a scene, and the one after, which starts it, count as loading, not play.
 struct FrameStats {
     int64_t frames = 0;
-    double logicMsP99 = 0;
-    int drawCalls = 0;
+    double logicMsP99 = 0;  // over the last ten seconds of play
+    double logicMsMax = 0;  // the worst frame of play since the last call to TakeStats
+    int drawCalls = 0;      // of the last frame drawn
     size_t objects = 0;
     size_t tweens = 0;
+    double residentMB = 0;  // the process's memory in use
 };
 
 /// Runs the game on a device: the window (or an offscreen surface), the world, the 3D and UI renderers and the audio
@@ -58,8 +62,10 @@ public:
     PixelImage Capture();
     /// Whether the window was closed.
     bool CloseRequested() const { return _closeRequested; }
-    /// The last focus change the window reported since asked, if any.
-    FrameStats Stats() const;
+    /// The figures of the frames so far; starts the next worst frame afresh.
+    FrameStats TakeStats();
+    /// The last frame's logic in milliseconds, or nothing when that frame was loading.
+    std::optional<double> LastLogicMs() const { return _lastLogicMs; }
 
     /// Where a point of the window (drawable pixels) falls on the game's screen.
     glm::vec2 WindowToScreen(glm::vec2 window) const;
@@ -81,6 +87,13 @@ private:
     glm::ivec4 _viewport{0};  // the game's part of the window: x, y, width, height
     bool _drawing = false;
     bool _closeRequested = false;
+    void CountLogic(double frameMs);
+
     std::deque<double> _logicMs;
+    double _worstLogicMs = 0;
+    std::optional<double> _lastLogicMs;
+    double _drawMs = 0;
+    int _loadingFrames = 0;
+    int _scenesLoaded = 0;
     int _lastDrawCalls = 0;
 };

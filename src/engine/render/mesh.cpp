@@ -9,12 +9,7 @@
 
 namespace {
 
-struct Vertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    glm::u8vec4 color;
-};
+using Vertex = MeshVertex;
 
 void CheckData(const MeshData& data) {
     const auto count = data.positions.size();
@@ -100,6 +95,9 @@ void Mesh::Update(const MeshData& data) {
     _indexCount = std::uint32_t(data.indices.size());
     _subMeshes = data.subMeshes.empty() ? std::vector<SubMesh>{{0, _indexCount}} : data.subMeshes;
     _bounds = Bounds::Around(data.positions);
+    const bool small = _vertexCount <= BatchedVertexLimit;
+    _batchVertices = small ? vertices : std::vector<Vertex>{};
+    _batchIndices = small ? data.indices : std::vector<std::uint32_t>{};
     Gl::Check("uploading a mesh");
 }
 

@@ -5,7 +5,10 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/bounds.h"
 
@@ -35,9 +38,18 @@ struct MeshData {
 
 enum class MeshUsage { Static, Dynamic };
 
+/// A vertex as the GPU takes it.
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::u8vec4 color;
+};
+
 /// Vertex and index buffers on the GPU with the mesh's bounds. A dynamic mesh is meant to be updated often (a page
-/// as it bends). Needs the window's context and must go before it. Bad data (indices past the vertices, mismatched
-/// array sizes) throws std::invalid_argument.
+/// as it bends). A small mesh (a box, a quad) keeps its triangles on the CPU as well, so that the renderer can draw
+/// many of them in one call. Needs the window's context and must go before it. Bad data (indices past the vertices,
+/// mismatched array sizes) throws std::invalid_argument.
 class Mesh {
 public:
     explicit Mesh(const MeshData& data, MeshUsage usage = MeshUsage::Static);
@@ -53,6 +65,11 @@ public:
     std::uint32_t VertexCount() const { return _vertexCount; }
     std::uint32_t IndexCount() const { return _indexCount; }
 
+    static constexpr std::uint32_t BatchedVertexLimit = 256;
+    /// The triangles kept on the CPU; empty for a mesh of more than `BatchedVertexLimit` vertices.
+    std::span<const MeshVertex> BatchVertices() const { return _batchVertices; }
+    std::span<const std::uint32_t> BatchIndices() const { return _batchIndices; }
+
     /// Issues the draw of one sub-mesh, or of all with -1; for the renderer's own use.
     void Draw(int subMesh) const;
 
@@ -65,4 +82,6 @@ private:
     std::uint32_t _indexCount = 0;
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
+    std::vector<MeshVertex> _batchVertices;
+    std::vector<std::uint32_t> _batchIndices;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_batch.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
 
@@ -61,6 +62,44 @@ bool DrawsBefore(const Visible& a, const Visible& b) {
         return a.depth < b.depth;
     }
     return a.index < b.index;
+}
+
+bool Batchable(const DrawItem& item) {
+    return (item.subMesh < 0 || item.mesh->SubMeshCount() <= 1) && MeshBatch::Takes(*item.mesh);
+}
+
+bool NoValues(const PropertyBlock* block) { return !block || block->IsEmpty(); }
+
+/// Whether two items may be drawn in one call: everything a draw sets, but the transform, is the same.
+bool ShareDraw(const DrawItem& a, const DrawItem& b) {
+    return a.material == b.material && a.receivesShadows == b.receivesShadows &&
+           (a.properties == b.properties || (NoValues(a.properties) && NoValues(b.properties))) &&
+           a.material->GetShader().Batchable() && Batchable(a) && Batchable(b);
+}
+
+/// Moves each opaque item that can share a draw with an earlier one to just after it, so that the batch is drawn
+/// where its nearest member stood. The rest keep their order.
+template <class Visible>
+void GroupOpaqueBatches(std::vector<Visible>& visible) {
+    const auto opaque = static_cast<std::size_t>(
+        std::ranges::find_if(
+            visible, [](const Visible& entry) { return entry.item->material->state.queue != RenderQueue::Opaque; }) -
+        visible.begin());
+    // Each item's place: its batch's leader, then where it stood.
+    std::vector<std::pair<std::size_t, std::size_t>> places;
+    places.reserve(opaque);
+    std::vector<std::size_t> leaders;
+    for (std::size_t i = 0; i < opaque; ++i) {
+        const auto leader =
+            std::ranges::find_if(leaders, [&](std::size_t j) { return ShareDraw(*visible[j].item, *visible[i].item); });
+        places.emplace_back(leader == leaders.end() ? i : *leader, i);
+        if (leader == leaders.end()) leaders.push_back(i);
+    }
+    std::ranges::sort(places);
+    std::vector<Visible> grouped;
+    grouped.reserve(opaque);
+    for (const auto& place : places) grouped.push_back(visible[place.second]);
+    std::ranges::copy(grouped, visible.begin());
 }
 
 void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
@@ -152,6 +191,7 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
 
     auto visible = Gather(items, view, worldToClip, false);
     std::ranges::sort(visible, DrawsBefore<Visible>);
+    GroupOpaqueBatches(visible);
     DrawQueue(visible);
 
     if (scaled) Stretch(output);
@@ -181,16 +221,56 @@ std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items,
 }
 
 void Renderer::DrawQueue(std::span<const Visible> visible) {
-    for (const auto& [item, depth, index] : visible) {
-        const Material& material = *item->material;
+    if (!_batch) _batch = std::make_unique<MeshBatch>();
+    for (std::size_t first = 0; first < visible.size();) {
+        const DrawItem& item = *visible[first].item;
+        std::size_t end = first + 1;
+        while (end < visible.size() && ShareDraw(item, *visible[end].item) &&
+               _batch->HasRoomFor(*visible[end].item->mesh))
+            ++end;
+        const bool batched = end - first > 1;
+        const glm::mat4 world = batched ? glm::mat4(1.f) : item.world;
+        const Material& material = *item.material;
         _device.Use(material.GetShader());
         _device.Apply(material.state);
+        _device.SetMatrix(Id().objectToWorld, world);
+        _device.SetMatrix(Id().normalToWorld, glm::inverseTranspose(world));
+        _device.Globals().SetFloat(Id().shadowStrength, item.receivesShadows ? light.shadowStrength : 0.f);
+        _device.WriteUniforms(material.GetShader(), material.Properties(), item.properties);
+        if (batched) {
+            for (std::size_t i = first; i < end; ++i) _batch->Add(*visible[i].item->mesh, visible[i].item->world);
+            _batch->Draw();
+        } else {
+            item.mesh->Draw(item.subMesh);
+        }
+        ++_device.stats.drawCalls;
+        first = end;
+    }
+}
+
+void Renderer::DrawCasters(std::span<const Visible> casters) {
+    if (!_batch) _batch = std::make_unique<MeshBatch>();
+    const auto drawBatch = [this] {
+        _device.SetMatrix(Id().objectToWorld, glm::mat4(1.f));
+        _device.WriteUniforms(*_shadowShader, PropertyBlock(), nullptr);
+        _batch->Draw();
+        ++_device.stats.drawCalls;
+        ++_device.stats.shadowDrawCalls;
+    };
+    // Depth alone needs no order, and every caster's depth is drawn alike: the small ones all go in batches.
+    for (const auto& [item, depth, index] : casters) {
+        if (!Batchable(*item)) continue;
+        if (!_batch->HasRoomFor(*item->mesh)) drawBatch();
+        _batch->Add(*item->mesh, item->world);
+    }
+    if (_batch->MeshCount() > 0) drawBatch();
+    for (const auto& [item, depth, index] : casters) {
+        if (Batchable(*item)) continue;
         _device.SetMatrix(Id().objectToWorld, item->world);
-        _device.SetMatrix(Id().normalToWorld, glm::inverseTranspose(item->world));
-        _device.Globals().SetFloat(Id().shadowStrength, item->receivesShadows ? light.shadowStrength : 0.f);
-        _device.WriteUniforms(material.GetShader(), material.Properties(), item->properties);
+        _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
         item->mesh->Draw(item->subMesh);
         ++_device.stats.drawCalls;
+        ++_device.stats.shadowDrawCalls;
     }
 }
 
@@ -262,13 +342,7 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
     _device.Use(*_shadowShader);
     _device.Apply({.cull = CullMode::None});
     _device.SetMatrix(Id().worldToClip, worldToLightClip);
-    for (const auto& [item, depth, index] : casters) {
-        _device.SetMatrix(Id().objectToWorld, item->world);
-        _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
-        item->mesh->Draw(item->subMesh);
-        ++_device.stats.drawCalls;
-        ++_device.stats.shadowDrawCalls;
-    }
+    DrawCasters(casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }

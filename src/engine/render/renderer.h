@@ -11,6 +11,7 @@
 #include "engine/render/render_device.h"
 
 class Mesh;
+class MeshBatch;
 class Material;
 class PropertyBlock;
 class RenderTarget;
@@ -31,7 +32,9 @@ struct DrawItem {
 
 /// Draws meshes as cameras see them, lit by the one directional light with a soft shadow map. Each Draw draws
 /// opaque items first (near to far, by their far sides), then transparent items from the back to the front, leaving
-/// out whatever the camera's mask or frustum excludes. The 3D pass may run at a reduced render scale and be
+/// out whatever the camera's mask or frustum excludes. Small meshes that share a material and its per-draw values go
+/// in one call: the opaque ones where the nearest of them would be drawn, the transparent ones where they follow each
+/// other, the shadow casters all together. The 3D pass may run at a reduced render scale and be
 /// stretched over the viewport, so what is drawn after it (UI, text) stays sharp.
 ///
 /// Each frame: BeginFrame with the window's drawable size, Draw once per camera in camera order, then a SpriteBatch
@@ -71,9 +74,11 @@ private:
     /// Draws the shadow map for the view; false when nothing casts into it.
     bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
     void DrawQueue(std::span<const Visible> visible);
+    void DrawCasters(std::span<const Visible> casters);
     void Stretch(const Output& output);
 
     RenderDevice _device;
+    std::unique_ptr<MeshBatch> _batch;
     std::shared_ptr<Shader> _shadowShader;
     std::shared_ptr<Shader> _stretchShader;
     std::unique_ptr<RenderTarget> _scaled;

@@ -85,7 +85,9 @@ std::vector<float> ParseNumbers(std::string_view text) {
 }  // namespace
 
 Shader::Shader(std::string name, std::string_view vertexSource, std::string_view fragmentSource)
-    : _name(std::move(name)) {
+    : _name(std::move(name)),
+      _batchable(fragmentSource.find("u_ObjectToWorld") == std::string_view::npos &&
+                 fragmentSource.find("u_NormalToWorld") == std::string_view::npos) {
     const unsigned vertex = Compile(_name, GL_VERTEX_SHADER, vertexSource);
     const unsigned fragment = Compile(_name, GL_FRAGMENT_SHADER, fragmentSource);
     _program = glCreateProgram();

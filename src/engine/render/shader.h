@@ -44,6 +44,9 @@ public:
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
     const PropertyBlock& Defaults() const { return _defaults; }
     unsigned Handle() const { return _program; }
+    /// Whether meshes drawn with it may be batched: moved into world space before the vertex stage changes nothing
+    /// that its fragment stage sees, since that stage never reads the object's own transform.
+    bool Batchable() const { return _batchable; }
 
 private:
     void FindUniforms();
@@ -55,6 +58,7 @@ private:
     std::unordered_map<int, std::size_t> _byId;
     PropertyBlock _defaults;
     std::unordered_map<int, TextureDefault> _textureDefaults;
+    bool _batchable = false;
 };
 
 /// Loads each shader of a folder once and hands out the same program ever after.

@@ -80,6 +80,7 @@ void World::SwitchScene() {
     RunDestruction();
     const auto& [name, build] = _sceneBuilders.at(index);
     _scene = std::make_unique<Scene>(name, index);
+    ++_scenesLoaded;
     Log::Info("Scene {} '{}' loading", index, name);
     Build([&] { build(*_scene); });
 }

@@ -65,6 +65,8 @@ public:
     void Quit() { _quitting = true; }
     bool IsQuitting() const { return _quitting; }
     size_t ObjectCount() const;
+    /// How many scenes have been loaded so far: a frame that loads one is loading, not play.
+    int ScenesLoaded() const { return _scenesLoaded; }
 
     // Bookkeeping the objects and components call.
     void Attached(Component& component);
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<Scene> _keptScene;
     int _pendingScene = -1;
+    int _scenesLoaded = 0;
 
     int _buildDepth = 0;
     std::vector<Component*> _unwoken;

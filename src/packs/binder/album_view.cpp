@@ -224,7 +224,9 @@ BinderSleeveSimulation& Simulation(Scene& scene) {
     Wall2D(walls, "Reach Left", {-10.8f, 13}, {0.4f, 11});
     Wall2D(walls, "Reach Right", {10.8f, 13}, {0.4f, 11});
     Wall2D(walls, "Reach Top", {0, 18.5f}, {22, 0.4f});
-    BoxCollider& sensor = Wall2D(root, "Win Trigger", {0, -2.6f}, {5.6f, 0.4f});
+    // The sleeve counts the card as in once its leading edge is a little past the mouth: a card that has got that far
+    // has found its way, and one held crooked there could otherwise wedge between the funnel and the sleeve.
+    BoxCollider& sensor = Wall2D(root, "Win Trigger", {0, 2.4f}, {5.6f, 0.4f});
     sensor.SetTrigger(true);
     sensor.GetObject().Add<BinderSleeveWinTrigger>().simulation = &simulation;
     return simulation;

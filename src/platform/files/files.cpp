@@ -139,4 +139,11 @@ fs::path KeepAside(const fs::path& path, std::string_view suffix) {
     return aside;
 }
 
+fs::path ProgramFile(const char* argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error && self.is_absolute()) return self;
+    return fs::absolute(argv0);
+}
+
 }  // namespace Files

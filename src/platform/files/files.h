@@ -33,4 +33,8 @@ void CreateFolders(const std::filesystem::path& folder);
 /// so that a fresh one can take its place while it stays there to be looked at. Returns the new path.
 std::filesystem::path KeepAside(const std::filesystem::path& path, std::string_view suffix);
 
+/// The running program's own file. The system is asked first, since `argv0` may be a bare name that was looked up
+/// on the PATH (as a desktop launcher starts it); `argv0` made absolute is the answer when the system has none.
+std::filesystem::path ProgramFile(const char* argv0);
+
 }  // namespace Files

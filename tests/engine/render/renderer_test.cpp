@@ -61,6 +61,25 @@ TEST_F(Drawing, APropertyBlockOverridesTheMaterialForItsDrawOnly) {
     EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);
 }
 
+// Small meshes of one material share a call wherever they stand, each still drawn in its own place; a different
+// material between them in depth neither splits the batch nor is hidden by it.
+TEST_F(Drawing, SmallMeshesOfOneMaterialShareOneCall) {
+    auto &red = Unlit(Red), &blue = Unlit(Blue);
+    PropertyBlock none;
+    const DrawItem items[] = {
+        {.world = At({-0.5f, -0.5f, 0}, 0.4f), .mesh = &quad, .material = &red},
+        {.world = At({0, 0, -1}, 0.2f), .mesh = &quad, .material = &blue},
+        {.world = At({0.5f, -0.5f, 1}, 0.4f), .mesh = &quad, .material = &red, .properties = &none},
+        {.world = At({-0.5f, 0.5f, 2}, 0.4f), .mesh = &quad, .material = &red},
+        {.world = At({0.5f, 0.5f, 3}, 0.4f), .mesh = &quad, .material = &red},
+    };
+    const auto image = Draw(items);
+    for (const glm::ivec2& corner : {glm::ivec2(16, 16), glm::ivec2(48, 16), glm::ivec2(16, 48), glm::ivec2(48, 48)})
+        EXPECT_EQ(glm::ivec4(image.At(corner.x, corner.y)), glm::ivec4(255, 0, 0, 255)) << corner.x << ' ' << corner.y;
+    EXPECT_EQ(Centre(image), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);
+}
+
 TEST_F(Drawing, OpaqueDrawsHideWhatIsBehindThemWhateverTheOrder) {
     auto &red = Unlit(Red), &blue = Unlit(Blue);
     const DrawItem items[] = {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -28,6 +27,7 @@
 #include "minigames/physical/jigsaw/jumbo_card.h"
 #include "minigames/physical/jigsaw/jumbo_card_animation.h"
 #include "minigames/physical/jigsaw/partial_card_graphic.h"
+#include "support/camera_pose.h"
 #include "ui/tutorial/virtual_hand.h"
 
 namespace {
@@ -57,13 +57,8 @@ class JigsawGameTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
-            ["ScriptableData/Design/Memory", "ScriptableData/Design/Jigsaw"]})");
-        Write("ScriptableData/Design/Jigsaw", R"({"type": "JigsawSettings", "gameType": {"fullName":
-            "JigsawGameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0},
-            "levelsSettings": [{"numberOfCards": 2}, {"numberOfCards": 3}],
-            "challengeLevelsSettings": [{"numberOfCards": 2}]})");
-        GameDesign::Reset();
+        AddGame("Jigsaw", R"("levelsSettings": [{"numberOfCards": 2}, {"numberOfCards": 3}],
+            "challengeLevelsSettings": [{"numberOfCards": 2}])");
         buildTable = [this] { BuildTable(); };
         JigsawGame::CardTarget::OnCardAdded.Add(this, [this] { events += "+"; });
         JigsawGame::JumboCardAnimation::OnExplosion.Add(this, [this] { events += "*"; });
@@ -78,13 +73,8 @@ protected:
         Object& root = Object::Create("Jigsaw Game");
         root.transform.SetPosition(Centre);
         PhysicalTable::Floor(root, {200, 200});
-        Object& pose = root.AddChild("Jigsaw Camera");
-        pose.transform.SetLocalPosition({0, 66, -20});
-        pose.transform.LookAt(Centre + glm::vec3(0, 0, -3));
-        auto& lens = pose.Add<Camera>();
-        lens.main = false;
+        Camera& lens = AddCameraPose(root, "JigsawGame", {0, 66, -20}, Centre + glm::vec3(0, 0, -3));
         lens.fieldOfView = 44;
-        pose.Add<VirtualCamera>().identifier = "JigsawGame";
         Object& stateObject = root.AddChild("Jigsaw State");
         jigsaw = &stateObject.Add<JigsawGameState>();
         jigsaw->table = stateObject.AddChild("Pieces");
@@ -108,17 +98,11 @@ protected:
             return parent.AddChild("Completed Card").Add<JigsawGame::JumboCard>();
         };
         root.AddChild("Celebration").Add<JigsawGame::JumboCardAnimation>();
-        Object& layer = Object::Create("Hand Canvas");
-        layer.Add<Canvas>();
-        Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
-        hand.Add<Image>();
-        Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-        ring.Add<Image>();
-        virtualHand = &layer.Add<VirtualHand>();
-        virtualHand->hand = hand;
-        virtualHand->tap = ring;
+        AddHand();
         guide = Object::Create("Jigsaw Tutorial").Add<JigsawGame::JigsawTutorial>();
-        Object& screenObject = AddRect(layer, "Timer Screen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        // The timer shares the hand's screen canvas.
+        Object& screenObject =
+            AddRect(virtualHand->GetObject(), "Timer Screen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         timerScreen = &screenObject.Add<JigsawGame::JigsawUI>();
         timerScreen->timerBadge = screenObject.AddChild("Badge");
         timerScreen->timerText =
@@ -202,7 +186,6 @@ protected:
     JigsawGame::JigsawUI* timerScreen = nullptr;
     /// The slots lit as the last drag was about to let go.
     std::vector<int> highlighted;
-    VirtualHand* virtualHand = nullptr;
     Ref<JigsawGame::JigsawTutorial> guide;
     std::string events;
 };
@@ -353,16 +336,16 @@ TEST_F(JigsawGameTest, TheFirstLevelsGuideSendsEveryPieceToItsOwnCornerAndPoints
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->DoingTutorial());
     EXPECT_TRUE(Target().GoToCorrectSpot);
-    EXPECT_TRUE(virtualHand->hand->Get<Image>()->Enabled()) << "2 s after the enter the hand demonstrates";
+    EXPECT_TRUE(HandShown()) << "2 s after the enter the hand demonstrates";
     CardLogic& piece = Piece(1, 2);
     Drop(piece, 0);
     EXPECT_EQ(In(2), &piece) << "dropped over slot 0, it goes to its own corner";
-    EXPECT_FALSE(virtualHand->hand->Get<Image>()->Enabled()) << "a placement hides the hand";
+    EXPECT_FALSE(HandShown()) << "a placement hides the hand";
     RunSeconds(2.2f);
-    EXPECT_TRUE(virtualHand->hand->Get<Image>()->Enabled()) << "and it comes back 2 s later";
+    EXPECT_TRUE(HandShown()) << "and it comes back 2 s later";
     jigsaw->OnRewardedVideo(true);
     RunFrames(2);
-    EXPECT_FALSE(virtualHand->hand->Get<Image>()->Enabled()) << "a skip takes the hand away";
+    EXPECT_FALSE(HandShown()) << "a skip takes the hand away";
     EXPECT_FALSE(Target().GoToCorrectSpot);
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -17,6 +16,7 @@
 #include "minigames/physical/match_cards/match_cards_logic.h"
 #include "minigames/physical/match_cards/match_cards_physic.h"
 #include "minigames/physical/match_cards/match_cards_spawner.h"
+#include "support/camera_pose.h"
 
 namespace {
 
@@ -41,13 +41,8 @@ class MatchCardsGameTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
-            ["ScriptableData/Design/Memory", "ScriptableData/Design/MatchCards"]})");
-        Write("ScriptableData/Design/MatchCards", R"({"type": "MatchCardsSettings", "gameType": {"fullName":
-            "MatchCardsGameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0},
-            "levelsSettings": [{"numberOfCouples": 2}, {"numberOfCouples": 3}],
-            "challengeLevelsSettings": [{"numberOfCouples": 2}]})");
-        GameDesign::Reset();
+        AddGame("MatchCards", R"("levelsSettings": [{"numberOfCouples": 2}, {"numberOfCouples": 3}],
+            "challengeLevelsSettings": [{"numberOfCouples": 2}])");
         buildTable = [this] { BuildTable(); };
         MatchCardsGameState::OnMatchOk.Add(this, [this] { events += "ok "; });
         MatchCardsGameState::OnMatchFail.Add(this, [this] { events += "fail "; });
@@ -64,13 +59,8 @@ protected:
         Object& root = Object::Create("MatchCards Game");
         root.transform.SetPosition(Centre);
         PhysicalTable::Floor(root, {200, 200});
-        Object& pose = root.AddChild("MatchCards Camera");
-        pose.transform.SetLocalPosition({0, 88, -27});
-        pose.transform.LookAt(Centre + glm::vec3(0, 0, -4));
-        auto& lens = pose.Add<Camera>();
-        lens.main = false;
+        Camera& lens = AddCameraPose(root, "MatchCardsGame", {0, 88, -27}, Centre + glm::vec3(0, 0, -4));
         lens.fieldOfView = 44;
-        pose.Add<VirtualCamera>().identifier = "MatchCardsGame";
         Object& stateObject = root.AddChild("MatchCards State");
         Object& spots = PhysicalTable::Marker(stateObject, "Spots", {0, 0.2f, SpotsZ});
         PhysicalTable::Marker(spots, "Spot (0)", {-4.2f, 0, 0});

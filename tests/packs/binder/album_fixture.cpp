@@ -12,7 +12,6 @@
 #include "collection/save/collection_rules.h"
 #include "collection/unlock/pack_pool_util.h"
 #include "core/camera/camera_manager.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/scriptable_save_manager.h"
@@ -29,6 +28,7 @@
 #include "packs/binder/binder_page.h"
 #include "packs/binder/binder_sleeve_simulation.h"
 #include "packs/binder/binder_state.h"
+#include "support/camera_pose.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -77,9 +77,7 @@ void AlbumTest::Start(const std::function<void(SaveLoadManager&)>& prepare) {
         managers.Add<GameStateManager>();
         Object& home = scene.CreateObject("Home");
         home.Add<AlbumHomeState>();
-        Object& pose = home.AddChild("Home Camera");
-        pose.Add<Camera>().main = false;
-        pose.Add<VirtualCamera>().identifier = "AlbumHome";
+        AddCameraPose("AlbumHome", {}, &home);
         state = &BuildAlbum(scene);
     });
     binder = state->binder.Get();

@@ -5,7 +5,6 @@
 #include "collection/rewards/rv_super_pack.h"
 #include "collection/save/collection_rules.h"
 #include "collection/views/pack_views.h"
-#include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
@@ -21,16 +20,10 @@
 #include "packs/post_pack/get_next_pack_ui.h"
 #include "packs/post_pack/pack_reward_ui.h"
 #include "packs/post_pack/post_unpack_flow_handler.h"
+#include "support/camera_pose.h"
 #include "support/ui_fixture.h"
 
 namespace {
-
-void Pose(Object& parent, const std::string& id, glm::vec3 position) {
-    Object& pose = parent.AddChild(id + " Camera");
-    pose.transform.SetPosition(position);
-    pose.Add<Camera>().main = false;
-    pose.Add<VirtualCamera>().identifier = id;
-}
 
 Button& PlainButton(Object& parent, const char* name, glm::vec2 at) {
     Object& object = AddRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {300, 120});
@@ -62,9 +55,9 @@ void PostPackTest::OpenFlow(const std::function<void(SaveLoadManager&)>& prepare
         GameStateManager::links.binderState = &typeid(FlowAlbumState);
         GameStateManager::links.promoBoxState = &typeid(FlowBoxState);
         Object& states = Object::Create("Flow States");
-        Pose(states, "FlowOpening", {300, 0, -30});
-        Pose(states, "FlowAlbum", {900, 0, -30});
-        Pose(states, "FlowBox", {1200, 0, -30});
+        AddCameraPose("FlowOpening", {300, 0, -30}, &states);
+        AddCameraPose("FlowAlbum", {900, 0, -30}, &states);
+        AddCameraPose("FlowBox", {1200, 0, -30}, &states);
         states.AddChild("Opening").Add<FlowOpeningState>();
         states.AddChild("Album").Add<FlowAlbumState>();
         states.AddChild("Box").Add<FlowBoxState>();

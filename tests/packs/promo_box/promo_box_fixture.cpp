@@ -7,7 +7,6 @@
 #include "collection/save/collection_rules.h"
 #include "collection/views/single_card.h"
 #include "core/camera/camera_manager.h"
-#include "core/camera/virtual_camera.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/animation/animator_component.h"
@@ -21,16 +20,9 @@
 #include "packs/promo_box/promo_box_state.h"
 #include "packs/promo_box/promo_box_view.h"
 #include "packs/shelf/collection_shelf_state.h"
+#include "support/camera_pose.h"
 
 namespace {
-
-Object& Pose(const std::string& id, glm::vec3 position) {
-    Object& pose = Object::Create(id + " Camera");
-    pose.transform.SetPosition(position);
-    pose.Add<Camera>().main = false;
-    pose.Add<VirtualCamera>().identifier = id;
-    return pose;
-}
 
 Object& Mark(const std::string& name, glm::vec3 position) {
     Object& mark = Object::Create(name);
@@ -120,11 +112,11 @@ void PromoBoxTest::Open(const std::function<void(SaveLoadManager&)>& prepare) {
                                      {"FakeSingleCard", {600, 0, 0}},
                                      {"FakeBinder", {900, 0, 0}},
                                      {"CollectionShelf", {1500, 10, -50}}})
-            Pose(id, at);
+            AddCameraPose(id, at);
         Object::Create("Unpack").Add<FakeUnpackState>();
         Object::Create("Single").Add<FakeSingleCardState>();
         Object::Create("Binder").Add<FakeBinderState>();
-        Pose("PromoBox", {1200, 10, -40}).Add<PromoBoxCamera>();
+        AddCameraPose("PromoBox", {1200, 10, -40}).GetObject().Add<PromoBoxCamera>();
 
         Object& model = Object::Create("Promo Box Model");
         model.transform.SetPosition({1200, 0, 0});

@@ -4,7 +4,6 @@
 #include "collection/economy/economy.h"
 #include "collection/save/collection_rules.h"
 #include "core/camera/camera_manager.h"
-#include "core/camera/virtual_camera.h"
 #include "core/states/game_state_manager.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
@@ -15,15 +14,9 @@
 #include "packs/shop/neon_light_flicker.h"
 #include "packs/shop/shop_ui.h"
 #include "packs/shop/shop_window.h"
+#include "support/camera_pose.h"
 
 namespace {
-
-void Pose(Object& parent, const std::string& id, glm::vec3 position) {
-    Object& pose = parent.AddChild(id + " Camera");
-    pose.transform.SetPosition(position);
-    pose.Add<Camera>().main = false;
-    pose.Add<VirtualCamera>().identifier = id;
-}
 
 Button& MakeButton(Object& canvas, const char* name) {
     Object& object = AddRect(canvas, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {300, 100});
@@ -87,8 +80,8 @@ void ShopTest::Open(const std::function<void(SaveLoadManager&)>& prepare, const 
         managers.Add<CameraManager>().mainCamera = &lens.Add<Camera>();
         managers.Add<GameStateManager>();
         Object& root = Object::Create("Shop");
-        Pose(root, "Shop", {0, 10, -50});
-        Pose(root, "Away", {50, 10, -50});
+        AddCameraPose("Shop", {0, 10, -50}, &root);
+        AddCameraPose("Away", {50, 10, -50}, &root);
         root.AddChild("Away State").Add<AwayState>();
         shop = &root.AddChild("Shop State").Add<ShopState>();
         for (int slot = 0; slot < 3; ++slot) {

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_object.h"
 #include "packs/shop/shop_fixture.h"
 #include "packs/shop/shop_ui.h"
+#include "support/hint_hand.h"
 #include "support/ui_fixture.h"
 #include "ui/tutorial/virtual_hand.h"
 
@@ -28,23 +29,15 @@ protected:
             },
             [this, anotherGuideShowsTheHand] {
                 RunUiPasses(*world, this);
-                Object& layer = Object::Create("Hand Canvas");
-                layer.Add<Canvas>();
-                Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
-                hand.Add<Image>();
-                Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-                ring.Add<Image>();
-                virtualHand = &layer.Add<VirtualHand>();
-                virtualHand->hand = hand;
-                virtualHand->tap = ring;
+                virtualHand = &AddHintHand();
                 // Another guide shows the hand as the shop is entered, before the hint hears of it.
                 if (anotherGuideShowsTheHand) shop->OnEnter.Add(virtualHand, [hand = virtualHand] { hand->Show(); });
                 tutorial = &ui->GetObject().Add<ShopTutorial>();
             });
     }
 
-    bool HandShown() const { return virtualHand->hand->Get<Image>()->Enabled(); }
-    glm::vec2 HandAt() const { return glm::vec2(virtualHand->hand->transform.Position()); }
+    bool HandShown() const { return ::HandShown(*virtualHand); }
+    glm::vec2 HandAt() const { return ::HandAt(*virtualHand); }
     static glm::vec2 Centre(const Button& button) { return EventSystem::ScreenCentre(button.GetObject()); }
 
     ShopTutorial* tutorial = nullptr;

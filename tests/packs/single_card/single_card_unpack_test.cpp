@@ -7,7 +7,6 @@
 #include "collection/catalogue/card_data.h"
 #include "collection/save/collection_rules.h"
 #include "collection/views/single_card.h"
-#include "core/camera/virtual_camera.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/animation/animator_component.h"
@@ -15,6 +14,7 @@
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "packs/post_pack/post_pack_fixture.h"
+#include "support/camera_pose.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -82,10 +82,7 @@ protected:
         GameStateManager::links.savedGameLoopPhase = [] { return static_cast<int32_t>(Phase()); };
         world->Build([this] {
             Object& root = Object::Create("Single Card Opening");
-            Object& pose = root.AddChild("Pose");
-            pose.transform.SetPosition({600, 0, -30});
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "SingleCardUnpack";
+            AddCameraPose("SingleCardUnpack", {600, 0, -30}, &root);
             Object& wrapper = root.AddChild("Wrapper");
             state = &root.Add<SingleCardUnpackState>();
             state->singleCardContainer = wrapper.AddChild("Card");

@@ -10,7 +10,6 @@
 #include "collection/views/pack_views.h"
 #include "collection/views/unpacked_card.h"
 #include "core/camera/camera_manager.h"
-#include "core/camera/virtual_camera.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/animation/animator_component.h"
@@ -24,16 +23,10 @@
 #include "packs/unpack/unpack_reveal_game.h"
 #include "packs/unpack/unpack_reveal_game_vfx.h"
 #include "packs/unpack/unpack_state.h"
+#include "support/camera_pose.h"
 #include "support/ui_fixture.h"
 
 namespace {
-
-void Pose(const std::string& id, glm::vec3 position) {
-    Object& pose = Object::Create(id + " Camera");
-    pose.transform.SetPosition(position);
-    pose.Add<Camera>().main = false;
-    pose.Add<VirtualCamera>().identifier = id;
-}
 
 std::string CardFile(const std::string& name, const char* rarity, int index) {
     return R"({"type": "CardData", "guid": "card-)" + name + R"(", "cardName": ")" + name +
@@ -115,8 +108,8 @@ void UnpackTest::Build() {
         Object& lens = Object::Create("Main Camera");
         managers.Add<CameraManager>().mainCamera = &lens.Add<Camera>();
         managers.Add<GameStateManager>();
-        Pose("Unpack", {300, 14, -21});
-        Pose("HomeStand", {0, 16, -112});
+        AddCameraPose("Unpack", {300, 14, -21});
+        AddCameraPose("HomeStand", {0, 16, -112});
         auto& home = Object::Create("Home").Add<HomeStand>();
         home.OnEnter.Add(this, [this] { ++homeEntries; });
 

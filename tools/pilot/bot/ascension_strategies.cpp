@@ -7,6 +7,8 @@ bool CameForAscension(const BotPlayer& player) { return player.Goal() == "ascens
 /// The ascension tab is a screen of the home state; its panels are shown only there.
 bool AtHome(const BotPlayer& player) { return CameForAscension(player) && player.State() == "ShopState"; }
 
+bool InShop(const BotPlayer& player) { return player.State() == "ShopState"; }
+
 bool OnAscensionScreen(const BotPlayer& player) {
     for (const char* panel : {"Buy Panel", "Run Panel", "Switch Panel", "Perk Panel", "Final Reward Panel"})
         if (player.Where(panel)) return true;
@@ -17,7 +19,9 @@ bool OnAscensionScreen(const BotPlayer& player) {
 
 // When a run is what it came for, the bot opens the ascension tab from home, buys a run, presses battle, takes the
 // second pair of a card switch and the first perk offered, plays the match like any battle, and at the run's end taps
-// the chest open until its rewards are out and collects. While the screen animates it waits rather than leaving.
+// the chest open until its rewards are out and collects. While the screen animates it waits rather than leaving. A
+// chest on the screen is opened and collected whatever the bot came for: the run's end is logged as the chest shows,
+// and the tab bar waits under it until it is collected.
 void AddAscensionStrategies(BotStrategies& strategies) {
     strategies.push_back({"ascension: open the tab", [](BotPlayer& player) {
                               if (!CameForAscension(player) || player.State() != "ShopState") return false;
@@ -52,13 +56,14 @@ void AddAscensionStrategies(BotStrategies& strategies) {
     strategies.push_back({"ascension: battle", [](BotPlayer& player) {
                               return AtHome(player) && player.TapControl("AscensionPlayButton");
                           }});
+    // The chest's "tap to open" fades out rather than going away, so the way on is looked for first.
+    strategies.push_back({"ascension: collect", [](BotPlayer& player) {
+                              return InShop(player) && player.TapControl("FinalRewardConfirmButton");
+                          }});
     strategies.push_back({"ascension: open the chest", [](BotPlayer& player) {
-                              if (!AtHome(player) || !player.Where("TapToOpen")) return false;
+                              if (!InShop(player) || !player.Where("TapToOpen")) return false;
                               player.Tap({0.5f, 0.5f});
                               return true;
-                          }});
-    strategies.push_back({"ascension: collect", [](BotPlayer& player) {
-                              return AtHome(player) && player.TapControl("FinalRewardConfirmButton");
                           }});
     strategies.push_back({"ascension: wait for the screen", [](BotPlayer& player) {
                               if (!CameForAscension(player) || player.State() != "ShopState") return false;

@@ -11,8 +11,8 @@ void AddEventStrategies(BotStrategies& strategies) {
     strategies.push_back({"events: play an event", [](BotPlayer& player) {
                               return player.State() == "ShopState" && player.TapControl("EventPlayButton");
                           }});
-    // A cell further down the list hides behind the tab bar: the bot scrolls the list up a few times to look for one
-    // before it gives the tab up.
+    // The list's cells come in with the tab, and one further down hides behind the tab bar: the bot lets the cells
+    // settle, then scrolls the list up a few times to look for one before it gives the tab up.
     strategies.push_back({"events: look further down the list", [](BotPlayer& player) {
                               static int scrolls = 0;
                               const std::optional<glm::vec2> list = player.Where("EventsList");
@@ -20,8 +20,11 @@ void AddEventStrategies(BotStrategies& strategies) {
                                   scrolls = 0;
                                   return false;
                               }
-                              if (scrolls >= 3) return false;
-                              ++scrolls;
+                              if (scrolls >= 4) return false;
+                              if (scrolls++ == 0) {
+                                  player.Wait(1.f);
+                                  return true;
+                              }
                               player.Drag({0.5f, 0.3f}, {0.5f, 0.7f}, 0.4f);
                               player.Wait(0.4f);
                               return true;

@@ -14,16 +14,19 @@ bool BattleTabLocked(const BotPlayer& player, glm::vec2 tab) {
 }  // namespace
 
 // Once the battle tab opens, the bot climbs the trophy road: at home, when Money does not cover the next pack, it
-// goes to the battle tab for a match rather than a mini-game level, and on the road it plays that one match. It plays
+// goes to the battle tab for a match and a mini-game level by turns, and on the road it plays that one match. It plays
 // match after match only when battles are what it came for; otherwise it goes back home to spend what it won. A road
 // that will not start a match (its next league waits for more packs), or a tab that shows the events list with
 // nothing left to play, sends it to the mini-games until a battle or a pack comes.
 void AddRoadStrategies(BotStrategies& strategies) {
     static bool cameForMoney = false;
+    static bool playedLevel = true;
     static int unansweredTaps = 0;
     const auto notice = [](const BotPlayer& player) {
         const std::string state = player.State();
         if (state == "TournamentBattle::TournamentBattleState" || state == "UnpackState") unansweredTaps = 0;
+        // The mini-games' states, and only theirs among the game's, end so; the three-card prize is the road's.
+        if (state.ends_with("GameState") && state != "ThreeCardGameState") playedLevel = true;
     };
     strategies.push_back({"road: play the next match", [notice](BotPlayer& player) {
                               notice(player);
@@ -40,11 +43,13 @@ void AddRoadStrategies(BotStrategies& strategies) {
     strategies.push_back({"road: battle for Money", [notice](BotPlayer& player) {
                               notice(player);
                               if (player.State() != "ShopState" || player.Control("BuyButton")) return false;
-                              if (unansweredTaps >= 2) return false;
+                              const bool wantsBattles = player.Goal() == "battles" || player.Goal() == "roadMatches";
+                              if (unansweredTaps >= 2 || (!playedLevel && !wantsBattles)) return false;
                               const std::optional<glm::vec2> tab = player.Control("Tab battle");
                               if (!player.Control("PlayButton") || !tab || BattleTabLocked(player, *tab)) return false;
                               player.Tap(*tab);
                               cameForMoney = true;
+                              playedLevel = false;
                               ++unansweredTaps;
                               return true;
                           }});

@@ -213,11 +213,6 @@ float SortGameState::DestructionInterval(int count) const {
     return std::clamp(room / static_cast<float>(count - 1), 0.f, destructionInterval);
 }
 
-float SortGameState::ClearingSeconds(int count) const {
-    return FrameWait + moveCardsDuration + destructionDelay +
-           DestructionInterval(count) * static_cast<float>(std::max(0, count - 1)) + VanishSeconds();
-}
-
 float SortGameState::VanishSeconds() const {
     for (const Ref<SortGameCard>& card : _spawnedCards)
         if (card) return card->VanishDuration();

@@ -84,8 +84,6 @@ public:
     const std::vector<CardData*>& CardDataList() const { return _cardDatalist; }
     /// The wait between two vanishing cards of a run of `count`, shortened so the clearing fits its bound.
     float DestructionInterval(int count) const;
-    /// From a run's completion to the end of its last card's vanish.
-    float ClearingSeconds(int count) const;
     /// How long one card takes to vanish.
     float VanishSeconds() const;
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "battle/prematch/pre_match_ui.h"
+#include "battle/state/tournament_battle_state.h"
 #include "collection/catalogue/card_data.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
@@ -150,6 +151,9 @@ Routine PvpUI::CO_Animation() {
         co_await Wait::NextFrame();
     }
     opponentInfo->Setup(*_opponentPlayerInfo);
+    // The battle's name plate greets the rival by the name just revealed.
+    if (TournamentBattle::TournamentBattleState* battle = TournamentBattle::TournamentBattleState::Instance())
+        battle->SetOpponentName(_opponentPlayerInfo->Nickname());
     if (cancelBtn) cancelBtn->GetObject().SetActive(false);
     if (waitingTxt) waitingTxt->SetActive(false);
     if (mainTxt) mainTxt->SetText(oppFoundLstr);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "collection/catalogue/card_data.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -20,6 +19,7 @@
 #include "minigames/physical/find_fake/find_fake_spot.h"
 #include "minigames/physical/find_fake/find_fake_tutorial.h"
 #include "minigames/physical/find_fake/magnify_glass.h"
+#include "support/hint_hand.h"
 #include "ui/tutorial/virtual_hand.h"
 
 using namespace FindFake;
@@ -50,22 +50,11 @@ class FindFakeGameTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
-            ["ScriptableData/Design/Memory", "ScriptableData/Design/FindFake"]})");
-        Write("ScriptableData/Design/FindFake", R"({"type": "FindFakeSettings", "gameType": {"fullName":
-            "FindFakeGameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0},
-            "levelsSettings": [{"cardsAmount": 3, "duplicates": 2}, {"cardsAmount": 20, "duplicates": 1}],
-            "challengeLevelsSettings": [{"cardsAmount": 2, "duplicates": 1}],
-            "deckSpacing": 0.1, "scanSpacing": 6.8, "showCardDelay": 0.5})");
-        GameDesign::Reset();
+        AddGame("FindFake", R"("levelsSettings": [{"cardsAmount": 3, "duplicates": 2},
+            {"cardsAmount": 20, "duplicates": 1}], "challengeLevelsSettings": [{"cardsAmount": 2, "duplicates": 1}],
+            "deckSpacing": 0.1, "scanSpacing": 6.8, "showCardDelay": 0.5)");
         buildTable = [this] {
-            Object& root = Object::Create("FindFake Game");
-            root.transform.SetPosition(Centre);
-            Object& pose = root.AddChild("FindFake Camera");
-            pose.transform.SetLocalPosition({0, 80, -12});
-            pose.transform.LookAt(Centre);
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "FindFakeGame";
+            Object& root = AddTable("FindFake", "FindFakeGame", Centre, {0, 80, -12});
             Object& stateObject = root.AddChild("FindFake State");
             game = &stateObject.Add<FindFakeGameState>();
             Object& deckObject = stateObject.AddChild("Deck");
@@ -84,15 +73,7 @@ protected:
             glass->indicatorHud = &glassObject.AddChild("Hud");
             glass->indicatorTrans = &glassObject.AddChild("Arrow");
             game->magGlass = glass;
-            Object& layer = Object::Create("Hand Canvas");
-            layer.Add<Canvas>();
-            Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
-            hand.Add<Image>();
-            Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-            ring.Add<Image>();
-            virtualHand = &layer.Add<VirtualHand>();
-            virtualHand->hand = hand;
-            virtualHand->tap = ring;
+            AddHand();
             guide = &Object::Create("FindFake Tutorial").Add<FindFakeTutorial>();
         };
         FindFakeSpot::OnSpotStartFill.Add(this, [this](float left, float fill) {
@@ -144,7 +125,6 @@ protected:
     FindFakeGameState* game = nullptr;
     FindFakeDeck* deck = nullptr;
     MagnifyGlass* glass = nullptr;
-    VirtualHand* virtualHand = nullptr;
     Ref<FindFakeTutorial> guide;
     std::string events;
     std::pair<float, float> lastStart{0, 0};
@@ -236,7 +216,7 @@ TEST_F(FindFakeGameTest, ASkipMidGroupLowersTheGlassClearsTheTableEndsTheGuideAn
     EXPECT_TRUE(deck->CurrentCards().empty());
     EXPECT_TRUE(deck->GetObject().Children().empty());
     EXPECT_FALSE(guide->GetObject().ActiveSelf());
-    EXPECT_FALSE(virtualHand->hand->Get<Image>()->Enabled());
+    EXPECT_FALSE(HandShown());
     RunSeconds(3);
     EXPECT_FALSE(glass->Working());
     EXPECT_NEAR(glass->GetTransform().Position().y, GlassRest.y, 1e-3f);
@@ -248,15 +228,15 @@ TEST_F(FindFakeGameTest, TheGuideTapsTheRestingGlassThenFollowsItAndGoesAtTheFir
     StartFindFake();
     RunSeconds(1.05f + 2.1f + 0.6f);
     ASSERT_TRUE(guide && guide->Guiding());
-    const auto handAt = [this] { return glm::vec2(virtualHand->hand->transform.Position()); };
+    const auto handAt = [this] { return HandAt(*virtualHand); };
     RunSeconds(0.7f);
     EXPECT_EQ(guide->Phase(), 0);
-    EXPECT_TRUE(virtualHand->hand->Get<Image>()->Enabled()) << "the hand taps the glass at rest";
+    EXPECT_TRUE(HandShown()) << "the hand taps the glass at rest";
     EXPECT_LT(glm::distance(handAt(), glm::vec2(Camera::Main()->WorldToScreenPoint(glass->AwakePos()))), 2.f);
     Hold(Flaw() + glm::vec3(0, 0, -3));
     RunSeconds(0.2f);
     EXPECT_EQ(guide->Phase(), 1);
-    EXPECT_FALSE(virtualHand->hand->Get<Image>()->Enabled());
+    EXPECT_FALSE(HandShown());
     MoveTo(Flaw());
     RunSeconds(0.5f);
     EXPECT_EQ(guide->Phase(), 2);

@@ -6,7 +6,6 @@
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/save/collection_rules.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/economy_settings.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
@@ -21,6 +20,7 @@
 #include "minigames/physical/three_card/three_card_game_state.h"
 #include "packs/shop/shop_fixture.h"
 #include "packs/shop/shop_state.h"
+#include "support/camera_pose.h"
 
 namespace {
 
@@ -86,11 +86,7 @@ protected:
                 Object::Create("Managers").Add<ClickManager>();
                 Object& root = Object::Create("Three Card Game");
                 root.transform.SetPosition(Centre);
-                Object& pose = root.AddChild("Three Card Camera");
-                pose.transform.SetLocalPosition({0, 60, -20});
-                pose.transform.LookAt(Centre);
-                pose.Add<Camera>().main = false;
-                pose.Add<VirtualCamera>().identifier = "ThreeCardGame";
+                AddCameraPose(root, "ThreeCardGame", {0, 60, -20}, Centre);
                 game = &root.AddChild("Three Card State").Add<ThreeCardGameState>();
                 game->cardPrefab = [](Object& parent) -> ThreeCardGameCard& { return BareCard(parent); };
             });

@@ -2,7 +2,6 @@
 
 #include "collection/catalogue/battle_type_data.h"
 #include "collection/catalogue/card_data.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -52,24 +51,13 @@ protected:
                   R"({"type": "CardData", "guid": "card-Card)" + std::to_string(i) + R"(", "cardName": "Card)" +
                       std::to_string(i) + R"(", "cardIndex": )" + std::to_string(i + 1) +
                       R"(, "colorCategory": 0, "battleType": "ScriptableData/Types/)" + types[i % 3] + "\"}");
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
-            ["ScriptableData/Design/Memory", "ScriptableData/Design/Battle"]})");
-        Write("ScriptableData/Design/Battle", R"({"type": "BattleSettings", "gameType": {"fullName":
-            "BattleGameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0},
-            "levelsSettings": [{"numberOfCards": 3, "numberOfTypes": 3, "helpDelay": 1},
+        AddGame("Battle", R"("levelsSettings": [{"numberOfCards": 3, "numberOfTypes": 3, "helpDelay": 1},
                 {"numberOfCards": 1, "numberOfTypes": 3, "helpDelay": 1},
                 {"numberOfCards": 2, "numberOfTypes": 3, "helpDelay": 1}],
             "desiredTypesProgression": ["ScriptableData/Types/Fire", "ScriptableData/Types/Leaf",
-                "ScriptableData/Types/Water"]})");
-        GameDesign::Reset();
+                "ScriptableData/Types/Water"])");
         buildTable = [this] {
-            Object& root = Object::Create("TypeBattle Game");
-            root.transform.SetPosition(Centre);
-            Object& pose = root.AddChild("TypeBattle Camera");
-            pose.transform.SetLocalPosition({0, 92, -26});
-            pose.transform.LookAt(Centre);
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "BattleGame";
+            Object& root = AddTable("TypeBattle", "BattleGame", Centre, {0, 92, -26});
             Object& stateObject = root.AddChild("TypeBattle State");
             game = &stateObject.Add<BattleGameState>();
             game->table = &stateObject.AddChild("Bursts");

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "collection/catalogue/card_data.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -25,6 +24,7 @@
 #include "minigames/puzzle/card_jam/card_jam_ui.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
+#include "support/camera_pose.h"
 #include "ui/tutorial/virtual_hand.h"
 
 namespace {
@@ -57,17 +57,11 @@ class CardJamGameTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
-            ["ScriptableData/Design/Memory", "ScriptableData/Design/CardJam"]})");
         WriteSettings(5);
         buildTable = [this] {
             Object& root = Object::Create("CardJam Game");
             root.transform.SetPosition(Centre);
-            Object& pose = root.AddChild("CardJam Camera");
-            pose.transform.SetLocalPosition({0, 110, -30});
-            pose.transform.LookAt(Centre + glm::vec3(0, 0, 6));
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "CardJamGame";
+            AddCameraPose(root, "CardJamGame", {0, 110, -30}, Centre + glm::vec3(0, 0, 6));
             Object& stateObject = root.AddChild("CardJam State");
             cardJam = &stateObject.Add<CardJamGameState>();
             Object& columns = stateObject.AddChild("Columns");
@@ -86,15 +80,7 @@ protected:
             panel.Add<CanvasGroup>();
             gameOver = &panel.Add<CardJamUI>();
             cardJam->cardJamUI = gameOver;
-            Object& layer = Object::Create("Hand Canvas");
-            layer.Add<Canvas>();
-            Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
-            hand.Add<Image>();
-            Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-            ring.Add<Image>();
-            virtualHand = &layer.Add<VirtualHand>();
-            virtualHand->hand = hand;
-            virtualHand->tap = ring;
+            AddHand();
             guide = &Object::Create("CardJam Tutorial").Add<CardJamTutorial>();
         };
         CardJamGameState::OnCoupleCompleted.Add(this, [this](int count) { events += "T" + std::to_string(count); });
@@ -111,12 +97,8 @@ protected:
     void WriteSettings(int slots) {
         const std::string row = R"({"couplesAmount": 3, "columnsAmount": 4, "slotsAmount": )" + std::to_string(slots) +
                                 R"(, "spacing": {"x": 7.2, "y": 0, "z": 9.4}})";
-        Write("ScriptableData/Design/CardJam", R"({"type": "CardJamSettings", "gameType": {"fullName":
-            "CardJamGameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0},
-            "slotsSpacing": 5.1, "levelsSettings": [)" +
-                                                   row + ", " + row + R"(], "challengeLevelsSettings": [)" + row +
-                                                   "]}");
-        GameDesign::Reset();
+        AddGame("CardJam", R"("slotsSpacing": 5.1, "levelsSettings": [)" + row + ", " + row +
+                               R"(], "challengeLevelsSettings": [)" + row + "]");
     }
 
     /// Enters card jam at its saved level (0 unless `prepare` says otherwise), the guide off unless asked for.
@@ -150,11 +132,8 @@ protected:
     }
     std::string Kind(int column) const { return Front(column).cardData->cardName; }
 
-    bool HandShown() const { return virtualHand->hand->Get<Image>()->Enabled(); }
-
     CardJamGameState* cardJam = nullptr;
     CardJamUI* gameOver = nullptr;
-    VirtualHand* virtualHand = nullptr;
     Ref<CardJamTutorial> guide;
     std::string events;
 };

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "collection/catalogue/card_data.h"
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -51,40 +50,21 @@ class MahjongGameTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign", "gameSettingsList":
-            ["ScriptableData/Design/Memory", "ScriptableData/Design/Mahjong"]})");
-        Write("ScriptableData/Design/Mahjong", R"({"type": "MahjongSettings", "gameType": {"fullName":
-            "MahjongGameState"}, "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0},
-            "levelsSettings": [{"numberOfCouples": 2}, {"numberOfCouples": 3}],
-            "challengeLevelsSettings": [{"numberOfCouples": 2}],
-            "patternCollection": "ScriptableData/Design/MahjongPatterns"})");
         Write("ScriptableData/Design/MahjongPatterns", R"({"type": "GridPatternCollection",
             "patterns": ["ScriptableData/Design/Corners"]})");
         Write("ScriptableData/Design/Corners",
               std::string(R"({"type": "GridPattern", "gridData": {"positions": )") + Corners + "}}");
-        GameDesign::Reset();
+        AddGame("Mahjong", R"("levelsSettings": [{"numberOfCouples": 2}, {"numberOfCouples": 3}],
+            "challengeLevelsSettings": [{"numberOfCouples": 2}],
+            "patternCollection": "ScriptableData/Design/MahjongPatterns")");
         buildTable = [this] {
-            Object& root = Object::Create("Mahjong Game");
-            root.transform.SetPosition(Centre);
-            Object& pose = root.AddChild("Mahjong Camera");
-            pose.transform.SetLocalPosition({0, 60, -20});
-            pose.transform.LookAt(Centre);
-            pose.Add<Camera>().main = false;
-            pose.Add<VirtualCamera>().identifier = "MahjongGame";
+            Object& root = AddTable("Mahjong", "MahjongGame", Centre, {0, 60, -20});
             Object& stateObject = root.AddChild("Mahjong State");
             mahjong = &stateObject.Add<MahjongGameState>();
             mahjongTable = &stateObject.AddChild("Cards");
             mahjong->table = mahjongTable;
             mahjong->mahjongCardPrefab = [](Object& parent) -> MahjongGameCard& { return BareCard(parent); };
-            Object& layer = Object::Create("Hand Canvas");
-            layer.Add<Canvas>();
-            Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
-            hand.Add<Image>();
-            Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-            ring.Add<Image>();
-            virtualHand = &layer.Add<VirtualHand>();
-            virtualHand->hand = hand;
-            virtualHand->tap = ring;
+            AddHand();
             guide = &Object::Create("Mahjong Tutorial").Add<MahjongGame::MahjongTutorialUI>();
         };
         MahjongGameState::OnCardSelected.Add(this, [this] { events += "S"; });
@@ -130,11 +110,8 @@ protected:
         for (int i = 0; i < 3; ++i) TapCard(*triple[static_cast<size_t>(i)]);
     }
 
-    bool HandShown() const { return virtualHand->hand->Get<Image>()->Enabled(); }
-
     MahjongGameState* mahjong = nullptr;
     Object* mahjongTable = nullptr;
-    VirtualHand* virtualHand = nullptr;
     Ref<MahjongGame::MahjongTutorialUI> guide;
     std::string events;
 };

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/camera/virtual_camera.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
@@ -22,6 +21,7 @@
 #include "minigames/puzzle/sort/sort_game_stack.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
 #include "minigames/puzzle/sort/sort_tutorial.h"
+#include "support/camera_pose.h"
 #include "support/log_capture.h"
 #include "ui/tutorial/virtual_hand.h"
 
@@ -54,15 +54,11 @@ class SortGameTest : public MiniGameTest {
 protected:
     void SetUp() override {
         MiniGameTest::SetUp();
-        Write("ScriptableData/GameDesign", R"({"type": "GameDesign",
-            "gameSettingsList": ["ScriptableData/Design/Memory", "ScriptableData/Design/Sort"]})");
-        Write("ScriptableData/Design/Sort", R"({"type": "SortSettings", "gameType": {"fullName": "SortGameState"},
-            "unlockedAt": {"packPool": "ScriptableData/PackPools/A", "packIndex": 0}, "hintText": "sortHint",
+        AddGame("Sort", R"("hintText": "sortHint",
             "levelsSettings": [{"numberOfStacks": 3, "numberOfCardStacks": 2, "cardsPerStack": 3},
                                {"numberOfStacks": 4, "numberOfCardStacks": 3, "cardsPerStack": 3},
                                {"numberOfStacks": 1, "numberOfCardStacks": 4, "cardsPerStack": 4}],
-            "challengeLevelsSettings": [{"numberOfStacks": 4, "numberOfCardStacks": 3, "cardsPerStack": 4}]})");
-        GameDesign::Reset();
+            "challengeLevelsSettings": [{"numberOfStacks": 4, "numberOfCardStacks": 3, "cardsPerStack": 4}])");
     }
 
     void StartSort(int level = 0) {
@@ -88,29 +84,16 @@ protected:
     void BuildTable() {
         Object& root = Object::Create("Sort Game");
         root.transform.SetPosition(Centre);
-        Object& pose = root.AddChild("Sort Camera");
         Object& stateObject = root.AddChild("Sort State");
         sort = &stateObject.Add<SortGameState>();
-        pose.transform.SetLocalPosition(sort->cameraOffset);
-        pose.transform.LookAt(Centre);
-        pose.Add<Camera>().main = false;
-        pose.Add<VirtualCamera>().identifier = "SortGame";
+        AddCameraPose(root, "SortGame", sort->cameraOffset, Centre);
         sort->table = &stateObject.AddChild("Stacks");
         sort->cardPrefab = BareCard;
         sort->sortGameStackPrefab = BareStack;
         sort->destructionInterval = destructionInterval;
-        Object& layer = Object::Create("Hand Canvas");
-        layer.Add<Canvas>();
-        Object& hand = AddRect(layer, "Hand", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {80, 100});
-        hand.Add<Image>();
-        Object& ring = AddRect(hand, "Tap", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60});
-        ring.Add<Image>();
-        virtualHand = &layer.Add<VirtualHand>();
-        virtualHand->hand = hand;
-        virtualHand->tap = ring;
+        AddHand();
         guide = &Object::Create("Sort Tutorial").Add<SortGame::SortTutorial>();
     }
-    bool HandShown() const { return virtualHand->hand->Get<Image>()->Enabled(); }
 
     void TearDown() override {
         SortGameCard::OnDestroyed.RemoveAll(this);
@@ -145,7 +128,6 @@ protected:
     }
 
     SortGameState* sort = nullptr;
-    VirtualHand* virtualHand = nullptr;
     Ref<SortGame::SortTutorial> guide;
     float destructionInterval = 0.16f;
     int vanished = 0, vanishedAtFinish = -1, moneyAtFinish = -1, startMoney = 0;
