@@ -7,6 +7,7 @@
 #include "battle/abilities/ability_behaviours.h"
 #include "battle/abilities/damage_modifiers.h"
 #include "engine/data/archive.h"
+#include "engine/localisation/localisation.h"
 
 namespace TournamentBattle {
 
@@ -23,6 +24,12 @@ LocalizedString TournamentBattleAbility::DisplayNameText() const {
     std::string key = displayName;
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
     return {"Catalogue", "ability-" + key};
+}
+
+std::string TournamentBattleAbility::Name() const {
+    const LocalizedString text = DisplayNameText();
+    const std::string* translated = Localisation::FindEntry(text.Table(), text.Entry());
+    return translated ? *translated : displayName;
 }
 
 Routine TournamentBattleAbility::ExecuteAttack(AbilityBehaviour::CardRef card,

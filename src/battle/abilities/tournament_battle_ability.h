@@ -37,6 +37,8 @@ public:
 
     /// The name a player reads: the catalogue's entry for `displayName`.
     LocalizedString DisplayNameText() const;
+    /// The name in the selected language, or as written where the table has none.
+    std::string Name() const;
     AbilityBehaviour* AttackBehaviour() const { return attackBehaviour.get(); }
     /// Makes each battle card's own damage modifier when the card is set up; null when the ability has none.
     Modifiers::DamageModifier* DamageModifier() const { return damageModifier.get(); }

@@ -27,6 +27,8 @@ public:
     AssetReference borderTexture;
     AssetReference HoloMaskTexture;
 
+    /// The name in the selected language: "rarity-<name>" of the "Catalogue" table, or as written where it has none.
+    std::string Name() const;
     /// 0 for the same rarity, 1 against none, else by index.
     int CompareTo(const CardRarityData* other) const;
 

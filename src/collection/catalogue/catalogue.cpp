@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "battle/abilities/tournament_battle_ability.h"
 #include "collection/catalogue/battle_type_data.h"
 #include "collection/catalogue/card_data.h"
@@ -11,12 +14,20 @@
 #include "collection/packs/card_pack_variant.h"
 #include "core/services/random/game_util.h"
 #include "engine/data/archive.h"
+#include "engine/localisation/localisation.h"
 #include "platform/log.h"
 
 void UpgradeSystem::UpgradeTier::Fields(Archive& archive) {
     archive("realPowerIncrement", realPowerIncrement);
     archive("evolve", evolve);
     archive("evolutionCard", evolutionCard);
+}
+
+std::string CardRarityData::Name() const {
+    std::string key = "rarity-" + displayName;
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
+    const std::string* translated = Localisation::FindEntry("Catalogue", key);
+    return translated ? *translated : displayName;
 }
 
 int CardRarityData::CompareTo(const CardRarityData* other) const {

@@ -87,7 +87,8 @@ void BuildAbility(Object& face, CompletedCardUI& ui) {
     Image& pill = Picture(face, "Ability", {3, -127}, {212, 32}, Sprite::Load("images/frames/ability_pill"));
     ui.abilityIconContainer = pill.GetObject();
     ui.abilityIcon = Picture(pill.GetObject(), "AbilityIcon", {-86, 0}, {30, 30});
-    Label& name = Words(pill.GetObject(), "AbilityText", {14, 0}, {172, 26}, Small(17, HorizontalAlignment::Left));
+    // The name starts a little clear of the icon, so the two never touch.
+    Label& name = Words(pill.GetObject(), "AbilityText", {21, 0}, {162, 26}, Small(17, HorizontalAlignment::Left));
     name.color = Theme::Ink;
     ui.abilityText = name;
 }

@@ -52,14 +52,14 @@ void CompletedCardUI::Initialize(const CardData& card, int upgradesAmount) {
     if (nameText) nameText->SetText(card.cardName);
     if (card.rarity) {
         if (rarityBadgeImage) rarityBadgeImage->sprite = Picture(card.rarity->badgeImage.path);
-        if (rarityBadgeText) rarityBadgeText->SetText(card.rarity->displayName);
+        if (rarityBadgeText) rarityBadgeText->SetText(card.rarity->Name());
     }
     SetShinyBadgeVisible(false);
     if (powerText) powerText->SetText(std::to_string(card.GetPurePower(upgradesAmount)));
     const auto* ability = card.ability;
     if (abilityIcon) abilityIcon->sprite = ability ? Picture(ability->icon.path) : nullptr;
     if (abilityIconContainer) abilityIconContainer->SetActive(ability != nullptr);
-    if (abilityText) abilityText->SetText(ability ? ability->displayName : "");
+    if (abilityText) abilityText->SetText(ability ? ability->Name() : "");
     const std::string element = ElementOf(card);
     if (plateImage) plateImage->sprite = Picture("images/frames/plate_" + element);
     if (powerSeal) powerSeal->sprite = Picture("images/frames/seal_" + element);

@@ -56,7 +56,7 @@ void UnpackedCardUI::Initialize(const CardData& card) {
         Tweens::Kill(*duplicateBanner);
         duplicateBanner->transform.Layout().anchoredPosition.x = dupBannerStartX;
     }
-    if (cardRarityText && card.rarity) cardRarityText->SetText(cardRarityString, {card.rarity->displayName});
+    if (cardRarityText && card.rarity) cardRarityText->SetText(cardRarityString, {card.rarity->Name()});
     if (canvasGroup) canvasGroup->alpha = 1;
 }
 

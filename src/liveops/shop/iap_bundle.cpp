@@ -1,5 +1,6 @@
 #include "liveops/shop/iap_bundle.h"
 
+#include "engine/localisation/localisation.h"
 #include "liveops/shop/ui/iap_shop_ui.h"
 #include "platform/log.h"
 
@@ -10,6 +11,11 @@ Purchase::PurchasableResult IAPBundle::Purchasable() const {
         if (Purchase::PurchasableResult result = product->Purchasable(); !result.Succeeded()) return result;
     if (!price) return {Purchase::Result::Failure, Purchase::Reason::ProductNotFound};
     return price->Purchasable();
+}
+
+std::string IAPBundle::Title() const {
+    const std::string* translated = Localisation::FindEntry("Shop", "bundle-" + AssetName());
+    return translated ? *translated : displayName;
 }
 
 void IAPBundle::OnAwake() {

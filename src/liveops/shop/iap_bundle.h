@@ -11,7 +11,8 @@
 
 namespace IAPSystem {
 
-/// An authored shop bundle, saved by guid: a title shown as written, one price and the products it grants in order.
+/// An authored shop bundle, saved by guid: a title, one price and the products it grants in order. The title shows in
+/// the player's language where the "Shop" table has "bundle-<asset name>", and as written elsewhere.
 /// Whether it can be bought is the first failing product's answer, else the price's.
 class IAPBundle final : public SavableScriptableObject {
 public:
@@ -23,6 +24,8 @@ public:
     std::vector<std::unique_ptr<Data::Product::IAPProduct>> products;
 
     const std::string& DisplayName() const { return displayName; }
+    /// The title in the selected language.
+    std::string Title() const;
     Purchase::Price* Price() const { return price.get(); }
     const std::vector<std::unique_ptr<Data::Product::IAPProduct>>& Products() const { return products; }
     /// Product reasons win over price reasons; a bundle without a price is a product not found.

@@ -57,7 +57,7 @@ void SpecialOfferUI::Show() {
             if (slot.description) slot.description->SetText(products[static_cast<size_t>(index)]->Description());
         }
     }
-    if (titleTxt) titleTxt->SetText(bundle->displayName);
+    if (titleTxt) titleTxt->SetText(bundle->Title());
     if (const Purchase::Price* price = bundle->Price()) {
         if (priceTxt) priceTxt->SetText(price->PriceString());
         if (priceIcon) {

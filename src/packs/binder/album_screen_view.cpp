@@ -85,7 +85,8 @@ BinderProgressBarUI& PageBar(Object& screen) {
 
 BinderTutorial& Hint(Object& screen) {
     auto& tutorial = screen.Add<BinderTutorial>();
-    Label& text = DisplayText(screen, "Sleeve Hint", "", Theme::Text::Title, Anchor::Bottom, {1000, 140}, {0, 400});
+    // Between the binder's foot and the banner, on every shape of screen.
+    Label& text = DisplayText(screen, "Sleeve Hint", "", Theme::Text::Title, Anchor::Bottom, {1000, 140}, {0, 350});
     Localised(text, "album-hint");
     text.GetObject().Add<CanvasGroup>().alpha = 0;
     tutorial.tutorialText = &text;

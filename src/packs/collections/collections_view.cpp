@@ -59,7 +59,8 @@ void BuildCollectionsScreen(Scene& scene) {
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
     Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
     Object& panel = Panel(screen, "List Panel", Anchor::Centre, {1000, 1700}, {0, 40});
-    Ribbon(panel, "Collections");
+    if (Label* title = Ribbon(panel, "").GetInChildren<Label>(true))
+        title->GetObject().Add<LocalizedLabel>().SetText(LocalizedString("Collections", "collections-title"));
     Object& list = Kit::Rect(panel, "Collections List", Anchor::Stretch, {-60, -200}, {0, -40});
     auto& column = list.Add<VerticalLayoutGroup>();
     column.spacing = 24;

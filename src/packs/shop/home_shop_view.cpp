@@ -342,7 +342,10 @@ void BuildOverlay(Scene& scene) {
                              Anchor::Centre);
     Object& label = buy.GetObject().GetInChildren<Label>(true)->GetObject();
     Object& face = *label.Parent();
-    label.transform.MakeRect().anchoredPosition += glm::vec2(-95, 0);
+    // The word keeps to the left of the face, clear of the coin and the price; a longer word shrinks to fit there.
+    RectLayout& words = label.transform.MakeRect();
+    words.sizeDelta.x -= 180;
+    words.anchoredPosition += glm::vec2(-90, 0);
     label.Add<LocalizedLabel>().SetText(LocalizedString("General", "shop-buy"));
     IconImage(face, Icon::Coin, Anchor::Centre, 78, {55, 8});
     Label& price = DisplayText(face, "Price", "", Theme::Text::Button, Anchor::Centre, {170, 150}, {155, 8});

@@ -44,7 +44,7 @@ void ShopShelf::SetGraphics() {
     }
     if (rarity) {
         if (badgeImage && rarity->badgeImage.IsSet()) badgeImage->sprite = Sprite::Load(rarity->badgeImage.ToString());
-        if (badgeText) badgeText->SetText(rarity->displayName);
+        if (badgeText) badgeText->SetText(rarity->Name());
     }
     if (const PackPool* pool = PoolAt(ShelfIndex); pool && powerText)
         powerText->SetText(std::to_string(CollectionRules::Current().CalculateHitsAmount(*pool)) + "/" +

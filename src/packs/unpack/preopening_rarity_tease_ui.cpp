@@ -39,7 +39,7 @@ void PreopeningRarityTeaseUI::Show() {
         }
     if (!best) return;
     if (badgeImg && best->badgeImage.IsSet()) badgeImg->sprite = Sprite::Load(best->badgeImage.path);
-    if (rarityNameTxt) rarityNameTxt->SetText(best->displayName);
+    if (rarityNameTxt) rarityNameTxt->SetText(best->Name());
     if (messageTxt) {
         messageTxt->SetText(messageLocalizedStr, {LocalizedVariable(chance)});
         if (Label* label = messageTxt->GetObject().Get<Label>())

@@ -96,9 +96,9 @@ void PackInfoUI::FillCells(const CardPackData& pack, int packsAmount) {
         const Sprite* badge = SpriteLoader::GetCachedSprite(rarity->icon);
         if (info.MinDropAmount() >= 1 && guaranteedContainer)
             FreeCell(*guaranteedContainer)
-                .Setup(badge, "X" + std::to_string(info.MinDropAmount() * packsAmount), rarity->displayName);
+                .Setup(badge, "X" + std::to_string(info.MinDropAmount() * packsAmount), rarity->Name());
         if (info.DropChance() >= 1 && chancesContainer)
-            FreeCell(*chancesContainer).Setup(badge, std::to_string(info.DropChance()) + "%", rarity->displayName);
+            FreeCell(*chancesContainer).Setup(badge, std::to_string(info.DropChance()) + "%", rarity->Name());
     }
 }
 

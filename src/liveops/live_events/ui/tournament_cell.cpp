@@ -76,7 +76,7 @@ void TournamentCell::Setup(GameEventsUI& screen, GameEventData& event) {
             bestRewardIcon->Setup(*reward);
             const auto* single = dynamic_cast<const SingleCardReward*>(reward);
             const CardData* card = single ? single->GetCardData() : nullptr;
-            if (card && card->rarity) rarityText->SetText(bestRewLStr, {L10n::String(card->rarity->displayName)});
+            if (card && card->rarity) rarityText->SetText(bestRewLStr, {L10n::String(card->rarity->Name())});
         } else {
             RewardCell(static_cast<size_t>(i)).Setup(*reward, i > 0);
         }

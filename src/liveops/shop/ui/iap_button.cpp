@@ -88,7 +88,7 @@ void IAPButton::SetupUI() {
         priceTxt->SetText(price.PriceString());
         priceTxt->color = result.ReasonState() == Reason::NotEnoughGems ? glm::vec4(1, 0, 0, 1) : glm::vec4(1);
     }
-    if (titleText) titleText->SetText(bundle->displayName);
+    if (titleText) titleText->SetText(bundle->Title());
     const auto& products = bundle->Products();
     for (size_t i = 0; i < products.size() && i < productUIs.size(); ++i)
         if (productUIs[i]) productUIs[i]->SetupUI(*products[i]);
