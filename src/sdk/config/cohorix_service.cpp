@@ -46,6 +46,7 @@ CohorixService::CohorixService(LiveOpsClientConfig clientConfig)
 }
 
 CohorixService::~CohorixService() {
+    *_alive = false;
     if (_instance == this) _instance = nullptr;
 }
 
@@ -83,9 +84,14 @@ Task<void> CohorixService::Fetch(std::string userId, Parameters attributes, bool
         _logger->LogTrace("No live-ops address is set; the configuration is not fetched");
         co_return;
     }
+    // An answer that arrives after the service has gone has nobody to update.
+    const std::shared_ptr<const bool> alive = _alive;
     try {
         const Parameters sent = attributes;
-        UpdateValues(co_await _cohorixClient->FetchConfig(std::move(userId), std::move(attributes)));
+        const std::optional<CohorixResponseData> answer =
+            co_await _cohorixClient->FetchConfig(std::move(userId), std::move(attributes));
+        if (!*alive) co_return;
+        UpdateValues(answer);
         if (sendPending) {
             std::erase_if(_pendingAttributes, [&](const auto& pending) {
                 return std::ranges::find(sent, pending.first, &Parameters::value_type::first) != sent.end();
@@ -95,7 +101,7 @@ Task<void> CohorixService::Fetch(std::string userId, Parameters attributes, bool
     } catch (const TaskCancelled&) {
         throw;
     } catch (...) {
-        LogFailure(std::current_exception(), !sendPending);
+        if (*alive) LogFailure(std::current_exception(), !sendPending);
     }
 }
 

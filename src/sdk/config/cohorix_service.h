@@ -69,6 +69,7 @@ private:
     std::shared_ptr<CohorixClient> _cohorixClient;
     Parameters _pendingAttributes;
     bool _firstConfigFetched = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Kivo::Sdk::Cohorix
