@@ -106,6 +106,8 @@ ABILITIES = {
 # Abilities that only ascension's perks give (authored beside the perks, in ScriptableData/Ascension/Abilities): their
 # names are read from this table like the others'.
 PERK_ABILITIES = {"Haunting Glow": "Brillo Espectral", "Wild Spark": "Chispa Salvaje"}
+# The two abilities of the first battle's scripted decks (authored in ScriptableData/Battle): named the same way.
+TUTORIAL_ABILITIES = {"Strike": "Golpe", "Throw": "Lanzamiento"}
 
 # Names that read better translated than kept; every other creature keeps its name in Spanish.
 SET_ES = {"brightwood": "Bosqueluz", "tidecrest": "Crestamar", "starfall": "Lluviestelar"}
@@ -358,7 +360,7 @@ class Catalogue:
                 "icon": f"images/icons/ability_{ABILITY_GLYPH[name]}",
                 "cardPowerValueMultiplier": multiplier, "aggressivity": aggressivity, "targetPriority": priority,
                 **BEHAVIOURS[name]})
-        for name, es in PERK_ABILITIES.items():
+        for name, es in {**PERK_ABILITIES, **TUTORIAL_ABILITIES}.items():
             self.say(f"ability-{slug(name)}", name, es)
 
     def extra_cards(self):
