@@ -55,14 +55,14 @@ void MeshData::EndSubMesh() {
     subMeshes.push_back({first, std::uint32_t(indices.size()) - first});
 }
 
-Mesh::Mesh(const MeshData& data, MeshUsage usage) : _usage(usage) {
-    CheckData(data);  // before any GL object exists, so a refusal leaks nothing
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+MeshBuffers MeshBuffers::Create() {
+    MeshBuffers buffers;
+    glGenVertexArrays(1, &buffers.vertexArray);
+    glGenBuffers(1, &buffers.vertexBuffer);
+    glGenBuffers(1, &buffers.indexBuffer);
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBuffer);
     const auto attribute = [](GLuint location, GLint size, GLenum type, bool normalised, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));
@@ -72,6 +72,15 @@ Mesh::Mesh(const MeshData& data, MeshUsage usage) : _usage(usage) {
     attribute(2, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
     glBindVertexArray(0);
+    return buffers;
+}
+
+Mesh::Mesh(const MeshData& data, MeshUsage usage) : _usage(usage) {
+    CheckData(data);  // before any GL object exists, so a refusal leaks nothing
+    const MeshBuffers buffers = MeshBuffers::Create();
+    _vertexArray = buffers.vertexArray;
+    _vertexBuffer = buffers.vertexBuffer;
+    _indexBuffer = buffers.indexBuffer;
     Update(data);
 }
 

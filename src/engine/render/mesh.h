@@ -38,6 +38,15 @@ struct MeshData {
 
 enum class MeshUsage { Static, Dynamic };
 
+/// The GPU objects of a mesh's geometry: a vertex array whose vertex buffer holds `MeshVertex` entries, with its
+/// index buffer. Both the meshes and the batches that merge them are drawn through one.
+struct MeshBuffers {
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+
+    /// Creates the three objects and lays the vertex attributes out; leaves no vertex array bound.
+    static MeshBuffers Create();
+};
+
 /// A vertex as the GPU takes it.
 struct MeshVertex {
     glm::vec3 position;

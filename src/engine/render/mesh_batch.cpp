@@ -5,22 +5,10 @@
 #include "engine/render/gl.h"
 
 MeshBatch::MeshBatch() {
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    const auto attribute = [](GLuint location, GLint size, GLenum type, bool normalised, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, type, normalised, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, GL_FLOAT, false, offsetof(MeshVertex, position));
-    attribute(1, 3, GL_FLOAT, false, offsetof(MeshVertex, normal));
-    attribute(2, 2, GL_FLOAT, false, offsetof(MeshVertex, uv));
-    attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(MeshVertex, color));
-    glBindVertexArray(0);
+    const MeshBuffers buffers = MeshBuffers::Create();
+    _vertexArray = buffers.vertexArray;
+    _vertexBuffer = buffers.vertexBuffer;
+    _indexBuffer = buffers.indexBuffer;
     _vertices.reserve(VertexLimit);
     Gl::Check("creating a mesh batch");
 }
