@@ -6,8 +6,8 @@
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_pool.h"
+#include "collection/packs/hit_timeline.h"
 #include "core/saves/save_load_manager.h"
-#include "core/services/random/random.h"
 #include "engine/data/resources.h"
 #include "platform/log.h"
 
@@ -17,10 +17,6 @@ size_t PoolPosition(const PackPool& pool) {
     const auto& pools = pool.set->packPools;
     return static_cast<size_t>(std::ranges::find(pools, &pool) - pools.begin());
 }
-
-bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
-
-bool IsSuperPack(const CardPackData& pack) { return pack.packPool && pack.packPool->superPack == &pack; }
 
 }  // namespace
 
@@ -79,14 +75,7 @@ bool PackPoolUtil::IsLastPoolOfItsSet(const PackPool& packPool) {
 }
 
 bool PackPoolUtil::IsHitPack(const CardPackData& pack, const std::vector<int>& hitPacks, int& hitTimelineCounter) {
-    // A draw is taken only where chance decides: every later draw of the game depends on how many there were.
-    if (pack.packPool != CurrentPackPool()) return Random::Value() < HitProbability;
-    const int counter = hitTimelineCounter;
-    const int step = IsSuperPack(pack) ? 1 : 0;
-    const bool scheduled = Contains(hitPacks, counter) || (step == 1 && Contains(hitPacks, counter + 1));
-    hitTimelineCounter = counter + 1 + step;
-    if (!hitPacks.empty() && hitPacks.back() >= hitTimelineCounter) return scheduled;
-    return Random::Value() < HitProbability;
+    return HitTimeline::IsHitPack(pack, hitPacks, hitTimelineCounter, CurrentPackPool());
 }
 
 int PackPoolUtil::CalculateDuplicateSellValue(const CardData& card) {

@@ -11,6 +11,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_tweens.h"
+#include "liveops/shop/iap_bundle.h"
 #include "packs/shop/shop_state.h"
 #include "ui/rewards/reward_icon_ui.h"
 #include "ui/tab_bar/tab_bar.h"
@@ -44,6 +45,8 @@ void RewardClaimUI::Awake() {
     if (fakeButtonRect) fakeButtonRect->transform.Layout().pivot = {0, 0.5f};
     HideOpenButton();
     ShopState::OnShopInitialized.Add(this, &RewardClaimUI::CheckForRewards);
+    // A bundle may queue packs or boxes away from Home: the list must know before the Home tab shows again.
+    IAPSystem::IAPBundle::OnBundleBought.Add(this, [this](IAPSystem::IAPBundle&) { CheckForRewards(); });
     if (ShopState* shop = ShopState::Instance()) {
         shop->OnEnter.Add(this, &RewardClaimUI::OnShopEnter);
         shop->OnExit.Add(this, &RewardClaimUI::HideOpenButton);

@@ -37,7 +37,8 @@ private:
 /// The claim list of the Home tab: while rewards wait in the collection's queues (promo boxes, packs, single cards
 /// granted by tasks, events, the road, ascension and the shop), an open button shows, and the list it opens claims
 /// each with a tap. It also plays the catcher animation with which features show a queued reward flying into that
-/// button. The list is rebuilt from the queues as the shop initialises and whenever it opens. One per scene.
+/// button. The list is rebuilt from the queues as the shop initialises, after a bought bundle and whenever it opens.
+/// One per scene.
 class RewardClaimUI : public Component {
 public:
     /// The open button was shown (true) or hidden.

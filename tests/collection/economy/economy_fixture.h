@@ -10,6 +10,7 @@
 #include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_pool.h"
 #include "collection/catalogue/scriptable_db.h"
+#include "collection/collection_types.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/economy/economy.h"
 #include "collection/rewards/reward.h"
@@ -28,6 +29,7 @@ class EconomyTest : public WorldTest {
 protected:
     void SetUp() override {
         RegisterCatalogueTypes();
+        RegisterCollectionTypes();
         RegisterEconomyTypes();
         UseAssets(assets.Path());
         Random::Seed(5);
@@ -81,7 +83,8 @@ protected:
         Write(base + "Pack", R"({"type": "CardPackData", "guid": ")" + name + R"(-pack",
             "displayName": {"table": "Packs", "entry": ")" +
                                  name + R"("}, "Graphics": {"Icon": "images/packs/)" + name + R"("}})");
-        Write(base + "Super", R"({"type": "CardPackData", "guid": ")" + name + R"(-super"})");
+        Write(base + "Super", R"({"type": "CardPackData", "guid": ")" + name + R"(-super",
+            "variant": {"type": "SuperPackVariant"}})");
         Write("ScriptableData/PromoBoxes/" + name,
               R"({"type": "PromoBoxData", "guid": ")" + name + R"(-box", "displayName": "Box )" + name + R"("})");
         const std::string pools = name == "M1" ? R"(, "cardPoolsByType": {"_list": [

@@ -10,6 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "liveops/shop/iap_bundle.h"
+#include "liveops/shop/iap_product.h"
 #include "packs/shop/shop_fixture.h"
 #include "support/game_shaders.h"
 #include "support/ui_fixture.h"
@@ -107,6 +109,20 @@ TEST_F(RewardClaimUITest, LeavingTheShopHidesTheButtonAndSelectingHomeShowsItEve
     Leave();
     EXPECT_FALSE(ButtonShown());
     tabs->SelectTab(TabBarTool::Tab::Home);
+    EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(RewardClaimUITest, PacksBoughtAwayFromHomeShowTheButtonOnReturningToHome) {
+    OpenWithClaims([](SaveLoadManager& store) { store.playerSave.CompleteTutorial(); });
+    tabs->SelectTab(TabBarTool::Tab::Shop);
+    IAPSystem::IAPBundle bundle;
+    auto packs = std::make_unique<IAPSystem::Data::Product::PackProduct>();
+    packs->cardPack = Pack("A");
+    packs->amount = 2;
+    bundle.products.push_back(std::move(packs));
+    bundle.ApplyBoughtBundle();
+    tabs->SelectTab(TabBarTool::Tab::Home);
+    EXPECT_EQ(claims->Rewards().size(), 2u);
     EXPECT_TRUE(ButtonShown());
 }
 
