@@ -60,6 +60,9 @@
 #include "packs/unpack/pack_opening_view.h"
 #include "packs/unpack/unpack_state.h"
 #include "ui/counters/home_top_bar.h"
+#include "ui/info/pack_pool_progress_bar_ui.h"
+#include "ui/info/pack_pool_progress_bar_view.h"
+#include "ui/kit/bar_views.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
 #include "ui/popup/popup_requests_helper.h"
@@ -114,6 +117,13 @@ void BuildStatesMusic(Scene& scene) {
     player.statesMusicDict.emplace_back(typeid(TournamentBattle::TournamentBattleState), Music("BattleMusic"));
 }
 
+/// The Home tab's pool bar, under the top bar and over the shop's sign; a tap on it opens the progression map.
+void BuildPackPoolProgress(Object& canvas) {
+    constexpr int HitSlots = 6;
+    auto& bar = MakePackPoolProgressBarUI(canvas, Anchor::Top, {0, -Kit::TopBarHeight - 6}, HitSlots);
+    bar.GetTransform().SetLocalScale(glm::vec3(0.62f));
+}
+
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
@@ -151,6 +161,7 @@ void BuildMainScene(Scene& scene) {
     canvas.Add<Canvas>().sortingOrder = 30;
     MakeHomeTopBar(canvas, Kit::CanvasOrder::Screens + 10);
     MakeRewardClaimUI(canvas, Kit::CanvasOrder::Screens + 20);
+    BuildPackPoolProgress(canvas);
     auto& update = scene.CreateObject("Update Reward").Add<UpdateRewardManager>();
     update.reward = std::make_shared<CurrencyReward>(CurrencyManager::GetCurrency<Gem>(), 25);
     BuildMiniGames(scene, canvas);

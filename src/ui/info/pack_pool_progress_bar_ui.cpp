@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "packs/shop/shop_state.h"
 #include "ui/kit/bars.h"
 #include "ui/progression_map/checkpoints.h"
 #include "ui/progression_map/progression_map_ui.h"
@@ -34,6 +35,11 @@ void PackPoolProgressBarUI::Awake() {
     _canvasGroup = GetObject().Get<CanvasGroup>();
     if (_canvasGroup) _canvasGroup->alpha = 0;
     GetObject().SetActive(false);
+    // The bar belongs to the home shop: it goes with it, and among its tabs only Home shows it.
+    if (ShopState* shop = ShopState::Instance()) {
+        shop->OnInit.Add(this, [this] { SetActive(true); });
+        shop->OnExit.Add(this, [this] { SetActive(false); });
+    }
     TabBarTool::TabBar::OnTabSelected.Add(this,
                                           [this](TabBarTool::Tab tab) { SetActive(tab == TabBarTool::Tab::Home); });
 }

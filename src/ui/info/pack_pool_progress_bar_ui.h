@@ -21,7 +21,7 @@ namespace ProgressionShop {
 
 /// The Home tab's bar of the current pack pool: the hits found against those the next pool needs, with the
 /// checkpoint cards of both pools (or "coming soon" after the last one). Tapping it opens the progression map.
-/// Shown while the Home tab is selected.
+/// Shown from the home shop's start until it is left, while the Home tab is selected.
 class PackPoolProgressBarUI : public Component {
 public:
     Ref<Kit::ProgressBar> progressionBar;

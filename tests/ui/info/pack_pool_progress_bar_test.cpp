@@ -3,6 +3,7 @@
 #include "collection/collection_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "packs/shop/shop_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/info/pack_pool_progress_bar_ui.h"
 #include "ui/info/pack_pool_progress_bar_view.h"
@@ -63,6 +64,23 @@ TEST_F(PackPoolProgressBarTest, OnTheLastPoolTheNextBadgeIsLockedAndComingSoon) 
     EXPECT_TRUE(bar->endLockedUI->ActiveSelf());
     EXPECT_EQ(bar->endBadgeImage->sprite, nullptr);
     EXPECT_EQ(Slots(), "c---");
+}
+
+/// The bar on the home screen of the shop fixture, which leaves for a state of its own.
+class PackPoolProgressBarInShopTest : public ShopTest {};
+
+TEST_F(PackPoolProgressBarInShopTest, ComesWithTheShopAndGoesWhenTheShopIsLeft) {
+    ProgressionShop::PackPoolProgressBarUI* bar = nullptr;
+    Open({}, [&bar] {
+        Object& canvas = Object::Create("Canvas");
+        canvas.Add<Canvas>();
+        bar = &MakePackPoolProgressBarUI(canvas, Anchor::Bottom, {0, 300}, 6);
+    });
+    ASSERT_NE(bar, nullptr);
+    Leave();
+    EXPECT_FALSE(bar->GetObject().ActiveSelf()) << "no pack opening under the Home tab's bar";
+    ComeBack();
+    EXPECT_TRUE(bar->GetObject().ActiveSelf());
 }
 
 }  // namespace
