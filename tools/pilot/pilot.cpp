@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -36,6 +37,12 @@ std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);
     return words;
+}
+
+bool IsNumber(const std::string& word) {
+    char* end = nullptr;
+    std::strtof(word.c_str(), &end);
+    return !word.empty() && *end == '\0';
 }
 
 float Number(const std::vector<std::string>& words, size_t index) {
@@ -475,10 +482,11 @@ void Pilot::Run(const std::string& line) {
         } else {
             throw PilotFailure("until takes state, visible or log");
         }
-    } else if (command == "tap" && words.size() == 2) {
-        TapNamed(words[1]);
-    } else if (command == "tap") {
+    } else if (command == "tap" && words.size() == 3 && IsNumber(words[1]) && IsNumber(words[2])) {
         Tap(ToScreen(Number(words, 1), Number(words, 2)));
+    } else if (command == "tap" && words.size() >= 2) {
+        // A control's name may hold spaces ("PoolHeader moss-hollow"), so the name is the rest of the line.
+        TapNamed(Rest(line, 1));
     } else if (command == "press") {
         Input::QueuePointer(Input::PointerEvent::Kind::Down, ToScreen(Number(words, 1), Number(words, 2)));
         Frame();

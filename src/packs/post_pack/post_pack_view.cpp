@@ -94,27 +94,28 @@ void BuildNextPackOffer(Scene& scene) {
     Object& canvasObject = scene.CreateObject("Next Pack Canvas");
     canvasObject.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 40;
     Object& offer = Kit::Rect(canvasObject, "Next Pack Offer", Anchor::Stretch, {0, 0});
-    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 700}, {0, 240});
+    // "Next" waits under the panel rather than in it, so the first packs, which hide it, leave no gap.
+    Object& body = Panel(offer, "NextPackPanel", Anchor::Bottom, {900, 600}, {0, 400});
     Object& ribbon = Ribbon(body, "");
     if (Label* title = ribbon.GetInChildren<Label>(true)) Localized(*title, "nextPack.title");
-    Label& message = BodyText(body, "Message", "", Theme::Text::Body, Anchor::Top, {760, 120}, {0, -90});
+    Label& message = BodyText(body, "Message", "", Theme::Text::Body, Anchor::Top, {760, 120}, {0, -60});
     Localized(message, "nextPack.message");
 
     // The buy and the video button share one place: only one of them shows.
     Button& buy = MakeButton(body, "BuyNextPackButton", {.colour = ButtonColour::Confirm, .size = {520, 190}},
-                             Anchor::Centre, {0, 10});
+                             Anchor::Centre, {0, -85});
     Object& buyFace = *buy.GetObject().Find("Face");
     IconImage(buyFace, Icon::Coin, Anchor::Centre, 84, {-80, 8});
     Label& price = DisplayText(buyFace, "Price", "", Theme::Text::Button, Anchor::Centre, {220, 150}, {50, 8});
     Button& video = MakeButton(body, "FreePackButton", {.colour = ButtonColour::Ribbon, .size = {520, 190}},
-                               Anchor::Centre, {0, 10});
+                               Anchor::Centre, {0, -85});
     Object& videoFace = *video.GetObject().Find("Face");
     IconImage(videoFace, Icon::Video, Anchor::Centre, 84, {-130, 8});
     Localized(DisplayText(videoFace, "Free", "", Theme::Text::Button, Anchor::Centre, {300, 150}, {40, 8}),
               "nextPack.free");
     Button& next =
-        MakeButton(body, "NextButton", {.colour = ButtonColour::Utility, .label = "Next", .size = {320, 130}},
-                   Anchor::Bottom, {0, 20});
+        MakeButton(offer, "NextButton", {.colour = ButtonColour::Utility, .label = "Next", .size = {320, 130}},
+                   Anchor::Bottom, {0, 240});
     if (Label* caption = CaptionOf(next)) Localized(*caption, "nextPack.next");
 
     auto& panel = offer.Add<GetNextPackUI>();

@@ -10,12 +10,22 @@ namespace {
 
 bool InShop(BotPlayer& player) { return player.State() == "ShopState"; }
 
-// Free first, then what a modest purse affords; a refused one shows why and the bot moves on down the list.
-constexpr std::array<std::string_view, 9> Bundles = {"IAP-gems-free",  "IAP-coins-free",  "IAP-pack-free",
-                                                     "IAP-gems-video", "IAP-coins-bag",   "IAP-gems-pouch",
-                                                     "IAP-super-pack", "IAP-coins-vault", "IAP-lucky-ticket"};
+// Free first, then what a modest purse affords; a refused one shows why and the bot moves on down the list. A pack
+// of the first pool is sold in its group once the player has left that pool.
+constexpr std::array<std::string_view, 10> Bundles = {
+    "IAP-gems-free", "IAP-coins-free", "IAP-pack-free",  "IAP-moss-hollow-pack", "IAP-gems-video",
+    "IAP-coins-bag", "IAP-gems-pouch", "IAP-super-pack", "IAP-coins-vault",      "IAP-lucky-ticket"};
+constexpr std::string_view FirstPool = "IAP-moss-hollow-pack";
+constexpr std::string_view FirstPoolHeader = "PoolHeader moss-hollow";
 
 bool BuyABundle(BotPlayer& player) {
+    // A closed group hides its packs: open it when its header first scrolls by (a second tap would close it).
+    static bool groupOpened = false;
+    if (!groupOpened && !player.Control(FirstPool) && player.TapControl(FirstPoolHeader)) {
+        groupOpened = true;
+        player.Wait(0.5f);
+        return true;
+    }
     static size_t next = 0;
     for (size_t tried = 0; tried < Bundles.size(); ++tried) {
         const std::string_view name = Bundles[(next + tried) % Bundles.size()];
@@ -24,13 +34,12 @@ bool BuyABundle(BotPlayer& player) {
         player.Wait(1.5f);
         return true;
     }
-    // None in view: scroll the list on.
-    static bool down = true;
-    if (down)
-        player.Drag({0.5f, 0.3f}, {0.5f, 0.75f}, 0.4f);
-    else
-        player.Drag({0.5f, 0.75f}, {0.5f, 0.3f}, 0.4f);
-    down = !down;
+    // None in view: jump to the next section, as the buttons over the list do.
+    static size_t section = 0;
+    constexpr std::array<std::string_view, 4> Sections = {"Section-special", "Section-gems", "Section-offers",
+                                                          "Section-packs"};
+    section = (section + 1) % Sections.size();
+    if (player.TapControl(Sections[section])) player.Wait(1);
     return true;
 }
 

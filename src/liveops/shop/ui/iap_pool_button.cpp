@@ -37,7 +37,9 @@ void IAPPoolButton::Awake() {
     _parentRect = GetObject().Parent();
     if (_parentRect) {
         _parentClosedSize = _parentRect->transform.Size();
-        _parentExpSize = _parentClosedSize + _sectionExpSize;
+        // Sizes here are whole rectangles, not growths over an anchored span: the open group is as wide as the
+        // closed one and taller by the body.
+        _parentExpSize = _parentClosedSize + glm::vec2(0, _sectionExpSize.y);
     }
     IAPShopUI::OnShow.Add(this, &IAPPoolButton::OnShow);
 }

@@ -158,6 +158,7 @@ void PoolGroup(Object& list, const ShopCatalogue::PoolGroup& group, const ShopCa
     Object& header = Kit::Rect(root, "PoolHeader " + (group.packPool ? group.packPool->AssetName() : std::string()),
                                Anchor::StretchTop, {-40, PoolHeaderHeight - 16});
     Image& plate = SpriteImage(header, "Plate", "button_utility", Anchor::Stretch, {0, 0});
+    plate.raycastTarget = true;  // the plate is what the player taps to open the group
     header.Add<Button>();
     header.Add<CanvasGroup>();
     auto& pool = header.Add<UI::IAPPoolButton>();
@@ -165,15 +166,21 @@ void PoolGroup(Object& list, const ShopCatalogue::PoolGroup& group, const ShopCa
     pool.rarityData = group.rarity;
     pool.headerImage = &plate;
     pool.titleTxt = &DisplayText(header, "Title", "", Theme::Text::Counter, Anchor::Stretch, {-240, 0});
-    Image& left = IconImage(header, Icon::Arrow, Anchor::Left, 70, {40, 0});
-    Image& right = IconImage(header, Icon::Arrow, Anchor::Right, 70, {-40, 0});
+    // The arrows point in at the title, and both turn down about their centres as the group opens.
+    Image& left = IconImage(header, Icon::Arrow, Anchor::Left, 70, {75, 0});
+    Image& right = IconImage(header, Icon::Arrow, Anchor::Right, 70, {-75, 0});
+    left.GetObject().transform.Layout().pivot = {0.5f, 0.5f};
+    right.GetObject().transform.Layout().pivot = {0.5f, 0.5f};
+    right.GetObject().transform.SetLocalScale({-1, 1, 1});
     pool.arrowLeft = &left.GetObject();
     pool.arrowRight = &right.GetObject();
     const float bodyHeight = GridHeight(group.bundles.size()) + 60;
+    // The body is a tray of the group's colour under its header.
     Object& body = Kit::Rect(root, "Body", Anchor::Top, {ListWidth, bodyHeight}, {0, -PoolHeaderHeight});
-    Image& tint = body.Add<Image>();
-    tint.sprite = nullptr;
-    tint.raycastTarget = false;
+    Image& tray = body.Add<Image>();
+    tray.sprite = Sprite::Load("images/ui/tray");
+    if (tray.sprite && tray.sprite->border != glm::vec4(0)) tray.type = Image::Type::Sliced;
+    tray.raycastTarget = false;
     Object& grid = Grid(body, group.bundles.size());
     grid.transform.Layout().anchoredPosition = {0, -30};
     for (IAPBundle* bundle : group.bundles)

@@ -47,10 +47,12 @@ void TierIndicatorUI::Initialize(int trophies, const Sprite* leagueIcon) {
         leagueImage->GetObject().SetActive(leagueIcon != nullptr);
         leagueImage->sprite = leagueIcon;
     }
-    if (!box) return;
-    RectLayout& layout = box->transform.Layout();
-    layout.anchoredPosition.x = leagueIcon ? 110.f : -25.f;
-    if (leagueIcon) box->transform.SetSize({200.f, box->transform.Size().y});
+    // A league's count hangs under its icon, clear of the league's header beside the bar.
+    if (box) box->transform.Layout().anchoredPosition = leagueIcon ? glm::vec2(-25, -62) : glm::vec2(-25, 0);
+}
+
+void TierIndicatorUI::ShowCount(bool shown) {
+    if (box) box->SetActive(shown);
 }
 
 float TierIndicatorUI::FillAmount(float sizeY) const {
@@ -123,6 +125,18 @@ void LeaguesProgressBarUI::SetPlayerIndicator(int trophies, float y) {
     glm::vec3 position = playerIndicator->transform.LocalPosition();
     position.y = y;
     playerIndicator->transform.SetLocalPosition(position);
+    ClearMarksUnderMarker();
+}
+
+void LeaguesProgressBarUI::ClearMarksUnderMarker() {
+    if (!playerIndicator) return;
+    // The marker's badge and its count below it reach this far from its centre, down more than up.
+    constexpr float ClearAbove = 80, ClearBelow = 140;
+    const float marker = playerIndicator->transform.LocalPosition().y;
+    for (const Ref<TierIndicatorUI>& mark : _indicators) {
+        const float offset = mark->Y() - marker;
+        mark->ShowCount(offset > ClearAbove || offset < -ClearBelow);
+    }
 }
 
 void LeaguesProgressBarUI::TweenToTrophies(int playerTrophies) {
@@ -133,7 +147,10 @@ void LeaguesProgressBarUI::TweenToTrophies(int playerTrophies) {
     if (verticalBarFill)
         _fill = Tweens::FillAmount(*verticalBarFill, fill, ClimbSeconds).Delay(ClimbDelay).Ease(Ease::OutExpo);
     if (playerIndicator)
-        _marker = Tweens::LocalMoveY(playerIndicator->transform, y, ClimbSeconds).Delay(ClimbDelay).Ease(Ease::OutExpo);
+        _marker = Tweens::LocalMoveY(playerIndicator->transform, y, ClimbSeconds)
+                      .Delay(ClimbDelay)
+                      .Ease(Ease::OutExpo)
+                      .OnUpdate([this] { ClearMarksUnderMarker(); });
     const int from = _currentTrophies;
     _count = Tweens::Value(static_cast<float>(from), static_cast<float>(playerTrophies), CountSeconds,
                            [this](float value) {

@@ -26,7 +26,7 @@ class TierIndicatorUI : public Component {
 public:
     Ref<Label> trophiesText;
     Ref<Image> leagueImage;
-    /// The label's plate; it sits beside the icon for a league, on the bar for a tier.
+    /// The label's plate; it hangs under the icon for a league, sits on the bar for a tier.
     Ref<Object> box;
 
     int Trophies() const { return _trophies; }
@@ -34,6 +34,8 @@ public:
     void SetY(float y);
     /// A league mark shows its icon; a tier's mark has none.
     void Initialize(int trophies, const Sprite* leagueIcon);
+    /// Hides the count while the player's marker covers it.
+    void ShowCount(bool shown);
     /// Its height as a share of a bar `sizeY` tall, in [0, 1]; 0 for a bar of no height.
     float FillAmount(float sizeY) const;
 
@@ -79,6 +81,8 @@ private:
     void OnDestroy() override;
     TierIndicatorUI& AddIndicator(std::string name, float worldY, int trophies, const Sprite* icon);
     float BarHeight() const;
+    /// The marks whose counts the player's marker and count would cover step aside while it is there.
+    void ClearMarksUnderMarker();
     Routine FlyTrophies();
 
     std::vector<Ref<TierIndicatorUI>> _indicators;
