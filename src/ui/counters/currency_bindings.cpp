@@ -3,6 +3,7 @@
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
+#include "liveops/shop/ui/iap_shop_ui.h"
 #include "packs/post_pack/get_next_pack_ui.h"
 #include "packs/shop/shop_state.h"
 #include "ui/counters/currency_ui.h"
@@ -32,6 +33,7 @@ void GemsUI::OnButtonClicked() {
     if (!SaveLoadManager::Instance().playerSave.TutorialCompleted()) return;
     if (!dynamic_cast<ShopState*>(GameStateManager::State())) return;
     if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().SelectTab(TabBarTool::Tab::Shop);
+    IAPSystem::UI::IAPShopUI::OpenTab(IAPSystem::UI::IAPShopUI::Section::Gems);
 }
 
 void TicketsUI::Awake() {

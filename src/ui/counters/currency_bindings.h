@@ -21,7 +21,7 @@ protected:
 
 class GemsUI : public MoneyUI {
 public:
-    /// Opens the shop tab once the tutorial is done, while the home shop is the state.
+    /// Opens the shop tab at its gems once the tutorial is done, while the home shop is the state.
     void OnButtonClicked();
 };
 
