@@ -60,7 +60,7 @@ void PopupUI::Show() {
     body.transform.SetLocalScale({0, 0, 0});
     _sequence.Kill();
     _sequence = Tweens::NewSequence();
-    backdrop->SetAlpha(0);
+    // The backdrop holds its dim, so the board does not flash between two popups that follow each other.
     _sequence.Append(Tweens::Fade(*backdrop, _startFade, showTime));
     _sequence.Join(Tweens::Scale(body.transform, 1.f, showTime).Ease(Ease::OutSine));
     _sequence.Append(GetModule<ConfirmButtonModule>().Show());

@@ -28,7 +28,7 @@ class PopupUI : public Component {
 public:
     using PopupBuilder = PopupRequest::Builder;
 
-    /// Length of the body's scale-in and the backdrop's fade.
+    /// Length of the body's scale-in; the backdrop keeps its authored dim throughout.
     float showTime = 1;
     Ref<Image> backdrop;
     /// The body that scales in.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/graphic.h"
 #include "support/log_capture.h"
 #include "ui/popup/popup_fixture.h"
 #include "ui/popup/popup_strings.h"
@@ -92,6 +93,17 @@ TEST_F(PopupTest, TheBackdropSwallowsTouchesWhileAPopupShows) {
     EXPECT_EQ(EventSystem::Raycast(glm::vec2(20, 20)).object, &Find("Backdrop"));
     TapOn("ConfirmButton");
     EXPECT_EQ(EventSystem::Raycast(glm::vec2(20, 20)).object, nullptr);
+}
+
+TEST_F(PopupTest, TheBackdropKeepsItsDimFromOnePopupToTheNext) {
+    PopupRequestsHelper::MatchLose({});
+    PopupRequestsHelper::OnboardingMessage();
+    const Image& backdrop = *Find("Backdrop").Get<Image>();
+    const float dim = backdrop.color.a;
+    ASSERT_GT(dim, 0);
+    RunSeconds(ShowSeconds);
+    TapOn("ConfirmButton");
+    EXPECT_FLOAT_EQ(backdrop.color.a, dim) << "the board behind does not flash between two popups";
 }
 
 TEST_F(PopupTest, ABuilderAskingForAMissingModuleOrTheWrongRecordThrows) {
