@@ -37,7 +37,11 @@ void PackPoolProgressBarUI::Awake() {
     GetObject().SetActive(false);
     // The bar belongs to the home shop: it goes with it, and among its tabs only Home shows it.
     if (ShopState* shop = ShopState::Instance()) {
-        shop->OnInit.Add(this, [this] { SetActive(true); });
+        shop->OnInit.Add(this, [this] {
+            // Coming back to another tab, the shop would flash the bar until that tab opens.
+            SetActive(!TabBarTool::TabBar::Exists() ||
+                      TabBarTool::TabBar::Instance().SelectedTab() == TabBarTool::Tab::Home);
+        });
         shop->OnExit.Add(this, [this] { SetActive(false); });
     }
     TabBarTool::TabBar::OnTabSelected.Add(this,

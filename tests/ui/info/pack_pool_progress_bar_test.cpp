@@ -11,6 +11,7 @@
 #include "ui/progression_map/checkpoints.h"
 #include "ui/tab_bar/tab.h"
 #include "ui/tab_bar/tab_bar.h"
+#include "ui/tab_bar/tab_bar_view.h"
 
 namespace {
 
@@ -81,6 +82,25 @@ TEST_F(PackPoolProgressBarInShopTest, ComesWithTheShopAndGoesWhenTheShopIsLeft) 
     EXPECT_FALSE(bar->GetObject().ActiveSelf()) << "no pack opening under the Home tab's bar";
     ComeBack();
     EXPECT_TRUE(bar->GetObject().ActiveSelf());
+}
+
+TEST_F(PackPoolProgressBarInShopTest, ComingBackToAnotherTabNeverShowsIt) {
+    ProgressionShop::PackPoolProgressBarUI* bar = nullptr;
+    TabBarTool::TabBar* tabs = nullptr;
+    Open({}, [&bar, &tabs] {
+        Object& canvas = Object::Create("Canvas");
+        canvas.Add<Canvas>();
+        bar = &MakePackPoolProgressBarUI(canvas, Anchor::Bottom, {0, 300}, 6);
+        tabs = &TabBarTool::BuildTabBar(canvas);
+    });
+    tabs->SelectTab(TabBarTool::Tab::Shop);
+    Leave();
+    bool shownAtInit = false;
+    shop->OnInit.Add(this, [&] { shownAtInit = bar->GetObject().ActiveSelf(); });
+    ComeBack();
+    shop->OnInit.RemoveAll(this);
+    EXPECT_FALSE(shownAtInit);
+    EXPECT_FALSE(bar->GetObject().ActiveSelf());
 }
 
 }  // namespace
