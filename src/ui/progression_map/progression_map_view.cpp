@@ -104,8 +104,8 @@ constexpr float TitleHeight = 210;
 
 Object& TitleBar(Object& layer, Button*& back) {
     Object& bar = Kit::Fill(layer, "TitleBar", Theme::NightShade, Anchor::StretchTop, {0, TitleHeight}).GetObject();
-    back =
-        &Kit::IconButton(bar, "BackButton", Kit::Icon::Arrow, Kit::ButtonColour::Utility, 110, Anchor::Left, {40, -10});
+    back = &Kit::IconButton(bar, "MapBackButton", Kit::Icon::Arrow, Kit::ButtonColour::Utility, 110, Anchor::Left,
+                            {40, -10});
     back->GetObject().Find("Face/Content/Icon arrow")->transform.SetLocalScale({-1, 1, 1});
     Localize(Kit::DisplayText(bar, "Title", "", Theme::Text::Title, Anchor::Centre, {700, 110}, {0, -10}).GetObject(),
              {"Info", "map-title"});

@@ -10,6 +10,8 @@ void AddPopupStrategies(BotStrategies& strategies) {
         {"deck offer: take the stronger card", [](BotPlayer& player) { return player.TapControl("YesButton"); }});
     strategies.push_back({"popup: no thanks", [](BotPlayer& player) { return player.TapControl("NoThanksButton"); }});
     strategies.push_back({"overlay: close", [](BotPlayer& player) { return player.TapControl("CloseButton"); }});
+    strategies.push_back(
+        {"progression map: back", [](BotPlayer& player) { return player.TapControl("MapBackButton"); }});
     strategies.push_back({"rating: not now", [](BotPlayer& player) { return player.TapControl("LaterButton"); }});
     // A full-screen ad between levels is closed as soon as it may be; a video's page, with its reward, is not.
     strategies.push_back({"ad: close the interstitial", [](BotPlayer& player) {
