@@ -65,7 +65,7 @@ bool Attack(BotPlayer& player) {
     // A frozen card does not rise when tapped and the turn goes on waiting: each new try within one turn takes the
     // next strongest card.
     static size_t tries = 0;
-    if (!InBattle(player) || !player.Shows("Your turn!")) {
+    if (!InBattle(player) || !ShowsSaying(player, Sayings::YourTurn)) {
         tries = 0;
         return false;
     }

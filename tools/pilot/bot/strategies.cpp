@@ -1,5 +1,6 @@
 #include "strategies.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -31,6 +32,10 @@ const BotStrategies& AllBotStrategies() {
         return all;
     }();
     return strategies;
+}
+
+bool ShowsSaying(const BotPlayer& player, std::span<const std::string_view> saying) {
+    return std::ranges::any_of(saying, [&](std::string_view text) { return player.Shows(text); });
 }
 
 std::optional<glm::vec2> HandFingertip(const BotPlayer& player) {

@@ -10,7 +10,8 @@ void AddUnpackStrategies(BotStrategies& strategies) {
                               return true;
                           }});
     strategies.push_back({"opening: turn the hit over", [](BotPlayer& player) {
-                              if (player.State() != "UnpackState" || !player.Shows("Tap to reveal!")) return false;
+                              if (player.State() != "UnpackState" || !ShowsSaying(player, Sayings::TapToReveal))
+                                  return false;
                               player.Tap({0.5f, 0.5f});
                               player.Wait(1);
                               return true;
