@@ -37,7 +37,7 @@ Badge MakeBadge(Object& root, std::string name, Anchor anchor, float x) {
     Image& art = Kit::Rect(badge, "Card", Anchor::Centre, glm::vec2(BadgeSide * 0.78f)).Add<Image>();
     art.preserveAspect = true;
     art.raycastTarget = false;
-    Label& label = Kit::BodyText(badge, "Name", "", Theme::Text::Caption, Anchor::Bottom, {260, 60}, {0, -62});
+    Label& label = Kit::BodyText(badge, "Name", "", Theme::Text::Caption, Anchor::Bottom, {400, 60}, {0, -62});
     label.color = Theme::White;
     return {&badge, &art, &label.GetObject().Add<LocalizedLabel>()};
 }
