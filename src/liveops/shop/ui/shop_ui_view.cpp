@@ -87,7 +87,8 @@ UI::IAPLockedFrame& LockedFrame(Object& card) {
     tick.sprite = Sprite::Load("images/binder/tick");
     tick.raycastTarget = false;
     frame.ownedCheckObj = &tick.GetObject();
-    Label& message = DisplayText(root, "Message", "", Theme::Text::Counter, Anchor::Centre, {280, 120}, {0, -50});
+    // The refusal's words (a countdown, a set to unlock) take the price button's place, clear of the product's amount.
+    Label& message = DisplayText(root, "Message", "", Theme::Text::Counter, Anchor::Bottom, {270, 110}, {0, 26});
     frame.messageTxt = &LocalizedLabel::On(message);
     return frame;
 }
