@@ -87,9 +87,14 @@ UI::IAPLockedFrame& LockedFrame(Object& card) {
     tick.sprite = Sprite::Load("images/binder/tick");
     tick.raycastTarget = false;
     frame.ownedCheckObj = &tick.GetObject();
-    // The refusal's words (a countdown, a set to unlock) take the price button's place, clear of the product's amount.
-    Label& message = DisplayText(root, "Message", "", Theme::Text::Counter, Anchor::Bottom, {270, 110}, {0, 26});
-    frame.messageTxt = &LocalizedLabel::On(message);
+    // The refusal's words take the price button's place, clear of the product's amount: a running countdown, or
+    // else a plain word that the bundle cannot be had yet.
+    Image& plate = SpriteImage(root, "MessagePlate", "button_utility", Anchor::Bottom, {256, 118}, {0, 20});
+    plate.color = Theme::Hex(0x1B1040, 0.92f);
+    plate.raycastTarget = false;
+    Label& message =
+        DisplayText(plate.GetObject(), "Message", "", Theme::Text::Counter, Anchor::Stretch, {-20, 0}, {0, 4});
+    frame.messageTxt = &LocalizedLabel::On(message, Text("bundleLocked"));
     return frame;
 }
 
