@@ -177,7 +177,7 @@ void LuckySpinCardReward::EnqueueCard() const {
 void LuckySpinCardReward::Fields(Archive& archive) { archive("cardType", cardType); }
 
 VariableString PromoboxReward::DisplayName() const {
-    return _promobox ? VariableString(_promobox->displayName) : VariableString();
+    return _promobox ? VariableString(_promobox->Name()) : VariableString();
 }
 
 AssetReference PromoboxReward::Icon() const { return _promobox ? _promobox->previewSprite : AssetReference{}; }
