@@ -115,7 +115,7 @@ def promo_box(pool, hero, element):
             f'<g transform="translate(26 24) scale(0.78)">{creature(hero, "b")}</g></g>'
             '<rect x="16" y="16" width="208" height="206" rx="14" fill="none" class="ink" stroke-width="4"/>'
             '<rect x="22" y="230" width="196" height="38" rx="19" fill="#2B1238"/>'
-            '<text x="120" y="249" font-size="13" font-weight="900" fill="#FFD23F" text-anchor="middle" letter-spacing="3">PROMO BOX</text>'
+            '<text x="120" y="249" font-size="13" font-weight="900" fill="#FFD23F" text-anchor="middle" letter-spacing="3">PROMO</text>'
             f'<text x="120" y="264" font-size="14" font-weight="800" fill="#fff" text-anchor="middle">{pool["name"].upper()}</text>'
             '<circle cx="212" cy="30" r="24" fill="#FFF4DC" class="ink" stroke-width="3.5"/>'
             '<use href="#badge-promo" transform="translate(212 28) scale(0.85)"/>'
