@@ -10,6 +10,7 @@
 #include "core/services/caches/sprite_loader.h"
 #include "core/services/random/game_util.h"
 #include "core/states/game_state_manager.h"
+#include "engine/localisation/localisation.h"
 #include "platform/log.h"
 
 namespace {
@@ -141,11 +142,11 @@ std::vector<CardData*> Candidates(LuckySpinCardReward::CardType type) {
 
 VariableString LuckySpinCardReward::DisplayName() const {
     switch (cardType) {
-        case CardType::Shiny: return "SHINY";
-        case CardType::Upgrade: return "UPGRADE";
+        case CardType::Shiny: return Localisation::TextOr("LuckySpin", "card-shiny", "SHINY");
+        case CardType::Upgrade: return Localisation::TextOr("LuckySpin", "card-upgrade", "UPGRADE");
         case CardType::Alternative: break;
     }
-    return "ALT";
+    return Localisation::TextOr("LuckySpin", "card-alternative", "ALT");
 }
 
 bool LuckySpinCardReward::IsAvailable() const { return !Candidates(cardType).empty(); }
