@@ -10,10 +10,15 @@ function(compose_creatures)
   set(composed ${PROJECT_BINARY_DIR}/composed-art)
   file(GLOB sets CONFIGURE_DEPENDS ${root}/sets/*.json)
   file(GLOB_RECURSE composer_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/compose-art/*.py)
-  set(arguments --sets ${root}/sets --defs ${root}/look_defs.svg --out ${composed})
+  # The other languages' names of the pools and sets, which packs, promo boxes and binder covers print.
+  file(GLOB name_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/l10n/*/Catalogue.json)
+  set(locales ${PROJECT_SOURCE_DIR}/assets/l10n/locales.json)
+  set(arguments --sets ${root}/sets --defs ${root}/look_defs.svg --out ${composed}
+                --l10n ${PROJECT_SOURCE_DIR}/assets/l10n)
 
   # Which pictures exist depends on the lists, so an edited list configures again and learns them.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sets} ${composer_sources})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sets} ${composer_sources} ${name_tables}
+                                                                 ${locales})
   execute_process(COMMAND ${Python3_EXECUTABLE} -B ${composer} ${arguments} --list
                   OUTPUT_VARIABLE listing ERROR_VARIABLE problem RESULT_VARIABLE failed)
   if(failed)
@@ -26,13 +31,13 @@ function(compose_creatures)
   add_custom_command(OUTPUT ${composed}/composed.stamp BYPRODUCTS ${drawings}
                      COMMAND ${Python3_EXECUTABLE} -B ${composer} ${arguments}
                      COMMAND ${CMAKE_COMMAND} -E touch ${composed}/composed.stamp
-                     DEPENDS ${sets} ${root}/look_defs.svg ${composer_sources} VERBATIM)
+                     DEPENDS ${sets} ${root}/look_defs.svg ${composer_sources} ${name_tables} ${locales} VERBATIM)
 
   set(images "")
   set(sheets "")
   foreach(picture IN LISTS pictures)
     cmake_path(REPLACE_EXTENSION picture png OUTPUT_VARIABLE image)
-    if(picture MATCHES "^images/")
+    if(picture MATCHES "^(images|localized)/")
       set(output ${BAKED_ASSETS}/${image})
       list(APPEND images ${image})
     elseif(picture MATCHES "^sheets/[^/]+/")

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Composes the game's creature and card art as SVG from the creature lists.
 
-    compose_art.py --sets art/creatures/sets --defs art/creatures/look_defs.svg --out DIR [--list]
+    compose_art.py --sets art/creatures/sets --defs art/creatures/look_defs.svg --out DIR [--l10n assets/l10n] [--list]
 
-Writes images/... (game pictures) and sheets/... (whole cards and one contact sheet per set) below DIR. A file
+Writes images/... (game pictures) and sheets/... (whole cards and one contact sheet per set) below DIR, and with
+--l10n localized/<code>/images/... for the pictures that print a name another language says differently. A file
 whose content is unchanged is left alone, so only the pictures that depend on an edited creature are baked
 again. --list prints the files it would write, one a line, and writes nothing.
 """
 import argparse
+import copy
 import json
 import pathlib
 import sys
@@ -29,8 +31,30 @@ def layered(card, g):
     return card.get("parallax", False) or g.stage >= 2
 
 
-def compose(sets, defs):
-    """Every output file as {relative path: SVG text}."""
+def load_names(folder):
+    """The names that packs, promo boxes and binder covers print, per language other than the first: {code: {entry:
+    text}} from each language's "Catalogue" string table ("pool-<id>", "set-<id>")."""
+    folder = pathlib.Path(folder)
+    codes = [locale["code"] for locale in json.loads((folder / "locales.json").read_text())["locales"]]
+    return {code: json.loads((folder / code / "Catalogue.json").read_text()) for code in codes[1:]}
+
+
+def translations(names, card_set):
+    """(path prefix, the set with its printed names) for the first language, then for each other language in which
+    the set's or one of its pools' names differ."""
+    yield "", card_set
+    for code, table in (names or {}).items():
+        named = copy.deepcopy(card_set)
+        named["name"] = table.get(f"set-{card_set['id']}", card_set["name"])
+        for pool in named["pools"]:
+            pool["name"] = table.get(f"pool-{pool['id']}", pool["name"])
+        if named != card_set:
+            yield f"localized/{code}/", named
+
+
+def compose(sets, defs, names=None):
+    """Every output file as {relative path: SVG text}. A picture that prints a name has a copy for each language whose
+    name differs, under "localized/<code>/", which the game prefers while that language is selected."""
     files = {}
 
     def doc(w, h, box, body):
@@ -61,14 +85,15 @@ def compose(sets, defs):
         w, h, body = furniture.contact_sheet(card_set, sheet)
         files[f"sheets/{sid}.svg"] = doc(w, h, f"0 0 {w} {h}", body)
 
-        for pool in card_set["pools"]:
-            files[f"images/packs/{pool['id']}.svg"] = doc(440, 720, "0 0 220 360",
-                                                          furniture.pack(pool, genomes[pool["hero"]]))
-            hero = next(c for c in everything if c["id"] == pool["promoHero"])
-            files[f"images/boxes/{pool['id']}-box.svg"] = doc(480, 560, "0 0 240 280",
-                                                          furniture.promo_box(pool, genomes[hero["id"]], hero["element"]))
-        files[f"images/binders/{sid}.svg"] = doc(400, 520, "0 0 400 520",
-                                                 furniture.binder(card_set, genomes[card_set["coverHero"]]))
+        for prefix, named in translations(names, card_set):
+            for pool in named["pools"]:
+                files[f"{prefix}images/packs/{pool['id']}.svg"] = doc(440, 720, "0 0 220 360",
+                                                                      furniture.pack(pool, genomes[pool["hero"]]))
+                hero = next(c for c in everything if c["id"] == pool["promoHero"])
+                files[f"{prefix}images/boxes/{pool['id']}-box.svg"] = doc(
+                    480, 560, "0 0 240 280", furniture.promo_box(pool, genomes[hero["id"]], hero["element"]))
+            files[f"{prefix}images/binders/{sid}.svg"] = doc(400, 520, "0 0 400 520",
+                                                             furniture.binder(named, genomes[card_set["coverHero"]]))
 
     px = furniture.CARD_PX
     for rarity in furniture.RARITIES:
@@ -115,10 +140,12 @@ def main():
     parser.add_argument("--sets", required=True)
     parser.add_argument("--defs", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--l10n", help="the string tables, for the names pictures print in other languages")
     parser.add_argument("--list", action="store_true")
     args = parser.parse_args()
     try:
-        files = compose(load_sets(args.sets), Defs(args.defs))
+        names = load_names(args.l10n) if args.l10n else None
+        files = compose(load_sets(args.sets), Defs(args.defs), names)
     except (ValueError, KeyError) as error:
         print(f"compose-art: {error}", file=sys.stderr)
         return 1

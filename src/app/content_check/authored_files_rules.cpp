@@ -4,8 +4,13 @@
 #include <set>
 
 #include "app/content_check/content_rules.h"
+#include "battle/abilities/tournament_battle_ability.h"
+#include "collection/catalogue/card_pack_data.h"
+#include "collection/catalogue/card_rarity_data.h"
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
+#include "engine/localisation/localisation.h"
+#include "liveops/shop/iap_bundle.h"
 
 namespace {
 
@@ -155,12 +160,37 @@ void EveryLanguageHasEveryEntry(ContentContext& context, const std::vector<std::
                 }
 }
 
+// The names the game looks up by a key made from the object (rarities, promo boxes, bundles, abilities) have their
+// entry, so no player reads an authored English name in another language. Every language has every entry, so the
+// first language stands for all.
+void EveryShownNameHasItsEntry(ContentContext& context, const std::vector<std::string>& languages) {
+    if (languages.empty()) return;
+    StringTables tables;
+    const auto need = [&](const Asset* object, const std::string& table, const std::string& entry) {
+        const std::string file = languages.front() + "/" + table;
+        auto found = tables.find(file);
+        if (found == tables.end())
+            found = tables.emplace(file, ReadJson(context.assets / "l10n" / (file + ".json"))).first;
+        if (!found->second.is_object() || !found->second.contains(entry))
+            context.Fault(object, "name", table + "/" + entry, "an entry of the string table l10n/" + file + ".json");
+    };
+    for (const CardRarityData* rarity : context.All<CardRarityData>())
+        need(rarity, "Catalogue", "rarity-" + Localisation::EntryKey(rarity->displayName));
+    for (const PromoBoxData* box : context.All<PromoBoxData>()) need(box, "Catalogue", "box-" + box->AssetName());
+    for (const IAPSystem::IAPBundle* bundle : context.All<IAPSystem::IAPBundle>())
+        need(bundle, "Shop", "bundle-" + bundle->AssetName());
+    for (const TournamentBattle::TournamentBattleAbility* ability :
+         context.All<TournamentBattle::TournamentBattleAbility>())
+        need(ability, "Catalogue", ability->DisplayNameText().Entry());
+}
+
 }  // namespace
 
 void ContentRules::AuthoredFiles(ContentContext& context) {
     const std::vector<std::string> languages = Languages(context.assets);
     if (languages.empty()) context.Fault("l10n/locales.json", "locales", "empty", "at least one language");
     EveryLanguageHasEveryEntry(context, languages);
+    EveryShownNameHasItsEntry(context, languages);
     StringTables tables;
     for (Asset* object : context.objects) {
         const std::string file = object->AssetPath() + ".json";

@@ -29,7 +29,8 @@ struct ContentContext {
 /// The rules, one idea each; they run in this order, after the catalogue has been linked.
 namespace ContentRules {
 
-/// No unknown keys; every picture, sound and string key that a file names exists; materials name shaders.
+/// No unknown keys; every picture, sound and string key that a file names exists, and every name looked up by a key
+/// made from its object; materials name shaders.
 void AuthoredFiles(ContentContext& context);
 /// Guids unique and well formed; the sets in the root's order; one object for each currency.
 void Root(ContentContext& context);

@@ -1,7 +1,6 @@
 #include "battle/abilities/tournament_battle_ability.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "battle/abilities/ability_behaviours.h"
@@ -21,15 +20,12 @@ AbilityBehaviour* TournamentBattleAbility::ExtraBehaviourAt(AbilityActivationTim
 }
 
 LocalizedString TournamentBattleAbility::DisplayNameText() const {
-    std::string key = displayName;
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
-    return {"Catalogue", "ability-" + key};
+    return {"Catalogue", "ability-" + Localisation::EntryKey(displayName)};
 }
 
 std::string TournamentBattleAbility::Name() const {
     const LocalizedString text = DisplayNameText();
-    const std::string* translated = Localisation::FindEntry(text.Table(), text.Entry());
-    return translated ? *translated : displayName;
+    return Localisation::TextOr(text.Table(), text.Entry(), displayName);
 }
 
 Routine TournamentBattleAbility::ExecuteAttack(AbilityBehaviour::CardRef card,

@@ -38,6 +38,7 @@
 #include "engine/ui/label.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/minigame_table_view.h"
+#include "modes/ascension/ui/ascension_card_views.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/text.h"
@@ -168,6 +169,24 @@ ParticleSettings SelectionGlow() {
     return glow;
 }
 
+/// An ascension card's perk mark, as its previews wear it: an outline round the ability for an ability perk and the
+/// perk's icon at the corner. The overlay colours a raised power itself, so the mark leaves the power label alone.
+void BuildPerkMark(Object& canvas) {
+    constexpr float Height = 352;
+    auto& mark = canvas.Add<AscensionCardUI>();
+    Object& outline =
+        Kit::Rect(canvas, "Ability Outline", Anchor::Bottom, {Height * 0.66f, Height * 0.13f}, {0, Height * 0.13f});
+    Kit::SpriteImage(outline, "Glow", "panel", Anchor::Stretch, {16, 16}).color = Hex(0xFFD23F, 0.55f);
+    outline.SetActive(false);
+    mark.abilityOutline = &outline;
+    Image& icon = Kit::Picture(canvas, "Perk Icon", "images/ui/icon_ascension", Anchor::TopLeft,
+                               {Height * 0.22f, Height * 0.22f}, {-Height * 0.05f, Height * 0.05f});
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    icon.GetObject().SetActive(false);
+    mark.perkIcon = icon;
+}
+
 /// The battle overlay laid over the card's readable face: the ability's glow and sub text, and the damage number.
 TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
     Object& canvas = view.GetObject().AddChild("Battle Overlay");
@@ -187,6 +206,7 @@ TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
     Label& damage = Kit::DisplayText(popup, "Damage Text", "", Kit::Theme::Text::Hero, Anchor::Stretch, {0, 0});
     damage.color = Hex(0xFF5A45);
     overlay.damageText = damage;
+    BuildPerkMark(canvas);
     return overlay;
 }
 

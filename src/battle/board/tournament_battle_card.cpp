@@ -20,6 +20,7 @@
 #include "engine/particles/particle_component.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
+#include "modes/ascension/ui/ascension_card_views.h"
 
 namespace TournamentBattle {
 
@@ -44,6 +45,7 @@ void TournamentBattleCard::Find() {
     if (!_completedCard) _completedCard = GetObject().GetInChildren<CompletedCard>(true);
     if (!_cardGraphic) _cardGraphic = GetObject().GetInChildren<CardGraphic>(true);
     if (!_cardUI) _cardUI = GetObject().GetInChildren<TournamentBattleCardUI>(true);
+    if (!_ascensionCardUI) _ascensionCardUI = GetObject().GetInChildren<AscensionCardUI>(true);
 }
 
 void TournamentBattleCard::Awake() {
@@ -87,6 +89,7 @@ void TournamentBattleCard::Setup(const DeckCardData& entry) {
     if (cardData && cardData->ability)
         if (const Modifiers::DamageModifier* modifier = cardData->ability->DamageModifier())
             _damageModifier = modifier->GetBehaviour(*this);
+    if (_ascensionCardUI) _ascensionCardUI->SetUpgraded(entry.perk);
     if (_cardUI) {
         _cardUI->Setup(entry);
         _cardUI->Hide();

@@ -11,6 +11,7 @@
 #include "engine/scene/ref.h"
 #include "engine/tweens/tween.h"
 
+class AscensionCardUI;
 class CardGraphic;
 class CardData;
 class CompletedCard;
@@ -134,6 +135,7 @@ private:
     Ref<CompletedCard> _completedCard;
     Ref<CardGraphic> _cardGraphic;
     Ref<TournamentBattleCardUI> _cardUI;
+    Ref<AscensionCardUI> _ascensionCardUI;
     std::shared_ptr<StatusEffect> _statusEffect;
     std::shared_ptr<Modifiers::DamageModifierBehaviour> _damageModifier;
     Tween _darkTween;

@@ -90,6 +90,9 @@ public:
     AssetReference boxBottomTexture;
     AssetReference previewSprite;
 
+    /// The name in the selected language: "box-<asset name>" of the "Catalogue" table, or as written where it has
+    /// none.
+    std::string Name() const;
     const std::vector<CardData*>& SingleCards() const { return singleCards; }
     GadgetData* Gadget() const { return gadget; }
     const std::vector<CardPackData*>& CardPacks() const { return cardPacks; }

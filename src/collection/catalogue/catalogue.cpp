@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 
 #include "battle/abilities/tournament_battle_ability.h"
 #include "collection/catalogue/battle_type_data.h"
@@ -24,11 +23,10 @@ void UpgradeSystem::UpgradeTier::Fields(Archive& archive) {
 }
 
 std::string CardRarityData::Name() const {
-    std::string key = "rarity-" + displayName;
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
-    const std::string* translated = Localisation::FindEntry("Catalogue", key);
-    return translated ? *translated : displayName;
+    return Localisation::TextOr("Catalogue", "rarity-" + Localisation::EntryKey(displayName), displayName);
 }
+
+std::string PromoBoxData::Name() const { return Localisation::TextOr("Catalogue", "box-" + AssetName(), displayName); }
 
 int CardRarityData::CompareTo(const CardRarityData* other) const {
     if (other == this) return 0;

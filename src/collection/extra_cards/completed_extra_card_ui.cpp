@@ -24,7 +24,7 @@ void CompletedExtraCardUI::Setup(const Data::ExtraCardData& data) {
     // A bonus without a rarity wears no badge rather than a blank one.
     if (rarityBadgeImage) rarityBadgeImage->GetObject().SetActive(rarity != nullptr);
     if (rarity) {
-        if (rarityBadgeText) rarityBadgeText->SetText(rarity->displayName);
+        if (rarityBadgeText) rarityBadgeText->SetText(rarity->Name());
         if (rarityBadgeImage) rarityBadgeImage->sprite = Picture(rarity->badgeSprite);
     }
     const auto* currencyCard = dynamic_cast<const Data::CurrencyECData*>(&data);

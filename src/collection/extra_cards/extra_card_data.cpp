@@ -3,8 +3,13 @@
 #include "battle/abilities/tournament_battle_ability.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/data/archive.h"
+#include "engine/localisation/localisation.h"
 
 namespace ExtraCards {
+
+std::string ExtraCardRarity::Name() const {
+    return Localisation::TextOr("Catalogue", "rarity-" + Localisation::EntryKey(displayName), displayName);
+}
 
 void ExtraCardRarity::Fields(Archive& archive) {
     archive("badgeSprite", badgeSprite);

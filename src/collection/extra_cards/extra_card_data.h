@@ -20,6 +20,8 @@ public:
     std::string badgeMat;
     std::string displayName;
 
+    /// The name in the selected language, from the card rarities' entries of the "Catalogue" table.
+    std::string Name() const;
     void Fields(Archive& archive) override;
 };
 

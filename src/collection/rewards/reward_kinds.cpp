@@ -10,6 +10,7 @@
 #include "core/services/caches/sprite_loader.h"
 #include "core/services/random/game_util.h"
 #include "core/states/game_state_manager.h"
+#include "engine/localisation/localisation.h"
 #include "platform/log.h"
 
 namespace {
@@ -141,11 +142,11 @@ std::vector<CardData*> Candidates(LuckySpinCardReward::CardType type) {
 
 VariableString LuckySpinCardReward::DisplayName() const {
     switch (cardType) {
-        case CardType::Shiny: return "SHINY";
-        case CardType::Upgrade: return "UPGRADE";
+        case CardType::Shiny: return Localisation::TextOr("LuckySpin", "card-shiny", "SHINY");
+        case CardType::Upgrade: return Localisation::TextOr("LuckySpin", "card-upgrade", "UPGRADE");
         case CardType::Alternative: break;
     }
-    return "ALT";
+    return Localisation::TextOr("LuckySpin", "card-alternative", "ALT");
 }
 
 bool LuckySpinCardReward::IsAvailable() const { return !Candidates(cardType).empty(); }
@@ -177,7 +178,7 @@ void LuckySpinCardReward::EnqueueCard() const {
 void LuckySpinCardReward::Fields(Archive& archive) { archive("cardType", cardType); }
 
 VariableString PromoboxReward::DisplayName() const {
-    return _promobox ? VariableString(_promobox->displayName) : VariableString();
+    return _promobox ? VariableString(_promobox->Name()) : VariableString();
 }
 
 AssetReference PromoboxReward::Icon() const { return _promobox ? _promobox->previewSprite : AssetReference{}; }

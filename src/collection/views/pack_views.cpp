@@ -6,6 +6,7 @@
 #include "collection/views/card_materials.h"
 #include "collection/views/card_prop_setters.h"
 #include "core/l10n/localized_label.h"
+#include "engine/localisation/localisation.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
@@ -14,7 +15,10 @@
 void CardPackGraphic::Awake() {
     startPosition = GetTransform().LocalPosition();
     startRotation = GetTransform().LocalRotation();
+    Localisation::OnSelectedLocaleChanged.Add(this, &CardPackGraphic::OnLocaleChanged);
 }
+
+void CardPackGraphic::OnDestroy() { Localisation::OnSelectedLocaleChanged.RemoveAll(this); }
 
 void CardPackGraphic::SetupGraphic(CardPackData* pack) {
     packData = pack;

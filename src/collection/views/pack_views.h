@@ -9,6 +9,7 @@
 
 class CanvasGroup;
 class CardPackData;
+struct Locale;
 class Label;
 class LocalizedLabel;
 class TexturePropSetter;
@@ -28,8 +29,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // Its foil prints the pool's name, so a new language redraws it.
+    void OnLocaleChanged(const Locale&) { SetGraphic(); }
+
     glm::vec3 startPosition{0};
     glm::quat startRotation{1, 0, 0, 0};
 };

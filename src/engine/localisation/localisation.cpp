@@ -1,5 +1,7 @@
 #include "engine/localisation/localisation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -214,6 +216,17 @@ bool Localisation::SetSelectedLocale(std::string_view code) {
     ReadTablesOnce(code);
     Announce();
     return true;
+}
+
+std::string Localisation::TextOr(std::string_view table, std::string_view entry, std::string_view fallback) {
+    const std::string* text = FindEntry(table, entry);
+    return text ? *text : std::string(fallback);
+}
+
+std::string Localisation::EntryKey(std::string_view name) {
+    std::string key(name);
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return c == ' ' ? '-' : std::tolower(c); });
+    return key;
 }
 
 const std::string* Localisation::FindEntry(std::string_view table, std::string_view entry) {

@@ -36,6 +36,10 @@ public:
 
     /// The raw entry of a table in the selected language, or null.
     static const std::string* FindEntry(std::string_view table, std::string_view entry);
+    /// The entry in the selected language, or `fallback` where the table has none (authored names in English).
+    static std::string TextOr(std::string_view table, std::string_view entry, std::string_view fallback);
+    /// An authored name as an entry key: lower case, spaces as dashes ("Ripple Shield" -> "ripple-shield").
+    static std::string EntryKey(std::string_view name);
     /// Logs `message` the first time it comes, and never again.
     static void WarnOnce(const std::string& message);
 

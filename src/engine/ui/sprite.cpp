@@ -6,6 +6,7 @@
 
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
+#include "engine/localisation/localisation.h"
 #include "engine/render/texture.h"
 #include "platform/log.h"
 
@@ -25,6 +26,12 @@ std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
     return cache;
 }
 
+/// Which localized file each picture and language loads, found once.
+std::map<std::string, std::string, std::less<>>& LocalizedCopies() {
+    static std::map<std::string, std::string, std::less<>> copies;
+    return copies;
+}
+
 uint32_t BigEndian(const unsigned char* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
 }
@@ -42,10 +49,26 @@ glm::ivec2 PngSize(const std::filesystem::path& file) {
     return {BigEndian(header + 16), BigEndian(header + 20)};
 }
 
-const Sprite* Sprite::Load(std::string_view path) {
+std::string Sprite::LocalizedPath(std::string_view path) {
+    // Before the language is known a picture is the first language's; asking would read the tables meanwhile.
+    if (!Localisation::IsInitialized()) return std::string(path);
+    const Locale* locale = Localisation::SelectedLocale();
+    const std::vector<Locale>& locales = Localisation::AvailableLocales();
+    if (!locale || locales.empty() || locale->code == locales.front().code) return std::string(path);
+    std::string localized = "localized/" + locale->code + "/" + std::string(path);
+    // Looked for once per picture and language: views load their pictures again and again.
+    auto& known = LocalizedCopies();
+    if (const auto found = known.find(localized); found != known.end()) return found->second;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(Resources::Root() / (localized + ".png"), error);
+    return known.emplace(localized, exists ? localized : std::string(path)).first->second;
+}
+
+const Sprite* Sprite::Load(std::string_view asked) {
+    const std::string path = LocalizedPath(asked);
     auto& cache = Cache();
     if (const auto found = cache.find(path); found != cache.end()) return found->second.get();
-    const std::filesystem::path file = Resources::Root() / (std::string(path) + ".png");
+    const std::filesystem::path file = Resources::Root() / (path + ".png");
     auto sprite = std::make_unique<Sprite>();
     try {
         sprite->size = PngSize(file);
@@ -55,7 +78,7 @@ const Sprite* Sprite::Load(std::string_view path) {
     }
     sprite->file = file;
     sprite->name = std::filesystem::path(path).filename().string();
-    const std::filesystem::path metaFile = Resources::Root() / (std::string(path) + ".sprite.json");
+    const std::filesystem::path metaFile = Resources::Root() / (path + ".sprite.json");
     if (std::ifstream meta(metaFile); meta) {
         std::stringstream text;
         text << meta.rdbuf();
@@ -64,10 +87,13 @@ const Sprite* Sprite::Load(std::string_view path) {
         sprite->border = read.border;
         sprite->pivot = read.pivot;
     }
-    return cache.emplace(std::string(path), std::move(sprite)).first->second.get();
+    return cache.emplace(path, std::move(sprite)).first->second.get();
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+    Cache().clear();
+    LocalizedCopies().clear();
+}
 
 std::unique_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
     auto sprite = std::make_unique<Sprite>();

@@ -21,8 +21,12 @@ public:
     glm::vec2 pivot{0.5f};
 
     /// A baked image by its path below the assets folder without extension ("images/ui/panel"). A neighbouring
-    /// "<name>.sprite.json" may give `border` and `pivot`. Cached; null, with an error logged, when there is none.
+    /// "<name>.sprite.json" may give `border` and `pivot`. A picture that prints words may have a copy for the
+    /// selected language, "localized/<code>/<path>", which is taken in its place. Cached per file; null, with an
+    /// error logged, when there is none.
     static const Sprite* Load(std::string_view path);
+    /// The file a path loads in the selected language: its localized copy when there is one, else the path itself.
+    static std::string LocalizedPath(std::string_view path);
     /// Forgets every cached sprite and texture (a world that starts again).
     static void ClearCache();
     /// A sprite over a texture made in code (a render target, a generated picture).

@@ -215,8 +215,8 @@ void LuckySpinUI::Spin(bool forTicket) {
         return;
     }
     const float target = static_cast<float>(pocket) * POCKET_ANGLE - static_cast<float>(rotationMultiplier) * 360.f;
-    Log::Info("LuckySpin Expected Reward: {} {} {} At Angle: {}", reward->DisplayName().notLocalizedString,
-              KindName(*reward), reward->Amount(), target);
+    Log::Info("LuckySpin Expected Reward: {} {} {} At Angle: {}", reward->DisplayName().ToString(), KindName(*reward),
+              reward->Amount(), target);
     _spin = StartRoutine(SpinRoutine(forTicket, target, pocket));
 }
 

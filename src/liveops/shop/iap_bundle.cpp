@@ -13,10 +13,7 @@ Purchase::PurchasableResult IAPBundle::Purchasable() const {
     return price->Purchasable();
 }
 
-std::string IAPBundle::Title() const {
-    const std::string* translated = Localisation::FindEntry("Shop", "bundle-" + AssetName());
-    return translated ? *translated : displayName;
-}
+std::string IAPBundle::Title() const { return Localisation::TextOr("Shop", "bundle-" + AssetName(), displayName); }
 
 void IAPBundle::OnAwake() {
     if (price) price->Initialize(*this);

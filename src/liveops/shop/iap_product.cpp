@@ -14,6 +14,7 @@
 #include "collection/views/card_preview_ui.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/caches/sprite_loader.h"
+#include "engine/localisation/localisation.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
@@ -114,6 +115,8 @@ void CurrencyIncrementPercentProduct::ApplyProduct() {
 void CurrencyIncrementPercentProduct::SetIconToImageInternal(Image& image) const {
     if (currency) Show(image, currency->MultipleIcon);
 }
+
+std::string NoAdsText() { return Localisation::TextOr("Shop", "noAds", "NO ADS"); }
 
 void NoAdsProduct::ApplyProduct() { SaveLoadManager::Instance().playerSave.SetNoAds(true); }
 

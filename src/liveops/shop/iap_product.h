@@ -63,16 +63,19 @@ protected:
     void SetIconToImageInternal(Image& image) const override;
 };
 
+/// "NO ADS", in the selected language.
+std::string NoAdsText();
+
 class NoAdsProduct final : public IAPProduct {
 public:
-    std::string Description() const override { return "NO ADS"; }
+    std::string Description() const override { return NoAdsText(); }
     void ApplyProduct() override;
 };
 
 /// No ads, sold once: it cannot be bought again once the player has no ads.
 class NoAdsSingleProduct final : public IAPProduct {
 public:
-    std::string Description() const override { return "NO ADS"; }
+    std::string Description() const override { return NoAdsText(); }
     Purchase::PurchasableResult Purchasable() const override;
     void ApplyProduct() override;
 };

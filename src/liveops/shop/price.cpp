@@ -6,6 +6,7 @@
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/localisation/localisation.h"
 #include "engine/time/time.h"
 #include "liveops/ads/ads_manager.h"
 #include "liveops/shop/iap_bundle.h"
@@ -75,6 +76,8 @@ const TimerPriceSaveData* TimerPrice::RunningTimer() const {
     if (!_timerRunning || !_bundle) return nullptr;
     return SaveLoadManager::Instance().shopSave.GetTimerPriceSave(_bundle->guid);
 }
+
+std::string TimerPrice::PriceString() const { return Localisation::TextOr("Shop", "free", "FREE"); }
 
 PurchasableResult TimerPrice::Purchasable() const {
     const TimerPriceSaveData* timer = RunningTimer();

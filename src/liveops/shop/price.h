@@ -83,7 +83,8 @@ class TimerPrice : public Price {
 public:
     float refreshTimeInMinutes = 0;
 
-    std::string PriceString() const override { return "FREE"; }
+    /// "FREE", in the selected language.
+    std::string PriceString() const override;
     /// Free while no timer runs; otherwise the time still to wait, in hours and minutes.
     PurchasableResult Purchasable() const override;
     /// Forgets a timer whose time has come, in the section too.

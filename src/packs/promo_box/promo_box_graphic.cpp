@@ -1,6 +1,7 @@
 #include "packs/promo_box/promo_box_graphic.h"
 
 #include "collection/catalogue/card_pack_data.h"
+#include "engine/localisation/localisation.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
@@ -21,7 +22,10 @@ void PromoBoxGraphic::Awake() {
     _position = transform.LocalPosition();
     _rotation = transform.Rotation();
     _scale = transform.LocalScale();
+    Localisation::OnSelectedLocaleChanged.Add(this, &PromoBoxGraphic::OnLocaleChanged);
 }
+
+void PromoBoxGraphic::OnDestroy() { Localisation::OnSelectedLocaleChanged.RemoveAll(this); }
 
 void PromoBoxGraphic::SetGraphic() {
     if (!boxData) return;

@@ -7,6 +7,7 @@
 #include "engine/scene/ref.h"
 
 class MeshRenderer;
+struct Locale;
 class Object;
 class PromoBoxData;
 
@@ -35,6 +36,9 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
+    // Its front prints the pool's name, so a new language redraws it.
+    void OnLocaleChanged(const Locale&) { SetGraphic(); }
 
     glm::vec3 _position{0};
     glm::quat _rotation{1, 0, 0, 0};

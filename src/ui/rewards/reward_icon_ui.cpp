@@ -45,7 +45,7 @@ void RewardIconUI::Setup(const Reward& reward) {
         if (rewardText) rewardText->SetText(reward.DisplayName());
     } else if (const auto* box = dynamic_cast<const PromoboxReward*>(&reward)) {
         ShowImage(reward);
-        if (rewardText) rewardText->SetText(box->PromoBox() ? box->PromoBox()->displayName : std::string());
+        if (rewardText) rewardText->SetText(box->PromoBox() ? box->PromoBox()->Name() : std::string());
     } else if (const auto* lucky = dynamic_cast<const LuckySpinCardReward*>(&reward)) {
         const bool drawn = lucky->Card() && !lucky->ShowBaseIcon;
         if (drawn)

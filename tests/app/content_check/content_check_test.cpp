@@ -309,6 +309,18 @@ const Breakage Breakages[] = {
      [](const ContentCopy& c) {
          c.Edit("l10n/es/Catalogue.json", [](ordered_json& j) { j.erase("card-brightwood-017"); });
      }},
+    {"PromoBoxNameInNoTable", "PromoBoxes/moss-hollow.json", "Catalogue/box-moss-hollow",
+     [](const ContentCopy& c) {
+         for (const char* language : {"en", "es"})
+             c.Edit(std::string("l10n/") + language + "/Catalogue.json",
+                    [](ordered_json& j) { j.erase("box-moss-hollow"); });
+     }},
+    {"RarityNameInNoTable", "Rarities/Rare.json", "Catalogue/rarity-rare",
+     [](const ContentCopy& c) {
+         for (const char* language : {"en", "es"})
+             c.Edit(std::string("l10n/") + language + "/Catalogue.json",
+                    [](ordered_json& j) { j.erase("rarity-rare"); });
+     }},
     {"UnknownKey", "tidecrest-009.json", "only the fields of its class",
      [](const ContentCopy& c) { c.Edit(Cards("tidecrest-009"), [](ordered_json& j) { j["colour"] = "blue"; }); }},
     {"MemoryRowWithoutALayout", "MemorySettings.json", "a size that a layout of memory has",

@@ -5,6 +5,8 @@
 #include "collection/rewards/rv_super_pack.h"
 #include "core/states/game_state_manager.h"
 #include "engine/data/json.h"
+#include "engine/localisation/localisation.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -102,6 +104,11 @@ TEST_F(RewardsTest, ALuckySpinCardIsDrawnOnApplyAndForgottenOnClaim) {
     LuckySpinCardReward reward(LuckySpinCardReward::CardType::Shiny);
     EXPECT_TRUE(reward.IsAvailable());
     EXPECT_EQ(reward.DisplayName().ToString(), "SHINY");
+    Localisation::Reset();
+    Localisation::SetFolder(TestSourcesPath().parent_path() / "assets/l10n");
+    ASSERT_TRUE(Localisation::SetSelectedLocale("es"));
+    EXPECT_EQ(reward.DisplayName().ToString(), "BRILLO") << "the wheel and its popups name the kind in Spanish too";
+    Localisation::Reset();
     reward.Apply();
     EXPECT_EQ(reward.Card(), Card(5));
     reward.EnqueueCard();

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "collection/catalogue/card_rarity_data.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/localisation/localisation.h"
 #include "engine/scene/object.h"
 #include "liveops/feature_world.h"
 #include "liveops/shop/iap_bundle.h"
 #include "liveops/shop/iap_manager.h"
+#include "liveops/shop/iap_product.h"
 #include "liveops/shop/shop_tab_lock.h"
+#include "support/paths.h"
 #include "ui/tab_bar/tab_bar.h"
 
 namespace {
@@ -51,6 +55,23 @@ TEST_F(IAPBundleTest, AProductsRefusalWinsOverThePrices) {
     EXPECT_EQ(result.ResultState(), Purchase::Result::Failure);
     EXPECT_EQ(result.ReasonState(), Reason::CardAlreadyOwned);
     EXPECT_EQ(result.Message(), "Card Already Owned");
+}
+
+// The shop's own words and the pool groups' rarity names follow the language; they once stayed in English.
+TEST_F(IAPBundleTest, TheShopsWordsAndRarityNamesReadInTheSelectedLanguage) {
+    Localisation::SetFolder(TestSourcesPath().parent_path() / "assets/l10n");
+    Write("ScriptableData/Rarities/Rare", R"({"type": "CardRarityData", "displayName": "Rare"})");
+    const IAPBundle& free = Bundle("Free");
+    const Data::Product::NoAdsProduct noAds;
+    const CardRarityData& rare = *Resources::Load<CardRarityData>("ScriptableData/Rarities/Rare");
+    for (const auto& [language, freeText, noAdsText, rareText] :
+         {std::tuple{"en", "FREE", "NO ADS", "Rare"}, std::tuple{"es", "GRATIS", "SIN ANUNCIOS", "Rara"}}) {
+        ASSERT_TRUE(Localisation::SetSelectedLocale(language));
+        EXPECT_EQ(free.Price()->PriceString(), freeText) << language;
+        EXPECT_EQ(noAds.Description(), noAdsText) << language;
+        EXPECT_EQ(rare.Name(), rareText) << language;
+    }
+    Localisation::Reset();
 }
 
 TEST_F(IAPBundleTest, AFreeBundleWaitsItsPeriodAndForgetsItsTimerWhenTheTimeHasCome) {

@@ -82,6 +82,12 @@ WRAP = ("M0 6" + "l5.5-6l5.5 6" * 20 + "V36Q212 52 214 80Q219 180 214 280Q212 30
         + "l-5.5 6l-5.5-6" * 20 + "V324Q8 308 6 280Q1 180 6 80Q8 52 0 36Z")
 
 
+def band_size(name):
+    """The font size that keeps a pool's name within 180 of the pack's 220 units: 21, smaller for a long name (M PLUS 2
+    Black capitals run about 0.75 em a letter)."""
+    return f"{round(min(21.0, 180 / (0.75 * len(name))), 1):g}"
+
+
 def pack(pool, hero):
     c1, c2, c3 = pool["print"]
     grad = (f'<linearGradient id="print" x2="0" y2="1"><stop offset="0" stop-color="{c1}"/><stop offset="0.5" '
@@ -99,7 +105,7 @@ def pack(pool, hero):
             '<path d="M8 42L26 50M212 42L196 50M15 110Q12 170 15 230" class="line" stroke="#fff" stroke-width="3" opacity="0.55"/>'
             '</g><use href="#wrap" fill="none" class="ink" stroke-width="4.5"/>'
             '<use href="#logo-word" transform="translate(110 88) rotate(-4) scale(0.86)"/>'
-            f'<text x="110" y="310" font-size="21" font-weight="900" fill="#fff" text-anchor="middle">{pool["name"].upper()}</text>'
+            f'<text x="110" y="310" font-size="{band_size(pool["name"])}" font-weight="900" fill="#fff" text-anchor="middle">{pool["name"].upper()}</text>'
             '<use href="#fx-sparkle" transform="translate(190 118)" color="#fff"/>'
             '<use href="#fx-sparkle" transform="translate(32 254) scale(0.8)" color="#fff"/>')
 
@@ -115,7 +121,7 @@ def promo_box(pool, hero, element):
             f'<g transform="translate(26 24) scale(0.78)">{creature(hero, "b")}</g></g>'
             '<rect x="16" y="16" width="208" height="206" rx="14" fill="none" class="ink" stroke-width="4"/>'
             '<rect x="22" y="230" width="196" height="38" rx="19" fill="#2B1238"/>'
-            '<text x="120" y="249" font-size="13" font-weight="900" fill="#FFD23F" text-anchor="middle" letter-spacing="3">PROMO BOX</text>'
+            '<text x="120" y="249" font-size="13" font-weight="900" fill="#FFD23F" text-anchor="middle" letter-spacing="3">PROMO</text>'
             f'<text x="120" y="264" font-size="14" font-weight="800" fill="#fff" text-anchor="middle">{pool["name"].upper()}</text>'
             '<circle cx="212" cy="30" r="24" fill="#FFF4DC" class="ink" stroke-width="3.5"/>'
             '<use href="#badge-promo" transform="translate(212 28) scale(0.85)"/>'

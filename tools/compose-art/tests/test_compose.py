@@ -74,6 +74,21 @@ class Catalogue(unittest.TestCase):
                 self.assertIn(f"images/packs/{pool['id']}.svg", self.files)
                 self.assertIn(f"images/boxes/{pool['id']}-box.svg", self.files)
 
+    def test_a_language_that_names_a_pool_differently_gets_its_own_pack_box_and_cover(self):
+        pool = self.sets[0]["pools"][0]
+        set_id = self.sets[0]["id"]
+        names = {"es": {f"pool-{pool['id']}": "Hondonada de los Musgos Largos"},
+                 "fr": {f"pool-{pool['id']}": pool["name"]}}
+        files = compose_art.compose(self.sets, Defs(DEFS), names)
+        pack = files[f"localized/es/images/packs/{pool['id']}.svg"]
+        self.assertIn("HONDONADA DE LOS MUSGOS LARGOS", pack)
+        size = float(re.search(r'font-size="([\d.]+)"[^>]*>HONDONADA', pack).group(1))
+        self.assertLessEqual(size * 0.75 * len("HONDONADA DE LOS MUSGOS LARGOS"), 181, "the long name keeps a margin")
+        self.assertIn(f"localized/es/images/boxes/{pool['id']}-box.svg", files)
+        self.assertIn(f"localized/es/images/binders/{set_id}.svg", files)
+        self.assertFalse([f for f in files if f.startswith("localized/fr/")], "the same names need no copy")
+        self.assertEqual(files[f"images/packs/{pool['id']}.svg"], self.files[f"images/packs/{pool['id']}.svg"])
+
 
 class Genomes(unittest.TestCase):
     def test_a_repeated_silhouette_is_refused(self):

@@ -84,6 +84,7 @@ void IAPButton::SetupUI() {
         if (hasIcon) priceIcon->sprite = Sprite::Load(price.Icon().path);
     }
     if (priceTxt) {
+        PlacePrice(hasIcon);
         priceTxt->GetObject().SetActive(!timer || result.Succeeded());
         priceTxt->SetText(price.PriceString());
         priceTxt->color = result.ReasonState() == Reason::NotEnoughGems ? glm::vec4(1, 0, 0, 1) : glm::vec4(1);
@@ -92,6 +93,13 @@ void IAPButton::SetupUI() {
     const auto& products = bundle->Products();
     for (size_t i = 0; i < products.size() && i < productUIs.size(); ++i)
         if (productUIs[i]) productUIs[i]->SetupUI(*products[i]);
+}
+
+// A price without an icon, such as a free claim, stands in the middle of the button.
+void IAPButton::PlacePrice(bool besideIcon) {
+    glm::vec2& at = priceTxt->GetObject().transform.Layout().anchoredPosition;
+    if (!_priceBesideIcon) _priceBesideIcon = at.x;
+    at.x = besideIcon ? *_priceBesideIcon : 0;
 }
 
 }  // namespace IAPSystem::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -67,6 +68,10 @@ private:
     void OnClick();
     void OnShow();
     void OnBundleBought(IAPBundle& bought);
+    void PlacePrice(bool besideIcon);
+
+    /// Where the price stands beside its icon, as built.
+    std::optional<float> _priceBesideIcon;
 };
 
 }  // namespace IAPSystem::UI

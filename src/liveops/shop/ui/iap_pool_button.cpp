@@ -27,7 +27,7 @@ void IAPPoolButton::Awake() {
     _cg = &GetObject().Require<CanvasGroup>();
     if (rarityData) {
         if (headerImage) headerImage->color = rarityData->color;
-        if (titleTxt) titleTxt->SetText(rarityData->displayName);
+        if (titleTxt) titleTxt->SetText(rarityData->Name());
     }
     if (sectionObj) {
         if (Image* body = sectionObj->Get<Image>(); body && rarityData)

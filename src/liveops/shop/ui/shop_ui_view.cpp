@@ -131,7 +131,7 @@ UI::IAPButton& BundleCard(Object& parent, IAPBundle& bundle, bool ticketCover) {
     Image& priceIcon = Kit::Rect(face, "PriceIcon", Anchor::Left, {64, 64}, {30, 4}).Add<Image>();
     priceIcon.raycastTarget = false;
     button.priceIcon = &priceIcon;
-    button.priceTxt = &DisplayText(face, "Price", "", Theme::Text::Small, Anchor::Stretch, {-100, 0}, {30, 4});
+    button.priceTxt = &DisplayText(face, "Price", "", Theme::Text::Small, Anchor::Stretch, {-124, 0}, {44, 4});
     UI::IAPLockedFrame& frame = LockedFrame(card);
     frame.reasonsToShow = {Reason::TimerNotRefreshed, Reason::CardAlreadyOwned, Reason::ProductAlreadyBought,
                            Reason::SetNotUnlocked, Reason::RarityNotAvailable};
