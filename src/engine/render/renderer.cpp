@@ -126,8 +126,15 @@ void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
 }  // namespace
 
 Renderer::Renderer(ShaderLibrary& shaders)
-    : _shadowShader(shaders.Get("shadow_depth")), _stretchShader(shaders.Get("stretch")) {
+    : _shadowShader(shaders.Get("shadow_depth")),
+      _instancedShadowShader(shaders.Get("shadow_depth:INSTANCED")),
+      _stretchShader(shaders.Get("stretch")) {
+    _instanceTransforms = glGetUniformLocation(_instancedShadowShader->Handle(), "u_InstanceToWorld");
     glGenVertexArrays(1, &_emptyVertexArray);
+    // The scaled 3D pass is smoothed as the window's own frame is: multisampled with it, or not at all.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &_screenSamples);
+    _screenSamples = std::max(_screenSamples, 1);
 }
 
 Renderer::~Renderer() {
@@ -174,7 +181,7 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
         const glm::ivec2 size = glm::max(
             glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * view.renderScale)), glm::ivec2(1));
         if (!_scaled)
-            _scaled = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = 4});
+            _scaled = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _screenSamples});
         else
             _scaled->Resize(size);
         glBindFramebuffer(GL_FRAMEBUFFER, _scaled->DrawFramebuffer());
@@ -258,19 +265,45 @@ void Renderer::DrawCasters(std::span<const Visible> casters) {
         ++_device.stats.shadowDrawCalls;
     };
     // Depth alone needs no order, and every caster's depth is drawn alike: the small ones all go in batches.
+    std::vector<const DrawItem*> large;
     for (const auto& [item, depth, index] : casters) {
-        if (!Batchable(*item)) continue;
+        if (!Batchable(*item)) {
+            large.push_back(item);
+            continue;
+        }
         if (!_batch->HasRoomFor(*item->mesh)) drawBatch();
         _batch->Add(*item->mesh, item->world);
     }
     if (_batch->MeshCount() > 0) drawBatch();
-    for (const auto& [item, depth, index] : casters) {
-        if (Batchable(*item)) continue;
-        _device.SetMatrix(Id().objectToWorld, item->world);
-        _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
-        item->mesh->Draw(item->subMesh);
+    DrawLargeCasters(large);
+}
+
+void Renderer::DrawLargeCasters(std::vector<const DrawItem*>& casters) {
+    // The copies of one mesh (the packs on a shelf, a hand of cards) go out together, one call for up to 32.
+    std::ranges::sort(casters, {}, [](const DrawItem* item) { return std::pair(item->mesh, item->subMesh); });
+    std::vector<glm::mat4> transforms;
+    for (std::size_t first = 0; first < casters.size();) {
+        const DrawItem& item = *casters[first];
+        std::size_t end = first + 1;
+        while (end < casters.size() && end - first < InstancesPerCall && casters[end]->mesh == item.mesh &&
+               casters[end]->subMesh == item.subMesh)
+            ++end;
+        if (end - first == 1) {
+            _device.Use(*_shadowShader);
+            _device.SetMatrix(Id().objectToWorld, item.world);
+            _device.WriteUniforms(*_shadowShader, PropertyBlock(), nullptr);
+            item.mesh->Draw(item.subMesh);
+        } else {
+            transforms.clear();
+            for (std::size_t i = first; i < end; ++i) transforms.push_back(casters[i]->world);
+            _device.Use(*_instancedShadowShader);
+            _device.WriteUniforms(*_instancedShadowShader, PropertyBlock(), nullptr);
+            glUniformMatrix4fv(_instanceTransforms, GLsizei(transforms.size()), GL_FALSE, &transforms[0][0][0]);
+            item.mesh->Draw(item.subMesh, int(end - first));
+        }
         ++_device.stats.drawCalls;
         ++_device.stats.shadowDrawCalls;
+        first = end;
     }
 }
 

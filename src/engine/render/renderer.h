@@ -75,13 +75,19 @@ private:
     bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
     void DrawQueue(std::span<const Visible> visible);
     void DrawCasters(std::span<const Visible> casters);
+    /// Casters too large to batch, each mesh's copies drawn as instances of it.
+    void DrawLargeCasters(std::vector<const DrawItem*>& casters);
+    static constexpr std::size_t InstancesPerCall = 32;
     void Stretch(const Output& output);
 
     RenderDevice _device;
     std::unique_ptr<MeshBatch> _batch;
     std::shared_ptr<Shader> _shadowShader;
+    std::shared_ptr<Shader> _instancedShadowShader;
+    int _instanceTransforms = -1;  // the instanced shader's array of transforms
     std::shared_ptr<Shader> _stretchShader;
     std::unique_ptr<RenderTarget> _scaled;
+    int _screenSamples = 1;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;
     int _shadowSize = 0;
