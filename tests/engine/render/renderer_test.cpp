@@ -189,6 +189,27 @@ TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
     EXPECT_LT(darker, 1000);  // and only a patch
 }
 
+// Copies of a mesh too large to batch, with one material, go out as instances of it, each where it stands; a copy
+// with values of its own is drawn apart.
+TEST_F(Drawing, CopiesOfALargeMeshAreDrawnInOneCallEachInItsPlace) {
+    auto& red = Unlit(Red);
+    Mesh pack{MeshBuilder::Pack()};
+    PropertyBlock blue, alsoBlue;
+    blue.SetColor("_BaseColor", Blue);
+    alsoBlue.SetColor("_BaseColor", Blue);
+    const auto copy = [&](float x, const PropertyBlock* values = nullptr) {
+        return DrawItem{.world = At({x, -0.5f, 0}, 0.08f), .mesh = &pack, .material = &red, .properties = values};
+    };
+    const DrawItem items[] = {copy(-0.6f), copy(0.f), copy(0.6f), copy(-0.6f, &blue), copy(0.6f, &alsoBlue)};
+    camera.worldToCamera = CameraView::LookAt({0, 0, 10}, {0, 0, 0});  // from behind, where the blue ones stand
+    const auto image = Draw(std::span(items).first(3));
+    for (const int x : {13, 32, 51}) EXPECT_EQ(glm::ivec4(image.At(64 - x, 48)), glm::ivec4(255, 0, 0, 255)) << x;
+    EXPECT_EQ(glm::ivec4(image.At(22, 48)), glm::ivec4(0, 0, 0, 255));  // between two copies
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 1);
+    Draw(items);
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);  // the two blue ones share a call
+}
+
 // Meshes too large to batch (packs, cards) cast their shadows as instances: one call for the copies of a mesh,
 // each copy's shadow where that copy stands.
 TEST_F(Drawing, CopiesOfALargeMeshCastTheirShadowsInOneCall) {
