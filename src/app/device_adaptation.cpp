@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/services/device/dynamic_resolution_manager.h"
+#include "core/services/device/fps_manager.h"
 #include "core/services/device/rendering_optimizer.h"
 #include "core/services/device/safe_area_contents_ui.h"
 #include "core/services/device/safe_area_manager.h"
@@ -33,6 +34,7 @@ void BuildDeviceAdaptation(Scene& scene, ShopState& shop) {
     KeepInSafeArea(scene, "Canvas/TopBar");
     KeepInSafeArea(scene, "Canvas/TabBarLayer");
 
+    device.Add<FPSManager>();
     device.Add<DynamicResolutionManager>().minRenderScale = ReadableRenderScale;
 
     auto& optimizer = device.Add<RenderingOptimizer>();
