@@ -257,8 +257,8 @@ void Host::Draw() {
     const int worldDrawCalls = _renderer->Stats().drawCalls;
     _ui->Draw(window, _viewport.x, nullptr, worldToClip, worldDepth);
     _lastDrawCalls = _renderer->Stats().drawCalls;
-    // A scene's first drawn frame makes the textures of what it shows, and the driver's short-lived buffers for them
-    // leave the heap full of holes (13 MB of them in the home shop): they go back to the system at once.
+    // A scene's first drawn frame makes the textures of what it shows, and the short-lived buffers of that leave the
+    // heap full of holes (13 MB of them in the home shop): they go back to the system at once.
     if (std::exchange(_sceneUndrawn, false)) malloc_trim(0);  // about 1 ms
     _lastShadowDrawCalls = _renderer->Stats().shadowDrawCalls;
     _lastUiDrawCalls = _lastDrawCalls - worldDrawCalls;

@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -27,9 +26,7 @@ void Halve(glm::ivec2 size, int channels, const std::uint8_t* above, std::uint8_
 
 }  // namespace
 
-MipChain::MipChain(glm::ivec2 size, int channels, std::span<const std::uint8_t> pixels,
-                   std::vector<std::uint8_t> storage)
-    : _channels(channels), _pixels(std::move(storage)) {
+MipChain::MipChain(glm::ivec2 size, int channels, std::span<const std::uint8_t> pixels) : _channels(channels) {
     if (size.x <= 0 || size.y <= 0 || channels <= 0 || pixels.size() != Bytes(size, channels))
         throw std::invalid_argument("A mipmap chain needs a picture of its stated size");
     std::size_t total = 0;

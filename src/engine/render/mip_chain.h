@@ -10,21 +10,15 @@
 /// rounded down and never below 1, down to 1x1. A texel is the rounded mean of the 2x2 block above it; on an odd side
 /// the last row or column above is left out, as a box filter does. The full-size picture itself is not included.
 /// Made on the CPU for drivers whose own mipmap generation is slow (a software renderer), and safe on any thread.
-/// The levels share one buffer, which a caller making many chains hands from one to the next (`TakeStorage`), so
-/// that short-lived chains do not leave the heap full of holes.
 class MipChain {
 public:
     /// Throws std::invalid_argument when the pixels are not `size` texels of `channels` bytes.
-    MipChain(glm::ivec2 size, int channels, std::span<const std::uint8_t> pixels,
-             std::vector<std::uint8_t> storage = {});
+    MipChain(glm::ivec2 size, int channels, std::span<const std::uint8_t> pixels);
 
     std::size_t LevelCount() const { return _levels.size(); }
     /// Level 0 is the first below the picture, half its size.
     glm::ivec2 LevelSize(std::size_t level) const { return _levels.at(level).size; }
     std::span<const std::uint8_t> LevelPixels(std::size_t level) const;
-
-    /// The buffer, for the next chain; this one is empty after.
-    std::vector<std::uint8_t> TakeStorage() && { return std::move(_pixels); }
 
 private:
     struct Level {

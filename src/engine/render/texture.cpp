@@ -82,18 +82,13 @@ void Texture::MakeMipmaps(const std::uint8_t* pixels) {
         glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
-    // A software driver makes each level by drawing it, several times slower than halving the picture here.
+    // A software driver's own generation takes 2.5 to 14 times as long as halving the picture here and uploading
+    // each level (`DriverMipmaps` against `TextureUpload` in the benchmarks).
     const int channels = BytesPerPixel(_format);
-    // One buffer serves every chain, so the many short-lived ones of a scene's pictures leave no holes in the heap
-    // (13 MB of them in the home shop). Past a few megabytes it is let go: a block that size goes back at once.
-    static std::vector<std::uint8_t> scratch;
-    MipChain chain(_size, channels, std::span(pixels, std::size_t(_size.x) * _size.y * std::size_t(channels)),
-                   std::move(scratch));
+    const MipChain chain(_size, channels, std::span(pixels, std::size_t(_size.x) * _size.y * std::size_t(channels)));
     for (std::size_t i = 0; i < chain.LevelCount(); ++i)
         glTexSubImage2D(GL_TEXTURE_2D, GLint(i + 1), 0, 0, chain.LevelSize(i).x, chain.LevelSize(i).y,
                         PixelFormat(_format), GL_UNSIGNED_BYTE, chain.LevelPixels(i).data());
-    scratch = std::move(chain).TakeStorage();
-    if (scratch.capacity() > 4u << 20) scratch = {};
 }
 
 void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels) {
