@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <thread>
 
 #include "app/game.h"
+#include "core/services/device/fps_manager.h"
 #include "engine/host/host.h"
+#include "engine/tweens/tween_engine.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
@@ -16,10 +19,21 @@ int main(int argc, char** argv) {
     try {
         const auto started = std::chrono::steady_clock::now();
         SystemClock clock;
+        // The main scene's frame-rate manager caps the frames and sizes the tween engine through these; the pilot,
+        // which runs on virtual time as fast as it can, installs none.
+        std::chrono::duration<double> frameTime{0};
+        FPSManager::SetDeviceHooks(
+            {.setTargetFrameRate =
+                 [&](int framesPerSecond) { frameTime = std::chrono::duration<double>(1.0 / framesPerSecond); },
+             .setTweenCapacity =
+                 [](int tweens, int sequences) {
+                     TweenEngine::Instance().Reserve(static_cast<size_t>(tweens + sequences));
+                 }});
         Game game(options, clock, {});
         Host& host = game.GetHost();
         bool shopShown = false;
         while (!host.CloseRequested() && !host.GetWorld().IsQuitting()) {
+            const auto frameStart = std::chrono::steady_clock::now();
             host.Frame(true);
             // How long a player waits from launching the game to seeing the shop.
             if (!shopShown && Game::StateName() == "ShopState") {
@@ -27,6 +41,8 @@ int main(int argc, char** argv) {
                 Log::Info("First shop frame {:.2f} s after start",
                           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
             }
+            // Without vsync (a virtual display) nothing else would hold the game to its frame rate.
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::nanoseconds>(frameTime));
         }
         return 0;
     } catch (const std::exception& error) {

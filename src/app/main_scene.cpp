@@ -5,6 +5,7 @@
 
 #include "app/album_links.h"
 #include "app/battle_links.h"
+#include "app/device_adaptation.h"
 #include "app/live_events_links.h"
 #include "app/main_overlays.h"
 #include "app/pack_opening_links.h"
@@ -146,7 +147,7 @@ void BuildMainScene(Scene& scene) {
     Object& managers = scene.CreateObject("State Managers");
     managers.Add<CameraManager>().mainCamera = &lens;
     managers.Add<GameStateManager>();
-    BuildHomeShop(scene);
+    ShopState& shop = BuildHomeShop(scene);
     BuildPackOpening(scene);
     BuildSingleCardOpening(scene);
     BuildPostPackScreens(scene);
@@ -179,4 +180,5 @@ void BuildMainScene(Scene& scene) {
     BuildSettingsOverlay(canvas);
     BuildMainOverlays(scene);
     BuildStatesMusic(scene);
+    BuildDeviceAdaptation(scene, shop);
 }

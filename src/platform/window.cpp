@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 struct Window::Device {
     SDL_Window* window = nullptr;
@@ -81,27 +84,53 @@ std::string KeyName(SDL_Keycode code) {
 Window::Window(const Options& options) : _device(std::make_unique<Device>()), _offscreen(options.offscreen) {
     const DriverAllocations driver;
     StartVideo(options.offscreen);
-    AskForContext(options.samples);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.size.x, options.size.y, flags);
-    if (!_device->window && options.samples > 1) {
-        AskForContext(1);  // some displays offer no multisampled visual; a sharp-edged frame beats none
-        _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.size.x, options.size.y, flags);
+    int samples = options.samples;
+    Open(options, samples);
+    if (samples > 1 && DrawsInSoftware()) {
+        // On the CPU every sample is shaded and blended in full: four of them made the 3D pass take twice as long.
+        Close();
+        samples = 1;
+        Open(options, samples);
     }
-    if (!_device->window) Fail("Can't open the game's window");
-
-    _device->context = SDL_GL_CreateContext(_device->window);
-    if (!_device->context) Fail("OpenGL ES 3.0 is not available");
     int major = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     if (major < 3) throw std::runtime_error("OpenGL ES 3.0 is not available: the driver offers an older version");
     SDL_GL_SetSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
+    if (!options.offscreen) SDL_ShowWindow(_device->window);
+}
+
+void Window::Open(const Options& options, int& samples) {
+    // Hidden until the context is settled, so a window remade without multisampling never flashes on screen.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    const auto create = [&] {
+        AskForContext(samples);
+        _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.size.x, options.size.y, flags);
+    };
+    create();
+    if (!_device->window && samples > 1) {
+        samples = 1;  // some displays offer no multisampled visual; a sharp-edged frame beats none
+        create();
+    }
+    if (!_device->window) Fail("Can't open the game's window");
+    _device->context = SDL_GL_CreateContext(_device->window);
+    if (!_device->context) Fail("OpenGL ES 3.0 is not available");
+}
+
+void Window::Close() {
+    SDL_GL_DeleteContext(std::exchange(_device->context, nullptr));
+    SDL_DestroyWindow(std::exchange(_device->window, nullptr));
 }
 
 Window::~Window() = default;
+
+bool Window::DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software", "SwiftShader"},
+        [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+}
 
 std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;

@@ -10,8 +10,9 @@
 #include "platform/window_image.h"
 
 /// The game's one window and its OpenGL ES 3.0 context: portrait, resizable and HiDPI aware, with 4x multisampling
-/// and vsync when the device allows. An offscreen window draws the very same frames into an invisible surface of the
-/// given size, for the pilot and tests, and needs no display.
+/// and vsync when the device allows. A driver that draws on the CPU gets one sample a pixel instead: there,
+/// multisampling costs more than the rest of the frame. An offscreen window draws the very same frames into an
+/// invisible surface of the given size, for the pilot and tests, and needs no display.
 ///
 /// The context is current on the creating thread for the window's whole life; every renderer object must be
 /// destroyed before the window. Creating one throws a std::runtime_error with a single-line message when there is
@@ -43,10 +44,18 @@ public:
     glm::ivec2 Size() const;
     bool IsOffscreen() const { return _offscreen; }
 
+    /// Whether the current context draws on the CPU (Mesa's llvmpipe or softpipe, and the like), where every sample
+    /// is shaded in full and a driver's mipmap generation is slow.
+    static bool DrawsInSoftware();
+
     /// Reads back what has been drawn into the default framebuffer since the last Present.
     PixelImage ReadPixels() const;
 
 private:
+    /// Creates the window and its context with `samples`, lowered to 1 when the display has no such visual.
+    void Open(const Options& options, int& samples);
+    void Close();
+
     struct Device;
     std::unique_ptr<Device> _device;
     bool _offscreen = false;

@@ -255,6 +255,8 @@ void Pilot::Stats() {
                                 {"logicMsP99", rounded(stats.logicMsP99)},
                                 {"logicMsMax", rounded(stats.logicMsMax)},
                                 {"drawCalls", stats.drawCalls},
+                                {"shadowDrawCalls", stats.shadowDrawCalls},
+                                {"uiDrawCalls", stats.uiDrawCalls},
                                 {"objects", stats.objects},
                                 {"tweens", stats.tweens},
                                 {"residentMB", rounded(stats.residentMB)}};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source_component.h"
@@ -253,8 +254,14 @@ void Host::Draw() {
         squeeze[3][0] = (2.f * float(_viewport.x) + float(_viewport.z)) / float(window.x) - 1.f;
         worldToClip = squeeze * view.Projection(float(_viewport.z) / float(_viewport.w)) * view.worldToCamera;
     }
+    const int worldDrawCalls = _renderer->Stats().drawCalls;
     _ui->Draw(window, _viewport.x, nullptr, worldToClip, worldDepth);
     _lastDrawCalls = _renderer->Stats().drawCalls;
+    // A scene's first drawn frame makes the textures of what it shows, and the short-lived buffers of that leave the
+    // heap full of holes (13 MB of them in the home shop): they go back to the system at once.
+    if (std::exchange(_sceneUndrawn, false)) malloc_trim(0);  // about 1 ms
+    _lastShadowDrawCalls = _renderer->Stats().shadowDrawCalls;
+    _lastUiDrawCalls = _lastDrawCalls - worldDrawCalls;
 }
 
 PixelImage Host::Capture() {
@@ -269,7 +276,10 @@ void Host::CountLogic(double frameMs) {
     PhysicsSystem* physics = PhysicsSystem::Existing();
     const double logicMs = frameMs - _drawMs - (physics ? physics->TakeStepMilliseconds() : 0.0);
     // A scene is built at the end of a frame and started at the beginning of the next.
-    if (_world->ScenesLoaded() != std::exchange(_scenesLoaded, _world->ScenesLoaded())) _loadingFrames = 2;
+    if (_world->ScenesLoaded() != std::exchange(_scenesLoaded, _world->ScenesLoaded())) {
+        _loadingFrames = 2;
+        _sceneUndrawn = true;
+    }
     if (_loadingFrames > 0) {
         --_loadingFrames;
         _lastLogicMs.reset();
@@ -289,6 +299,8 @@ FrameStats Host::TakeStats() {
     if (!sorted.empty()) stats.logicMsP99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     stats.logicMsMax = std::exchange(_worstLogicMs, 0.0);
     stats.drawCalls = _lastDrawCalls;
+    stats.shadowDrawCalls = _lastShadowDrawCalls;
+    stats.uiDrawCalls = _lastUiDrawCalls;
     stats.objects = _world->ObjectCount();
     stats.tweens = _world->Tweens().ActiveCount();
     stats.residentMB = static_cast<double>(ResidentBytes()) / (1024 * 1024);

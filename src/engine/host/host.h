@@ -24,9 +24,11 @@ class AudioDevice;
 /// steps and the drawing; frames that load a scene, and the one after, which starts it, count as loading, not play.
 struct FrameStats {
     int64_t frames = 0;
-    double logicMsP99 = 0;  // over the last ten seconds of play
-    double logicMsMax = 0;  // the worst frame of play since the last call to TakeStats
-    int drawCalls = 0;      // of the last frame drawn
+    double logicMsP99 = 0;    // over the last ten seconds of play
+    double logicMsMax = 0;    // the worst frame of play since the last call to TakeStats
+    int drawCalls = 0;        // of the last frame drawn
+    int shadowDrawCalls = 0;  // of those, the ones into the shadow map
+    int uiDrawCalls = 0;      // and the ones of the screen's and the world's canvases
     size_t objects = 0;
     size_t tweens = 0;
     double residentMB = 0;  // the process's memory in use
@@ -95,5 +97,6 @@ private:
     double _drawMs = 0;
     int _loadingFrames = 0;
     int _scenesLoaded = 0;
-    int _lastDrawCalls = 0;
+    int _lastDrawCalls = 0, _lastShadowDrawCalls = 0, _lastUiDrawCalls = 0;
+    bool _sceneUndrawn = false;  // a scene was loaded and has not been drawn yet
 };

@@ -11,4 +11,7 @@ namespace Gl {
 /// work (uploads, links, framebuffers), never per draw.
 void Check(std::string_view what);
 
+/// Whether the context draws on the CPU (`Window::DrawsInSoftware`), read once from the window's context.
+bool IsSoftwareRenderer();
+
 }  // namespace Gl

@@ -110,12 +110,15 @@ void Mesh::Update(const MeshData& data) {
     Gl::Check("uploading a mesh");
 }
 
-void Mesh::Draw(int subMesh) const {
+void Mesh::Draw(int subMesh, int instances) const {
     glBindVertexArray(_vertexArray);
-    const auto draw = [](const SubMesh& part) {
+    const auto draw = [instances](const SubMesh& part) {
         if (part.count == 0) return;
-        glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(part.first) * sizeof(std::uint32_t)));
+        const auto* first = reinterpret_cast<const void*>(std::size_t(part.first) * sizeof(std::uint32_t));
+        if (instances == 1)
+            glDrawElements(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT, first);
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(part.count), GL_UNSIGNED_INT, first, instances);
     };
     if (subMesh < 0)
         draw({0, _indexCount});

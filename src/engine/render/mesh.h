@@ -79,8 +79,9 @@ public:
     std::span<const MeshVertex> BatchVertices() const { return _batchVertices; }
     std::span<const std::uint32_t> BatchIndices() const { return _batchIndices; }
 
-    /// Issues the draw of one sub-mesh, or of all with -1; for the renderer's own use.
-    void Draw(int subMesh) const;
+    /// Issues the draw of one sub-mesh, or of all with -1, `instances` times over (the shader tells the copies apart
+    /// by `gl_InstanceID`); for the renderer's own use.
+    void Draw(int subMesh, int instances = 1) const;
 
 private:
     unsigned _vertexArray = 0;

@@ -48,6 +48,9 @@ public:
     bool IsEmpty() const { return _values.empty(); }
     std::size_t Count() const { return _values.size(); }
 
+    /// The same values set in the same order; textures are the same when they are one texture.
+    bool operator==(const PropertyBlock&) const = default;
+
 private:
     void Put(int id, Value value);
 

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_batch.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -70,12 +71,26 @@ bool Batchable(const DrawItem& item) {
 
 bool NoValues(const PropertyBlock* block) { return !block || block->IsEmpty(); }
 
+bool SameValues(const PropertyBlock* a, const PropertyBlock* b) {
+    return a == b || (NoValues(a) && NoValues(b)) || (a && b && *a == *b);
+}
+
 /// Whether two items may be drawn in one call: everything a draw sets, but the transform, is the same.
 bool ShareDraw(const DrawItem& a, const DrawItem& b) {
     return a.material == b.material && a.receivesShadows == b.receivesShadows &&
-           (a.properties == b.properties || (NoValues(a.properties) && NoValues(b.properties))) &&
-           a.material->GetShader().Batchable() && Batchable(a) && Batchable(b);
+           SameValues(a.properties, b.properties) && a.material->GetShader().Batchable() && Batchable(a) &&
+           Batchable(b);
 }
+
+/// Whether two items are copies of one mesh too large to batch (the packs on a shelf), drawn alike but for the
+/// transform: they go out as instances of it.
+bool ShareInstances(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && !Batchable(a) && a.material == b.material &&
+           a.receivesShadows == b.receivesShadows && SameValues(a.properties, b.properties) &&
+           a.material->GetShader().Batchable();
+}
+
+bool DrawTogether(const DrawItem& a, const DrawItem& b) { return ShareDraw(a, b) || ShareInstances(a, b); }
 
 /// Moves each opaque item that can share a draw with an earlier one to just after it, so that the batch is drawn
 /// where its nearest member stood. The rest keep their order.
@@ -90,8 +105,8 @@ void GroupOpaqueBatches(std::vector<Visible>& visible) {
     places.reserve(opaque);
     std::vector<std::size_t> leaders;
     for (std::size_t i = 0; i < opaque; ++i) {
-        const auto leader =
-            std::ranges::find_if(leaders, [&](std::size_t j) { return ShareDraw(*visible[j].item, *visible[i].item); });
+        const auto leader = std::ranges::find_if(
+            leaders, [&](std::size_t j) { return DrawTogether(*visible[j].item, *visible[i].item); });
         places.emplace_back(leader == leaders.end() ? i : *leader, i);
         if (leader == leaders.end()) leaders.push_back(i);
     }
@@ -126,8 +141,16 @@ void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
 }  // namespace
 
 Renderer::Renderer(ShaderLibrary& shaders)
-    : _shadowShader(shaders.Get("shadow_depth")), _stretchShader(shaders.Get("stretch")) {
+    : _library(shaders),
+      _shadowShader(shaders.Get("shadow_depth")),
+      _instancedShadowShader(shaders.Get("shadow_depth:INSTANCED")),
+      _stretchShader(shaders.Get("stretch")) {
+    _shadowInstanceTransforms = glGetUniformLocation(_instancedShadowShader->Handle(), "u_InstanceToWorld");
     glGenVertexArrays(1, &_emptyVertexArray);
+    // The scaled 3D pass is smoothed as the window's own frame is: multisampled with it, or not at all.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &_screenSamples);
+    _screenSamples = std::max(_screenSamples, 1);
 }
 
 Renderer::~Renderer() {
@@ -174,7 +197,7 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
         const glm::ivec2 size = glm::max(
             glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * view.renderScale)), glm::ivec2(1));
         if (!_scaled)
-            _scaled = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = 4});
+            _scaled = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _screenSamples});
         else
             _scaled->Resize(size);
         glBindFramebuffer(GL_FRAMEBUFFER, _scaled->DrawFramebuffer());
@@ -224,28 +247,61 @@ void Renderer::DrawQueue(std::span<const Visible> visible) {
     if (!_batch) _batch = std::make_unique<MeshBatch>();
     for (std::size_t first = 0; first < visible.size();) {
         const DrawItem& item = *visible[first].item;
+        const bool copies = first + 1 < visible.size() && ShareInstances(item, *visible[first + 1].item);
+        const Instancing* instancing = copies ? InstancingOf(item.material->GetShader()) : nullptr;
         std::size_t end = first + 1;
-        while (end < visible.size() && ShareDraw(item, *visible[end].item) &&
-               _batch->HasRoomFor(*visible[end].item->mesh))
-            ++end;
-        const bool batched = end - first > 1;
+        if (instancing)
+            while (end < visible.size() && end - first < InstancesPerCall && ShareInstances(item, *visible[end].item))
+                ++end;
+        else
+            while (end < visible.size() && ShareDraw(item, *visible[end].item) &&
+                   _batch->HasRoomFor(*visible[end].item->mesh))
+                ++end;
+        const std::size_t count = end - first;
+        const bool batched = count > 1 && !instancing;
         const glm::mat4 world = batched ? glm::mat4(1.f) : item.world;
         const Material& material = *item.material;
-        _device.Use(material.GetShader());
+        const Shader& shader = instancing ? *instancing->shader : material.GetShader();
+        _device.Use(shader);
         _device.Apply(material.state);
         _device.SetMatrix(Id().objectToWorld, world);
         _device.SetMatrix(Id().normalToWorld, glm::inverseTranspose(world));
         _device.Globals().SetFloat(Id().shadowStrength, item.receivesShadows ? light.shadowStrength : 0.f);
-        _device.WriteUniforms(material.GetShader(), material.Properties(), item.properties);
+        _device.WriteUniforms(shader, material.Properties(), item.properties);
         if (batched) {
             for (std::size_t i = first; i < end; ++i) _batch->Add(*visible[i].item->mesh, visible[i].item->world);
             _batch->Draw();
+        } else if (instancing) {
+            DrawInstances(*instancing, visible.subspan(first, count));
         } else {
             item.mesh->Draw(item.subMesh);
         }
         ++_device.stats.drawCalls;
         first = end;
     }
+}
+
+const Renderer::Instancing* Renderer::InstancingOf(const Shader& shader) {
+    auto found = _instancing.find(&shader);
+    if (found == _instancing.end()) {
+        // Every mesh shader shares the vertex stage that knows the keyword; one that does not is never instanced.
+        Instancing variant{nullptr, -1};
+        try {
+            variant.shader = _library.Get(shader.Name() + ":INSTANCED");
+            variant.transforms = glGetUniformLocation(variant.shader->Handle(), "u_InstanceToWorld");
+        } catch (const std::exception& error) {
+            Log::Error("{} has no instanced variant; its copies are drawn one by one: {}", shader.Name(), error.what());
+        }
+        found = _instancing.emplace(&shader, std::move(variant)).first;
+    }
+    return found->second.transforms >= 0 ? &found->second : nullptr;
+}
+
+void Renderer::DrawInstances(const Instancing& instancing, std::span<const Visible> copies) {
+    _instanceTransforms.clear();
+    for (const Visible& copy : copies) _instanceTransforms.push_back(copy.item->world);
+    glUniformMatrix4fv(instancing.transforms, GLsizei(copies.size()), GL_FALSE, &_instanceTransforms[0][0][0]);
+    copies.front().item->mesh->Draw(copies.front().item->subMesh, int(copies.size()));
 }
 
 void Renderer::DrawCasters(std::span<const Visible> casters) {
@@ -258,19 +314,45 @@ void Renderer::DrawCasters(std::span<const Visible> casters) {
         ++_device.stats.shadowDrawCalls;
     };
     // Depth alone needs no order, and every caster's depth is drawn alike: the small ones all go in batches.
+    std::vector<const DrawItem*> large;
     for (const auto& [item, depth, index] : casters) {
-        if (!Batchable(*item)) continue;
+        if (!Batchable(*item)) {
+            large.push_back(item);
+            continue;
+        }
         if (!_batch->HasRoomFor(*item->mesh)) drawBatch();
         _batch->Add(*item->mesh, item->world);
     }
     if (_batch->MeshCount() > 0) drawBatch();
-    for (const auto& [item, depth, index] : casters) {
-        if (Batchable(*item)) continue;
-        _device.SetMatrix(Id().objectToWorld, item->world);
-        _device.WriteUniforms(*_shadowShader, item->material->Properties(), item->properties);
-        item->mesh->Draw(item->subMesh);
+    DrawLargeCasters(large);
+}
+
+void Renderer::DrawLargeCasters(std::vector<const DrawItem*>& casters) {
+    // The copies of one mesh (the packs on a shelf, a hand of cards) go out together, one call for up to 32.
+    std::ranges::sort(casters, {}, [](const DrawItem* item) { return std::pair(item->mesh, item->subMesh); });
+    for (std::size_t first = 0; first < casters.size();) {
+        const DrawItem& item = *casters[first];
+        std::size_t end = first + 1;
+        while (end < casters.size() && end - first < InstancesPerCall && casters[end]->mesh == item.mesh &&
+               casters[end]->subMesh == item.subMesh)
+            ++end;
+        if (end - first == 1) {
+            _device.Use(*_shadowShader);
+            _device.SetMatrix(Id().objectToWorld, item.world);
+            _device.WriteUniforms(*_shadowShader, PropertyBlock(), nullptr);
+            item.mesh->Draw(item.subMesh);
+        } else {
+            _instanceTransforms.clear();
+            for (std::size_t i = first; i < end; ++i) _instanceTransforms.push_back(casters[i]->world);
+            _device.Use(*_instancedShadowShader);
+            _device.WriteUniforms(*_instancedShadowShader, PropertyBlock(), nullptr);
+            glUniformMatrix4fv(_shadowInstanceTransforms, GLsizei(_instanceTransforms.size()), GL_FALSE,
+                               &_instanceTransforms[0][0][0]);
+            item.mesh->Draw(item.subMesh, int(end - first));
+        }
         ++_device.stats.drawCalls;
         ++_device.stats.shadowDrawCalls;
+        first = end;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/camera_view.h"
@@ -75,13 +76,30 @@ private:
     bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
     void DrawQueue(std::span<const Visible> visible);
     void DrawCasters(std::span<const Visible> casters);
+    /// A shader's variant that draws copies of a mesh in one call, and where its transforms go.
+    struct Instancing {
+        std::shared_ptr<Shader> shader;
+        int transforms;
+    };
+    /// The instanced variant of a shader, made on first use; null for a shader that has none.
+    const Instancing* InstancingOf(const Shader& shader);
+    void DrawInstances(const Instancing& instancing, std::span<const Visible> copies);
+    /// Casters too large to batch, each mesh's copies drawn as instances of it.
+    void DrawLargeCasters(std::vector<const DrawItem*>& casters);
+    static constexpr std::size_t InstancesPerCall = 32;
     void Stretch(const Output& output);
 
     RenderDevice _device;
     std::unique_ptr<MeshBatch> _batch;
+    ShaderLibrary& _library;
+    std::unordered_map<const Shader*, Instancing> _instancing;
     std::shared_ptr<Shader> _shadowShader;
+    std::shared_ptr<Shader> _instancedShadowShader;
+    int _shadowInstanceTransforms = -1;  // the instanced shadow shader's array of transforms
+    std::vector<glm::mat4> _instanceTransforms;
     std::shared_ptr<Shader> _stretchShader;
     std::unique_ptr<RenderTarget> _scaled;
+    int _screenSamples = 1;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;
     int _shadowSize = 0;

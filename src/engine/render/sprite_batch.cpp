@@ -1,6 +1,8 @@
 #include "engine/render/sprite_batch.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
@@ -169,10 +171,15 @@ void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color,
     }
     if (high.x <= clip.x || high.y <= clip.y || low.x >= clip.z || low.y >= clip.w) return;
 
-    if (!(key == _key)) {
-        Flush();
-        _key = key;
+    const glm::vec4 bounds{glm::max(low, glm::vec2(clip)), glm::min(high, glm::vec2(clip.z, clip.w))};
+    if (_runs.empty() || !(_runs.back().key == key)) {
+        _runs.push_back({key, _vertices.size(), 0, bounds});
+    } else {
+        glm::vec4& run = _runs.back().bounds;
+        run = {glm::min(glm::vec2(run), glm::vec2(bounds)),
+               glm::max(glm::vec2(run.z, run.w), glm::vec2(bounds.z, bounds.w))};
     }
+    _runs.back().count += triangles.size();
     const auto fill = Bytes({glm::vec3(color), color.a * alpha});
     outline.a = std::uint8_t(std::round(float(outline.a) * alpha));
     for (const auto& corner : triangles) {
@@ -181,14 +188,72 @@ void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color,
     }
 }
 
+std::vector<std::size_t> SpriteBatch::DrawingOrder() const {
+    const auto overlap = [](const glm::vec4& a, const glm::vec4& b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    };
+    // A run's layer: past every earlier run of another key that it overlaps, and no lower than one of its own key
+    // that it overlaps, which it then follows within their shared draw.
+    std::vector<int> layers(_runs.size(), 0);
+    for (std::size_t i = 0; i < _runs.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (overlap(_runs[i].bounds, _runs[j].bounds))
+                layers[i] = std::max(layers[i], layers[j] + (_runs[i].key == _runs[j].key ? 0 : 1));
+    // Within a layer, runs of one key go together, in order of the key's first run there; the key that closed the
+    // layer before opens the next when it can, so that the two draws become one.
+    std::vector<std::size_t> order;
+    order.reserve(_runs.size());
+    const int deepest = _runs.empty() ? -1 : *std::ranges::max_element(layers);
+    std::vector<std::size_t> layer;
+    for (int depth = 0; depth <= deepest; ++depth) {
+        layer.clear();
+        for (std::size_t i = 0; i < _runs.size(); ++i)
+            if (layers[i] == depth) layer.push_back(i);
+        const auto keyRank = [&](std::size_t run) {
+            if (!order.empty() && _runs[run].key == _runs[order.back()].key) return std::size_t{0};
+            for (std::size_t first : layer)
+                if (_runs[first].key == _runs[run].key) return first + 1;
+            return run + 1;
+        };
+        std::vector<std::pair<std::size_t, std::size_t>> ranked;
+        for (std::size_t run : layer) ranked.emplace_back(keyRank(run), run);
+        std::ranges::sort(ranked);
+        for (std::size_t i = 0; i < layer.size(); ++i) layer[i] = ranked[i].second;
+        order.insert(order.end(), layer.begin(), layer.end());
+    }
+    return order;
+}
+
 void SpriteBatch::Flush() {
-    if (_vertices.empty()) return;
-    auto& device = _renderer.Device();
+    if (_runs.empty()) return;
+    _ordered.clear();
+    _ordered.reserve(_vertices.size());
+    std::vector<std::pair<Key, std::size_t>> draws;  // each call's key and where its vertices end
+    for (std::size_t run : DrawingOrder()) {
+        const Run& next = _runs[run];
+        if (draws.empty() || !(draws.back().first == next.key)) draws.emplace_back(next.key, 0);
+        _ordered.insert(_ordered.end(), _vertices.begin() + std::ptrdiff_t(next.first),
+                        _vertices.begin() + std::ptrdiff_t(next.first + next.count));
+        draws.back().second = _ordered.size();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, _target ? _target->DrawFramebuffer() : 0u);
     const glm::ivec2 size = _target ? _target->Size() : _renderer.ScreenSize();
     glViewport(0, 0, size.x, size.y);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_ordered.size() * sizeof(Vertex)), _ordered.data(), GL_STREAM_DRAW);
+    std::size_t first = 0;
+    for (const auto& [key, end] : draws) {
+        DrawCall(key, first, end - first);
+        first = end;
+    }
+    _vertices.clear();
+    _runs.clear();
+}
 
-    const Material& material = *_key.material;
+void SpriteBatch::DrawCall(const Key& key, std::size_t first, std::size_t count) {
+    auto& device = _renderer.Device();
+    const Material& material = *key.material;
     device.Use(material.GetShader());
     RenderState state = material.state;
     if (_depthTested) {
@@ -198,16 +263,12 @@ void SpriteBatch::Flush() {
     device.Apply(state);
     device.SetMatrix(CanvasToClipId(), _canvasToClip);
     PropertyBlock overrides;
-    if (_key.properties) overrides = *_key.properties;
+    if (key.properties) overrides = *key.properties;
     // A handle that owns nothing: the caller keeps the texture alive until End, as the header asks.
-    if (_key.texture)
-        overrides.SetTexture(MainTextureId(), std::shared_ptr<const Texture>(std::shared_ptr<void>(), _key.texture));
+    if (key.texture)
+        overrides.SetTexture(MainTextureId(), std::shared_ptr<const Texture>(std::shared_ptr<void>(), key.texture));
     device.WriteUniforms(material.GetShader(), material.Properties(), &overrides);
-
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_vertices.size()));
+    glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
     ++device.stats.drawCalls;
-    _vertices.clear();
 }

@@ -42,11 +42,12 @@ struct GlyphDraw {
 };
 
 /// Draws 2D quads for UI and sprites on a canvas: plain, nine-sliced, filled and distance-field text, clipped to
-/// nested rectangles and faded by nested group alphas. Consecutive quads with the same texture and material go out
-/// as one draw call; the batch flushes when either changes and at End. Draws land in order, over what the 3D pass
-/// drew, at the output's full resolution.
+/// nested rectangles and faded by nested group alphas, over what the 3D pass drew, at the output's full resolution.
+/// Quads with the same texture and material go out as one draw call. At End, what was added is drawn in as few calls
+/// as its overlaps allow: a quad may be drawn before others added ahead of it when it covers none of their pixels,
+/// so each pixel still sees its quads blended in the order they were added.
 ///
-/// Begin, add, End; nothing reaches the screen before a flush. Textures and materials must outlive the End.
+/// Begin, add, End; nothing reaches the screen before End. Textures and materials must outlive the End.
 /// Unbalanced pops throw std::logic_error.
 class SpriteBatch {
 public:
@@ -92,10 +93,20 @@ private:
         bool operator==(const Key&) const = default;
     };
 
+    /// Quads added one after another with one key, and the canvas rectangle that holds what they cover.
+    struct Run {
+        Key key;
+        std::size_t first, count;
+        glm::vec4 bounds;  // min x, min y, max x, max y
+    };
+
     void Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, glm::u8vec4 outline = {},
               float edge = 0.5f);
     Key KeyOf(const SpriteDraw& sprite) const;
+    /// The runs in drawing order: each after every earlier run it overlaps, those of one key side by side.
+    std::vector<std::size_t> DrawingOrder() const;
     void Flush();
+    void DrawCall(const Key& key, std::size_t first, std::size_t count);
 
     Renderer& _renderer;
     std::unique_ptr<Material> _uiMaterial;
@@ -106,7 +117,8 @@ private:
     std::vector<glm::vec4> _clips;
     std::vector<float> _alphas{1.f};
     std::vector<Vertex> _vertices;
-    Key _key;
+    std::vector<Vertex> _ordered;
+    std::vector<Run> _runs;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     bool _begun = false;

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/render/gl.h"
+#include "engine/render/mip_chain.h"
 #include "platform/window_image.h"
 
 namespace {
@@ -54,7 +57,15 @@ void Texture::Allocate(const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLint internal = _format == TextureFormat::R8 ? GL_R8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, _size.x, _size.y, 0, PixelFormat(_format), GL_UNSIGNED_BYTE, pixels);
+    if (_settings.mipmaps) {
+        // The whole chain is made at once, so the driver never has to gather levels given one by one.
+        const int levels = 1 + int(std::floor(std::log2(float(std::max(_size.x, _size.y)))));
+        glTexStorage2D(GL_TEXTURE_2D, levels, GLenum(internal), _size.x, _size.y);
+        if (pixels)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, PixelFormat(_format), GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, _size.x, _size.y, 0, PixelFormat(_format), GL_UNSIGNED_BYTE, pixels);
+    }
     const bool linear = _settings.filter == TextureFilter::Linear;
     const GLint minify = _settings.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
                                            : (linear ? GL_LINEAR : GL_NEAREST);
@@ -62,8 +73,22 @@ void Texture::Allocate(const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(_settings.wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(_settings.wrap));
-    if (_settings.mipmaps && pixels) glGenerateMipmap(GL_TEXTURE_2D);
+    if (_settings.mipmaps && pixels) MakeMipmaps(static_cast<const std::uint8_t*>(pixels));
     Gl::Check(fmt::format("creating a {}x{} texture", _size.x, _size.y));
+}
+
+void Texture::MakeMipmaps(const std::uint8_t* pixels) {
+    if (!Gl::IsSoftwareRenderer()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    // A software driver's own generation takes 2.5 to 14 times as long as halving the picture here and uploading
+    // each level (`DriverMipmaps` against `TextureUpload` in the benchmarks).
+    const int channels = BytesPerPixel(_format);
+    const MipChain chain(_size, channels, std::span(pixels, std::size_t(_size.x) * _size.y * std::size_t(channels)));
+    for (std::size_t i = 0; i < chain.LevelCount(); ++i)
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(i + 1), 0, 0, chain.LevelSize(i).x, chain.LevelSize(i).y,
+                        PixelFormat(_format), GL_UNSIGNED_BYTE, chain.LevelPixels(i).data());
 }
 
 void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels) {

@@ -51,6 +51,8 @@ public:
 
 private:
     void Allocate(const void* pixels);
+    /// Fills the levels below the first from its pixels: on the CPU for a software driver, else by the driver.
+    void MakeMipmaps(const std::uint8_t* pixels);
 
     unsigned _handle = 0;
     glm::ivec2 _size;

@@ -113,6 +113,19 @@ TweenEngine::~TweenEngine() = default;
 
 TweenEngine& TweenEngine::Instance() { return World::Current().Tweens(); }
 
+void TweenEngine::Reserve(size_t cores) {
+    _free.reserve(cores);
+    _running.reserve(cores);
+    _added.reserve(cores);
+    // The cores already free are handed out first, then the new ones in the order they were made.
+    std::vector<TweenCore*> made;
+    while (_pool.size() < cores) {
+        _pool.push_back(std::make_unique<TweenCore>());
+        made.push_back(_pool.back().get());
+    }
+    _free.insert(_free.begin(), made.rbegin(), made.rend());
+}
+
 TweenCore& TweenEngine::Create() {
     TweenCore* core;
     if (_free.empty()) {

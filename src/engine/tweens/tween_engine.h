@@ -16,6 +16,8 @@ public:
     static TweenEngine& Instance();
 
     TweenCore& Create();
+    /// Makes cores up front until the pool holds `cores`, so that play never grows it.
+    void Reserve(size_t cores);
     Sequence NewSequence();
     Tween HandleOf(TweenCore& core) const { return Tween(&core); }
 

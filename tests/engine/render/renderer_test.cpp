@@ -189,6 +189,60 @@ TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
     EXPECT_LT(darker, 1000);  // and only a patch
 }
 
+// Copies of a mesh too large to batch, with one material, go out as instances of it, each where it stands; a copy
+// with values of its own is drawn apart.
+TEST_F(Drawing, CopiesOfALargeMeshAreDrawnInOneCallEachInItsPlace) {
+    auto& red = Unlit(Red);
+    Mesh pack{MeshBuilder::Pack()};
+    PropertyBlock blue, alsoBlue;
+    blue.SetColor("_BaseColor", Blue);
+    alsoBlue.SetColor("_BaseColor", Blue);
+    const auto copy = [&](float x, const PropertyBlock* values = nullptr) {
+        return DrawItem{.world = At({x, -0.5f, 0}, 0.08f), .mesh = &pack, .material = &red, .properties = values};
+    };
+    const DrawItem items[] = {copy(-0.6f), copy(0.f), copy(0.6f), copy(-0.6f, &blue), copy(0.6f, &alsoBlue)};
+    camera.worldToCamera = CameraView::LookAt({0, 0, 10}, {0, 0, 0});  // from behind, where the blue ones stand
+    const auto image = Draw(std::span(items).first(3));
+    for (const int x : {13, 32, 51}) EXPECT_EQ(glm::ivec4(image.At(64 - x, 48)), glm::ivec4(255, 0, 0, 255)) << x;
+    EXPECT_EQ(glm::ivec4(image.At(22, 48)), glm::ivec4(0, 0, 0, 255));  // between two copies
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 1);
+    Draw(items);
+    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);  // the two blue ones share a call
+}
+
+// Meshes too large to batch (packs, cards) cast their shadows as instances: one call for the copies of a mesh,
+// each copy's shadow where that copy stands.
+TEST_F(Drawing, CopiesOfALargeMeshCastTheirShadowsInOneCall) {
+    Material lit(shaders->Get("standard"));
+    lit.SetColor("_BaseColor", glm::vec4(1.f)).SetFloat("_Smoothness", 0.f);
+    renderer->light.direction = {0.f, 0.f, 1.f};
+    camera.orthographicSize = 2.f;
+    Mesh floor{MeshBuilder::Quad({4.f, 4.f})};
+    Mesh pack{MeshBuilder::Pack()};
+    ASSERT_GT(pack.VertexCount(), Mesh::BatchedVertexLimit);
+    const auto caster = [&](glm::vec3 at) {
+        return DrawItem{
+            .world = At(at, 0.06f), .mesh = &pack, .material = &lit, .castsShadows = true, .receivesShadows = false};
+    };
+    const auto darkPixels = [&](std::vector<DrawItem> items) {
+        items.push_back({.world = At({0, 0, 2}), .mesh = &floor, .material = &lit});
+        const PixelImage image = Draw(items);
+        int dark = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) dark += image.At(x, y).r < 150;
+        return dark;
+    };
+    camera.worldToCamera = CameraView::LookAt({-3, -3, -10}, {0, 0, 2});  // from the side, to see the floor
+    const int none = darkPixels({});  // the floor's own shading, away from the light
+    const int left = darkPixels({caster({-1, 0, 0})}) - none, right = darkPixels({caster({1, 0, 0})}) - none;
+    const int oneCopy = renderer->Stats().shadowDrawCalls;
+    const int both = darkPixels({caster({-1, 0, 0}), caster({1, 0, 0})}) - none;
+    EXPECT_EQ(renderer->Stats().shadowDrawCalls, oneCopy);  // the floor's, and one for the packs
+    EXPECT_GT(left, 10);
+    EXPECT_GT(right, 10);
+    EXPECT_EQ(both, left + right);
+}
+
 TEST_F(Drawing, ItemsWithoutAMeshOrMaterialAreRefusedBeforeDrawing) {
     const DrawItem items[] = {{.mesh = &quad}};
     renderer->BeginFrame(window.DrawableSize());

@@ -34,13 +34,25 @@ protected:
     std::shared_ptr<Texture> grey = Texture::Solid({128, 128, 128, 255});
 };
 
-TEST_F(Sprites, ConsecutiveQuadsSharingTextureAndMaterialGoOutAsOneDraw) {
+TEST_F(Sprites, QuadsOfOneTextureShareADrawUnlessAnotherOverlapsBetweenThem) {
     Begin();
     for (int i = 0; i < 10; ++i) batch.Draw({.rect = {{float(i), 0.f}, {float(i) + 1.f, 1.f}}, .texture = white.get()});
     batch.Draw({.rect = {{0.f, 2.f}, {1.f, 3.f}}, .texture = grey.get()});
-    batch.Draw({.rect = {{0.f, 4.f}, {1.f, 5.f}}, .texture = white.get()});
+    batch.Draw({.rect = {{0.f, 4.f}, {1.f, 5.f}}, .texture = white.get()});  // clear of the grey: drawn with the row
     End();
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+
+    // Here the second white quad lies over the grey one, so it must come after it.
+    Begin();
+    batch.Draw({.rect = {{0.f, 0.f}, {8.f, 8.f}}, .texture = white.get()});
+    batch.Draw({.rect = {{16.f, 0.f}, {32.f, 16.f}}, .texture = grey.get()});
+    batch.Draw({.rect = {{40.f, 0.f}, {48.f, 8.f}}, .texture = white.get()});
+    batch.Draw({.rect = {{20.f, 4.f}, {28.f, 12.f}}, .texture = white.get()});
+    const auto image = End();
     EXPECT_EQ(renderer->Stats().drawCalls, 3);
+    EXPECT_EQ(At(image, 24, 8), glm::ivec4(255, 255, 255, 255));
+    EXPECT_EQ(At(image, 18, 2), glm::ivec4(128, 128, 128, 255));
+    EXPECT_EQ(At(image, 44, 4), glm::ivec4(255, 255, 255, 255));
 }
 
 TEST_F(Sprites, NestedClipsIntersectAndCutQuadsCleanly) {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/mip_chain.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite_batch.h"
 
@@ -47,6 +48,46 @@ TEST_F(Textures, UpdatesReplaceARectangleCountedFromTheBottomLeft) {
     EXPECT_GT(shown.At(48, 48).r, 200);  // bottom right
     EXPECT_LT(shown.At(16, 48).r, 50);
     EXPECT_LT(shown.At(48, 16).r, 50);
+}
+
+TEST(MipChain, EachLevelHalvesTheOneAboveDownToOneTexelAndAveragesItsBlocks) {
+    const struct {
+        glm::ivec2 size;
+        std::vector<glm::ivec2> levels;
+    } cases[] = {{{4, 4}, {{2, 2}, {1, 1}}}, {{5, 3}, {{2, 1}, {1, 1}}}, {{1, 4}, {{1, 2}, {1, 1}}}, {{1, 1}, {}}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> pixels(std::size_t(c.size.x) * c.size.y * 2, 90);
+        const MipChain chain(c.size, 2, pixels);
+        ASSERT_EQ(chain.LevelCount(), c.levels.size()) << c.size.x << "x" << c.size.y;
+        for (std::size_t i = 0; i < chain.LevelCount(); ++i) {
+            EXPECT_EQ(chain.LevelSize(i), c.levels[i]) << c.size.x << "x" << c.size.y << " level " << i + 1;
+            const auto level = chain.LevelPixels(i);
+            EXPECT_EQ(std::vector(level.begin(), level.end()),
+                      std::vector<std::uint8_t>(std::size_t(c.levels[i].x) * c.levels[i].y * 2, 90));
+        }
+    }
+    // Rows from the bottom: 0 10 | 20 30 over 40 50 | 60 70.
+    const std::vector<std::uint8_t> grey = {0, 10, 20, 30, 40, 50, 60, 70};
+    const MipChain chain({4, 2}, 1, grey);
+    EXPECT_EQ(chain.LevelPixels(0)[0], 25);
+    EXPECT_EQ(chain.LevelPixels(0)[1], 45);
+    EXPECT_EQ(chain.LevelPixels(1)[0], 35);
+    EXPECT_THROW(MipChain({4, 2}, 1, std::span(grey).first(7)), std::invalid_argument);
+}
+
+TEST_F(Textures, AMipmappedPictureDrawnSmallShowsTheMeanOfItsTexels) {
+    PixelImage checks({64, 64});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) checks.Set(x, y, (x + y) % 2 ? glm::u8vec4(255) : glm::u8vec4(0, 0, 0, 255));
+    const auto texture = Texture::FromImage(checks);
+    SpriteBatch batch(*renderer, *shaders);
+    renderer->BeginFrame(window.DrawableSize());
+    batch.Begin(glm::orthoLH(0.f, 64.f, 0.f, 64.f, -1.f, 1.f));
+    batch.Draw({.rect = {{0.f, 0.f}, {8.f, 8.f}}, .texture = texture.get()});
+    batch.End();
+    const glm::u8vec4 shown = window.ReadPixels().At(4, 60);
+    EXPECT_NEAR(shown.r, 128, 12);
+    EXPECT_NEAR(shown.g, 128, 12);
 }
 
 TEST_F(Textures, BadSizesAndMissingFilesAreRefused) {

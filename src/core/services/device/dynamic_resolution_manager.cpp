@@ -7,7 +7,7 @@
 #include "engine/time/time.h"
 #include "platform/log.h"
 
-void DynamicResolutionManager::Awake() {
+void DynamicResolutionManager::Start() {
     _pipeline = RenderPipeline::Current();
     if (!_pipeline) {
         Log::Error("DynamicResolutionManager: the render pipeline asset was not found");

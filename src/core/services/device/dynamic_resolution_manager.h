@@ -10,8 +10,9 @@ class RenderPipeline;
 /// `fpsCheckInterval` compares the rate with a band around what it expects at the current render scale: below the
 /// band the scale drops a step (and, at the lowest scale and below `shadowDisableThreshold`, shadows go off); above
 /// it the scale rises a step and shadows come back once the rate is well above the threshold. Nothing advances while
-/// game time is stopped. Without a render pipeline it logs an error and stays off. It puts back the scale and shadow
-/// distance it found when it is destroyed.
+/// game time is stopped. It takes the pipeline and its defaults when it starts, once the scene's light and cameras
+/// are on; without a pipeline it logs an error and stays off. It puts back the scale and shadow distance it found
+/// when it is destroyed.
 class DynamicResolutionManager : public Component {
 public:
     bool guiActive = false;
@@ -33,7 +34,7 @@ public:
     std::string ReadoutText() const;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -4,7 +4,9 @@
 
 void SceneRenderPipeline::SetRenderScale(float scale) {
     _renderScale = scale;
-    for (Camera* camera : Camera::InDepthOrder()) camera->renderScale = scale;
+    // A camera that draws into a texture (a lens, a mirror) has its own size: scaling it would only blur the picture.
+    for (Camera* camera : Camera::InDepthOrder())
+        if (!camera->target) camera->renderScale = scale;
 }
 
 float SceneRenderPipeline::ShadowDistance() const {

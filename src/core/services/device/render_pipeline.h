@@ -19,7 +19,8 @@ private:
     static inline RenderPipeline* _current = nullptr;
 };
 
-/// The pipeline of a scene: the render scale of every camera that is on, and the shadows of the directional light.
+/// The pipeline of a scene: the render scale of every camera that is on and draws to the screen, and the shadows of
+/// the directional light.
 /// It keeps the values it was last given, so a camera or light that comes later is brought into line on the next
 /// change.
 class SceneRenderPipeline final : public RenderPipeline {

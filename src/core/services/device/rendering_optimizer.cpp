@@ -2,7 +2,7 @@
 
 #include "engine/render/scene_components.h"
 
-void RenderingOptimizer::Awake() { _camera = Camera::Main(); }
+void RenderingOptimizer::Start() { _camera = Camera::Main(); }
 
 void RenderingOptimizer::TabSelected(bool homeTab) { SetMask(homeTab ? ~0u : 1u << uiLayer); }
 

@@ -128,15 +128,20 @@ TEST_F(DeviceAdaptationTest, AStatePoseShowsTheReferenceWidthOnNarrowScreensAndT
 }
 
 TEST_F(DeviceAdaptationTest, OtherTabsDrawOnlyTheInterface) {
-    Camera& camera = Object::Create("Main Camera").Add<Camera>();
-    RenderingOptimizer& optimizer = Object::Create("Optimizer").Add<RenderingOptimizer>();
-    optimizer.TabSelected(false);
-    EXPECT_EQ(camera.cullingMask, 1u << 5);
-    optimizer.TabSelected(true);
-    EXPECT_EQ(camera.cullingMask, ~0u);
-    optimizer.TabSelected(false);
-    optimizer.ShopDisposed();
-    EXPECT_EQ(camera.cullingMask, ~0u);
+    Camera* camera = nullptr;
+    RenderingOptimizer* optimizer = nullptr;
+    world.Build([&] {
+        optimizer = &Object::Create("Optimizer").Add<RenderingOptimizer>();
+        camera = &Object::Create("Main Camera").Add<Camera>();
+    });
+    RunFrames(1);
+    optimizer->TabSelected(false);
+    EXPECT_EQ(camera->cullingMask, 1u << 5);
+    optimizer->TabSelected(true);
+    EXPECT_EQ(camera->cullingMask, ~0u);
+    optimizer->TabSelected(false);
+    optimizer->ShopDisposed();
+    EXPECT_EQ(camera->cullingMask, ~0u);
 }
 
 TEST_F(DeviceAdaptationTest, AParallaxStackSpreadsItsLayersAndHidesThemFromBehind) {

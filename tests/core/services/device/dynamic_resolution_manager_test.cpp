@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/services/device/render_pipeline.h"
+#include "engine/render/render_target.h"
 #include "engine/render/scene_components.h"
 #include "engine/time/time.h"
+#include "platform/window.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
 
@@ -23,7 +25,12 @@ protected:
     void SetUp() override { RenderPipeline::SetCurrent(&pipeline); }
     void TearDown() override { RenderPipeline::SetCurrent(nullptr); }
 
-    DynamicResolutionManager& Manager() { return Object::Create("Quality").Add<DynamicResolutionManager>(); }
+    /// A manager that has started: it takes the pipeline and its defaults then.
+    DynamicResolutionManager& Manager() {
+        DynamicResolutionManager& manager = Object::Create("Quality").Add<DynamicResolutionManager>();
+        RunFrames(1);
+        return manager;
+    }
 
     FakePipeline pipeline;
 };
@@ -78,15 +85,20 @@ TEST_F(DynamicResolutionTest, WithoutAPipelineItLogsAndStaysOff) {
     RenderPipeline::SetCurrent(nullptr);
     LogCapture log;
     DynamicResolutionManager& manager = Manager();
-    EXPECT_EQ(log.errors.size(), 1u);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("pipeline"), std::string::npos);
     manager.CheckScale(10);
     RunSeconds(3);
     EXPECT_EQ(manager.Fps(), 0);
 }
 
-TEST_F(DynamicResolutionTest, TheScenePipelineScalesEveryCameraAndSwitchesTheLightsShadows) {
+TEST_F(DynamicResolutionTest, TheScenePipelineScalesTheScreensCamerasAndSwitchesTheLightsShadows) {
+    Window window({.size = {16, 16}, .offscreen = true});
+    RenderTarget picture({8, 8});
     Camera& main = Object::Create("Main").Add<Camera>();
     Camera& overlay = Object::Create("Overlay").Add<Camera>();
+    Camera& lens = Object::Create("Lens").Add<Camera>();
+    lens.target = &picture;
     DirectionalLight& light = Object::Create("Sun").Add<DirectionalLight>();
     light.shadowDistance = 30;
 
@@ -95,11 +107,38 @@ TEST_F(DynamicResolutionTest, TheScenePipelineScalesEveryCameraAndSwitchesTheLig
     scene.SetRenderScale(0.7f);
     EXPECT_EQ(main.renderScale, 0.7f);
     EXPECT_EQ(overlay.renderScale, 0.7f);
+    EXPECT_EQ(lens.renderScale, 1.f);  // drawn at its picture's own size
     scene.SetShadowDistance(0);
     EXPECT_FALSE(light.shadows);
     EXPECT_EQ(scene.ShadowDistance(), 0);
     scene.SetShadowDistance(30);
     EXPECT_TRUE(light.shadows);
+}
+
+TEST_F(DynamicResolutionTest, BuiltWithTheSceneItComesBackToTheLightsShadowDistance) {
+    SceneRenderPipeline scene;
+    RenderPipeline::SetCurrent(&scene);
+    DynamicResolutionManager* manager = nullptr;
+    DirectionalLight* light = nullptr;
+    world.Build([&] {
+        manager = &Object::Create("Quality").Add<DynamicResolutionManager>();
+        light = &Object::Create("Sun").Add<DirectionalLight>();
+        light->shadowDistance = 30;
+    });
+    RunFrames(1);
+    scene.SetRenderScale(0.5f);
+    manager->CheckScale(40);
+    EXPECT_FALSE(light->shadows);
+    manager->CheckScale(60);
+    EXPECT_TRUE(light->shadows);
+    EXPECT_EQ(light->shadowDistance, 30);
+    manager->CheckScale(40);  // back down to 0.5
+    manager->CheckScale(40);
+    ASSERT_FALSE(light->shadows);
+    Destroy(*manager);  // before the pipeline it holds goes
+    RunFrames(1);
+    EXPECT_TRUE(light->shadows);
+    EXPECT_EQ(scene.RenderScale(), 1);
 }
 
 }  // namespace
