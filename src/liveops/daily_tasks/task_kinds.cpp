@@ -79,55 +79,39 @@ void MinigameTask::OnPlayButtonClicked() {
     if (TasksManager* manager = TasksManager::Instance()) manager->StartMiniGame(minigame.fullName);
 }
 
-void NewCardTask::SetDescriptionTxt(LocalizedLabel& label) const { Describe(label, descriptionStr, amountToComplete); }
+PackCardsTask::~PackCardsTask() = default;
 
-void NewCardTask::Run() {
+void PackCardsTask::Run() {
     Log::Info("*TASK {}: Awake", AssetName());
     _counter = 0;
-    UnpackRevealGame::OnCardRevealed.Add(this, &NewCardTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Add(this, &NewCardTask::OnPackCompleted);
+    UnpackRevealGame::OnCardRevealed.Add(this, &PackCardsTask::OnCardRevealed);
+    UnpackRevealGame::OnCompleted.Add(this, &PackCardsTask::OnPackCompleted);
 }
 
-void NewCardTask::Destroy() {
+void PackCardsTask::Destroy() {
     Log::Info("*TASK {}: Destroy", AssetName());
-    UnpackRevealGame::OnCardRevealed.Remove(this, &NewCardTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Remove(this, &NewCardTask::OnPackCompleted);
+    UnpackRevealGame::OnCardRevealed.Remove(this, &PackCardsTask::OnCardRevealed);
+    UnpackRevealGame::OnCompleted.Remove(this, &PackCardsTask::OnPackCompleted);
 }
 
-void NewCardTask::OnCardRevealed(UnpackedCard& card) {
-    if (!card.isDuplicate) ++_counter;
+void PackCardsTask::OnCardRevealed(UnpackedCard& card) {
+    if (Counts(card)) ++_counter;
 }
 
-void NewCardTask::OnPackCompleted() {
+void PackCardsTask::OnPackCompleted() {
     if (_counter > 0) Step(*this, _counter);
     _counter = 0;
 }
+
+void NewCardTask::SetDescriptionTxt(LocalizedLabel& label) const { Describe(label, descriptionStr, amountToComplete); }
+
+bool NewCardTask::Counts(const UnpackedCard& card) const { return !card.isDuplicate; }
 
 void SellXCardsTask::SetDescriptionTxt(LocalizedLabel& label) const {
     Describe(label, descriptionStr, amountToComplete);
 }
 
-void SellXCardsTask::Run() {
-    Log::Info("*TASK {}: Awake", AssetName());
-    _counter = 0;
-    UnpackRevealGame::OnCardRevealed.Add(this, &SellXCardsTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Add(this, &SellXCardsTask::OnPackCompleted);
-}
-
-void SellXCardsTask::Destroy() {
-    Log::Info("*TASK {}: Destroy", AssetName());
-    UnpackRevealGame::OnCardRevealed.Remove(this, &SellXCardsTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Remove(this, &SellXCardsTask::OnPackCompleted);
-}
-
-void SellXCardsTask::OnCardRevealed(UnpackedCard& card) {
-    if (card.isDuplicate) ++_counter;
-}
-
-void SellXCardsTask::OnPackCompleted() {
-    if (_counter > 0) Step(*this, _counter);
-    _counter = 0;
-}
+bool SellXCardsTask::Counts(const UnpackedCard& card) const { return card.isDuplicate; }
 
 void XPacksTask::SetDescriptionTxt(LocalizedLabel& label) const { Describe(label, descriptionStr, amountToComplete); }
 
