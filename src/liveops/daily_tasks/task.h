@@ -83,10 +83,13 @@ public:
 };
 
 /// The kinds that count some of the cards an opened pack reveals: the pack's count is one step, reported when its
-/// reveal game completes, and a pack with none that count reports nothing.
+/// reveal game completes, and a pack with none that count reports nothing. The description gets the amount.
 class PackCardsTask : public IconTask {
 public:
+    LocalizedString descriptionStr;
     ~PackCardsTask() override = 0;
+    void Fields(Archive& archive) override;
+    void SetDescriptionTxt(LocalizedLabel& label) const override;
     void Run() override;
     void Destroy() override;
 
@@ -99,22 +102,12 @@ private:
 
 /// Counts the new cards found in packs.
 class NewCardTask final : public PackCardsTask {
-public:
-    LocalizedString descriptionStr;
-    void Fields(Archive& archive) override;
-    void SetDescriptionTxt(LocalizedLabel& label) const override;
-
 private:
     bool Counts(const UnpackedCard& card) const override;
 };
 
 /// Counts the duplicate cards found in packs.
 class SellXCardsTask final : public PackCardsTask {
-public:
-    LocalizedString descriptionStr;
-    void Fields(Archive& archive) override;
-    void SetDescriptionTxt(LocalizedLabel& label) const override;
-
 private:
     bool Counts(const UnpackedCard& card) const override;
 };

@@ -81,6 +81,10 @@ void MinigameTask::OnPlayButtonClicked() {
 
 PackCardsTask::~PackCardsTask() = default;
 
+void PackCardsTask::SetDescriptionTxt(LocalizedLabel& label) const {
+    Describe(label, descriptionStr, amountToComplete);
+}
+
 void PackCardsTask::Run() {
     Log::Info("*TASK {}: Awake", AssetName());
     _counter = 0;
@@ -103,13 +107,7 @@ void PackCardsTask::OnPackCompleted() {
     _counter = 0;
 }
 
-void NewCardTask::SetDescriptionTxt(LocalizedLabel& label) const { Describe(label, descriptionStr, amountToComplete); }
-
 bool NewCardTask::Counts(const UnpackedCard& card) const { return !card.isDuplicate; }
-
-void SellXCardsTask::SetDescriptionTxt(LocalizedLabel& label) const {
-    Describe(label, descriptionStr, amountToComplete);
-}
 
 bool SellXCardsTask::Counts(const UnpackedCard& card) const { return card.isDuplicate; }
 
