@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/board/battle_board_view.h"
 #include "battle/board/tournament_battle_actor.h"
 #include "battle/board/tournament_battle_card.h"
 #include "battle/board/tournament_battle_deck.h"
@@ -17,13 +18,11 @@
 #include "core/states/game_state_manager.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"
-#include "engine/physics/pickable.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "minigames/framework/click_manager.h"
-#include "minigames/framework/click_target.h"
 #include "support/camera_pose.h"
 
 namespace {
@@ -40,17 +39,6 @@ std::string TutorialCard(bool player, int index) {
     return std::string("ScriptableData/Battle/Tutorial") + (player ? "Player" : "Opponent") + std::to_string(index);
 }
 
-TournamentBattleCard& BareCard(Object& parent) {
-    Object& root = parent.AddChild("Card");
-    auto& card = root.Add<TournamentBattleCard>();
-    root.Add<Pickable>().size = {6.3f, 0.4f, 8.8f};
-    auto& target = root.Add<ClickTarget>();
-    target.onMouseDown.Add(&card, &TournamentBattleCard::OnClickTargetMouseDown);
-    target.onMouseUp.Add(&card, &TournamentBattleCard::OnClickTargetMouseUp);
-    target.onMouseExit.Add(&card, &TournamentBattleCard::OnClickTargetMouseExit);
-    return card;
-}
-
 TournamentBattleActor& Side(Object& board, TournamentBattleSide side) {
     const bool player = side == TournamentBattleSide::Player;
     Object& root = board.AddChild(player ? "Player" : "Opponent");
@@ -59,7 +47,7 @@ TournamentBattleActor& Side(Object& board, TournamentBattleSide side) {
     Object& pile = root.AddChild("Deck");
     pile.transform.SetLocalPosition({8.6f, 0, player ? -20.5f : 20.5f});
     auto& deck = pile.Add<TournamentBattleDeck>();
-    deck.cardPrefab = [](Object& parent) -> TournamentBattleCard& { return BareCard(parent); };
+    deck.cardPrefab = [](Object& parent) -> TournamentBattleCard& { return BuildBareBattleCard(parent, "Card"); };
     actor.Deck = deck;
     actor.Hand = root.AddChild("Hand").Add<TournamentBattleHand>();
     Object& ground = root.AddChild("Ground");

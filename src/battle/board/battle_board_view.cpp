@@ -211,13 +211,8 @@ TournamentBattleCardUI& BuildCardOverlay(CompletedCard& view) {
 }
 
 TournamentBattleCard& BuildCardParts(Object& parent) {
-    Object& root = parent.AddChild("Battle Card");
-    auto& card = root.Add<TournamentBattleCard>();
-    root.Add<Pickable>().size = {6.3f, 0.4f, 8.8f};
-    auto& target = root.Add<ClickTarget>();
-    target.onMouseDown.Add(&card, &TournamentBattleCard::OnClickTargetMouseDown);
-    target.onMouseUp.Add(&card, &TournamentBattleCard::OnClickTargetMouseUp);
-    target.onMouseExit.Add(&card, &TournamentBattleCard::OnClickTargetMouseExit);
+    auto& card = BuildBareBattleCard(parent, "Battle Card");
+    Object& root = card.GetObject();
     Object& body = root.AddChild("Body");
     card.body = body;
     // The view faces -z; turned onto its back it lies face up on the cloth.
@@ -346,3 +341,15 @@ void BuildBoard(Scene& scene) {
 }  // namespace TournamentBattle
 
 void BuildBattleBoard(Scene& scene) { TournamentBattle::BuildBoard(scene); }
+
+TournamentBattle::TournamentBattleCard& BuildBareBattleCard(Object& parent, std::string name) {
+    using TournamentBattle::TournamentBattleCard;
+    Object& root = parent.AddChild(std::move(name));
+    auto& card = root.Add<TournamentBattleCard>();
+    root.Add<Pickable>().size = {6.3f, 0.4f, 8.8f};
+    auto& target = root.Add<ClickTarget>();
+    target.onMouseDown.Add(&card, &TournamentBattleCard::OnClickTargetMouseDown);
+    target.onMouseUp.Add(&card, &TournamentBattleCard::OnClickTargetMouseUp);
+    target.onMouseExit.Add(&card, &TournamentBattleCard::OnClickTargetMouseExit);
+    return card;
+}

@@ -39,11 +39,7 @@ void AlignLeft(Label& label, VerticalAlignment vertical) {
     label.SetStyle(style);
 }
 
-LocalizedLabel& Localized(Label& label, std::string entry) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.SetText(Text(std::move(entry)));
-    return localized;
-}
+LocalizedLabel& Localized(Label& label, std::string entry) { return LocalizedLabel::On(label, Text(std::move(entry))); }
 
 /// A power figure: a caption over a big number beside an icon, in a sunken box.
 Label& PowerBlock(Object& body, const char* name, const char* entry, Icon icon, glm::vec2 at) {

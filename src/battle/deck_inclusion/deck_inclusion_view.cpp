@@ -33,9 +33,7 @@ constexpr float CardHeight = 560;
 constexpr glm::vec2 NewCardAt{-250, 200}, OldCardAt{250, 200};
 
 LocalizedLabel& Localized(Label& label, const char* entry) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.SetText(LocalizedString("Offers", entry));
-    return localized;
+    return LocalizedLabel::On(label, LocalizedString("Offers", entry));
 }
 
 Label& PowerUnder(Object& parent, const char* name, glm::vec2 cardAt) {

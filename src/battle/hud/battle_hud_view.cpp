@@ -25,11 +25,7 @@ using Kit::Theme::Text;
 
 LocalizedString BattleText(const char* entry) { return {"Battle", entry}; }
 
-LocalizedLabel& Localized(Label& label, const char* entry) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.SetText(BattleText(entry));
-    return localized;
-}
+LocalizedLabel& Localized(Label& label, const char* entry) { return LocalizedLabel::On(label, BattleText(entry)); }
 
 /// A side's name plate at a corner of the screen, as the board shows who sits where.
 LocalizedLabel& NamePlate(Object& hud, const char* entry, Anchor anchor, glm::vec2 offset, glm::vec4 colour) {

@@ -49,11 +49,6 @@ CollectionRules CollectionRules::Current() { return CollectionRules(CurrentSecti
 
 void CollectionRules::Use(std::optional<CollectionSections> sections) { _override = sections; }
 
-void CollectionRules::SetRvSuperPacksCounter(int value) {
-    _save->rvSuperPacksCounter = value;
-    _save->SetDirty();
-}
-
 CardPackData* CollectionRules::CurrentPack() const { return Find(_save->currentPack); }
 
 PackPool* CollectionRules::CurrentPackPool() const {

@@ -77,7 +77,6 @@ public:
     const std::vector<int32_t>& HitPacks() const { return _save->hitPacks; }
     int HitTimelineCounter() const { return _save->hitTimelineCounter; }
     int RvSuperPacksCounter() const { return _save->rvSuperPacksCounter; }
-    void SetRvSuperPacksCounter(int value);
     CardPackData* CurrentPack() const;
     const std::string& PromoBoxPhase() const { return _save->promoBoxSave.currentPhase; }
     /// The current set's current pool; null when the catalogue has no such pool.

@@ -161,8 +161,6 @@ Host::~Host() {
     Bundles::Reset();
 }
 
-glm::ivec2 Host::WindowSize() const { return _window->DrawableSize(); }
-
 void Host::FitScreen() {
     const glm::ivec2 size = _window->DrawableSize();
     const int width = std::min(size.x, static_cast<int>(std::round(size.y * WidestAspect)));

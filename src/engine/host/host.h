@@ -71,7 +71,6 @@ public:
 
     /// Where a point of the window (drawable pixels) falls on the game's screen.
     glm::vec2 WindowToScreen(glm::vec2 window) const;
-    glm::ivec2 WindowSize() const;
 
 private:
     void TakeEvents();

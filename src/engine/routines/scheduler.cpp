@@ -161,10 +161,6 @@ void RoutineScheduler::Collect() {
     _needsCollect = false;
 }
 
-size_t RoutineScheduler::RunningCount() const {
-    return std::ranges::count_if(_running, [](const RoutineStack* stack) { return !stack->finished; });
-}
-
 void Routine::promise_type::unhandled_exception() { Log::CurrentException("a routine"); }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -33,8 +33,6 @@ public:
     void Step();
     void StepEndOfFrame();
 
-    size_t RunningCount() const;
-
 private:
     friend class World;
 

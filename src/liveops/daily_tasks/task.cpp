@@ -36,12 +36,7 @@ void IconTask::Fields(Archive& archive) {
     archive("icon", icon);
 }
 
-void NewCardTask::Fields(Archive& archive) {
-    IconTask::Fields(archive);
-    archive("descriptionStr", descriptionStr);
-}
-
-void SellXCardsTask::Fields(Archive& archive) {
+void PackCardsTask::Fields(Archive& archive) {
     IconTask::Fields(archive);
     archive("descriptionStr", descriptionStr);
 }

@@ -82,34 +82,34 @@ public:
     void Fields(Archive& archive) override;
 };
 
-/// Counts the new cards found in packs.
-class NewCardTask final : public IconTask {
+/// The kinds that count some of the cards an opened pack reveals: the pack's count is one step, reported when its
+/// reveal game completes, and a pack with none that count reports nothing. The description gets the amount.
+class PackCardsTask : public IconTask {
 public:
     LocalizedString descriptionStr;
+    ~PackCardsTask() override = 0;
     void Fields(Archive& archive) override;
     void SetDescriptionTxt(LocalizedLabel& label) const override;
     void Run() override;
     void Destroy() override;
 
 private:
+    virtual bool Counts(const UnpackedCard& card) const = 0;
     void OnCardRevealed(UnpackedCard& card);
     void OnPackCompleted();
     int _counter = 0;
 };
 
-/// Counts the duplicate cards found in packs.
-class SellXCardsTask final : public IconTask {
-public:
-    LocalizedString descriptionStr;
-    void Fields(Archive& archive) override;
-    void SetDescriptionTxt(LocalizedLabel& label) const override;
-    void Run() override;
-    void Destroy() override;
-
+/// Counts the new cards found in packs.
+class NewCardTask final : public PackCardsTask {
 private:
-    void OnCardRevealed(UnpackedCard& card);
-    void OnPackCompleted();
-    int _counter = 0;
+    bool Counts(const UnpackedCard& card) const override;
+};
+
+/// Counts the duplicate cards found in packs.
+class SellXCardsTask final : public PackCardsTask {
+private:
+    bool Counts(const UnpackedCard& card) const override;
 };
 
 /// Counts the packs opened.

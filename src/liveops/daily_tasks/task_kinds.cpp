@@ -79,55 +79,37 @@ void MinigameTask::OnPlayButtonClicked() {
     if (TasksManager* manager = TasksManager::Instance()) manager->StartMiniGame(minigame.fullName);
 }
 
-void NewCardTask::SetDescriptionTxt(LocalizedLabel& label) const { Describe(label, descriptionStr, amountToComplete); }
+PackCardsTask::~PackCardsTask() = default;
 
-void NewCardTask::Run() {
-    Log::Info("*TASK {}: Awake", AssetName());
-    _counter = 0;
-    UnpackRevealGame::OnCardRevealed.Add(this, &NewCardTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Add(this, &NewCardTask::OnPackCompleted);
-}
-
-void NewCardTask::Destroy() {
-    Log::Info("*TASK {}: Destroy", AssetName());
-    UnpackRevealGame::OnCardRevealed.Remove(this, &NewCardTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Remove(this, &NewCardTask::OnPackCompleted);
-}
-
-void NewCardTask::OnCardRevealed(UnpackedCard& card) {
-    if (!card.isDuplicate) ++_counter;
-}
-
-void NewCardTask::OnPackCompleted() {
-    if (_counter > 0) Step(*this, _counter);
-    _counter = 0;
-}
-
-void SellXCardsTask::SetDescriptionTxt(LocalizedLabel& label) const {
+void PackCardsTask::SetDescriptionTxt(LocalizedLabel& label) const {
     Describe(label, descriptionStr, amountToComplete);
 }
 
-void SellXCardsTask::Run() {
+void PackCardsTask::Run() {
     Log::Info("*TASK {}: Awake", AssetName());
     _counter = 0;
-    UnpackRevealGame::OnCardRevealed.Add(this, &SellXCardsTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Add(this, &SellXCardsTask::OnPackCompleted);
+    UnpackRevealGame::OnCardRevealed.Add(this, &PackCardsTask::OnCardRevealed);
+    UnpackRevealGame::OnCompleted.Add(this, &PackCardsTask::OnPackCompleted);
 }
 
-void SellXCardsTask::Destroy() {
+void PackCardsTask::Destroy() {
     Log::Info("*TASK {}: Destroy", AssetName());
-    UnpackRevealGame::OnCardRevealed.Remove(this, &SellXCardsTask::OnCardRevealed);
-    UnpackRevealGame::OnCompleted.Remove(this, &SellXCardsTask::OnPackCompleted);
+    UnpackRevealGame::OnCardRevealed.Remove(this, &PackCardsTask::OnCardRevealed);
+    UnpackRevealGame::OnCompleted.Remove(this, &PackCardsTask::OnPackCompleted);
 }
 
-void SellXCardsTask::OnCardRevealed(UnpackedCard& card) {
-    if (card.isDuplicate) ++_counter;
+void PackCardsTask::OnCardRevealed(UnpackedCard& card) {
+    if (Counts(card)) ++_counter;
 }
 
-void SellXCardsTask::OnPackCompleted() {
+void PackCardsTask::OnPackCompleted() {
     if (_counter > 0) Step(*this, _counter);
     _counter = 0;
 }
+
+bool NewCardTask::Counts(const UnpackedCard& card) const { return !card.isDuplicate; }
+
+bool SellXCardsTask::Counts(const UnpackedCard& card) const { return card.isDuplicate; }
 
 void XPacksTask::SetDescriptionTxt(LocalizedLabel& label) const { Describe(label, descriptionStr, amountToComplete); }
 

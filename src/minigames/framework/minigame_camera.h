@@ -12,4 +12,8 @@ namespace MiniGameCamera {
 
 void Frame(Object* cameraPose, const std::vector<glm::vec3>& positions, glm::vec3 offset, float screenShare);
 
+/// Frames a box already measured: `halfSize` is its half width (x) and half depth (z) about `centre`, margins
+/// included. For layouts whose pieces are not cards lying flat.
+void Frame(Object& cameraPose, glm::vec3 centre, glm::vec2 halfSize, glm::vec3 offset, float screenShare);
+
 }  // namespace MiniGameCamera

@@ -42,14 +42,12 @@ Object& Screen(Object& parent, std::string name, int sortingOrder) {
     return root;
 }
 
-LocalizedLabel& Localized(Label& label) { return label.GetObject().Add<LocalizedLabel>(); }
-
 /// A button whose caption comes from the mini-games' string table.
 Button& TextButton(Object& parent, std::string name, ButtonColour colour, const char* entry, glm::vec2 size) {
     Button& button =
         MakeButton(parent, std::move(name), {.colour = colour, .label = " ", .size = size}, Anchor::Centre);
     if (Label* caption = button.GetObject().GetInChildren<Label>(true))
-        Localized(*caption).SetText(LocalizedString("MiniGames", entry));
+        LocalizedLabel::On(*caption, LocalizedString("MiniGames", entry));
     return button;
 }
 
@@ -72,15 +70,15 @@ GameUI& BuildHud(Object& parent, int sortingOrder) {
     Label::Style right = level.GetStyle();
     right.horizontal = HorizontalAlignment::Right;
     level.SetStyle(right);
-    hud.levelText = &Localized(level);
+    hud.levelText = &LocalizedLabel::On(level);
     Label& hint =
         DisplayText(root, "Hint Text", "", Theme::Text::Button, Anchor::Top, {1000, 140}, {0, -TopBarHeight - 20});
-    hud.gameTitleText = &Localized(hint);
+    hud.gameTitleText = &LocalizedLabel::On(hint);
     Button& skip = MakeButton(root, "SkipButton",
                               {.colour = ButtonColour::Utility, .label = " ", .icon = Icon::Video, .size = {300, 130}},
                               Anchor::TopRight, {-36, -TopBarHeight - 200});
     if (Label* caption = skip.GetObject().GetInChildren<Label>(true))
-        Localized(*caption).SetText(LocalizedString("MiniGames", "hud-skip"));
+        LocalizedLabel::On(*caption, LocalizedString("MiniGames", "hud-skip"));
     hud.skipButton = &skip;
     return hud;
 }
@@ -94,7 +92,7 @@ UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder) {
     auto& screen = root.Add<UI::EndGameUI>();
     screen.panel = body.Parent();
     Object& ribbon = Ribbon(body, " ");
-    if (Label* title = ribbon.GetInChildren<Label>(true)) screen.messageTxt = &Localized(*title);
+    if (Label* title = ribbon.GetInChildren<Label>(true)) screen.messageTxt = &LocalizedLabel::On(*title);
 
     Object& prize = Well(body, "Prize", Anchor::Top, {560, 220}, {0, -150});
     IconImage(prize, Icon::Coin, Anchor::Centre, 130, {-110, 0});

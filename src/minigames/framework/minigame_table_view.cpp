@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/camera/virtual_camera.h"
+#include "core/l10n/localized_label.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_presets.h"
 #include "engine/render/camera_view.h"
@@ -14,6 +15,7 @@
 #include "engine/render/props.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 
@@ -136,6 +138,13 @@ void Inlay(Object& table, const TableKit& kit, glm::vec2 cloth) {
 
 }  // namespace
 
+Object& GameRoot(Scene& scene, std::string name, glm::vec3 centre, glm::vec2 clothSize) {
+    Object& root = scene.CreateObject(std::move(name));
+    root.transform.SetPosition(centre);
+    Build(root, clothSize);
+    return root;
+}
+
 Object& Build(Object& parent, glm::vec2 clothSize) {
     const TableKit kit;
     Object& room = parent.AddChild("Table");
@@ -186,9 +195,10 @@ Object& CameraPose(Object& root, std::string name, glm::vec3 offset, glm::vec3 t
     return pose;
 }
 
-Label& GuideText(Object& guide, float rise) {
-    return Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200},
-                             {0, rise});
+LocalizedLabel& GuideText(Object& guide, float rise, const LocalizedString& text) {
+    Label& line =
+        Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Bottom, {980, 200}, {0, rise});
+    return LocalizedLabel::On(line, text);
 }
 
 }  // namespace MiniGameTable

@@ -4,12 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/localisation/localized_string.h"
+
+class LocalizedLabel;
 class Material;
 class Mesh;
 class MeshRenderer;
-class Label;
 class Object;
 class ParticleEmitter;
+class Scene;
 
 /// The dressed table every puzzle mini-game is played on: a felt cloth in a wooden rim on a plank floor, with a
 /// few props about its edges (a coin pile, a card box, a lamp's warm pool). The cloth's top is the parent's y = 0,
@@ -19,6 +22,9 @@ namespace MiniGameTable {
 
 /// Returns the table's scenery, a child of `parent`.
 Object& Build(Object& parent, glm::vec2 clothSize);
+
+/// A mini-game's root object, named `name`, at `centre` in the world, with the table built on it.
+Object& GameRoot(Scene& scene, std::string name, glm::vec3 centre, glm::vec2 clothSize);
 
 /// A piece of the table's scenery: `mesh` in `material` at a local pose, `size` its scale.
 MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,
@@ -33,8 +39,9 @@ ParticleEmitter& SparkleBurst(Object& card, std::string name, unsigned seed);
 /// world point `target`, with the tables' lens; its virtual camera answers to `identifier`, the state's name.
 Object& CameraPose(Object& root, std::string name, glm::vec3 offset, glm::vec3 target, std::string identifier);
 
-/// The line of the first-level guide across the screen's foot, `rise` above the bottom, a child of `guide`.
-Label& GuideText(Object& guide, float rise = 200);
+/// The line of the first-level guide across the screen's foot, `rise` above the bottom, a child of `guide`; it
+/// says `text` from the start, or nothing until the guide sets it.
+LocalizedLabel& GuideText(Object& guide, float rise = 200, const LocalizedString& text = {});
 
 /// A flat stack of card backs that new cards are dealt from, at `position` on the cloth.
 Object& Deck(Object& parent, glm::vec3 position);

@@ -50,11 +50,7 @@ constexpr glm::vec2 GridCard{196, 274};
 
 LocalizedString Text(const char* entry) { return {"Tournaments", entry}; }
 
-LocalizedLabel& Localized(Label& label, const char* entry) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.SetText(Text(entry));
-    return localized;
-}
+LocalizedLabel& Localized(Label& label, const char* entry) { return LocalizedLabel::On(label, Text(entry)); }
 
 void LocalizeCaption(Button& button, const char* entry) {
     if (Label* caption = button.GetObject().GetInChildren<Label>(true)) Localized(*caption, entry);

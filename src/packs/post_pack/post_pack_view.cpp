@@ -35,9 +35,7 @@ using namespace Kit;
 constexpr float UnitsPerPixel = 30.f / 2340;
 
 LocalizedLabel& Localized(Label& label, const char* entry) {
-    auto& localized = label.GetObject().Add<LocalizedLabel>();
-    localized.SetText(LocalizedString("Offers", entry));
-    return localized;
+    return LocalizedLabel::On(label, LocalizedString("Offers", entry));
 }
 
 Label* CaptionOf(Button& button) { return button.GetObject().GetInChildren<Label>(true); }

@@ -22,12 +22,6 @@ const ConfigInfo::Entry* ConfigInfo::GetConfigType(std::string_view id) {
     return nullptr;
 }
 
-const ConfigInfo::Entry* ConfigInfo::GetEntry(std::type_index type) {
-    for (const Entry& entry : Types())
-        if (entry.type == type) return &entry;
-    return nullptr;
-}
-
 void WeakHandleStore::Add(std::type_index type, const std::shared_ptr<INotifyConfigChanged>& handle) {
     _handleReferences[type].push_back(handle);
 }

@@ -53,7 +53,6 @@ public:
     template <class T>
     static void Register();
     static const Entry* GetConfigType(std::string_view id);
-    static const Entry* GetEntry(std::type_index type);
     static std::vector<Entry>& Types();
 };
 

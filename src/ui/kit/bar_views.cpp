@@ -50,12 +50,6 @@ TabView MakeTab(Object& bar, const TabLook& look, size_t index, size_t count) {
 
 }  // namespace
 
-Object& AlertBadge(Object& parent, std::string name, float size, glm::vec2 offset) {
-    Object& badge = SpriteImage(parent, std::move(name), "badge", Anchor::TopRight, {size, size}, offset).GetObject();
-    DisplayText(badge, "Mark", "!", Theme::Text::Tab, Anchor::Stretch, {0, 0}, {0, 2});
-    return badge;
-}
-
 TabBarView TabBar(Object& parent, const std::vector<TabLook>& looks, size_t selected) {
     TabBarView view;
     Image& band = SpriteImage(parent, "TabBar", "tab_bar", Anchor::StretchBottom, {0, TabBarHeight});

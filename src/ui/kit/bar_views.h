@@ -54,9 +54,6 @@ struct TabBarView {
 };
 TabBarView TabBar(Object& parent, const std::vector<TabLook>& looks, size_t selected);
 
-/// A badge's dot with an exclamation mark, on the top-right corner of `parent`: the mark of something to claim.
-Object& AlertBadge(Object& parent, std::string name, float size, glm::vec2 offset);
-
 /// Dresses a tab as selected or not, locked or not, with a badge count (0 hides it).
 void ShowTab(TabView& tab, bool selected, bool locked, int badge);
 

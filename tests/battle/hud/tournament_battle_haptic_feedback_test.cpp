@@ -6,32 +6,15 @@
 
 #include "battle/board/tournament_battle_card.h"
 #include "battle/board/tournament_battle_ground.h"
-#include "core/services/haptics/vibrator.h"
 #include "engine/scene/object.h"
-#include "support/world_fixture.h"
+#include "support/haptics_fixture.h"
 
 namespace {
 
 using namespace TournamentBattle;
 
-struct RecordingVibrator : IVibrator {
-    std::vector<VibrationEffect> played;
-    void PlayPredefined(VibrationEffect effect) override { played.push_back(effect); }
-};
-
-class BattleHapticsTest : public WorldTest {
+class BattleHapticsTest : public HapticsWorldTest {
 protected:
-    void SetUp() override {
-        HapticFeedback::SetVibrator(vibrator);
-        HapticFeedback::SetVibrationSwitch([this] { return vibrationOn; });
-    }
-    void TearDown() override {
-        HapticFeedback::SetVibrator(nullptr);
-        HapticFeedback::SetVibrationSwitch(nullptr);
-    }
-
-    std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
-    bool vibrationOn = true;
     TournamentBattleHapticFeedback& player = Object::Create("Haptics").Add<TournamentBattleHapticFeedback>();
 };
 
@@ -42,7 +25,7 @@ TEST_F(BattleHapticsTest, ALandingTicksAHoldAndAHurtKnockAndADeathPlaysItsPatter
     TournamentBattleCard::OnTakeDamage.Raise();
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick,
                                                               VibrationEffect::Click, VibrationEffect::Click}));
-    vibrator->played.clear();
+    vibrator->Clear();
     TournamentBattleCard& card = Object::Create("Card").Add<TournamentBattleCard>();
     TournamentBattleCard::OnDie.Raise(card);
     RunSeconds(0.3f);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "collection/views/unpacked_card.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
@@ -24,6 +25,10 @@ protected:
         FeatureWorldTest::SetUp();
         Write("ScriptableData/Game Tasks/Play Sort", R"({"type": "MinigameTask", "guid": "task-sort", "difficulty": 2,
             "amountToComplete": 1, "minigame": {"fullName": "SortGameState"}})");
+        Write("ScriptableData/Game Tasks/New Cards",
+              R"({"type": "NewCardTask", "guid": "task-new", "amountToComplete": 9})");
+        Write("ScriptableData/Game Tasks/Duplicates",
+              R"({"type": "SellXCardsTask", "guid": "task-duplicates", "amountToComplete": 9})");
         store = &Wake();
         task = Resources::Load<Task>("ScriptableData/Game Tasks/Open Packs");
         plans.resize(1);
@@ -82,6 +87,33 @@ TEST_F(TasksManagerTest, AGameStartedFromItsTaskIsPlayedAgainFromTheEndScreenUnt
     store->gameTasksSave.UpdateTaskAmount(*sort);
     ASSERT_TRUE(store->gameTasksSave.HasCompletedTask(*sort));
     EXPECT_EQ(::UI::EndGameUI::ongoingTaskGame(), "") << "the task is done: the rotation goes on";
+}
+
+TEST_F(TasksManagerTest, ThePackCardKindsCountTheNewOrTheDuplicateCardsOfEachPackAsOneStep) {
+    Json::Read(R"({"dailyTasks": [{"taskType": {"assemblyQualifiedName": "GameTasks.NewCardTask"},
+        "difficulties": [{"difficultyMode": 0, "amount": 1}]},
+        {"taskType": {"assemblyQualifiedName": "GameTasks.SellXCardsTask"},
+        "difficulties": [{"difficultyMode": 0, "amount": 1}]}]})",
+               plans[0], "plan");
+    Task* fresh = Resources::Load<Task>("ScriptableData/Game Tasks/New Cards");
+    Task* doubles = Resources::Load<Task>("ScriptableData/Game Tasks/Duplicates");
+    TasksManager& manager = Start();
+    ASSERT_THAT(manager.CurrentTasks(), testing::UnorderedElementsAre(fresh, doubles));
+    UnpackedCard& newCard = Object::Create("New").Add<UnpackedCard>();
+    UnpackedCard& duplicate = Object::Create("Duplicate").Add<UnpackedCard>();
+    duplicate.isDuplicate = true;
+    const auto progress = [&](const Task* task) { return store->gameTasksSave.GetTaskProgressionAmount(*task); };
+
+    for (UnpackedCard* card : {&newCard, &duplicate, &newCard}) UnpackRevealGame::OnCardRevealed(*card);
+    EXPECT_EQ(progress(fresh), 0) << "nothing counts before the pack's reveal ends";
+    UnpackRevealGame::OnCompleted();
+    EXPECT_EQ(progress(fresh), 2);
+    EXPECT_EQ(progress(doubles), 1);
+
+    UnpackRevealGame::OnCardRevealed(newCard);
+    UnpackRevealGame::OnCompleted();
+    EXPECT_EQ(progress(fresh), 3) << "each pack counts afresh";
+    EXPECT_EQ(progress(doubles), 1) << "a pack without a duplicate adds nothing";
 }
 
 TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfterTheTutorial) {

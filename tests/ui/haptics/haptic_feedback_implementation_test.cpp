@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "collection/views/unpacked_card.h"
-#include "core/services/haptics/vibrator.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
 #include "minigames/physical/jigsaw/card_physic.h"
@@ -28,31 +27,19 @@
 #include "packs/single_card/single_card_unpack_state.h"
 #include "packs/unpack/unpack_reveal_game.h"
 #include "packs/unpack/unpack_state.h"
-#include "support/world_fixture.h"
+#include "support/haptics_fixture.h"
 
 namespace {
 
-struct RecordingVibrator : IVibrator {
-    std::vector<VibrationEffect> played;
-    void PlayPredefined(VibrationEffect effect) override { played.push_back(effect); }
-};
-
-class HapticPlayerTest : public WorldTest {
+class HapticPlayerTest : public HapticsWorldTest {
 protected:
     void SetUp() override {
-        HapticFeedback::SetVibrator(vibrator);
-        HapticFeedback::SetVibrationSwitch([this] { return vibrationOn; });
+        HapticsWorldTest::SetUp();
         player.packOpeningImpact = ImpactFeedback::Light;
         player.unpackedCardRevealNew = ImpactFeedback::Heavy;
         player.unpackedCardRevealDuplicate = ImpactFeedback::Medium;
     }
-    void TearDown() override {
-        HapticFeedback::SetVibrator(nullptr);
-        HapticFeedback::SetVibrationSwitch(nullptr);
-    }
 
-    std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
-    bool vibrationOn = true;
     HapticFeedbackImplementation& player = Object::Create("Haptics").Add<HapticFeedbackImplementation>();
 };
 
@@ -80,7 +67,7 @@ TEST_F(HapticPlayerTest, EachEventPlaysItsAuthoredPulse) {
         VibrationEffect::Click,      VibrationEffect::Tick,       VibrationEffect::Click,
         VibrationEffect::HeavyClick, VibrationEffect::HeavyClick, VibrationEffect::HeavyClick};
     for (size_t i = 0; i < events.size(); ++i) {
-        vibrator->played.clear();
+        vibrator->Clear();
         events[i].second();
         EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{wanted[i]}) << events[i].first;
     }
@@ -98,11 +85,11 @@ TEST_F(HapticPlayerTest, ARevealedDuplicateFeelsDifferentFromANewCard) {
 TEST_F(HapticPlayerTest, MemoryTapsTickAndItsPairsAndMissesPlayTheirPatterns) {
     MemoryGameState::OnCardClicked.Raise();
     EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{VibrationEffect::Tick});
-    vibrator->played.clear();
+    vibrator->Clear();
     MemoryGameState::OnMatchSuccess.Raise();
     RunSeconds(0.3f);
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Click, VibrationEffect::Tick}));
-    vibrator->played.clear();
+    vibrator->Clear();
     MemoryGameState::OnMatchFailed.Raise();
     RunSeconds(0.3f);
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick}));
@@ -117,11 +104,11 @@ TEST_F(HapticPlayerTest, ASortTapTicksAndEachVanishingCardClicks) {
 TEST_F(HapticPlayerTest, MahjongPicksTickAndItsDropsAndTriplesPlayTheirPatterns) {
     MahjongGameState::OnCardSelected.Raise();
     EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{VibrationEffect::Tick});
-    vibrator->played.clear();
+    vibrator->Clear();
     MahjongGameState::OnCardsDeselected.Raise();
     RunSeconds(0.3f);
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick}));
-    vibrator->played.clear();
+    vibrator->Clear();
     MahjongGameState::OnMatch.Raise();
     RunSeconds(0.3f);
     EXPECT_EQ(vibrator->played,
@@ -133,7 +120,7 @@ TEST_F(HapticPlayerTest, CardJamTapsAnswerAndATripleKnocksOncePerCardRestartingW
     JamCard::OnUnlockedCardSelected.Raise(card);
     JamCard::OnLockedCardSelected.Raise();
     EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click}));
-    vibrator->played.clear();
+    vibrator->Clear();
     CardJamGameState::OnCoupleCompleted.Raise(3);
     RunSeconds(0.15f);
     EXPECT_EQ(vibrator->played.size(), 2u) << "0.1 s apart";

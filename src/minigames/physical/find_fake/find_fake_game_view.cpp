@@ -204,16 +204,13 @@ MagnifyGlass& BuildGlass(Object& parent) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "FindFake Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<FindFakeTutorial>();
-    Label& text = MiniGameTable::GuideText(guide, 230);
-    tutorial.text = &text.GetObject().Add<LocalizedLabel>();
+    tutorial.text = &MiniGameTable::GuideText(guide, 230);
 }
 
 }  // namespace
 
 void BuildFindFakeGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("FindFake Game");
-    root.transform.SetPosition(FindFakeTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "FindFake Game", FindFakeTableCentre, ClothSize);
 
     Object& stateObject = root.AddChild("FindFake State");
     auto& state = stateObject.Add<FindFakeGameState>();

@@ -182,16 +182,13 @@ void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Jigsaw Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<JigsawGame::JigsawTutorial>();
     // Above the zone's line, clear of the frame the hand drags to.
-    tutorial.tutorialText =
-        &LocalizedLabel::On(MiniGameTable::GuideText(guide, 860), LocalizedString("MiniGames", "jigsaw-tutorial"));
+    tutorial.tutorialText = &MiniGameTable::GuideText(guide, 860, LocalizedString("MiniGames", "jigsaw-tutorial"));
 }
 
 }  // namespace
 
 void BuildJigsawGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("Jigsaw Game");
-    root.transform.SetPosition(JigsawTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Jigsaw Game", JigsawTableCentre, ClothSize);
     PhysicalTable::Floor(root, ClothSize * 3.f);
     Object& pose =
         MiniGameTable::CameraPose(root, "Jigsaw Camera", CameraOffset, JigsawTableCentre + CameraTarget, "JigsawGame");

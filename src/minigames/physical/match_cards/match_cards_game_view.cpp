@@ -104,16 +104,13 @@ Object& BuildSpots(Object& state) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "MatchCards Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MatchCardsGame::MatchCardsTutorial>();
-    tutorial.tutorialText =
-        &LocalizedLabel::On(MiniGameTable::GuideText(guide, 860), LocalizedString("MiniGames", "match-cards-tutorial"));
+    tutorial.tutorialText = &MiniGameTable::GuideText(guide, 860, LocalizedString("MiniGames", "match-cards-tutorial"));
 }
 
 }  // namespace
 
 void BuildMatchCardsGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("MatchCards Game");
-    root.transform.SetPosition(MatchCardsTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "MatchCards Game", MatchCardsTableCentre, ClothSize);
     PhysicalTable::Floor(root, ClothSize * 3.f);
     Object& pose = MiniGameTable::CameraPose(root, "MatchCards Camera", CameraOffset,
                                              MatchCardsTableCentre + CameraTarget, "MatchCardsGame");

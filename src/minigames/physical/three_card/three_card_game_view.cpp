@@ -187,9 +187,7 @@ void BuildThreeCardGame(Scene& scene) {
         if (ThreeCardGameState* game = ThreeCardGameState::Instance()) game->GetCard();
     };
 
-    Object& root = scene.CreateObject("Three Card Game");
-    root.transform.SetPosition(ThreeCardTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Three Card Game", ThreeCardTableCentre, ClothSize);
 
     Object& stateObject = root.AddChild("Three Card State");
     auto& state = stateObject.Add<ThreeCardGameState>();

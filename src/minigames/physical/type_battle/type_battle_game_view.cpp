@@ -158,9 +158,7 @@ void BuildTurnLine(Object& overlay) {
 }  // namespace
 
 void BuildTypeBattleGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("TypeBattle Game");
-    root.transform.SetPosition(TypeBattleTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "TypeBattle Game", TypeBattleTableCentre, ClothSize);
     BuildPlaces(root);
 
     Object& stateObject = root.AddChild("TypeBattle State");

@@ -130,8 +130,6 @@ CardJamSlot& BuildSlot(Object& parent) {
     return slot;
 }
 
-LocalizedLabel& Localized(Label& label) { return label.GetObject().Add<LocalizedLabel>(); }
-
 CardJamUI& BuildGameOverPanel(Object& overlay) {
     Object& root = Kit::Rect(overlay, "CardJam GameOver", Anchor::Stretch, {0, 0});
     auto& canvas = root.Add<Canvas>();
@@ -142,25 +140,22 @@ CardJamUI& BuildGameOverPanel(Object& overlay) {
     Object& body = Kit::Panel(root, "GameOverPanel", Anchor::Top, {860, 280}, {0, -362});
     Object& ribbon = Kit::Ribbon(body, " ");
     if (Label* title = ribbon.GetInChildren<Label>(true))
-        Localized(*title).SetText(LocalizedString("MiniGames", "cardjam-jammed"));
+        LocalizedLabel::On(*title, LocalizedString("MiniGames", "cardjam-jammed"));
     Label& line = Kit::BodyText(body, "GameOver Text", "", Kit::Theme::Text::Body, Anchor::Bottom, {760, 90}, {0, 6});
-    Localized(line).SetText(LocalizedString("MiniGames", "cardjam-jammed-line"));
+    LocalizedLabel::On(line, LocalizedString("MiniGames", "cardjam-jammed-line"));
     return root.Add<CardJamUI>();
 }
 
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "CardJam Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<CardJamTutorial>();
-    Label& text = MiniGameTable::GuideText(guide, 230);
-    tutorial.messageText = &Localized(text);
+    tutorial.messageText = &MiniGameTable::GuideText(guide, 230);
 }
 
 }  // namespace
 
 void BuildCardJamGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("CardJam Game");
-    root.transform.SetPosition(CardJamTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "CardJam Game", CardJamTableCentre, ClothSize);
 
     Object& stateObject = root.AddChild("CardJam State");
     auto& state = stateObject.Add<CardJamGameState>();

@@ -102,16 +102,13 @@ MahjongGame::MahjongGameCard& BuildCard(Object& table) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Mahjong Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MahjongGame::MahjongTutorialUI>();
-    Label& text = MiniGameTable::GuideText(guide);
-    tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
+    tutorial.tutorialText = &MiniGameTable::GuideText(guide);
 }
 
 }  // namespace
 
 void BuildMahjongGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("Mahjong Game");
-    root.transform.SetPosition(MahjongTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Mahjong Game", MahjongTableCentre, ClothSize);
 
     Object& stateObject = root.AddChild("Mahjong State");
     auto& state = stateObject.Add<MahjongGameState>();

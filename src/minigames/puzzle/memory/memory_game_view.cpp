@@ -49,16 +49,13 @@ MemoryGame::MemoryGameCard& BuildCard(Object& table) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Memory Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<MemoryGame::MemoryTutorial>();
-    Label& text = MiniGameTable::GuideText(guide);
-    tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
+    tutorial.tutorialText = &MiniGameTable::GuideText(guide);
 }
 
 }  // namespace
 
 void BuildMemoryGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("Memory Game");
-    root.transform.SetPosition(MemoryTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Memory Game", MemoryTableCentre, ClothSize);
 
     Object& stateObject = root.AddChild("Memory State");
     auto& state = stateObject.Add<MemoryGameState>();

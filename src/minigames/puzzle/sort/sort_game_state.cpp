@@ -1,19 +1,17 @@
 #include "minigames/puzzle/sort/sort_game_state.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
-#include "engine/input/input.h"
 #include "engine/render/bounds.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
+#include "minigames/framework/minigame_camera.h"
 #include "minigames/framework/minigame_utility.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/puzzle/sort/sort_game_card.h"
@@ -149,16 +147,9 @@ void SortGameState::FrameLayout() {
         corners.push_back(at + glm::vec3(stackSize.x / 2, 0, stackSize.y / 2));
     }
     const Bounds bounds = Bounds::Around(corners);
-    const float halfWidth = bounds.Extents().x + 1, halfDepth = bounds.Extents().z + 4;
-    const auto* lens = cameraPose->Get<Camera>();
-    const float slope = std::tan(glm::radians(lens ? lens->fieldOfView : 44.f) / 2);
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
-    const float distance = std::max(halfDepth / screenShare / slope, halfWidth / (slope * aspect));
+    const glm::vec2 halfSize{bounds.Extents().x + 1, bounds.Extents().z + 4};
     // Towers rise towards the viewer; the view centres a little above the cloth.
-    const glm::vec3 centre = bounds.Center() + glm::vec3(0, 2, 0);
-    const glm::vec3 at = centre + glm::normalize(cameraOffset) * std::min(distance, glm::length(cameraOffset));
-    Tweens::Kill(*cameraPose);
-    Tweens::Move(cameraPose->transform, at, 0.6f).Ease(Ease::InOutSine);
+    MiniGameCamera::Frame(*cameraPose, bounds.Center() + glm::vec3(0, 2, 0), halfSize, cameraOffset, screenShare);
 }
 
 void SortGameState::SelectElements(const std::vector<CardElement>& elements) {

@@ -100,8 +100,7 @@ SortGameCard& BuildCard(Object& table) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Sort Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<SortGame::SortTutorial>();
-    Label& text = MiniGameTable::GuideText(guide);
-    tutorial.tutorialText = &text.GetObject().Add<LocalizedLabel>();
+    tutorial.tutorialText = &MiniGameTable::GuideText(guide);
 }
 
 constexpr auto Sound = &Audio::Data::AudioData::Named;
@@ -109,9 +108,7 @@ constexpr auto Sound = &Audio::Data::AudioData::Named;
 }  // namespace
 
 void BuildSortGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("Sort Game");
-    root.transform.SetPosition(SortTableCentre);
-    MiniGameTable::Build(root, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Sort Game", SortTableCentre, ClothSize);
 
     Object& stateObject = root.AddChild("Sort State");
     auto& state = stateObject.Add<SortGameState>();

@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "core/services/haptics/haptic_feedback_base.h"
-#include "core/services/haptics/vibrator.h"
 #include "engine/time/time.h"
+#include "support/haptics_fixture.h"
 #include "support/paths.h"
-#include "support/world_fixture.h"
 
 namespace {
-
-struct RecordingVibrator : IVibrator {
-    std::vector<std::pair<VibrationEffect, int64_t>> played;
-    void PlayPredefined(VibrationEffect effect) override { played.emplace_back(effect, Time::FrameCount()); }
-};
 
 struct Player : HapticFeedbackBase {
     using HapticFeedbackBase::Impact;
@@ -26,25 +20,8 @@ struct Player : HapticFeedbackBase {
     using HapticFeedbackBase::StopPlayAnimating;
 };
 
-class HapticsTest : public WorldTest {
+class HapticsTest : public HapticsWorldTest {
 protected:
-    void SetUp() override {
-        HapticFeedback::SetVibrator(vibrator);
-        HapticFeedback::SetVibrationSwitch([this] { return vibrationOn; });
-    }
-    void TearDown() override {
-        HapticFeedback::SetVibrator(nullptr);
-        HapticFeedback::SetVibrationSwitch(nullptr);
-    }
-
-    std::vector<VibrationEffect> Effects() const {
-        std::vector<VibrationEffect> effects;
-        for (const auto& [effect, frame] : vibrator->played) effects.push_back(effect);
-        return effects;
-    }
-
-    std::shared_ptr<RecordingVibrator> vibrator = std::make_shared<RecordingVibrator>();
-    bool vibrationOn = true;
     Player& player = Object::Create("Haptics").Add<Player>();
 };
 
@@ -55,7 +32,7 @@ TEST_F(HapticsTest, StrengthsMapToThePredefinedEffects) {
     HapticFeedback::Impact(static_cast<ImpactFeedback>(7));
     HapticFeedback::Notification(NotificationFeedback::Success);
     HapticFeedback::Notification(NotificationFeedback::Error);
-    EXPECT_EQ(Effects(),
+    EXPECT_EQ(vibrator->played,
               (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click, VibrationEffect::HeavyClick,
                                             VibrationEffect::Click, VibrationEffect::Click}));
 }
@@ -76,11 +53,11 @@ TEST_F(HapticsTest, ASequenceKeepsRealTimeWhileTheGameIsStopped) {
     EXPECT_TRUE(vibrator->played.empty());
     RunSeconds(0.5f);
     Time::SetTimeScale(1);
-    ASSERT_EQ(Effects(), (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click,
-                                                       VibrationEffect::HeavyClick}));
-    EXPECT_EQ(vibrator->played[0].second, 1);
-    EXPECT_NEAR(static_cast<double>(vibrator->played[1].second), 7, 1);
-    EXPECT_NEAR(static_cast<double>(vibrator->played[2].second), 13, 1);
+    ASSERT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Click,
+                                                              VibrationEffect::HeavyClick}));
+    EXPECT_EQ(vibrator->frames[0], 1);
+    EXPECT_NEAR(static_cast<double>(vibrator->frames[1]), 7, 1);
+    EXPECT_NEAR(static_cast<double>(vibrator->frames[2]), 13, 1);
 }
 
 TEST_F(HapticsTest, ARepeatedPulseFollowsItsCurveAndIsReplacedByTheNext) {
@@ -90,12 +67,12 @@ TEST_F(HapticsTest, ARepeatedPulseFollowsItsCurveAndIsReplacedByTheNext) {
     RunSeconds(1.5f);
     EXPECT_EQ(vibrator->played.size(), 4u);
 
-    vibrator->played.clear();
+    vibrator->Clear();
     player.PlayAnimating(ImpactFeedback::Light, 10, Curve::Constant(0.1f), 0);
     player.PlayAnimating(ImpactFeedback::Heavy, 1, Curve::Constant(0.5f), 0);
     RunSeconds(2);
-    EXPECT_EQ(Effects(), (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::HeavyClick,
-                                                       VibrationEffect::HeavyClick}));
+    EXPECT_EQ(vibrator->played, (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::HeavyClick,
+                                                              VibrationEffect::HeavyClick}));
     player.PlayAnimating(ImpactFeedback::Light, 10, Curve::Constant(0.1f), 0);
     player.StopPlayAnimating();
     RunSeconds(1);
