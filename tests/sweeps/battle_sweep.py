@@ -69,7 +69,7 @@ def main():
         copy_assets_with_decks(assets, work / "assets", player, opponent)
         script = f"until state TournamentBattle::TournamentBattleState\nbot battles {args.battles}\n"
         run = subprocess.run([args.pilot, "--assets-dir", str(work / "assets"), "--data-dir", str(work / "data"),
-                              "--seed", str(7100 + args.shard), "--debug", "flowModifier=TournamentBattle",
+                              "--seed", str(7000 + args.shard), "--debug", "flowModifier=TournamentBattle",
                               "--set", "logLevel=info"],
                              input=script, capture_output=True, text=True, timeout=1500)
         if args.keep:

@@ -1,5 +1,6 @@
 #include "pilot.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +98,25 @@ std::string PathOf(const Object& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
 }
 
+// A seeded run's date: a fresh data folder starts on a fixed day, and a run that carries on in the folder of an
+// earlier one starts when that one stopped. So the date, and all the game draws from it (the day's tasks, the time
+// left on a timer, when a day ends), never depends on when the run happens. An unseeded run keeps the device's date.
+constexpr UtcTime SeededStart{std::chrono::sys_days{std::chrono::year(2027) / 1 / 4} + std::chrono::hours(9)};
+
+std::filesystem::path DateFile(const GameOptions& game) { return game.dataDir / "pilot-date"; }
+
+UtcTime StartDate(const GameOptions& game) {
+    if (!game.seed) return std::chrono::time_point_cast<UtcTime::duration>(std::chrono::system_clock::now());
+    const std::filesystem::path file = DateFile(game);
+    if (!std::filesystem::exists(file)) return SeededStart;
+    const std::string text = Files::Read(file);
+    UtcTime::rep microseconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), microseconds);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw PilotFailure("the date in " + file.string() + " is not a number of microseconds: " + text);
+    return UtcTime(UtcTime::duration(microseconds));
+}
+
 // Walks the scene as IsShown judges each object, top down: what an inactive object, a disabled canvas or an
 // invisible group hides, is hidden with all below it.
 void See(const Object& object, PilotSight& sight) {
@@ -116,7 +136,7 @@ void See(const Object& object, PilotSight& sight) {
 Pilot::Pilot(Options options, std::ostream& out)
     : _options(std::move(options)),
       _out(out),
-      _clock(std::chrono::time_point_cast<UtcTime::duration>(std::chrono::system_clock::now())),
+      _clock(StartDate(_options.game)),
       _tap([this](Log::Level level, std::string_view message) {
           _log.emplace_back(message);
           if (level == Log::Level::Error) _errors.emplace_back(message);
@@ -140,7 +160,24 @@ Pilot::Pilot(Options options, std::ostream& out)
     for (const std::string& assignment : _options.debugSwitches) GameDesign::Debug().Apply(assignment);
 }
 
-Pilot::~Pilot() = default;
+Pilot::~Pilot() {
+    try {
+        KeepDate();
+    } catch (const std::exception& error) {
+        Log::Error("The pilot could not keep its date: {}", error.what());
+    }
+}
+
+void Pilot::KeepDate() const {
+    if (!_options.game.seed) return;
+    Files::CreateFolders(_options.game.dataDir);
+    Files::Write(DateFile(_options.game), std::to_string(_clock.UtcNow().time_since_epoch().count()));
+}
+
+void Pilot::Exit() const {
+    KeepDate();
+    std::_Exit(0);
+}
 
 void Pilot::WritePreparedSaves() const {
     if (_options.preparedSaves.empty()) return;
@@ -156,7 +193,7 @@ void Pilot::WritePreparedSaves() const {
 }
 
 void Pilot::Frame() {
-    if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) std::_Exit(0);
+    if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) Exit();
     const auto start = std::chrono::steady_clock::now();
     _game->GetHost().Frame(false);
     if (const std::optional<double> logic = _game->GetHost().LastLogicMs())
@@ -529,7 +566,7 @@ void Pilot::Run(const std::string& line) {
     } else if (command == "pace" && words.size() == 2 && (words[1] == "real" || words[1] == "fast")) {
         _realPace = words[1] == "real";
     } else if (command == "kill") {
-        std::_Exit(0);
+        Exit();
     } else if (command == "monkey") {
         Monkey(Number(words, 1));
     } else if (command == "bot" && words.size() == 3) {

@@ -50,6 +50,10 @@ public:
 
 private:
     void WritePreparedSaves() const;
+    /// Leaves the virtual date in the data folder for the next seeded run there to start from.
+    void KeepDate() const;
+    /// Ends the process at once, mid-frame, as a kill does, keeping the date.
+    [[noreturn]] void Exit() const;
     void Frames(int count);
     void Frame();
     void WaitSeconds(float seconds);

@@ -15,6 +15,7 @@
 #include "core/services/random/game_util.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "platform/log.h"
 
 namespace TournamentBattle {
@@ -113,7 +114,10 @@ Routine TournamentBattleState::Co_GameCompleted(BattleMatchResult result) {
     Cleanup();
     Log::Info("Battle ended: {}", BattleMatchResultName(result));
     if (InDebugFlow()) {
-        GameStateManager::SetState<TournamentBattleState>(true);
+        // The next battle starts in the next frame, once the routines of this one have seen it end and unwound.
+        // Started from inside them, it would find them going on in it: a refill they were about to make would deal
+        // the new deck's top card while the deck is still being laid out, and the card would settle over another.
+        World::Current().Post([] { GameStateManager::SetState<TournamentBattleState>(true); });
         co_return;
     }
     OnBattleResult.Raise(result);

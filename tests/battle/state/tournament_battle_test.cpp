@@ -13,6 +13,8 @@
 #include "collection/catalogue/card_data.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
+#include "core/debug/debug_settings.h"
+#include "core/design/game_design.h"
 #include "engine/scene/object.h"
 
 namespace {
@@ -153,6 +155,34 @@ TEST_F(BattleTest, AChallengeMatchPaysItsWinTwiceAndTheNextBattlePaysSingle) {
     battle->Debug_GameCompleted(BattleMatchResult::Win);
     RunSeconds(1.1f);
     EXPECT_EQ(Money() - second, 40);
+}
+
+TEST_F(BattleTest, TheDebugFlowsNextBattleDealsItsOwnDecksAfterABattleWonMidTurn) {
+    OpenBattle();
+    GameDesign::Debug().flowModifier = DebugSettings::FlowModifier::TournamentBattle;
+    StartBattle(Deck({80, 60, 50}), Deck({5, 10, 15}));
+    const auto strikeTheFirstOpponent = [this] {
+        for (int slot = 0; slot < 3; ++slot)
+            if (Card* target = OpponentSlot(slot)) {
+                TapCard(*PlayerSlot(0));
+                TapCard(*target);
+                return;
+            }
+    };
+    // Each blow kills its target, and the opponent's own strike kills its attacker: the second blow leaves the
+    // opponent without cards, and the battle is won inside the player's turn.
+    strikeTheFirstOpponent();
+    RunSeconds(10);
+    ASSERT_EQ(PhaseName(), PlayerTurn);
+    strikeTheFirstOpponent();
+    // The blow, the refill that finds the opponent out, the 3.5 s of the end; the next battle's piles, its draws.
+    RunSeconds(3 + 6 + 2.2f + 6 * 0.45f + 1.5f);
+    ASSERT_EQ(PhaseName(), PlayerTurn);
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_NE(PlayerSlot(slot), nullptr);
+        EXPECT_NEAR(PlayerSlot(slot)->GetTransform().Position().x, battle->Player->Ground->GetCardPos(slot).x, 0.01f)
+            << "each card lies in its own slot, not where the won battle's last refill sent it";
+    }
 }
 
 }  // namespace

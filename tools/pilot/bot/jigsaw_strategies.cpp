@@ -17,8 +17,9 @@ namespace {
 constexpr int MostCards = 8;
 constexpr int Corners = 4;
 /// Screen fractions: how near a piece's centre lies to a slot's when it rests in it, and how far it must move to
-/// count as lifted.
-constexpr float InSlot = 0.012f, Moved = 0.02f;
+/// count as lifted. A piece in a slot is carried by it, its centre on the slot's; one that came to rest on the table
+/// beneath a slot, a little crooked, is not in it, and is lifted and put in like any other.
+constexpr float InSlot = 0.002f, Moved = 0.02f;
 
 struct Piece {
     int card = 0, corner = 0;

@@ -61,15 +61,18 @@ std::vector<HeapCard> Look(BotPlayer& player, glm::vec2& half, float reach = 1) 
     // of a card hidden beneath it add only noise, which a dropped pick then teaches away.
     // The last few cards may lie in no common row: the size seen before holds, as the camera stays put in a level.
     if (const auto seen = HalfCard(cards)) half = *seen;
+    // A word goes to the nearest free card it lies within: the size measured from a row may be far too large once
+    // the last cards lie apart, and each card's words then still lie nearest its own centre.
     for (const BotPlayer::SeenText& text : player.TextsOnScreen()) {
         if (!text.inWorld) continue;
+        HeapCard* nearest = nullptr;
         for (HeapCard& card : cards) {
             const glm::vec2 d = glm::abs(text.at - card.at);
-            if (card.free && d.x <= half.x * reach && d.y <= half.y * reach) {
-                card.words.push_back(text.text);
-                break;
-            }
+            if (card.free && d.x <= half.x * reach && d.y <= half.y * reach &&
+                (!nearest || glm::distance(text.at, card.at) < glm::distance(text.at, nearest->at)))
+                nearest = &card;
         }
+        if (nearest) nearest->words.push_back(text.text);
     }
     return cards;
 }

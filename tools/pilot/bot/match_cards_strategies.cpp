@@ -8,15 +8,15 @@
 #include "strategies.h"
 
 // The match-cards pile as a patient player plays it. A card is known by its picture, as its name says ("Card 2.1",
-// the second copy of the level's third card), and twins share a picture. The player puts one card on the left spot
-// and then its twin on the right one. A press takes whatever lies on top of the pile, so each card is first lifted
-// onto a clear spot beside the mat and, once it shows there, dragged onto its spot.
+// the second copy of the level's third card), and twins share a picture. The player puts one card on a spot, the one
+// farther from its twin, and then the twin on the other. A press takes whatever lies on top of the pile, so each card
+// is first lifted onto a clear spot beside the mat and, once it shows there, dragged onto its spot.
 namespace {
 
 constexpr int MostCards = 12;
 /// Screen fractions: how near a card's centre lies to a spot's when it rests on it, and how far it must move to
-/// count as lifted.
-constexpr float OnSpot = 0.012f, Moved = 0.02f;
+/// count as lifted. A card on a spot lies exactly there; one that came to rest on the table near a spot is not on it.
+constexpr float OnSpot = 0.002f, Moved = 0.02f;
 
 struct SeenCard {
     int card = 0, copy = 0;
@@ -37,6 +37,12 @@ struct MatchCardsPlayer {
             std::ranges::equal(look, lastLook, [](glm::vec2 a, glm::vec2 b) { return glm::distance(a, b) < 0.002f; });
         lastLook = look;
         return same;
+    }
+
+    static const SeenCard* TwinOf(const std::vector<SeenCard>& cards, const SeenCard& card) {
+        const auto twin =
+            std::ranges::find_if(cards, [&](const SeenCard& c) { return c.card == card.card && c.copy != card.copy; });
+        return twin == cards.end() ? nullptr : &*twin;
     }
 
     glm::vec2 StagingSpot(const std::vector<glm::vec2>& spots) {
@@ -73,11 +79,13 @@ struct MatchCardsPlayer {
         if (onSpot.size() == 1) {
             const auto& [taken, there] = *onSpot.begin();
             to = 1 - taken;
-            const auto twin = std::ranges::find_if(
-                cards, [&](const SeenCard& c) { return c.card == there->card && c.copy != there->copy; });
-            if (twin != cards.end()) next = &*twin;
+            next = TwinOf(cards, *there);
         } else {
             next = &*std::ranges::min_element(cards, {}, [](const SeenCard& c) { return c.card * 2 + c.copy; });
+            // The first of a pair goes onto the spot farther from its twin: a twin resting near the spots would
+            // otherwise lie under it, and a press there would take the card on the spot instead.
+            if (const SeenCard* twin = TwinOf(cards, *next))
+                to = glm::distance(twin->at, spots[0]) < glm::distance(twin->at, spots[1]) ? 1 : 0;
         }
         if (!next) {
             player.Wait(0.3f);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 // The sort table as a sensible player plays it: it reads each stack from what shows, the top card whole and the
 // strip along the near edge of every card below it, where a card's number is printed; cards showing one number are
 // copies. Stacks and cards are found by their names, and each card is known by the number printed on it. It joins equal
-// tops, then uncovers a card that matches a top elsewhere, and otherwise puts a run aside (on an empty stack first).
+// tops, then uncovers a card that matches a top elsewhere, and otherwise puts a run aside (on an empty stack first);
+// from a look it has seen before it makes the next move in that order, never the same one twice.
 namespace {
 
 constexpr int MostStacks = 16;
@@ -35,6 +37,8 @@ struct SeenStack {
 struct SortPlayer {
     std::string lastFrom, lastTo;
     std::string lastLook;
+    /// Each look of this level with a move made from it.
+    std::set<std::string> tried;
 
     /// The stack a card stands on: its column is the nearest in x, and within the column it is the stack whose
     /// base is highest on the screen without being above the card, as a stack rises up the screen.
@@ -120,6 +124,7 @@ struct SortPlayer {
     bool Play(BotPlayer& player) {
         if (player.State() != "SortGameState") {
             lastLook.clear();
+            tried.clear();
             return false;
         }
         const std::vector<SeenStack> stacks = Look(player);
@@ -131,7 +136,7 @@ struct SortPlayer {
             player.Wait(0.3f);
             return true;
         }
-        const auto move = Choose(stacks);
+        const auto move = Choose(stacks, look);
         if (!move) {
             player.Wait(0.3f);
             return true;
@@ -149,33 +154,54 @@ struct SortPlayer {
 
     bool Undoes(const SeenStack& from, const SeenStack& to) const { return from.name == lastTo && to.name == lastFrom; }
 
-    std::optional<std::pair<const SeenStack*, const SeenStack*>> Choose(const std::vector<SeenStack>& stacks) const {
+    using Move = std::pair<const SeenStack*, const SeenStack*>;
+
+    /// The moves worth making, best first: joining equal tops (the run that uncovers most goes onto the other), then
+    /// putting aside a run that hides a card matching a top elsewhere, then the stack with most beneath its run onto
+    /// an empty stack, or the lowest other stack.
+    std::vector<Move> Candidates(const std::vector<SeenStack>& stacks) const {
         std::vector<const SeenStack*> full, empty;
         for (const SeenStack& stack : stacks) (stack.cards.empty() ? empty : full).push_back(&stack);
-        if (full.empty()) return std::nullopt;
-        // Equal tops: carry the run that uncovers most onto the other.
+        std::vector<Move> moves;
+        if (full.empty()) return moves;
         for (const SeenStack* a : full)
             for (const SeenStack* b : full)
-                if (a != b && a->Top() == b->Top() && a->Beneath() >= b->Beneath()) return {{a, b}};
-        // A run that, put aside, uncovers a card matching a top elsewhere.
+                if (a != b && a->Top() == b->Top() && a->Beneath() >= b->Beneath()) moves.emplace_back(a, b);
         for (const SeenStack* a : full) {
             if (!a->Beneath()) continue;
             const std::string below = a->cards[static_cast<size_t>(a->Run())];
             for (const SeenStack* c : full)
                 if (c != a && c->Top() == below) {
-                    const SeenStack* aside = empty.empty() ? nullptr : empty.front();
+                    for (const SeenStack* b : empty) moves.emplace_back(a, b);
                     for (const SeenStack* b : full)
-                        if (!aside && b != a && b != c && !Undoes(*a, *b)) aside = b;
-                    if (aside) return {{a, aside}};
+                        if (b != a && b != c && !Undoes(*a, *b)) moves.emplace_back(a, b);
                 }
         }
-        // Otherwise the stack with most beneath its run goes onto an empty stack, or the lowest other stack.
-        const SeenStack* source = *std::ranges::max_element(full, {}, &SeenStack::Beneath);
-        const SeenStack* target = nullptr;
-        for (const SeenStack* b : empty.empty() ? full : empty)
-            if (b != source && !Undoes(*source, *b) && (!target || b->cards.size() < target->cards.size())) target = b;
-        if (!target) return std::nullopt;
-        return {{source, target}};
+        std::vector<const SeenStack*> sources = full;
+        // Ties keep the stacks' own order: the pointers follow it.
+        std::ranges::sort(sources, [](const SeenStack* a, const SeenStack* b) {
+            return a->Beneath() > b->Beneath() || (a->Beneath() == b->Beneath() && a < b);
+        });
+        for (const SeenStack* source : sources) {
+            std::vector<const SeenStack*> targets = empty.empty() ? full : empty;
+            std::ranges::sort(targets, [](const SeenStack* a, const SeenStack* b) {
+                return a->cards.size() < b->cards.size() || (a->cards.size() == b->cards.size() && a < b);
+            });
+            for (const SeenStack* b : targets)
+                if (b != source && !Undoes(*source, *b)) moves.emplace_back(source, b);
+        }
+        return moves;
+    }
+
+    /// The best move not yet made from this very look. A table that comes back to a look it showed before (a tap
+    /// that took a card from a stack other than the one meant, say, and the move that undid it) is met with the
+    /// next move instead, so the bot never goes round the same moves for ever.
+    std::optional<Move> Choose(const std::vector<SeenStack>& stacks, const std::string& look) {
+        for (const Move& move : Candidates(stacks)) {
+            const std::string key = look + move.first->name + ">" + move.second->name;
+            if (tried.insert(key).second) return move;
+        }
+        return std::nullopt;
     }
 };
 
