@@ -76,15 +76,13 @@ TabBarView TabBar(Object& parent, const std::vector<TabLook>& looks, size_t sele
     band.raycastTarget = true;
     Object& bar = band.GetObject();
     view.root = &bar;
-    for (size_t i = 0; i < looks.size(); ++i) {
-        if (i > 0) {
-            Image& divider = Fill(bar, "Divider", Theme::NightShade, Anchor::StretchLeft, {6, -100}, {-3, -10});
-            divider.GetObject().transform.Layout().anchorMin.x =
-                static_cast<float>(i) / static_cast<float>(looks.size());
-            divider.GetObject().transform.Layout().anchorMax.x = divider.GetObject().transform.Layout().anchorMin.x;
-        }
-        view.tabs.push_back(MakeTab(bar, looks[i], i, looks.size()));
+    // The dividers go down first, so that a selected tab's plate stands over its neighbours' lines.
+    for (size_t i = 1; i < looks.size(); ++i) {
+        Image& divider = Fill(bar, "Divider", Theme::NightShade, Anchor::StretchLeft, {6, -100}, {-3, -10});
+        divider.GetObject().transform.Layout().anchorMin.x = static_cast<float>(i) / static_cast<float>(looks.size());
+        divider.GetObject().transform.Layout().anchorMax.x = divider.GetObject().transform.Layout().anchorMin.x;
     }
+    for (size_t i = 0; i < looks.size(); ++i) view.tabs.push_back(MakeTab(bar, looks[i], i, looks.size()));
     for (size_t i = 0; i < looks.size(); ++i) ShowTab(view.tabs[i], i == selected, looks[i].locked, looks[i].badge);
     return view;
 }
