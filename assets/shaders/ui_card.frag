@@ -24,8 +24,11 @@ out vec4 fragColor;
 vec3 Rainbow(float phase) { return 0.5 + 0.5 * cos(6.28318 * (phase + vec3(0.0, 0.33, 0.67))); }
 
 void main() {
-    // The art fills the border's window, not the whole card; outside it the border covers what it shows.
-    vec4 art = texture(_ArtworkTex, clamp((v_Uv - _Art_Window.xy) / _Art_Window.zw, 0.0, 1.0));
+    // The art fills the border's window, not the whole card; outside it the border covers what it shows, and where
+    // the border is clear (its rounded corners) nothing shows, rather than the art's edge drawn out to a square.
+    vec2 artUv = (v_Uv - _Art_Window.xy) / _Art_Window.zw;
+    vec4 art = texture(_ArtworkTex, clamp(artUv, 0.0, 1.0));
+    art.a *= step(0.0, artUv.x) * step(artUv.x, 1.0) * step(0.0, artUv.y) * step(artUv.y, 1.0);
     vec4 border = texture(_BorderTex, v_Uv);
     vec3 colour = mix(art.rgb, border.rgb * mix(vec3(1.0), _BorderColor.rgb, _Frame_Tint), border.a);
     if (_ShinyValue1 > 0.0) {

@@ -3,6 +3,7 @@
 #include "collection/catalogue/card_data.h"
 #include "collection/save/collection_rules.h"
 #include "core/design/game_design.h"
+#include "core/l10n/localized_label.h"
 #include "core/services/random/random.h"
 #include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "minigames/framework/challenge_level_manager.h"
 #include "minigames/framework/click_manager.h"
@@ -133,6 +135,9 @@ void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare
             skip = &skipObject.Add<Button>();
             hud = &hudObject.Add<GameUI>();
             hud->skipButton = skip;
+            Object& hintObject = AddRect(hudObject, "Hint", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
+            hintObject.Add<Label>();
+            hud->gameTitleText = &hintObject.Add<LocalizedLabel>();
             Object& endObject = AddRect(canvas, "End", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
             endObject.Add<Canvas>();
             endObject.Add<CanvasGroup>();

@@ -85,9 +85,10 @@ CardInfosUI& BuildCardDetails(Scene& scene) {
     Label& purePower = PowerBlock(body, "PurePower", "purePower", Icon::Battle, {215, 0});
     Object& pureBlock = *purePower.GetObject().Parent();
 
-    Object& tutorial = Well(body, "PowerTutorial", Anchor::Top, {840, 200});
-    Label& tutorialPower = DisplayText(tutorial, "Value", "", Theme::Text::Title, Anchor::Left, {150, 120}, {20, 0});
-    Label& tutorialText = BodyText(tutorial, "Text", "", Theme::Text::Body, Anchor::Right, {640, 190}, {-16, 0});
+    // The tutorial's block stands in for the real power's, beside the battle power that stays in sight.
+    Object& tutorial = Well(body, "PowerTutorial", Anchor::Top, {410, 200}, {-215, 0});
+    Label& tutorialPower = DisplayText(tutorial, "Value", "", Theme::Text::Title, Anchor::Left, {100, 110}, {10, 0});
+    Label& tutorialText = BodyText(tutorial, "Text", "", Theme::Text::Body, Anchor::Right, {268, 186}, {-12, 0});
     AlignLeft(tutorialText, VerticalAlignment::Middle);
     Localized(tutorialText, "powerTutorial");
     tutorial.SetActive(false);

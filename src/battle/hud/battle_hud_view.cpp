@@ -101,7 +101,8 @@ void BuildBattleHud(Scene& scene, TournamentBattleState& state) {
     ui.attackPhaseText = attack;
     Label& result = Kit::DisplayText(hud, "Game Result Text", "", Text::Hero, Anchor::Centre, {1000, 200}, {0, 120});
     ui.gameResultText = result.GetObject().Add<LocalizedLabel>();
-    Label& money = Kit::DisplayText(hud, "Money Reward Text", "", Text::Title, Anchor::Centre, {800, 120}, {0, -40});
+    // The result stands above the board's midline and the prize below it, neither crossed by the line.
+    Label& money = Kit::DisplayText(hud, "Money Reward Text", "", Text::Title, Anchor::Centre, {800, 120}, {0, -110});
     money.color = Kit::Theme::Gold;
     ui.moneyRewardText = money.GetObject().Add<LocalizedLabel>();
     ui.confettiParticles = Confetti(hud);

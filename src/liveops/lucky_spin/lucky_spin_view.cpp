@@ -45,8 +45,10 @@ LuckySpinPocket& Pocket(Object& wheel, int index) {
     wedge.color = PocketTints[index % std::size(PocketTints)];
     pocket.image = &wedge;
     pocket.altColor = Theme::White;
-    Object& place = Kit::Rect(root, "Reward", Anchor::Top, {190, 190}, {0, -80});
+    Object& place = Kit::Rect(root, "Reward", Anchor::Top, {190, 190}, {0, -56});
     pocket.iconUI = &BuildRewardIcon(place, "PocketReward", 190);
+    // The pocket narrows towards the hub: a long word there shrinks to the pocket's width rather than run into it.
+    pocket.iconUI->rewardText->GetTransform().Layout().sizeDelta.x = 132;
     return pocket;
 }
 
@@ -88,7 +90,8 @@ void BuildPanel(Object& layer, LuckySpinUI& ui) {
     Picture(stage, "Pointer", "images/wheel/pointer", Anchor::Top, {140, 176}, {0, 90});
     ui.wheelTrans = &wheel;
 
-    Object& tray = Kit::Rect(root, "Tray", Anchor::Bottom, {900, 330}, {0, TabBarHeight + 10});
+    // High enough that the selected tab's raised plate stays clear of the spin buttons.
+    Object& tray = Kit::Rect(root, "Tray", Anchor::Bottom, {900, 330}, {0, TabBarHeight + 70});
     Object& tickets = Kit::Rect(tray, "Tickets", Anchor::Top, {320, 100});
     SpriteImage(tickets, "Pill", "track", Anchor::Stretch, {0, 0}).raycastTarget = false;
     IconImage(tickets, Icon::Ticket, Anchor::Left, 96, {-10, 0});

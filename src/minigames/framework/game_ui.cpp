@@ -69,7 +69,10 @@ void GameUI::OnInit() {
     _gameLevel = save.levelTotal;
     GameState* state = GameStateManager::State();
     const GameSettings* settings = state ? GameDesign::GetSettings(state->TypeName()) : nullptr;
-    if (gameTitleText && settings) gameTitleText->SetText(LocalizedString("MiniGames", settings->hintText));
+    if (gameTitleText) {
+        gameTitleText->GetObject().SetActive(true);
+        if (settings) gameTitleText->SetText(LocalizedString("MiniGames", settings->hintText));
+    }
     if (levelText) levelText->SetText(gameLevelSubtitle, {L10n::Int(_gameLevel + 1)});
     if (moneyCounter) moneyCounter->Show();
     if (_skipCo.IsRunning()) StopRoutine(_skipCo);
@@ -105,6 +108,8 @@ void GameUI::OnDispose() {
 void GameUI::OnGameCompleted() {
     _gameCompleted = true;
     HideSkipButton();
+    // The level's instruction is spent: the end screen speaks alone.
+    if (gameTitleText) gameTitleText->GetObject().SetActive(false);
     if (_skipCo.IsRunning()) StopRoutine(_skipCo);
 }
 

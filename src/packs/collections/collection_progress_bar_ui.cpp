@@ -66,12 +66,13 @@ void BuildCollectionProgressBar(Scene& scene) {
     using namespace Kit;
     Object& root = scene.CreateObject("Collection Progress Bar");
     root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 2;
-    Object& panel = Panel(root, "Bar Panel", Anchor::Top, {900, 270}, {0, -200});
+    // High and narrow enough to clear the top shelf's cards on a wide phone and the back button on a tall one.
+    Object& panel = Panel(root, "Bar Panel", Anchor::Top, {680, 250}, {0, -70});
     auto& ui = root.Add<CollectionProgressBarUI>();
-    ui.titleText = &DisplayText(panel, "Title", "", Theme::Text::Title, Anchor::Centre, {800, 90}, {0, 52})
+    ui.titleText = &DisplayText(panel, "Title", "", Theme::Text::Title, Anchor::Centre, {600, 90}, {0, 48})
                         .GetObject()
                         .Add<LocalizedLabel>();
-    ProgressBar& bar = Bar(panel, "Progress", BarColour::Green, Anchor::Centre, {760, 70}, {0, -50});
+    ProgressBar& bar = Bar(panel, "Progress", BarColour::Green, Anchor::Centre, {560, 70}, {0, -46});
     ui.progressionBar = &bar;
     if (bar.label) ui.progressionText = &bar.label->GetObject().Add<LocalizedLabel>();
 }

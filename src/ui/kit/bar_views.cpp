@@ -1,5 +1,7 @@
 #include "ui/kit/bar_views.h"
 
+#include <cmath>
+
 #include "engine/scene/object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -27,6 +29,18 @@ TopBarView TopBar(Object& parent) {
 
 namespace {
 
+// The selected tab's plate reaches a little past its share on either side, except past the screen's edge.
+Object& RaisedPlate(Object& tab, size_t index, size_t count) {
+    constexpr float Overhang = 20;
+    const float outerSide = index == 0 ? 1.f : index + 1 == count ? -1.f : 0.f;
+    Object& plate =
+        SpriteImage(tab, "Raised", "tab_raised", Anchor::StretchBottom, {2 * Overhang, 300}, {0, 14}).GetObject();
+    RectLayout& layout = plate.transform.Layout();
+    layout.sizeDelta.x -= std::abs(outerSide) * Overhang;
+    layout.anchoredPosition.x = outerSide * Overhang / 2;
+    return plate;
+}
+
 // A tab takes an equal share of the bar's width, whatever the screen's shape.
 TabView MakeTab(Object& bar, const TabLook& look, size_t index, size_t count) {
     TabView tab;
@@ -37,7 +51,7 @@ TabView MakeTab(Object& bar, const TabLook& look, size_t index, size_t count) {
     root.Add<Image>().color = Theme::Clear;
     tab.root = &root;
     tab.button = &root.Add<Button>();
-    tab.raised = &SpriteImage(root, "Raised", "tab_raised", Anchor::Bottom, {256, 300}, {0, 14}).GetObject();
+    tab.raised = &RaisedPlate(root, index, count);
     tab.icon = &IconImage(root, look.icon, Anchor::Top, 110, {0, -6});
     tab.label = &DisplayText(root, "Label", look.label, Theme::Text::Tab, Anchor::StretchBottom, {-8, 52}, {0, 26});
     tab.lock = &IconImage(tab.icon->GetObject(), Icon::Lock, Anchor::BottomRight, 64, {18, -6}).GetObject();
@@ -56,15 +70,13 @@ TabBarView TabBar(Object& parent, const std::vector<TabLook>& looks, size_t sele
     band.raycastTarget = true;
     Object& bar = band.GetObject();
     view.root = &bar;
-    for (size_t i = 0; i < looks.size(); ++i) {
-        if (i > 0) {
-            Image& divider = Fill(bar, "Divider", Theme::NightShade, Anchor::StretchLeft, {6, -100}, {-3, -10});
-            divider.GetObject().transform.Layout().anchorMin.x =
-                static_cast<float>(i) / static_cast<float>(looks.size());
-            divider.GetObject().transform.Layout().anchorMax.x = divider.GetObject().transform.Layout().anchorMin.x;
-        }
-        view.tabs.push_back(MakeTab(bar, looks[i], i, looks.size()));
+    // The dividers go down first, so that a selected tab's plate stands over its neighbours' lines.
+    for (size_t i = 1; i < looks.size(); ++i) {
+        Image& divider = Fill(bar, "Divider", Theme::NightShade, Anchor::StretchLeft, {6, -100}, {-3, -10});
+        divider.GetObject().transform.Layout().anchorMin.x = static_cast<float>(i) / static_cast<float>(looks.size());
+        divider.GetObject().transform.Layout().anchorMax.x = divider.GetObject().transform.Layout().anchorMin.x;
     }
+    for (size_t i = 0; i < looks.size(); ++i) view.tabs.push_back(MakeTab(bar, looks[i], i, looks.size()));
     for (size_t i = 0; i < looks.size(); ++i) ShowTab(view.tabs[i], i == selected, looks[i].locked, looks[i].badge);
     return view;
 }

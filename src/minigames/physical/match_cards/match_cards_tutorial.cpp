@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
+#include "minigames/framework/progression_manager.h"
 #include "minigames/physical/match_cards/match_cards_game_state.h"
 #include "minigames/physical/match_cards/match_cards_logic.h"
 #include "minigames/physical/match_cards/match_cards_physic.h"
@@ -26,6 +27,8 @@ glm::vec2 ScreenPoint(glm::vec3 world) {
 void MatchCardsTutorial::Awake() {
     MatchCardsPhysic::OnCardReleased.Add(this, &MatchCardsTutorial::CardReleased);
     MatchCardsGameState::OnAfterMatchCheck.Add(this, &MatchCardsTutorial::AfterMatchCheck);
+    // A level ends won or skipped; either way its guide leaves with it, not under the end screen.
+    ProgressionManager::OnGameCompleted.Add(this, &MatchCardsTutorial::OnLevelCleared);
     LevelGameState::OnLevelCleared.Add(this, &MatchCardsTutorial::OnLevelCleared);
     if (MatchCardsGameState* game = MatchCardsGameState::Instance()) {
         game->OnEnter.Add(this, &MatchCardsTutorial::OnEnter);
@@ -38,6 +41,7 @@ void MatchCardsTutorial::OnDestroy() {
     HideTutorial();
     MatchCardsPhysic::OnCardReleased.RemoveAll(this);
     MatchCardsGameState::OnAfterMatchCheck.RemoveAll(this);
+    ProgressionManager::OnGameCompleted.RemoveAll(this);
     LevelGameState::OnLevelCleared.RemoveAll(this);
     if (MatchCardsGameState* game = MatchCardsGameState::Instance()) {
         game->OnEnter.RemoveAll(this);

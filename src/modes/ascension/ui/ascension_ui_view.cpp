@@ -164,7 +164,8 @@ MainUIModule& BuildMainPanel(Object& screen) {
     main.pointsAmountTxt = bar.label.Get();
 
     Object& next = Plate(root, "Next Win", Anchor::Top, {520, 96}, {0, -330});
-    Localized(DisplayText(next, "Caption", "", Theme::Text::Small, Anchor::Left, {320, 80}, {24, 0}), "next-win");
+    // The caption ends short of the star, so a longer translation shrinks rather than run under it.
+    Localized(DisplayText(next, "Caption", "", Theme::Text::Small, Anchor::Left, {290, 80}, {24, 0}), "next-win");
     IconImage(next, Icon::Star, Anchor::Right, 70, {-120, 0});
     main.nextVictoryPointsTxt =
         &DisplayText(next, "Points", "", Theme::Text::Counter, Anchor::Right, {110, 80}, {-10, 0});
@@ -278,7 +279,7 @@ PerkSelectionModule& BuildPerkPanel(Object& screen) {
         Object& well = Well(option, "Icon Well", Anchor::Left, {190, 190}, {30, 0});
         Image& icon = Picture(well, "Icon", "images/ui/icon_ascension", Anchor::Centre, {150, 150});
         button.image = icon;
-        Label& words = BodyText(option, "Description", "", Theme::Text::Body, Anchor::Right, {580, 210}, {-30, 0});
+        Label& words = BodyText(option, "Description", "", Theme::Text::Body, Anchor::Right, {550, 200}, {-50, 0});
         module.selectionDescriptions.emplace_back(&LocalizedLabel::On(words));
         module.selectionButtons.emplace_back(&button);
     }

@@ -2,6 +2,7 @@
 
 #include "collection/catalogue/card_data.h"
 #include "core/design/game_design.h"
+#include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
@@ -283,6 +284,20 @@ TEST_F(CardJamGameTest, PlayAgainIntoAnotherGameKeepsTheHudUp) {
     RunSeconds(3);
     ASSERT_EQ(GameStateManager::State(), memory);
     EXPECT_TRUE(hud->GetObject().ActiveSelf()) << "the old game's dispose leaves the HUD to the new one";
+}
+
+TEST_F(CardJamGameTest, TheLevelsHintLeavesWithItAndTheNextGameBringsItsOwn) {
+    StartCardJam([](SaveLoadManager& store) { store.playerSave.CompleteTutorial(); });
+    Object& hint = hud->gameTitleText->GetObject();
+    ASSERT_TRUE(hint.ActiveSelf());
+    cardJam->OnRewardedVideo(true);
+    RunSeconds(1);
+    ASSERT_TRUE(endScreen->Visible());
+    EXPECT_FALSE(hint.ActiveSelf()) << "the spent instruction does not stand over the end screen";
+    endScreen->OnPlayAgainButtonClicked();
+    RunSeconds(3);
+    ASSERT_EQ(GameStateManager::State(), memory);
+    EXPECT_TRUE(hint.ActiveSelf());
 }
 
 TEST(CardJamPuzzle, APlanningPlayerClearsWhatAGreedyTakeWouldJam) {
