@@ -125,12 +125,15 @@ POOL_ES = {
 }
 
 # Economy of the pools, by the pool's position over all sets (0 to 8).
-PACKS_PER_POOL = 20
-REQUIRED_HITS = 6
+# A pool's schedule gives five hits over its packs, a super pack taking two places of it. With the super pack offered
+# for a video after every third pack, 45 packs give a new hit every four or five packs opened, and the fifth hit, at the
+# pool's last pack, opens the next pool.
+PACKS_PER_POOL = 45
+REQUIRED_HITS = 5
 DUPLICATE_HIT_PROBABILITY = 0.3
-def progression_price(i): return 50 + 10 * i  # the opening minutes rely on 50 for the first
-def shop_price(i): return 120 + 15 * i
-def super_price(i): return 300 + 30 * i
+def progression_price(i): return 50 if i == 0 else 140 + 5 * i  # the opening minutes rely on 50 for the first
+def shop_price(i): return 2 * progression_price(i) + 20
+def super_price(i): return 6 * progression_price(i)
 WHEEL_POOL = 1  # the lucky-spin wheel opens with the second pool, so its packs bring tickets from then on
 EXTRA_CARDS = {  # id: currency, amount
     "Money5": ("Money", 5), "Money10": ("Money", 10), "Money25": ("Money", 25),
@@ -540,9 +543,10 @@ class Catalogue:
             "promoCardRarity": ref("Rarities", "Promo"), "commonCardRarity": ref("Rarities", "Common")})
 
     def levels(self, pool, global_index, set_index):
-        """Four levels a pool, each five packs long; experience asked grows with the level."""
+        """Four levels a pool, each a quarter of it long; experience asked grows with the level."""
         rows = []
-        for step, pack_index in enumerate((4, 9, 14, 19)):
+        for step in range(4):
+            pack_index = (step + 1) * PACKS_PER_POOL // 4 - 1
             level = 4 * global_index + step
             rows.append({"packId": {"packPool": ref("PackPools", pool["id"]), "packIndex": pack_index},
                          "experienceToLevelUp": 100 + 25 * level, "rewardedGems": 5 + 5 * set_index})

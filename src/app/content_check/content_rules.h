@@ -45,7 +45,7 @@ void Powers(ContentContext& context);
 void Abilities(ContentContext& context);
 /// Upgrade tiers and evolution chains.
 void Upgrades(ContentContext& context);
-/// Each pool's packs, cards and promo box.
+/// Each pool's packs, cards and promo box, and the features that open at one of its packs.
 void Pools(ContentContext& context);
 /// Packs: where they are named, their items, extras and price.
 void Packs(ContentContext& context);

@@ -9,14 +9,17 @@
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/packs/card_pack_variant.h"
+#include "core/design/game_settings.h"
+#include "liveops/live_events/game_event_data.h"
+#include "liveops/lucky_spin/lucky_spin_settings.h"
 
 namespace {
 
 using namespace CatalogueQueries;
 using Kind = PackPool::CardPoolType;
 
-constexpr int PacksPerPool = 20;
-constexpr int RequiredHits = 6;
+constexpr int PacksPerPool = 45;
+constexpr int RequiredHits = 5;
 constexpr size_t LeastHits = 6, LeastSpecials = 2, LeastCommons = 6;
 // The promo box's model holds so many packs and single cards beside its gadget.
 constexpr size_t BoxPackSlots = 2, BoxCardSlots = 3;
@@ -82,6 +85,31 @@ void CheckCards(ContentContext& context, const PackPool& pool, const std::set<co
                 context.Fault(&pool, "cardPoolsByType", Name(card), "cards of the pool's own set");
 }
 
+// A pool gives way to the next as soon as its schedule's last hit is owned, at its last pack, so a feature that opens
+// at a pack of the pool must name one of its packs: a later one would only open with the next pool.
+void CheckPosition(ContentContext& context, const Asset* where, const char* field, const PackPool* pool,
+                   int packIndex) {
+    if (!pool) return context.Fault(where, std::string(field) + ".packPool", "none", "a pack pool of a card set");
+    if (packIndex < 0 || packIndex >= pool->packsAmount)
+        context.Fault(where, std::string(field) + ".packIndex", std::to_string(packIndex),
+                      fmt::format("0 to {}, a pack of {}", pool->packsAmount - 1, Name(pool)));
+}
+
+void CheckOpeningPositions(ContentContext& context) {
+    std::map<std::string, const PackPool*> pools;
+    for (const PackPool* pool : AllPools()) pools.emplace(pool->AssetPath(), pool);
+    for (const GameSettings* game : context.All<GameSettings>()) {
+        const auto pool = pools.find(game->unlockedAt.packPool);
+        CheckPosition(context, game, "unlockedAt", pool == pools.end() ? nullptr : pool->second,
+                      game->unlockedAt.packIndex);
+    }
+    for (const auto* event : context.All<GameEvents::PRTournamentEventData>())
+        CheckPosition(context, event, "unlockableAt", event->UnlockableAt().packPool, event->UnlockableAt().packIndex);
+    for (const auto* wheel : context.All<LuckySpin::LuckySpinSettings>())
+        if (wheel->UnlockAt().packPool)
+            CheckPosition(context, wheel, "unlockAt", wheel->UnlockAt().packPool, wheel->UnlockAt().packIndex);
+}
+
 }  // namespace
 
 void ContentRules::Pools(ContentContext& context) {
@@ -105,4 +133,5 @@ void ContentRules::Pools(ContentContext& context) {
             earlierHits.merge(CardsOf(*pool, Kind::Hit));
         }
     }
+    CheckOpeningPositions(context);
 }

@@ -236,7 +236,7 @@ const Breakage Breakages[] = {
     {"LevelPastThePool", "Player Level Progression.json", "below the pool's packsAmount",
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/Player Level Progression.json",
-                [](ordered_json& j) { j["levels"][7]["packId"]["packIndex"] = 20; });
+                [](ordered_json& j) { j["levels"][7]["packId"]["packIndex"] = 45; });
      }},
     {"LevelCheaperThanItsPacks", "Player Level Progression.json", "one a pack",
      [](const ContentCopy& c) {
@@ -472,6 +472,21 @@ const Breakage Breakages[] = {
      [](const ContentCopy& c) {
          c.Edit("ScriptableData/TrophyRoad/Tide League.json",
                 [](ordered_json& j) { j["unlockedAt"]["packIndex"] = 99; });
+     }},
+    {"GameOpensPastItsPool", "MahjongSettings.json", "a pack of ScriptableData/PackPools/moss-hollow",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/MiniGames/MahjongSettings.json",
+                [](ordered_json& j) { j["unlockedAt"]["packIndex"] = 45; });
+     }},
+    {"TournamentOpensPastItsPool", "ember-trail.json", "a pack of ScriptableData/PackPools/cinder-path",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/GameEvents/Tournaments/ember-trail.json",
+                [](ordered_json& j) { j["unlockableAt"]["packIndex"] = 50; });
+     }},
+    {"WheelOpensBeforeItsPool", "LuckySpinSettings.json", "0 to 44",
+     [](const ContentCopy& c) {
+         c.Edit("ScriptableData/Design/LuckySpinSettings.json",
+                [](ordered_json& j) { j["unlockAt"]["packIndex"] = -1; });
      }},
     {"LeagueOpensBeforeTheOneBelow", "Ember League.json", "no earlier than the league below it",
      [](const ContentCopy& c) {

@@ -60,4 +60,9 @@ void AddAlbumStrategies(BotStrategies& strategies) {
     strategies.push_back({"album: go on", [](BotPlayer& player) {
                               return player.State() == "BinderState" && player.TapControl("NextButton");
                           }});
+    // An album opened from the collections screen, once there is nothing left to sleeve, has a back button in place
+    // of the next one: the bot steps back out of it.
+    strategies.push_back({"album: step back out", [](BotPlayer& player) {
+                              return player.State() == "BinderState" && player.TapControl("BackButton");
+                          }});
 }
