@@ -1,6 +1,7 @@
 #include "core/saves/sections/ascension_save.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "collection/catalogue/card_data.h"
 #include "core/design/game_design.h"
@@ -116,6 +117,10 @@ bool OfferResolves(const Phases::Save::PhaseSave* phase) {
 }  // namespace
 
 void AscensionSave::Start() {
+    KeepInRange("points", points, 0, INT32_MAX);
+    // A run whose every match is played waits at the last index for its final reward.
+    const auto* settings = GameDesign::AscensionSettings<Data::AscensionSettings>();
+    KeepInRange("matchIdx", matchIdx, 0, settings ? settings->NumberOfMatches() : INT32_MAX);
     const size_t dropped = std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNull(); });
     if (dropped) {
         Log::Warning("[ASCENSION] {} taken perks no longer exist and are dropped", dropped);
