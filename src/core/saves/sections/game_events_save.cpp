@@ -21,8 +21,11 @@ void GameEventsSave::Start() {
             dynamic_cast<const GameEvents::GameEventData*>(ScriptableSaveManager::Instance().GetFromGuid(event.g));
         return data && data->IsNull();
     });
-    for (auto& [event, saved] : unlockedEvents)
-        KeepInRange("expirationTime of " + event.g, saved.expirationTime.value, 0, INT64_MAX);
+    for (auto& [event, saved] : unlockedEvents) {
+        const GameEvents::GameEventData* data = event.Value();
+        KeepInRange("expirationTime of " + (data ? data->AssetName() : event.g), saved.expirationTime.value, 0,
+                    INT64_MAX);
+    }
     if (links.start) links.start(*this);
 }
 
