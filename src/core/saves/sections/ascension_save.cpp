@@ -118,9 +118,8 @@ bool OfferResolves(const Phases::Save::PhaseSave* phase) {
 
 void AscensionSave::Start() {
     KeepInRange("points", points, 0, INT32_MAX);
-    // A run whose every match is played waits at the last index for its final reward.
-    const auto* settings = GameDesign::AscensionSettings<Data::AscensionSettings>();
-    KeepInRange("matchIdx", matchIdx, 0, settings ? settings->NumberOfMatches() : INT32_MAX);
+    // An index past the run's matches is the run manager's to report, once the design is there to read.
+    KeepInRange("matchIdx", matchIdx, 0, INT32_MAX);
     const size_t dropped = std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNull(); });
     if (dropped) {
         Log::Warning("[ASCENSION] {} taken perks no longer exist and are dropped", dropped);
