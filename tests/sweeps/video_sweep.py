@@ -328,7 +328,9 @@ def gone(pilot_path, folder, placement):
     except RuntimeError as fault:
         pilot.ended()
         return [str(fault)]
-    return [f"paid {paid(log, placement)} times"] if paid(log, placement) else []
+    faults = [f"paid {paid(log, placement)} times"] if paid(log, placement) else []
+    shown = count(log, f"Rewarded video shown: {placement}")
+    return faults + ([f"shown {shown} times"] if shown else [])
 
 
 def interstitial(pilot_path, folder, placement):
