@@ -16,6 +16,10 @@ public:
         return std::ranges::any_of(lines, [&](const auto& line) { return line.find(text) != std::string::npos; });
     }
 
+    long Count(std::string_view text) const {
+        return std::ranges::count_if(lines, [&](const auto& line) { return line.find(text) != std::string::npos; });
+    }
+
 private:
     Log::Tap _tap{[this](Log::Level level, std::string_view message) {
         lines.emplace_back(message);

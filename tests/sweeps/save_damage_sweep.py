@@ -17,7 +17,8 @@ from sweep_pilot import SECTIONS, Pilot
 
 PLAYED = ["PlayerData.dat=collector_player.json", "CollectionData.dat=collector_collection.json",
           "TrophyRoad.dat=road_veteran_trophy_road.json", "GameEvents.dat=first_tournament_open_events.json",
-          "TournamentsSave.dat=tourney_veteran_tournaments.json"]
+          "TournamentsSave.dat=tourney_veteran_tournaments.json", "ShopData.dat=gems_video_timer_shop.json",
+          "Settings.dat=tuned_settings.json"]
 
 
 def emptied(text):
@@ -45,7 +46,8 @@ def wrongly_typed(section):
 
 
 def out_of_range(section):
-    """Every whole number, at any depth, far out of range: below zero, or past any list or table."""
+    """Every whole number, at any depth, far out of range: below zero, or past any list or table; a saved time
+    ({"value": n}) before the earliest a file can hold."""
     def spoil(value, depth=0):
         if isinstance(value, bool):
             return value
@@ -53,6 +55,8 @@ def out_of_range(section):
             return -7 if depth % 2 else 1_000_007
         if isinstance(value, list):
             return [spoil(item, depth + 1) for item in value]
+        if isinstance(value, dict) and list(value) == ["value"] and isinstance(value["value"], int):
+            return {"value": -7}
         if isinstance(value, dict):
             return {key: item if key == "version" else spoil(item, depth + 1) for key, item in value.items()}
         return value
@@ -68,8 +72,7 @@ def unknown_objects(section):
 
 
 DAMAGED_JSON = {"wrongly typed": wrongly_typed, "out of range": out_of_range, "unknown objects": unknown_objects}
-# Values out of range are played through by every section, but most repair them without a word yet: by hand only.
-CHECKED = ["emptied", "cut", "garbled", "wrongly typed", "unknown objects"]
+CHECKED = ["emptied", "cut", "garbled", "wrongly typed", "out of range", "unknown objects"]
 
 
 def start(pilot_path, data, log, prepared=()):

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_pack_data.h"
@@ -11,9 +12,15 @@
 
 void CollectionRules::Start() {
     const int sets = GlobalData::NumberOfSets();
-    _save->currentSetIndex = std::clamp(_save->currentSetIndex, 0, std::max(sets - 1, 0));
+    _save->KeepInRange("currentSetIndex", _save->currentSetIndex, 0, std::max(sets - 1, 0));
     const int pools = sets > 0 ? static_cast<int>(GlobalData::GetSet(_save->currentSetIndex).packPools.size()) : 0;
-    _save->currentPackPoolIndex = std::clamp(_save->currentPackPoolIndex, 0, std::max(pools - 1, 0));
+    _save->KeepInRange("currentPackPoolIndex", _save->currentPackPoolIndex, 0, std::max(pools - 1, 0));
+    _save->KeepInRange("hitTimelineCounter", _save->hitTimelineCounter, 0, INT32_MAX);
+    _save->KeepInRange("rvSuperPacksCounter", _save->rvSuperPacksCounter, 0, INT32_MAX);
+    _save->KeepInRange("packIndex", _save->packIndex, 0, INT32_MAX);
+    for (auto& [reference, entry] : _save->cards)
+        if (const CardData* card = reference.Value())
+            _save->KeepInRange(card->AssetName() + " upgrades", entry.upgradesAmount, 0, INT32_MAX);
     _save->_cardsBySet.clear();
     _save->_gadgetsBySet.clear();
     for (const auto& [reference, entry] : _save->cards)

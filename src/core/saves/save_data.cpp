@@ -21,6 +21,32 @@ void SaveData::CheckVersionUpdate() {
     version = count;
 }
 
+namespace {
+
+template <class T>
+bool Repair(const SaveData& section, std::string_view field, T& value, T low, T high) {
+    // NaN compares false both ways, and is out of range too.
+    if (value >= low && value <= high) return false;
+    const T repaired = value > high ? high : low;
+    Log::Warning("{}: {} was {}, out of range: set to {}", section.Name(), field, value, repaired);
+    value = repaired;
+    return true;
+}
+
+}  // namespace
+
+bool SaveData::KeepInRange(std::string_view field, int32_t& value, int32_t low, int32_t high) {
+    return Repair(*this, field, value, low, high);
+}
+
+bool SaveData::KeepInRange(std::string_view field, int64_t& value, int64_t low, int64_t high) {
+    return Repair(*this, field, value, low, high);
+}
+
+bool SaveData::KeepInRange(std::string_view field, float& value, float low, float high) {
+    return Repair(*this, field, value, low, high);
+}
+
 std::string SaveData::Name() const {
     std::string full = Types::Readable(typeid(*this));
     const auto colons = full.rfind("::");

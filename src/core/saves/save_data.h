@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/archive.h"
@@ -38,6 +39,13 @@ public:
 
     /// The class's name without namespace, for messages: "PlayerSave".
     std::string Name() const;
+
+    /// Brings a value read from a damaged file back into [low, high], for the fix-ups of `Start`: a warning names the
+    /// section, the field and both values. Like every fix-up it reaches the file with the section's next change.
+    /// Returns whether the value had to be repaired.
+    bool KeepInRange(std::string_view field, int32_t& value, int32_t low, int32_t high);
+    bool KeepInRange(std::string_view field, int64_t& value, int64_t low, int64_t high);
+    bool KeepInRange(std::string_view field, float& value, float low, float high);
 
 private:
     bool _dirty = false;

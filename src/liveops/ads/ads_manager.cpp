@@ -133,6 +133,7 @@ bool AdsManager::RewardedAvailable() const {
 void AdsManager::TryToShowInterstitialAd(Interstitial placement) {
     if (NoAds() || !InterstitialAvailable()) return;
     _interstitialTimer->Pause();
+    _lastInterstitial = placement;
     KivoBridge& bridge = *ReadyBridge();
     const std::string name(Name(placement));
     if (bridge.IsHighValueInterstitialAvailable() && DVR::HighValueAdIs().Value())
@@ -141,7 +142,10 @@ void AdsManager::TryToShowInterstitialAd(Interstitial placement) {
         bridge.ShowInterstitial(name);
 }
 
-void AdsManager::OnInterstitialShown() { StopTimeScale(); }
+void AdsManager::OnInterstitialShown() {
+    Log::Info("Interstitial shown: {}", Name(_lastInterstitial));
+    StopTimeScale();
+}
 
 void AdsManager::OnInterstitialEnded() {
     if (_interstitialTimer) _interstitialTimer.emplace(static_cast<float>(DVR::IsInterval().Value()));
@@ -171,6 +175,7 @@ void AdsManager::TryToShowRewardedAd(RewardedVideo placement, const std::string&
 }
 
 void AdsManager::OnRewardedStarted() {
+    Log::Info("Rewarded video shown: {}", _lastRv.ToString());
     _rvSeen = false;
     _rvOnScreen = true;
     StopTimeScale();

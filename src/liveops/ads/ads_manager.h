@@ -132,6 +132,8 @@ private:
     bool _rvSeen = false;
     bool _bannerLoaded = false;
     RewardedVideoId _lastRv;
+    // The placement of the last interstitial asked for, named when its page shows.
+    Interstitial _lastInterstitial = Interstitial::LevelCompleted;
     std::optional<Timer> _interstitialTimer;
     bool _firstInstallTimerExpired = false;
     PlayerSave* _playerSave = nullptr;

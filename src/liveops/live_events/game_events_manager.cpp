@@ -45,6 +45,7 @@ void GameEventsManager::Awake() {
     _eventsSave = &SaveLoadManager::Instance().gameEventsSave;
     _allEvents = Resources::LoadAll<GameEventData>(ResourceFolder);
     MapEventTiers();
+    UnlockLostTournaments();
     if (ShopState* shop = ShopState::Instance()) shop->OnEnter.Add(this, &GameEventsManager::OnShopEnter);
     TabBarTool::TabBar::OnTabSelected.Add(this, &GameEventsManager::OnTabSelected);
     Tournaments::TournamentManager::OnTournamentCompleted.Add(this, &GameEventsManager::OnTournamentCompleted);
@@ -83,6 +84,19 @@ void GameEventsManager::MapEventTiers() {
 TrophyRoad::TrophyRoadLeagueTier* GameEventsManager::TierOf(const GameEventData& event) const {
     const auto found = _eventTiers.find(&event);
     return found == _eventTiers.end() ? nullptr : found->second;
+}
+
+void GameEventsManager::UnlockLostTournaments() {
+    TournamentSave& tournaments = SaveLoadManager::Instance().tournamentsSave;
+    for (GameEventData* event : _allEvents) {
+        const Tournaments::TournamentData* tournament = TournamentOf(*event);
+        if (!tournament || !_eventsSave->IsUnlocked(*event) || _eventsSave->IsCompleted(*event) ||
+            tournaments.HasUnlocked(*tournament))
+            continue;
+        Log::Warning("The open event {} names the tournament {}, which the saves had lost: it starts again",
+                     event->AssetName(), tournament->AssetName());
+        tournaments.UnlockTournament(*tournament);
+    }
 }
 
 bool GameEventsManager::IsDoingChallengeLevelEvent() { return _instance && _instance->_challengeLevelEvent; }

@@ -72,6 +72,9 @@ protected:
 
 private:
     void MapEventTiers();
+    /// An open tournament event whose tournament the tournament section has lost (a file that started anew) unlocks
+    /// it again at its first match: otherwise its cell would play a match that is paid but never counted.
+    void UnlockLostTournaments();
     void OnShopEnter();
     void ForceFirstTournament();
     void OnBattleInit();

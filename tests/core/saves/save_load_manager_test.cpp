@@ -450,6 +450,44 @@ TEST_F(SaveLoadManagerTest, UnknownGuidsReadAsNoneAndAreDroppedByTheFixUps) {
     EXPECT_FALSE(store.playerSave.Dirty()) << "fix-ups reach the file with the next write";
 }
 
+TEST_F(SaveLoadManagerTest, ValuesOutOfRangeAreRepairedAtLoadEachWithAWarning) {
+    struct Case {
+        const char* file;
+        const char* json;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"PlayerData.dat", R"({"version":2,"level":-3,"experience":-1})",
+         "PlayerSave: level was -3, out of range: set to 0"},
+        {"MinigamesData.dat", R"({"version":0,"levelTotal":-7})", "MinigamesSave: levelTotal was -7, out of range"},
+        {"ShopData.dat", R"({"version":0,"timerPricesSave":[{"guid":"gems-video","timer":{"value":-7}}]})",
+         "ShopSave: timer of gems-video was -7, out of range: set to 0"},
+        {"Settings.dat", R"({"version":0,"audioMixers":{"_list":[{"key":"Music","value":1000007}]}})",
+         "SettingsSave: Music volume was 1000007, out of range: set to 1"},
+        {"TournamentsSave.dat", R"({"version":1,"tutorialState":9})",
+         "TournamentSave: tutorialState was 9, out of range: set to 2"},
+        {"TrophyRoad.dat", R"({"version":1,"wins":-7,"winLoseCounter":-4})",
+         "TrophyRoadSave: wins was -7, out of range: set to 0"},
+        {"GameTasksSave.dat", R"({"version":0,"dailyTasksIndex":-7})",
+         "GameTasksSave: dailyTasksIndex was -7, out of range: set to -1"},
+        {"AscensionSave.dat", R"({"version":0,"points":-7})", "AscensionSave: points was -7, out of range"},
+    };
+    for (const Case& test : cases) WriteSave(test.file, test.json);
+    SaveLoadManager& store = Wake();
+    for (const Case& test : cases) EXPECT_TRUE(log.Has(test.warning)) << test.file;
+
+    EXPECT_EQ(store.playerSave.Level(), 0);
+    EXPECT_TRUE(log.Has("PlayerSave: experience was -1"));
+    EXPECT_EQ(store.minigamesSave.LevelTotal(), 0);
+    EXPECT_EQ(store.shopSave.timerPricesSave.at(0).timer.value, 0);
+    EXPECT_EQ(store.settingsSave.GetVolume("Music"), 1.f);
+    EXPECT_EQ(store.tournamentsSave.TutorialState(), TournamentSave::BattleTutorial::Completed);
+    EXPECT_EQ(store.trophyRoadSave.Wins(), 0);
+    EXPECT_FALSE(log.Has("winLoseCounter")) << "the balance of wins and losses may be below zero";
+    EXPECT_EQ(store.ascensionSave.Points(), 0);
+    EXPECT_FALSE(store.playerSave.Dirty()) << "repairs reach the file with the next write";
+}
+
 TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsThePackBeingOpened) {
     WriteSave("CollectionData.dat",
               R"({"version":4,"cards":{"_list":[{"key":{"g":"burnt-card"},"value":{"upgradesAmount":2}},)"

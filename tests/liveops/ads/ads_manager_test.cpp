@@ -30,8 +30,10 @@ TEST_F(AdsServiceTest, OfflineAVideoFreezesTheGamePaysOnceWhenGrantedNeverWhenCl
     for (const Case& test : cases) {
         ASSERT_TRUE(WaitForVideo()) << test.button;
         outcomes.clear();
+        LogCapture log;
         Ads().TryToShowRewardedAd(RewardedVideo::GetFreePack);
         RunFrames(1);
+        EXPECT_EQ(log.Count("Rewarded video shown: GetFreePack"), 1) << test.button;
         EXPECT_EQ(Time::TimeScale(), 0.f) << test.button;
         EXPECT_TRUE(Input::Suspended()) << test.button;
         ASSERT_TRUE(Ads().InterstitialTimer()) << test.button;
@@ -106,10 +108,12 @@ TEST_F(AdsServiceTest, AReturningPlayerWaitsTheIntervalAndEveryInterstitialStart
     ASSERT_TRUE(Ads().InterstitialAvailable());
 
     Time::SetTimeScale(0.5f);  // whatever the game had set, an ad ends at scale 1
-    Ads().TryToShowInterstitialAd(Interstitial::LevelCompleted);
+    LogCapture log;
+    Ads().TryToShowInterstitialAd(Interstitial::AfterTrophyRoadMatch);
     EXPECT_FALSE(Ads().InterstitialAvailable());
     RunFrames(1);
     EXPECT_EQ(Time::TimeScale(), 0.f);
+    EXPECT_TRUE(log.Has("Interstitial shown: AfterTrophyRoadMatch"));
     RunSeconds(5);
     Tap("close-button");
     EXPECT_EQ(Time::TimeScale(), 1.f);

@@ -122,6 +122,21 @@ TEST_F(GameEventsManagerTest, AnEventThatOpensForAFinishedTournamentIsCompletedA
     EXPECT_EQ(GameEventsManager::CompletedTournamentEventsAmount(), 1);
 }
 
+TEST_F(GameEventsManagerTest, AnOpenCupWhoseTournamentTheSavesLostStartsAgainRatherThanPayingUncountedMatches) {
+    SaveLoadManager& saves = Start();
+    saves.gameEventsSave.UnlockEvent(Event("Cup Event"));
+    ASSERT_FALSE(saves.tournamentsSave.HasUnlocked(Cup()));
+    Destroy(GameEventsManager::Instance()->GetObject());
+    RunFrames(1);
+
+    world->Build([] { Object::Create("Live Events").Add<GameEventsManager>(); });
+    EXPECT_TRUE(saves.tournamentsSave.HasUnlocked(Cup()));
+    EXPECT_EQ(saves.tournamentsSave.GetMatchIndex(Cup()), 0);
+    EXPECT_TRUE(log.Has("which the saves had lost"));
+    saves.tournamentsSave.CompleteMatch(Cup());
+    EXPECT_EQ(saves.tournamentsSave.GetMatchIndex(Cup()), 1) << "a won match now counts";
+}
+
 TEST_F(GameEventsManagerTest, ATierWithoutItsEventOrWithAnotherTiersIsLoggedAndLeftOutWhileTheRestAreMapped) {
     Start();
     const GameEventsManager& manager = *GameEventsManager::Instance();

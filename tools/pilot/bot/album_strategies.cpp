@@ -3,7 +3,7 @@
 #include <cmath>
 
 // In the album the bot pushes each new card into the sleeve that lights up for it, aiming the drag from the card at
-// the sleeve as a player would, then goes on with the next button.
+// the sleeve as a player would, then goes on with the next button; an album only looked through it leaves by its arrow.
 void AddAlbumStrategies(BotStrategies& strategies) {
     strategies.push_back(
         {"album: push the card into its sleeve", [](BotPlayer& player) {

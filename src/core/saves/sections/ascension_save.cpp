@@ -1,6 +1,7 @@
 #include "core/saves/sections/ascension_save.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "collection/catalogue/card_data.h"
 #include "core/design/game_design.h"
@@ -116,6 +117,9 @@ bool OfferResolves(const Phases::Save::PhaseSave* phase) {
 }  // namespace
 
 void AscensionSave::Start() {
+    KeepInRange("points", points, 0, INT32_MAX);
+    // An index past the run's matches is the run manager's to report, once the design is there to read.
+    KeepInRange("matchIdx", matchIdx, 0, INT32_MAX);
     const size_t dropped = std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNull(); });
     if (dropped) {
         Log::Warning("[ASCENSION] {} taken perks no longer exist and are dropped", dropped);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "engine/time/time.h"
 #include "liveops/analytics/sdk_events.h"
@@ -20,6 +21,11 @@ void GameEventsSave::Start() {
             dynamic_cast<const GameEvents::GameEventData*>(ScriptableSaveManager::Instance().GetFromGuid(event.g));
         return data && data->IsNull();
     });
+    for (auto& [event, saved] : unlockedEvents) {
+        const GameEvents::GameEventData* data = event.Value();
+        KeepInRange("expirationTime of " + (data ? data->AssetName() : event.g), saved.expirationTime.value, 0,
+                    INT64_MAX);
+    }
     if (links.start) links.start(*this);
 }
 

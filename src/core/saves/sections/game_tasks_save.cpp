@@ -1,6 +1,7 @@
 #include "core/saves/sections/game_tasks_save.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/time/time.h"
 #include "liveops/analytics/sdk_events.h"
@@ -40,6 +41,10 @@ void GameTasksSave::Init() {
 void GameTasksSave::Start() {
     std::erase_if(currentTasksSave, [](const GameTasks::TaskSave& record) { return record.task.IsNull(); });
     std::erase_if(usedTasks, [](const SaveScriptable<GameTasks::Task>& task) { return task.IsNull(); });
+    KeepInRange("dailyTasksIndex", dailyTasksIndex, -1, INT32_MAX);
+    for (GameTasks::TaskSave& record : currentTasksSave)
+        if (const GameTasks::Task* task = record.GetTask())
+            KeepInRange(task->AssetName() + " progress", record.progressionAmount, 0, task->AmountToComplete());
     if (links.start) links.start(*this);
 }
 

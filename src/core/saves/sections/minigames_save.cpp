@@ -1,6 +1,7 @@
 #include "core/saves/sections/minigames_save.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "collection/catalogue/global_data.h"
 #include "collection/catalogue/pack_id.h"
@@ -124,8 +125,13 @@ void MinigamesSave::Start() {
     // the games already reached are unlocked again.
     if (gamesProgress.empty()) UnlockReachedGames();
     const auto count = static_cast<int32_t>(gamesProgress.size());
-    if (currentGameIdx >= count) currentGameIdx = count - 1;
-    if (currentGameIdx < 0) currentGameIdx = 0;
+    if (count > 0)
+        KeepInRange("currentGameIdx", currentGameIdx, 0, count - 1);
+    else
+        currentGameIdx = 0;
+    KeepInRange("levelTotal", levelTotal, 0, INT32_MAX);
+    KeepInRange("challengeLevelCounter", challengeLevelCounter, 0, INT32_MAX);
+    for (MinigameSave& game : gamesProgress) KeepInRange(game.minigameTypeName + " level", game.level, 0, INT32_MAX);
     if (links.start) links.start(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "core/saves/sections/player_save.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 void PlayerSave::SetGameLoopPhase(GameLoopPhase phase) {
@@ -104,6 +105,8 @@ void PlayerSave::Start() {
         if (!currenciesDict.Contains(reference)) currenciesDict.Set(reference, 0);
     }
     currenciesDict.RemoveIf([](const CurrencyRef& currency, int32_t) { return currency.IsNull(); });
+    KeepInRange("level", level, 0, INT32_MAX);
+    KeepInRange("experience", experience, 0, INT32_MAX);
 }
 
 void PlayerSave::Fields(Archive& archive) {

@@ -33,6 +33,10 @@ void SettingsSave::Init() {
     version = 0;
 }
 
+void SettingsSave::Start() {
+    for (auto& [mixer, volume] : audioMixers) KeepInRange(mixer + " volume", volume, 0.f, 1.f);
+}
+
 void SettingsSave::Fields(Archive& archive) {
     SaveData::Fields(archive);
     archive("vibration", vibration);

@@ -26,6 +26,8 @@ public:
 
     std::vector<Step> UpdateFunctions() override { return {}; }
     void Init() override;
+    /// Volumes outside 0 to 1 are repaired to the nearer end.
+    void Start() override;
     void Fields(Archive& archive) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "core/saves/sections/shop_save.h"
 
 #include <algorithm>
+#include <climits>
 
 void ShopSave::SetStarterPackBought(bool bought) {
     starterPackBought = bought;
@@ -32,6 +33,11 @@ void ShopSave::AddSpecialOfferShown(SaveScriptable<IAPSystem::IAPBundle> bundle)
 void ShopSave::ResetSpecialOffers() {
     specialOffersShown.clear();
     SetDirty();
+}
+
+void ShopSave::Start() {
+    for (TimerPriceSaveData& timer : timerPricesSave)
+        KeepInRange("timer of " + timer.guid, timer.timer.value, 0, INT64_MAX);
 }
 
 void ShopSave::Fields(Archive& archive) {

@@ -24,7 +24,7 @@ struct TimerPriceSaveData {
 };
 
 /// The shop economy's section ("ShopData.dat"): the income boost, the running free-claim timers and the special
-/// offers shown this round. No migration steps and no fix-up: a reference to a removed bundle stays and resolves to
+/// offers shown this round. No migration steps; a reference to a removed bundle stays and resolves to
 /// none.
 class ShopSave final : public SaveData {
 public:
@@ -45,5 +45,7 @@ public:
     void ResetSpecialOffers();
 
     std::vector<Step> UpdateFunctions() override { return {}; }
+    /// A timer that ends before the earliest time a file can hold is repaired to it: that timer has run out.
+    void Start() override;
     void Fields(Archive& archive) override;
 };

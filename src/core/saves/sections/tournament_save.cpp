@@ -1,5 +1,7 @@
 #include "core/saves/sections/tournament_save.h"
 
+#include <climits>
+
 #include "battle/abilities/tournament_battle_ability.h"
 #include "liveops/analytics/sdk_events.h"
 #include "modes/tournaments/tournament_data.h"
@@ -22,6 +24,13 @@ void TournamentSave::Init() {
 void TournamentSave::Start() {
     tournamentsProgress.RemoveIf([](const auto& tournament, int32_t) { return tournament.IsNull(); });
     playerDeck.CheckForNullCards();
+    KeepInRange("tutorialState", tutorialState, 0, static_cast<int32_t>(BattleTutorial::Completed));
+    KeepInRange("prematchTutorialPhase", prematchTutorialPhase, 0, static_cast<int32_t>(PrematchPhase::Completed));
+    for (auto& [tournament, won] : tournamentsProgress) {
+        const Tournaments::TournamentData* data = tournament.Value();
+        const auto matches = data ? static_cast<int32_t>(data->matches.size()) : INT32_MAX;
+        KeepInRange("matches won in " + (data ? data->AssetName() : tournament.g), won, 0, matches);
+    }
     if (links.start) links.start(*this);
 }
 

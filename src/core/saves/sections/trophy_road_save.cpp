@@ -1,5 +1,7 @@
 #include "core/saves/sections/trophy_road_save.h"
 
+#include <climits>
+
 #include "battle/battle_match_result.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
@@ -24,6 +26,16 @@ void TrophyRoadSave::Init() {
 
 void TrophyRoadSave::Start() {
     leaguesProgress.RemoveIf([](const auto& league, const LeagueSave&) { return league.IsNull(); });
+    // Counts only go up. Pending trophies and the win-lose balance may be below zero: a loss may cost trophies.
+    const std::pair<const char*, int32_t*> counts[] = {{"matchesPlayed", &matchesPlayed},
+                                                       {"wins", &wins},
+                                                       {"losses", &losses},
+                                                       {"winStreak", &winStreak},
+                                                       {"loseStreak", &loseStreak},
+                                                       {"easyBattlesAmount", &easyBattlesAmount},
+                                                       {"superPackRVCounter", &superPackRVCounter},
+                                                       {"superPackRVWins", &superPackRVWins}};
+    for (const auto& [field, value] : counts) KeepInRange(field, *value, 0, INT32_MAX);
     if (links.start) links.start(*this);
 }
 
