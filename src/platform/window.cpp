@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 
 struct Window::Device {
     SDL_Window* window = nullptr;
@@ -86,12 +85,6 @@ Window::Window(const Options& options) : _device(std::make_unique<Device>()), _o
     StartVideo(options.offscreen);
     int samples = options.samples;
     Open(options, samples);
-    if (samples > 1 && DrawsInSoftware()) {
-        // On the CPU every sample is shaded and blended in full: four of them made the 3D pass take twice as long.
-        Close();
-        samples = 1;
-        Open(options, samples);
-    }
     int major = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     if (major < 3) throw std::runtime_error("OpenGL ES 3.0 is not available: the driver offers an older version");
@@ -100,7 +93,7 @@ Window::Window(const Options& options) : _device(std::make_unique<Device>()), _o
 }
 
 void Window::Open(const Options& options, int& samples) {
-    // Hidden until the context is settled, so a window remade without multisampling never flashes on screen.
+    // Hidden until the context is settled, then shown by the caller.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const auto create = [&] {
         AskForContext(samples);
@@ -115,11 +108,6 @@ void Window::Open(const Options& options, int& samples) {
     if (!_device->window) Fail("Can't open the game's window");
     _device->context = SDL_GL_CreateContext(_device->window);
     if (!_device->context) Fail("OpenGL ES 3.0 is not available");
-}
-
-void Window::Close() {
-    SDL_GL_DeleteContext(std::exchange(_device->context, nullptr));
-    SDL_DestroyWindow(std::exchange(_device->window, nullptr));
 }
 
 Window::~Window() = default;

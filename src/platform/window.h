@@ -44,8 +44,8 @@ public:
     glm::ivec2 Size() const;
     bool IsOffscreen() const { return _offscreen; }
 
-    /// Whether the current context draws on the CPU (Mesa's llvmpipe or softpipe, and the like), where every sample
-    /// is shaded in full and a driver's mipmap generation is slow.
+    /// Whether the current context draws on the CPU (Mesa's llvmpipe or softpipe, and the like), where a driver's
+    /// mipmap generation is slow.
     static bool DrawsInSoftware();
 
     /// Reads back what has been drawn into the default framebuffer since the last Present.
@@ -54,7 +54,6 @@ public:
 private:
     /// Creates the window and its context with `samples`, lowered to 1 when the display has no such visual.
     void Open(const Options& options, int& samples);
-    void Close();
 
     struct Device;
     std::unique_ptr<Device> _device;
