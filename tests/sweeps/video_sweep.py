@@ -20,6 +20,9 @@ PAGE = "grant-reward-button"
 SPINS = ["PlayerData.dat=wheel_player.json", "CollectionData.dat=collector_collection.json",
          "TrophyRoad.dat=road_veteran_trophy_road.json"]
 LEVELS = ["PlayerData.dat=short_of_a_pack_player.json", "MinigamesData.dat=memory_late_minigames.json"]
+# A player who has met the tournaments, for the matches that end in an interstitial.
+VETERAN = ["PlayerData.dat=collector_player.json", "CollectionData.dat=collector_collection.json",
+           "TournamentsSave.dat=tourney_veteran_tournaments.json"]
 SKIP_TUTORIAL = ["--debug", "skipTutorial=true"]
 
 # Each placement: the save and seed it is reached from, the lines that bring its ad page up ("press NAME" waits for
@@ -142,17 +145,13 @@ INTERSTITIALS = {
         "then": "bot packs 1",
     },
     "AfterTournamentMatch": {
-        "seed": 5, "saves": ["PlayerData.dat=collector_player.json", "CollectionData.dat=collector_collection.json",
-                             "TournamentsSave.dat=tourney_veteran_tournaments.json",
-                             "GameEvents.dat=tourney_sprout_cup_events.json"],
+        "seed": 5, "saves": [*VETERAN, "GameEvents.dat=tourney_sprout_cup_events.json"],
         "edits": {"PlayerData.dat": {"/currenciesDict/_list/0/value": 0}},
         "lead": ["until state ShopState", "wait 41", "meet battles 1"],
         "then": "bot packs 1",
     },
     "AfterTrophyRoadMatch": {
-        "seed": 3, "saves": ["PlayerData.dat=collector_player.json", "CollectionData.dat=collector_collection.json",
-                             "TournamentsSave.dat=tourney_veteran_tournaments.json",
-                             "GameEvents.dat=sprout_cup_done_events.json"],
+        "seed": 3, "saves": [*VETERAN, "GameEvents.dat=sprout_cup_done_events.json"],
         "lead": ["until state ShopState", "wait 41", "meet roadMatches 1"],
         "then": "bot roadMatches 1",
     },
