@@ -15,13 +15,6 @@
 
 namespace {
 
-PixelImage Picture(glm::ivec2 size, glm::u8vec4 colour) {
-    PixelImage image(size);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) image.Set(x, y, colour);
-    return image;
-}
-
 /// A list as the interface draws one: 24 rows, each a panel, an icon, a badge, a plain bar and a word of ten glyphs,
 /// on a 1080x2340 canvas drawn at 540x1170 over a cleared frame. With `range(0)` the six pictures share a page of
 /// the atlas, as the interface's own do; without, each is a texture of its own. `drawCalls` tells how many calls the
@@ -37,7 +30,7 @@ void InterfaceList(benchmark::State& state) {
     std::vector<std::shared_ptr<Texture>> own;
     std::vector<TextureAtlas::Region> pictures;
     for (int i = 0; i < 6; ++i) {
-        const PixelImage image = Picture({96 + 16 * i, 64}, {glm::u8vec3(40 * i, 200, 255 - 40 * i), 255});
+        const PixelImage image({96 + 16 * i, 64}, {glm::u8vec3(40 * i, 200, 255 - 40 * i), 255});
         if (atlased) {
             pictures.push_back(atlas.Add(image));
         } else {

@@ -11,13 +11,6 @@
 
 namespace {
 
-PixelImage Filled(glm::ivec2 size, glm::u8vec4 colour) {
-    PixelImage image(size);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) image.Set(x, y, colour);
-    return image;
-}
-
 /// A 64-unit canvas over the 64-pixel window, drawing regions of an atlas.
 class Atlas : public RenderTest {
 protected:
@@ -35,11 +28,11 @@ protected:
 };
 
 TEST_F(Atlas, APictureReadsBackAsItWasTheRightWayUp) {
-    PixelImage picture = Filled({48, 48}, {0, 0, 255, 255});
+    PixelImage picture({48, 48}, {0, 0, 255, 255});
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 48; ++x) picture.Set(x, y, {255, 0, 0, 255});  // the top half, as files hold rows
     TextureAtlas atlas(256);
-    atlas.Add(Filled({40, 24}, {0, 255, 0, 255}));
+    atlas.Add(PixelImage({40, 24}, {0, 255, 0, 255}));
     const auto region = atlas.Add(picture);
     const auto image = Draw(region, {0, 16}, {48, 64});  // at one texel a pixel, in the window's top left
     for (const int x : {0, 23, 47}) {
@@ -53,9 +46,9 @@ TEST_F(Atlas, APictureReadsBackAsItWasTheRightWayUp) {
 TEST_F(Atlas, NeighboursNeverBleedIntoAPictureEvenAtItsSmallestLevel) {
     TextureAtlas atlas(256);
     std::vector<TextureAtlas::Region> greens;
-    for (int i = 0; i < 4; ++i) greens.push_back(atlas.Add(Filled({37, 21}, {0, 255, 0, 255})));
-    const auto red = atlas.Add(Filled({37, 21}, {255, 0, 0, 255}));
-    for (int i = 0; i < 4; ++i) greens.push_back(atlas.Add(Filled({37, 21}, {0, 255, 0, 255})));
+    for (int i = 0; i < 4; ++i) greens.push_back(atlas.Add(PixelImage({37, 21}, {0, 255, 0, 255})));
+    const auto red = atlas.Add(PixelImage({37, 21}, {255, 0, 0, 255}));
+    for (int i = 0; i < 4; ++i) greens.push_back(atlas.Add(PixelImage({37, 21}, {0, 255, 0, 255})));
     EXPECT_EQ(atlas.PageCount(), 1);
     for (const auto& green : greens) {
         EXPECT_EQ(green.page, red.page);
@@ -78,9 +71,9 @@ TEST_F(Atlas, TakesSmallPicturesOnlyAndStartsPagesWhenFull) {
     EXPECT_TRUE(atlas.Takes({112, 112}));   // its cell with margins, 128 square, is a quarter of the page
     EXPECT_FALSE(atlas.Takes({113, 112}));  // one texel more takes another block
     EXPECT_FALSE(atlas.Takes({0, 10}));
-    EXPECT_THROW(atlas.Add(Filled({250, 8}, {255, 255, 255, 255})), std::invalid_argument);
+    EXPECT_THROW(atlas.Add(PixelImage({250, 8}, {255, 255, 255, 255})), std::invalid_argument);
     std::vector<const Texture*> pages;
-    for (int i = 0; i < 17; ++i) pages.push_back(atlas.Add(Filled({48, 48}, {255, 255, 255, 255})).page);
+    for (int i = 0; i < 17; ++i) pages.push_back(atlas.Add(PixelImage({48, 48}, {255, 255, 255, 255})).page);
     EXPECT_EQ(atlas.PageCount(), 2);
     EXPECT_EQ(pages.front(), pages[15]);  // sixteen cells of 8x8 blocks fill a page of 32x32 blocks
     EXPECT_NE(pages.front(), pages.back());
