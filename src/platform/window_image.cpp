@@ -22,6 +22,10 @@ std::size_t Offset(const PixelImage& image, int x, int y) {
 
 }  // namespace
 
+PixelImage::PixelImage(glm::ivec2 size, glm::u8vec4 colour) : PixelImage(size) {
+    for (std::size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], &colour, 4);
+}
+
 glm::u8vec4 PixelImage::At(int x, int y) const {
     const auto* p = &rgba[Offset(*this, x, y)];
     return {p[0], p[1], p[2], p[3]};

@@ -16,6 +16,8 @@ struct PixelImage {
 
     PixelImage() = default;
     explicit PixelImage(glm::ivec2 size) : size(size), rgba(std::size_t(size.x) * size.y * 4) {}
+    /// Every pixel the one colour.
+    PixelImage(glm::ivec2 size, glm::u8vec4 colour);
 
     /// The pixel in column x of row y, counted from the top; throws when outside.
     glm::u8vec4 At(int x, int y) const;

@@ -16,7 +16,7 @@ struct SpriteBatch::Vertex {
     glm::vec2 uv;
     glm::u8vec4 color;
     glm::u8vec4 outline;
-    glm::vec2 edge;  // x: where the outline (or the fill, without one) ends in distance-field units
+    glm::vec2 edge;  // x: where the outline (or the fill, without one) ends in distance-field units; y: the Mode
     glm::vec4 clip;  // min x, min y, max x, max y on the canvas
 };
 
@@ -36,6 +36,16 @@ int MainTextureId() {
     return id;
 }
 
+int GlyphTextureId() {
+    static const int id = ShaderProperty::Id("_GlyphTex");
+    return id;
+}
+
+/// A handle that owns nothing: the caller keeps the texture alive until End, as the header asks.
+std::shared_ptr<const Texture> Borrowed(const Texture* texture) {
+    return std::shared_ptr<const Texture>(std::shared_ptr<void>(), texture);
+}
+
 RenderState OverlayState() {
     return {.queue = RenderQueue::Transparent,
             .blend = BlendMode::Alpha,
@@ -47,9 +57,7 @@ RenderState OverlayState() {
 }  // namespace
 
 SpriteBatch::SpriteBatch(Renderer& renderer, ShaderLibrary& shaders)
-    : _renderer(renderer),
-      _uiMaterial(std::make_unique<Material>(shaders.Get("ui"), OverlayState())),
-      _textMaterial(std::make_unique<Material>(shaders.Get("text_sdf"), OverlayState())) {
+    : _renderer(renderer), _uiMaterial(std::make_unique<Material>(shaders.Get("ui"), OverlayState())) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glBindVertexArray(_vertexArray);
@@ -114,24 +122,45 @@ void SpriteBatch::PopAlpha() {
 }
 
 SpriteBatch::Key SpriteBatch::KeyOf(const SpriteDraw& sprite) const {
-    return {sprite.texture, sprite.material ? sprite.material : _uiMaterial.get(), sprite.properties};
+    return {.texture = sprite.texture,
+            .material = sprite.material ? sprite.material : _uiMaterial.get(),
+            .properties = sprite.properties};
 }
 
-void SpriteBatch::Draw(const SpriteDraw& sprite) {
-    Emit(SpriteGeometry::Quad(sprite.rect), sprite.color, KeyOf(sprite));
+std::optional<SpriteBatch::Key> SpriteBatch::Joined(const Key& a, const Key& b) const {
+    if (a.material != b.material || a.properties != b.properties) return std::nullopt;
+    if (a.material != _uiMaterial.get()) return a == b ? std::optional(a) : std::nullopt;
+    const auto either = [](const Texture* x, const Texture* y) -> std::optional<const Texture*> {
+        if (x && y && x != y) return std::nullopt;
+        return x ? x : y;
+    };
+    const auto texture = either(a.texture, b.texture);
+    const auto glyphs = either(a.glyphs, b.glyphs);
+    if (!texture || !glyphs) return std::nullopt;
+    return Key{*texture, *glyphs, a.material, a.properties};
 }
+
+void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, const SpriteDraw& sprite) {
+    const Key key = KeyOf(sprite);
+    const bool plain = !key.texture && key.material == _uiMaterial.get();
+    Emit(triangles, sprite.color, key, plain ? Mode::Plain : Mode::Picture);
+}
+
+void SpriteBatch::Draw(const SpriteDraw& sprite) { Emit(SpriteGeometry::Quad(sprite.rect), sprite); }
 
 void SpriteBatch::Draw(const SpriteDraw& sprite, const NineSlice& slice) {
-    Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite.color, KeyOf(sprite));
+    Emit(SpriteGeometry::Sliced(sprite.rect, slice), sprite);
 }
 
 void SpriteBatch::Draw(const SpriteDraw& sprite, const Fill& fill) {
-    Emit(SpriteGeometry::Filled(sprite.rect, fill), sprite.color, KeyOf(sprite));
+    Emit(SpriteGeometry::Filled(sprite.rect, fill), sprite);
 }
 
 void SpriteBatch::DrawText(std::span<const GlyphDraw> glyphs, const Texture& atlas, float spread,
                            const Material* material) {
-    const Key key{&atlas, material ? material : _textMaterial.get()};
+    // A material of its own reads the glyphs as its main texture, as a text shader always has.
+    const Key key =
+        material ? Key{.texture = &atlas, .material = material} : Key{.glyphs = &atlas, .material = _uiMaterial.get()};
     // Where the outline ends, in the atlas's distance units: its width in atlas pixels over the field's range.
     const auto edge = [&](const GlyphDraw& glyph) {
         const float width = std::abs(glyph.rect.max.x - glyph.rect.min.x);
@@ -145,16 +174,16 @@ void SpriteBatch::DrawText(std::span<const GlyphDraw> glyphs, const Texture& atl
         SpriteRect dropped = glyph.rect;
         dropped.min += glyph.shadowOffset;
         dropped.max += glyph.shadowOffset;
-        Emit(SpriteGeometry::Quad(dropped), glyph.shadowColor, key, Bytes(glyph.shadowColor), edge(glyph));
+        Emit(SpriteGeometry::Quad(dropped), glyph.shadowColor, key, Mode::Text, Bytes(glyph.shadowColor), edge(glyph));
     }
     for (const auto& glyph : glyphs) {
         const auto outline = glyph.outlineWidth > 0.f ? glyph.outlineColor : glyph.color;
-        Emit(SpriteGeometry::Quad(glyph.rect), glyph.color, key, Bytes(outline), edge(glyph));
+        Emit(SpriteGeometry::Quad(glyph.rect), glyph.color, key, Mode::Text, Bytes(outline), edge(glyph));
     }
 }
 
-void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, glm::u8vec4 outline,
-                       float edge) {
+void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, Mode mode,
+                       glm::u8vec4 outline, float edge) {
     if (!_begun) throw std::logic_error("SpriteBatch draws must come between Begin and End");
     if (triangles.empty()) return;
     const glm::vec4 clip = _clips.empty() ? NoClip : _clips.back();
@@ -172,9 +201,11 @@ void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color,
     if (high.x <= clip.x || high.y <= clip.y || low.x >= clip.z || low.y >= clip.w) return;
 
     const glm::vec4 bounds{glm::max(low, glm::vec2(clip)), glm::min(high, glm::vec2(clip.z, clip.w))};
-    if (_runs.empty() || !(_runs.back().key == key)) {
+    const std::optional<Key> joined = _runs.empty() ? std::nullopt : Joined(_runs.back().key, key);
+    if (!joined) {
         _runs.push_back({key, _vertices.size(), 0, bounds});
     } else {
+        _runs.back().key = *joined;
         glm::vec4& run = _runs.back().bounds;
         run = {glm::min(glm::vec2(run), glm::vec2(bounds)),
                glm::max(glm::vec2(run.z, run.w), glm::vec2(bounds.z, bounds.w))};
@@ -184,7 +215,7 @@ void SpriteBatch::Emit(std::span<const SpriteVertex> triangles, glm::vec4 color,
     outline.a = std::uint8_t(std::round(float(outline.a) * alpha));
     for (const auto& corner : triangles) {
         const glm::vec2 position = glm::vec2(_transform * glm::vec4(corner.position, 0.f, 1.f));
-        _vertices.push_back({position, corner.uv, fill, outline, {edge, 0.f}, clip});
+        _vertices.push_back({position, corner.uv, fill, outline, {edge, float(mode)}, clip});
     }
 }
 
@@ -224,14 +255,43 @@ std::vector<std::size_t> SpriteBatch::DrawingOrder() const {
     return order;
 }
 
+void SpriteBatch::FillUnsampledTextures() {
+    const auto commonest = [&](const Texture* Key::* slot) {
+        std::vector<std::pair<const Texture*, std::size_t>> counts;
+        for (const Run& run : _runs) {
+            const Texture* texture = run.key.*slot;
+            if (!texture || run.key.material != _uiMaterial.get()) continue;
+            const auto found = std::ranges::find(counts, texture, &std::pair<const Texture*, std::size_t>::first);
+            if (found == counts.end())
+                counts.emplace_back(texture, run.count);
+            else
+                found->second += run.count;
+        }
+        const auto most = std::ranges::max_element(counts, {}, &std::pair<const Texture*, std::size_t>::second);
+        return most == counts.end() ? nullptr : most->first;
+    };
+    const Texture* texture = commonest(&Key::texture);
+    const Texture* glyphs = commonest(&Key::glyphs);
+    for (Run& run : _runs) {
+        if (run.key.material != _uiMaterial.get()) continue;
+        if (!run.key.texture) run.key.texture = texture;
+        if (!run.key.glyphs) run.key.glyphs = glyphs;
+    }
+}
+
 void SpriteBatch::Flush() {
     if (_runs.empty()) return;
+    FillUnsampledTextures();
     _ordered.clear();
     _ordered.reserve(_vertices.size());
     std::vector<std::pair<Key, std::size_t>> draws;  // each call's key and where its vertices end
     for (std::size_t run : DrawingOrder()) {
         const Run& next = _runs[run];
-        if (draws.empty() || !(draws.back().first == next.key)) draws.emplace_back(next.key, 0);
+        const std::optional<Key> joined = draws.empty() ? std::nullopt : Joined(draws.back().first, next.key);
+        if (joined)
+            draws.back().first = *joined;
+        else
+            draws.emplace_back(next.key, 0);
         _ordered.insert(_ordered.end(), _vertices.begin() + std::ptrdiff_t(next.first),
                         _vertices.begin() + std::ptrdiff_t(next.first + next.count));
         draws.back().second = _ordered.size();
@@ -264,9 +324,8 @@ void SpriteBatch::DrawCall(const Key& key, std::size_t first, std::size_t count)
     device.SetMatrix(CanvasToClipId(), _canvasToClip);
     PropertyBlock overrides;
     if (key.properties) overrides = *key.properties;
-    // A handle that owns nothing: the caller keeps the texture alive until End, as the header asks.
-    if (key.texture)
-        overrides.SetTexture(MainTextureId(), std::shared_ptr<const Texture>(std::shared_ptr<void>(), key.texture));
+    if (key.texture) overrides.SetTexture(MainTextureId(), Borrowed(key.texture));
+    if (key.glyphs) overrides.SetTexture(GlyphTextureId(), Borrowed(key.glyphs));
     device.WriteUniforms(material.GetShader(), material.Properties(), &overrides);
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));

@@ -4,6 +4,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,9 +44,11 @@ struct GlyphDraw {
 
 /// Draws 2D quads for UI and sprites on a canvas: plain, nine-sliced, filled and distance-field text, clipped to
 /// nested rectangles and faded by nested group alphas, over what the 3D pass drew, at the output's full resolution.
-/// Quads with the same texture and material go out as one draw call. At End, what was added is drawn in as few calls
-/// as its overlaps allow: a quad may be drawn before others added ahead of it when it covers none of their pixels,
-/// so each pixel still sees its quads blended in the order they were added.
+/// Pictures, plain colour and text share one material, which samples a picture texture and a glyph page side by
+/// side, so quads with the same picture texture (an atlas page) and glyph page go out as one draw call whatever mix
+/// of the three they are; plain colour joins any of them. At End, what was added is drawn in as few calls as its
+/// overlaps allow: a quad may be drawn before others added ahead of it when it covers none of their pixels, so each
+/// pixel still sees its quads blended in the order they were added.
 ///
 /// Begin, add, End; nothing reaches the screen before End. Textures and materials must outlive the End.
 /// Unbalanced pops throw std::logic_error.
@@ -81,17 +84,22 @@ public:
                   const Material* material = nullptr);
 
     const Material& UiMaterial() const { return *_uiMaterial; }
-    const Material& TextMaterial() const { return *_textMaterial; }
 
 private:
     struct Vertex;
 
+    /// What a draw call binds. With the shared material, a texture left null is one no quad of the call samples, so
+    /// a key may take on another's there; with a material of its own, null is the shader's default texture.
     struct Key {
-        const Texture* texture = nullptr;
+        const Texture* texture = nullptr;  // _MainTex
+        const Texture* glyphs = nullptr;   // _GlyphTex, for the shared material's text
         const Material* material = nullptr;
         const PropertyBlock* properties = nullptr;
         bool operator==(const Key&) const = default;
     };
+
+    /// How the shared material shades a quad; the vertex stage hands it on as v_Mode.
+    enum class Mode { Picture, Plain, Text };
 
     /// Quads added one after another with one key, and the canvas rectangle that holds what they cover.
     struct Run {
@@ -100,9 +108,16 @@ private:
         glm::vec4 bounds;  // min x, min y, max x, max y
     };
 
-    void Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, glm::u8vec4 outline = {},
-              float edge = 0.5f);
+    void Emit(std::span<const SpriteVertex> triangles, glm::vec4 color, const Key& key, Mode mode,
+              glm::u8vec4 outline = {}, float edge = 0.5f);
+    void Emit(std::span<const SpriteVertex> triangles, const SpriteDraw& sprite);
     Key KeyOf(const SpriteDraw& sprite) const;
+    /// The key that draws both, when one call can: the same material and properties, and with the shared material
+    /// no texture that the two need differently.
+    std::optional<Key> Joined(const Key& a, const Key& b) const;
+    /// Gives the textures that runs of the shared material leave unsampled the values most runs bind, so that runs
+    /// of plain colour or of pictures alone group with those that also draw text, and the other way round.
+    void FillUnsampledTextures();
     /// The runs in drawing order: each after every earlier run it overlaps, those of one key side by side.
     std::vector<std::size_t> DrawingOrder() const;
     void Flush();
@@ -110,7 +125,6 @@ private:
 
     Renderer& _renderer;
     std::unique_ptr<Material> _uiMaterial;
-    std::unique_ptr<Material> _textMaterial;
     glm::mat4 _canvasToClip{1.f};
     glm::mat4 _transform{1.f};
     RenderTarget* _target = nullptr;

@@ -59,7 +59,8 @@ void Texture::Allocate(const void* pixels) {
     const GLint internal = _format == TextureFormat::R8 ? GL_R8 : GL_RGBA8;
     if (_settings.mipmaps) {
         // The whole chain is made at once, so the driver never has to gather levels given one by one.
-        const int levels = 1 + int(std::floor(std::log2(float(std::max(_size.x, _size.y)))));
+        const int chain = 1 + int(std::floor(std::log2(float(std::max(_size.x, _size.y)))));
+        const int levels = _settings.mipLevels > 0 ? std::min(chain, 1 + _settings.mipLevels) : chain;
         glTexStorage2D(GL_TEXTURE_2D, levels, GLenum(internal), _size.x, _size.y);
         if (pixels)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, PixelFormat(_format), GL_UNSIGNED_BYTE, pixels);
@@ -101,6 +102,30 @@ void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::ui
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(_format), GL_UNSIGNED_BYTE,
                     pixels.data());
     if (_settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UpdateAligned(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels) {
+    const int step = 1 << _settings.mipLevels;
+    if (!_settings.mipmaps || _settings.mipLevels <= 0 || origin.x % step || origin.y % step || size.x % step ||
+        size.y % step)
+        throw std::invalid_argument(fmt::format("A {}x{} update at ({}, {}) is not aligned to the texture's {} levels",
+                                                size.x, size.y, origin.x, origin.y, _settings.mipLevels));
+    if (origin.x < 0 || origin.y < 0 || origin.x + size.x > _size.x || origin.y + size.y > _size.y)
+        throw std::invalid_argument(fmt::format("A {}x{} update at ({}, {}) leaves the {}x{} texture", size.x, size.y,
+                                                origin.x, origin.y, _size.x, _size.y));
+    const int channels = BytesPerPixel(_format);
+    CheckSize(size, _format, pixels.size());
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(_format), GL_UNSIGNED_BYTE,
+                    pixels.data());
+    const MipChain chain(size, channels, pixels);
+    for (int level = 1; level <= _settings.mipLevels; ++level) {
+        const glm::ivec2 levelSize = chain.LevelSize(std::size_t(level - 1));
+        glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, levelSize.x, levelSize.y,
+                        PixelFormat(_format), GL_UNSIGNED_BYTE, chain.LevelPixels(std::size_t(level - 1)).data());
+    }
+    Gl::Check(fmt::format("updating a {}x{} texture", _size.x, _size.y));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, TextureSettings settings) {

@@ -18,6 +18,7 @@ struct TextureSettings {
     bool mipmaps = true;
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
+    int mipLevels = 0;  // with mipmaps, how many levels below the full size to keep; 0 keeps the whole chain
 };
 
 /// A 2D texture on the GPU. Rows are stored from the bottom up, so v = 0 is the bottom of the picture; images
@@ -41,6 +42,11 @@ public:
     /// Replaces a rectangle of texels (bottom-up rows, origin bottom-left) and remakes the mipmaps, if any:
     /// the text atlas grows glyph by glyph this way.
     void Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels);
+    /// Replaces a rectangle of texels and the part of each mip level below it, halved on the CPU, leaving the rest of
+    /// every level as it was: an atlas adds one picture this way. Each level of the rectangle is made from the
+    /// rectangle alone, so its corner and size must be whole multiples of 2^mipLevels; throws
+    /// std::invalid_argument otherwise, or without a fixed mipLevels.
+    void UpdateAligned(glm::ivec2 origin, glm::ivec2 size, std::span<const std::uint8_t> pixels);
 
     glm::ivec2 Size() const { return _size; }
     TextureFormat Format() const { return _format; }

@@ -19,10 +19,15 @@ Rect Fitted(Rect rect, glm::vec2 size) {
 void Image::Paint(SpriteBatch& batch) const {
     Rect rect = GetTransform().LocalRect();
     if (preserveAspect && sprite && type != Type::Sliced) rect = Fitted(rect, sprite->size);
+    // A material of its own may read the texture beyond the sprite's uvs; the shared one reads the interface's atlas.
+    SpriteTexture source;
+    if (sprite)
+        source =
+            material ? SpriteTexture{&sprite->GetTexture(), sprite->uvMin, sprite->uvMax} : sprite->InterfaceTexture();
     SpriteDraw draw;
-    draw.rect = {rect.min, rect.Max(), sprite ? sprite->uvMin : glm::vec2(0), sprite ? sprite->uvMax : glm::vec2(1)};
+    draw.rect = {rect.min, rect.Max(), source.uvMin, source.uvMax};
     draw.color = color;
-    draw.texture = sprite ? &sprite->GetTexture() : nullptr;
+    draw.texture = source.texture;
     draw.material = material;
     draw.properties = properties;
     switch (type) {
@@ -31,7 +36,7 @@ void Image::Paint(SpriteBatch& batch) const {
             NineSlice slice;
             if (sprite) {
                 slice.border = sprite->border * borderScale;
-                const glm::vec2 uvSize = (sprite->uvMax - sprite->uvMin) / sprite->size;
+                const glm::vec2 uvSize = (source.uvMax - source.uvMin) / sprite->size;
                 slice.uvBorder = sprite->border * glm::vec4(uvSize, uvSize);
             }
             batch.Draw(draw, slice);

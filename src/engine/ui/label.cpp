@@ -154,10 +154,11 @@ void Label::Paint(SpriteBatch& batch) const {
     for (const SpriteQuad& quad : mesh.sprites) {
         const Sprite* sprite = InlineSprite(mesh.SpriteName(quad));
         if (!sprite) continue;
+        const SpriteTexture source = sprite->InterfaceTexture();
         SpriteDraw draw;
-        draw.rect = {rect.min + quad.min, rect.min + quad.max, sprite->uvMin, sprite->uvMax};
+        draw.rect = {rect.min + quad.min, rect.min + quad.max, source.uvMin, source.uvMax};
         draw.color = glm::vec4(1, 1, 1, color.a);
-        draw.texture = &sprite->GetTexture();
+        draw.texture = source.texture;
         batch.Draw(draw);
     }
 }

@@ -8,7 +8,9 @@
 #include "engine/data/resources.h"
 #include "engine/localisation/localisation.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_atlas.h"
 #include "platform/log.h"
+#include "platform/window_image.h"
 
 namespace {
 
@@ -24,6 +26,12 @@ struct SpriteMeta {
 std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
     static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> cache;
     return cache;
+}
+
+/// The interface's pictures, packed as they are first drawn. Cleared with the sprites, whose regions point into it.
+std::unique_ptr<TextureAtlas>& InterfaceAtlas() {
+    static std::unique_ptr<TextureAtlas> atlas;
+    return atlas;
 }
 
 /// Which localized file each picture and language loads, found once.
@@ -92,6 +100,7 @@ const Sprite* Sprite::Load(std::string_view asked) {
 
 void Sprite::ClearCache() {
     Cache().clear();
+    InterfaceAtlas().reset();
     LocalizedCopies().clear();
 }
 
@@ -106,4 +115,21 @@ std::unique_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
 const Texture& Sprite::GetTexture() const {
     if (!_texture) _texture = Texture::Load(file);
     return *_texture;
+}
+
+SpriteTexture Sprite::InterfaceTexture() const {
+    if (!_packed) {
+        auto& atlas = InterfaceAtlas();
+        if (!atlas) atlas = std::make_unique<TextureAtlas>();
+        if (!file.empty() && atlas->Takes(glm::ivec2(size))) {
+            const int pages = atlas->PageCount();
+            const TextureAtlas::Region region = atlas->Add(PixelImage::Load(file));
+            if (atlas->PageCount() > pages) Log::Info("The interface atlas starts page {} for {}", pages + 1, name);
+            const glm::vec2 span = region.uvMax - region.uvMin;
+            _packed = SpriteTexture{region.page, region.uvMin + uvMin * span, region.uvMin + uvMax * span};
+        } else {
+            _packed = SpriteTexture{&GetTexture(), uvMin, uvMax};
+        }
+    }
+    return *_packed;
 }

@@ -3,10 +3,17 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class Texture;
+
+/// Where the interface reads a sprite: a texture and the uvs of the sprite's corners in it.
+struct SpriteTexture {
+    const Texture* texture = nullptr;
+    glm::vec2 uvMin{0}, uvMax{1};
+};
 
 /// An image, or a region of one, as the UI and sprite renderers show it, with the border that nine-slicing keeps.
 /// Its size is known without drawing; the texture is made the first time something draws it, so logic and tests
@@ -38,9 +45,15 @@ public:
         GetTexture();
         return _texture;
     }
+    /// What the interface's own material draws the sprite from: a picture file small enough shares a page of the
+    /// interface's atlas with others, so that a screen of them is one draw call; anything else is its own texture.
+    /// Made on first use, needs the renderer's context, and kept apart from GetTexture, whose users sample the
+    /// whole texture.
+    SpriteTexture InterfaceTexture() const;
 
 private:
     mutable std::shared_ptr<Texture> _texture;
+    mutable std::optional<SpriteTexture> _packed;
 };
 
 /// Reads a PNG file's width and height from its header; throws naming the file when it is not a PNG.

@@ -98,17 +98,21 @@ TEST_F(Sprites, GroupAlphasMultiply) {
     EXPECT_NEAR(At(image, 32, 32).r, 64, 2);
 }
 
-TEST_F(Sprites, TextDrawsItsDropThenItsOutlineAndFill) {
-    // A disc in a 32-texel field spread over 4 texels: its edge at radius 8.
+/// A disc in a 32-texel field spread over 4 texels: its edge at radius 8.
+constexpr float Spread = 4.f;
+Texture DiscField() {
     constexpr int Size = 32;
-    constexpr float Spread = 4.f;
     std::vector<std::uint8_t> field(Size * Size);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
             const float distance = glm::length(glm::vec2(x, y) + 0.5f - 16.f) - 8.f;
             field[y * Size + x] = std::uint8_t(glm::clamp(0.5f - distance / (2.f * Spread), 0.f, 1.f) * 255.f);
         }
-    const Texture atlas({Size, Size}, TextureFormat::R8, field, {.mipmaps = false});
+    return Texture({Size, Size}, TextureFormat::R8, field, {.mipmaps = false});
+}
+
+TEST_F(Sprites, TextDrawsItsDropThenItsOutlineAndFill) {
+    const Texture atlas = DiscField();
 
     // Drawn at twice the atlas's size: the fill reaches radius 16 on the canvas, the outline 4 units further.
     const GlyphDraw glyph{.rect = {{0.f, 0.f}, {64.f, 64.f}},
@@ -127,6 +131,35 @@ TEST_F(Sprites, TextDrawsItsDropThenItsOutlineAndFill) {
     EXPECT_EQ(At(image, 38, 7), glm::ivec4(0, 0, 255, 255));       // the drop, down and to the right
     EXPECT_EQ(At(image, 20, 56), glm::ivec4(0, 0, 0, 255));
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(Sprites, PicturesPlainColourAndTextOfOnePageShareOneDrawInTheirOrder) {
+    const Texture glyphs = DiscField();
+    const GlyphDraw glyph{.rect = {{0.f, 0.f}, {64.f, 64.f}}, .color = {1, 1, 1, 1}};
+    Begin();
+    batch.Draw({.rect = {{0.f, 0.f}, {64.f, 64.f}}, .color = {1, 0, 0, 1}});
+    batch.Draw({.rect = {{0.f, 0.f}, {32.f, 64.f}}, .texture = grey.get()});
+    batch.DrawText(std::span(&glyph, 1), glyphs, Spread);
+    batch.Draw({.rect = {{30.f, 30.f}, {34.f, 34.f}}, .color = {0, 0, 1, 1}});
+    batch.Draw({.rect = {{0.f, 60.f}, {4.f, 64.f}}, .color = {0, 1, 0, 1}, .texture = grey.get()});
+    auto image = End();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(At(image, 48, 4), glm::ivec4(255, 0, 0, 255));       // plain colour
+    EXPECT_EQ(At(image, 8, 4), glm::ivec4(128, 128, 128, 255));    // the picture over it
+    EXPECT_EQ(At(image, 24, 32), glm::ivec4(255, 255, 255, 255));  // the glyph over both
+    EXPECT_EQ(At(image, 32, 32), glm::ivec4(0, 0, 255, 255));      // plain colour over the glyph
+    EXPECT_EQ(At(image, 2, 62), glm::ivec4(0, 128, 0, 255));       // the picture tinted, last
+
+    // A second picture texture takes a draw of its own; the text joins the later one and still covers both.
+    Begin();
+    batch.Draw({.rect = {{0.f, 0.f}, {32.f, 64.f}}, .texture = grey.get()});
+    batch.Draw({.rect = {{32.f, 0.f}, {64.f, 64.f}}, .color = {1, 0, 0, 1}, .texture = white.get()});
+    batch.DrawText(std::span(&glyph, 1), glyphs, Spread);
+    image = End();
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+    EXPECT_EQ(At(image, 24, 32), glm::ivec4(255, 255, 255, 255));
+    EXPECT_EQ(At(image, 8, 4), glm::ivec4(128, 128, 128, 255));
+    EXPECT_EQ(At(image, 60, 4), glm::ivec4(255, 0, 0, 255));
 }
 
 TEST_F(Sprites, AMaterialOfItsOwnDrawsWithItsBlend) {

@@ -1,3 +1,0 @@
-#version 300 es
-precision highp float;
-#include "sprite_vertex.glsl"
