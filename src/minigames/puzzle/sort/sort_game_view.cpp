@@ -32,11 +32,10 @@
 
 namespace {
 
-/// Room for three rows of three stacks, with the deck before them, and felt on beyond them: sort's camera looks
-/// low across the table, and on any phone's shape its far edge stays above the top of the screen.
-constexpr glm::vec2 ClothSize{44, 114};
-/// How far the table's middle lies beyond the stacks' grid, so that its near edge stays where the deck needs it.
-constexpr float ClothReach = 24;
+/// Room for three rows of three stacks, with the deck before them.
+constexpr glm::vec2 ClothSize{44, 66};
+/// Sort's camera looks low across the table: the felt runs on this far beyond the grid.
+constexpr float FarReach = 48;
 
 struct StackKit {
     std::shared_ptr<const Mesh> tray =
@@ -111,11 +110,7 @@ constexpr auto Sound = &Audio::Data::AudioData::Named;
 }  // namespace
 
 void BuildSortGame(Scene& scene, Object& overlay) {
-    Object& root = scene.CreateObject("Sort Game");
-    root.transform.SetPosition(SortTableCentre);
-    Object& table = root.AddChild("Table Place");
-    table.transform.SetLocalPosition({0, 0, ClothReach});
-    MiniGameTable::Build(table, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Sort Game", SortTableCentre, ClothSize, FarReach);
 
     Object& stateObject = root.AddChild("Sort State");
     auto& state = stateObject.Add<SortGameState>();
