@@ -78,8 +78,12 @@ GameUI& BuildHud(Object& parent, int sortingOrder) {
     right.horizontal = HorizontalAlignment::Right;
     level.SetStyle(right);
     hud.levelText = &LocalizedLabel::On(level);
+    // A long translation of the game's one-line hint takes two lines rather than shrinking on one.
     Label& hint =
-        DisplayText(root, "Hint Text", "", Theme::Text::Button, Anchor::Top, {1000, 140}, {0, -TopBarHeight - 20});
+        DisplayLines(root, "Hint Text", "", Theme::Text::Button, Anchor::Top, {1000, 170}, {0, -TopBarHeight - 10});
+    Label::Style lines = hint.GetStyle();
+    lines.lineSpacing = 0.85f;
+    hint.SetStyle(lines);
     hud.gameTitleText = &LocalizedLabel::On(hint);
     Button& skip = MakeButton(root, "SkipButton",
                               {.colour = ButtonColour::Utility, .label = " ", .icon = Icon::Video, .size = {300, 130}},
