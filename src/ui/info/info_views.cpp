@@ -76,8 +76,13 @@ PackInfo::PackInfoCell& MakeCell(Object& container) {
 PackInfo::PackInfoUI& MakePackInfoUI(Object& parent, int sortingOrder) {
     Popup popup = MakePopup(parent, "PackInfo", {900, 1500}, sortingOrder);
     Object& body = *popup.body;
-    // The title takes the set's and the pack's names when the popup opens.
-    LocalizedLabel& title = popup.ribbon->GetInChildren<Label>(true)->GetObject().Add<LocalizedLabel>();
+    // The title takes the set's and the pack's names when the popup opens, one over the other.
+    Label& words = *popup.ribbon->GetInChildren<Label>(true);
+    Label::Style lines = words.GetStyle();
+    lines.wrap = true;
+    lines.lineSpacing = 0.85f;
+    words.SetStyle(lines);
+    LocalizedLabel& title = words.GetObject().Add<LocalizedLabel>();
 
     Object& fan = Kit::Rect(body, "Fan", Anchor::Top, {600, 300}, {0, -60});
     std::vector<Ref<Image>> icons;
