@@ -281,6 +281,9 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
     Label::Style style = name.GetStyle();
     style.autoSize = true;
     style.maxSize = 64;
+    // A long pack name ("Sobre de Hondonada Musgosa") takes the band's two lines rather than shrinking on one.
+    style.wrap = true;
+    style.lineSpacing = 0.85f;
     name.SetStyle(style);
     look.titleText = &name.GetObject().Add<LocalizedLabel>();
 
