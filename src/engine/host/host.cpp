@@ -231,10 +231,19 @@ void Host::Draw() {
         empty.viewport = viewport;
         _renderer->Draw(empty, {});
     }
+    // A main camera drawn last at a reduced scale keeps its depth only in its own pass, so the world canvases are
+    // painted there, before the stretch, and a card in front still hides the words of the card behind it.
+    const Camera* main = Camera::Main();
+    bool worldCanvasesPainted = false;
+    const Renderer::BeforeStretch paintWorldCanvases = [&](RenderTarget& target, const glm::mat4& worldToClip) {
+        _ui->DrawWorldCanvases(&target, worldToClip, true);
+        worldCanvasesPainted = true;
+    };
     for (const Camera* camera : cameras) {
         CameraView view = camera->View();
         if (!view.target) view.viewport = viewport;
-        _renderer->Draw(view, items);
+        const bool mainDrawnLast = camera == main && camera == cameras.back() && !view.target;
+        _renderer->Draw(view, items, mainDrawnLast ? paintWorldCanvases : Renderer::BeforeStretch{});
         if (view.target && camera->drawsWorldCanvases) {
             const glm::vec2 size = view.target->Size();
             _ui->DrawWorldCanvases(view.target, view.Projection(size.x / size.y) * view.worldToCamera, true);
@@ -243,7 +252,7 @@ void Host::Draw() {
     // World canvases are seen through the main camera, squeezed into the game's part of the window.
     glm::mat4 worldToClip(1.f);
     bool worldDepth = false;
-    if (const Camera* main = Camera::Main()) {
+    if (main) {
         // The screen's depth is the main camera's only when it drew last, at full scale, straight to the screen.
         worldDepth = main == cameras.back() && !main->target && main->renderScale >= 0.999f;
         const CameraView view = main->View();
@@ -253,7 +262,10 @@ void Host::Draw() {
         worldToClip = squeeze * view.Projection(float(_viewport.z) / float(_viewport.w)) * view.worldToCamera;
     }
     const int worldDrawCalls = _renderer->Stats().drawCalls;
-    _ui->Draw(window, _viewport.x, nullptr, worldToClip, worldDepth);
+    if (worldCanvasesPainted)
+        _ui->DrawScreen(window, _viewport.x);
+    else
+        _ui->Draw(window, _viewport.x, nullptr, worldToClip, worldDepth);
     _lastDrawCalls = _renderer->Stats().drawCalls;
     // A scene's first drawn frame makes the textures of what it shows, and the short-lived buffers of that leave the
     // heap full of holes (13 MB of them in the home shop): they go back to the system at once.

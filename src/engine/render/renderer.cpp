@@ -172,7 +172,7 @@ Renderer::Output Renderer::OutputOf(const CameraView& view) const {
     return {view.target ? view.target->DrawFramebuffer() : 0u, glm::max(glm::ivec4(pixels), glm::ivec4(0, 0, 1, 1))};
 }
 
-void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
+void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, const BeforeStretch& beforeStretch) {
     for (const auto& item : items)
         if (!item.mesh || !item.material) throw std::invalid_argument("A draw item has no mesh or no material");
 
@@ -217,6 +217,10 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items) {
     GroupOpaqueBatches(visible);
     DrawQueue(visible);
 
+    if (scaled && beforeStretch) {
+        beforeStretch(*_scaled, worldToClip);
+        _device.Invalidate();
+    }
     if (scaled) Stretch(output);
     if (view.target) view.target->Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

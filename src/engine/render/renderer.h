@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -52,7 +53,11 @@ public:
 
     /// Starts a frame: resets the counts and the state cache and sets `_Time` (seconds) for every shader.
     void BeginFrame(glm::ivec2 screenSize, float time = 0.f);
-    void Draw(const CameraView& view, std::span<const DrawItem> items);
+    /// Paints into a reduced-scale 3D pass before it is stretched, while the pass's depth is still there to test
+    /// against: the target and the camera's world-to-clip matrix.
+    using BeforeStretch = std::function<void(RenderTarget& target, const glm::mat4& worldToClip)>;
+    /// `beforeStretch` runs only when the view is drawn at a reduced render scale.
+    void Draw(const CameraView& view, std::span<const DrawItem> items, const BeforeStretch& beforeStretch = {});
 
     glm::ivec2 ScreenSize() const { return _screenSize; }
     const RenderStats& Stats() const { return _device.stats; }

@@ -40,6 +40,10 @@ void UiRenderer::Draw(glm::ivec2 outputSize, int offsetX, RenderTarget* target, 
                       bool worldDepth) {
     _graphics = 0;
     DrawWorldCanvases(target, worldToClip, worldDepth);
+    DrawScreen(outputSize, offsetX, target);
+}
+
+void UiRenderer::DrawScreen(glm::ivec2 outputSize, int offsetX, RenderTarget* target) {
     const float left = -static_cast<float>(offsetX);
     const glm::mat4 projection =
         glm::orthoLH_NO(left, left + float(outputSize.x), 0.f, float(outputSize.y), -1000.f, 1000.f);

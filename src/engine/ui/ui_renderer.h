@@ -28,6 +28,9 @@ public:
     /// Paints only the world canvases, farthest first, through `worldToClip` into `target`; with `worldDepth` tested
     /// against the depth the target holds.
     void DrawWorldCanvases(RenderTarget* target, const glm::mat4& worldToClip, bool worldDepth);
+    /// Paints only the screen canvases, as `Draw` does after the world canvases.
+    void DrawScreen(glm::ivec2 outputSize, int offsetX = 0, RenderTarget* target = nullptr);
+    /// The graphics painted since the last `Draw` began.
     int GraphicsDrawn() const { return _graphics; }
 
 private:

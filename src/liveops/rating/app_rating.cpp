@@ -1,5 +1,6 @@
 #include "liveops/rating/app_rating.h"
 
+#include "core/camera/camera_manager.h"
 #include "core/debug/debug_settings.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
@@ -51,10 +52,22 @@ void AppRating::Release() {
 void AppRating::ShowPopup() {
     AppRating* rating = _instance;
     if (!rating || SaveLoadManager::Instance().playerSave.ratingDone) return;
-    if (rating->canvas) rating->canvas->SetEnabled(true);
-    if (!rating->popup) return;
-    Transform& transform = rating->popup->transform;
-    Tweens::Kill(*rating->popup);
+    if (rating->_arrival.IsRunning()) return;
+    rating->_arrival = rating->StartRoutine(rating->ShowOnceArrived());
+}
+
+Routine AppRating::ShowOnceArrived() {
+    // The box's end switches the state a frame later, and the camera sets off then: the question waits for the
+    // view to come to rest rather than float over it in flight.
+    co_await Wait::Frames(2);
+    co_await Wait::Until([] {
+        const CameraManager* cameras = CameraManager::Instance();
+        return !cameras || !cameras->IsTransitioning();
+    });
+    if (canvas) canvas->SetEnabled(true);
+    if (!popup) co_return;
+    Transform& transform = popup->transform;
+    Tweens::Kill(*popup);
     transform.SetLocalScale(glm::vec3(0));
     Tweens::Scale(transform, 1.f, 0.3f).Ease(Ease::InOutSine);
 }

@@ -21,7 +21,8 @@ public:
 
 /// Asks the player to rate the game, after a promo box has been emptied, until a review flow has been launched
 /// without error (the player section's `ratingDone`); then never again. Declining changes nothing saved. A scene
-/// component with a static instance; without one, `ShowPopup` does nothing.
+/// component with a static instance; without one, `ShowPopup` does nothing. The popup comes up once the camera has
+/// arrived where the game is going, two frames or more after `ShowPopup`.
 class AppRating : public Component {
 public:
     Ref<Object> popup;
@@ -44,8 +45,10 @@ private:
     void OnDestroy() override { Release(); }
     void Release();
     Routine Review();
+    Routine ShowOnceArrived();
 
     static inline AppRating* _instance = nullptr;
     static inline std::shared_ptr<IReviewClient> _client;
     RoutineHandle _review;
+    RoutineHandle _arrival;
 };

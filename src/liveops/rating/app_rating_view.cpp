@@ -47,7 +47,8 @@ void BuildAppRatingPopup(Scene& scene) {
 
     auto& rating = root.Add<AppRating>();
     rating.canvas = &canvas;
-    rating.popup = &popup;
+    // The whole panel grows in, its rim with it.
+    rating.popup = popup.Parent();
     rating.confirmBtn = &rate;
     rating.noBtn = &later;
 }

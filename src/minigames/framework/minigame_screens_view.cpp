@@ -42,12 +42,19 @@ Object& Screen(Object& parent, std::string name, int sortingOrder) {
     return root;
 }
 
-/// A button whose caption comes from the mini-games' string table.
+/// A button whose caption comes from the mini-games' string table. Two of them share the end screen's row, so a
+/// long translation ("Jugar otra vez") takes two lines and less of the face's rim rather than shrinking on one.
 Button& TextButton(Object& parent, std::string name, ButtonColour colour, const char* entry, glm::vec2 size) {
     Button& button =
         MakeButton(parent, std::move(name), {.colour = colour, .label = " ", .size = size}, Anchor::Centre);
-    if (Label* caption = button.GetObject().GetInChildren<Label>(true))
+    if (Label* caption = button.GetObject().GetInChildren<Label>(true)) {
+        caption->GetTransform().Layout().sizeDelta.x += size.y * 0.24f;
+        Label::Style style = caption->GetStyle();
+        style.wrap = true;
+        style.lineSpacing = 0.85f;
+        caption->SetStyle(style);
         LocalizedLabel::On(*caption, LocalizedString("MiniGames", entry));
+    }
     return button;
 }
 
@@ -71,8 +78,12 @@ GameUI& BuildHud(Object& parent, int sortingOrder) {
     right.horizontal = HorizontalAlignment::Right;
     level.SetStyle(right);
     hud.levelText = &LocalizedLabel::On(level);
+    // A long translation of the game's one-line hint takes two lines rather than shrinking on one.
     Label& hint =
-        DisplayText(root, "Hint Text", "", Theme::Text::Button, Anchor::Top, {1000, 140}, {0, -TopBarHeight - 20});
+        DisplayLines(root, "Hint Text", "", Theme::Text::Button, Anchor::Top, {1000, 170}, {0, -TopBarHeight - 10});
+    Label::Style lines = hint.GetStyle();
+    lines.lineSpacing = 0.85f;
+    hint.SetStyle(lines);
     hud.gameTitleText = &LocalizedLabel::On(hint);
     Button& skip = MakeButton(root, "SkipButton",
                               {.colour = ButtonColour::Utility, .label = " ", .icon = Icon::Video, .size = {300, 130}},

@@ -138,10 +138,16 @@ void Inlay(Object& table, const TableKit& kit, glm::vec2 cloth) {
 
 }  // namespace
 
-Object& GameRoot(Scene& scene, std::string name, glm::vec3 centre, glm::vec2 clothSize) {
+Object& GameRoot(Scene& scene, std::string name, glm::vec3 centre, glm::vec2 clothSize, float farReach) {
     Object& root = scene.CreateObject(std::move(name));
     root.transform.SetPosition(centre);
-    Build(root, clothSize);
+    if (farReach == 0) {
+        Build(root, clothSize);
+        return root;
+    }
+    Object& place = root.AddChild("Table Place");
+    place.transform.SetLocalPosition({0, 0, farReach / 2});
+    Build(place, clothSize + glm::vec2(0, farReach));
     return root;
 }
 

@@ -23,8 +23,10 @@ namespace MiniGameTable {
 /// Returns the table's scenery, a child of `parent`.
 Object& Build(Object& parent, glm::vec2 clothSize);
 
-/// A mini-game's root object, named `name`, at `centre` in the world, with the table built on it.
-Object& GameRoot(Scene& scene, std::string name, glm::vec3 centre, glm::vec2 clothSize);
+/// A mini-game's root object, named `name`, at `centre` in the world, with the table built on it. A table whose
+/// camera looks low across it runs on `farReach` units further beyond the root, so that on every phone's shape its
+/// far edge stays above the top of the screen; its near edge stays where `clothSize` puts it.
+Object& GameRoot(Scene& scene, std::string name, glm::vec3 centre, glm::vec2 clothSize, float farReach = 0);
 
 /// A piece of the table's scenery: `mesh` in `material` at a local pose, `size` its scale.
 MeshRenderer& Shape(Object& parent, std::string name, std::shared_ptr<const Mesh> mesh,

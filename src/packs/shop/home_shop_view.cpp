@@ -281,6 +281,9 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
     Label::Style style = name.GetStyle();
     style.autoSize = true;
     style.maxSize = 64;
+    // A long pack name ("Sobre de Hondonada Musgosa") takes the band's two lines rather than shrinking on one.
+    style.wrap = true;
+    style.lineSpacing = 0.85f;
     name.SetStyle(style);
     look.titleText = &name.GetObject().Add<LocalizedLabel>();
 
@@ -333,26 +336,31 @@ void BuildOverlay(Scene& scene) {
     auto& canvas = canvasObject.Add<Canvas>();
     canvas.sortingOrder = 10;
     // The shown buttons stand centred in a row: before the tutorial ends only one of them may show.
-    Object& bar = Kit::Rect(canvasObject, "Buttons", Anchor::Bottom, {1000, 220}, {0, 420});
+    Object& bar = Kit::Rect(canvasObject, "Buttons", Anchor::Bottom, {1040, 220}, {0, 420});
     auto& row = bar.Add<HorizontalLayoutGroup>();
-    row.spacing = 40;
+    row.spacing = 30;
     row.childAlignment = Alignment::MiddleCentre;
 
-    Button& buy = MakeButton(bar, "BuyButton", {.colour = ButtonColour::Confirm, .label = "Buy", .size = {470, 200}},
+    Button& buy = MakeButton(bar, "BuyButton", {.colour = ButtonColour::Confirm, .label = "Buy", .size = {500, 200}},
                              Anchor::Centre);
     Object& label = buy.GetObject().GetInChildren<Label>(true)->GetObject();
     Object& face = *label.Parent();
-    // The word keeps to the left of the face, clear of the coin and the price; a longer word shrinks to fit there.
+    // The word takes the face's left half, closer to its rim than a plain caption, so that a longer translation
+    // ("Comprar") still reads large beside the coin and the price.
     RectLayout& words = label.transform.MakeRect();
-    words.sizeDelta.x -= 180;
-    words.anchoredPosition += glm::vec2(-90, 0);
+    words.sizeDelta.x -= 150;
+    words.anchoredPosition += glm::vec2(-114, 0);
     label.Add<LocalizedLabel>().SetText(LocalizedString("General", "shop-buy"));
-    IconImage(face, Icon::Coin, Anchor::Centre, 78, {55, 8});
-    Label& price = DisplayText(face, "Price", "", Theme::Text::Button, Anchor::Centre, {170, 150}, {155, 8});
+    IconImage(face, Icon::Coin, Anchor::Centre, 72, {64, 8});
+    // The price starts right after the coin, so a short one leaves no gap between them.
+    Label& price = DisplayText(face, "Price", "", Theme::Text::Button, Anchor::Centre, {134, 150}, {175, 8});
+    Label::Style leftAligned = price.GetStyle();
+    leftAligned.horizontal = HorizontalAlignment::Left;
+    price.SetStyle(leftAligned);
     Object& buyGlow = Glow(buy, "button_confirm");
 
     Button& play = MakeButton(
-        bar, "PlayButton", {.colour = ButtonColour::Play, .label = "Level 1", .icon = Icon::Play, .size = {470, 200}},
+        bar, "PlayButton", {.colour = ButtonColour::Play, .label = "Level 1", .icon = Icon::Play, .size = {500, 200}},
         Anchor::Centre);
     Object& playGlow = Glow(play, "button_play");
 

@@ -60,13 +60,14 @@ void MakeHomeTopBar(Object& parent, int sortingOrder) {
     band.GetObject().Add<CanvasGroup>();
     band.GetObject().Add<TopBarBand>();
 
-    MakePlayerLevelUI(root, Anchor::TopLeft, 230, {70, Row}, sortingOrder + 1);
+    // Spaced so that the gems' plus stays clear of the settings button on the narrowest canvas, a tall phone's.
+    MakePlayerLevelUI(root, Anchor::TopLeft, 230, {40, Row}, sortingOrder + 1);
     if (const Currency* money = CurrencyManager::GetCurrency<Money>())
-        MakeCurrencyUI(root, *money, true, Anchor::TopLeft, 256, {376, Row}, sortingOrder + 1)
+        MakeCurrencyUI(root, *money, true, Anchor::TopLeft, 256, {330, Row}, sortingOrder + 1)
             .GetObject()
             .Add<MoneyUI>();
     if (const Currency* gems = CurrencyManager::GetCurrency<Gem>()) {
-        CurrencyUI& counter = MakeCurrencyUI(root, *gems, true, Anchor::TopLeft, 196, {712, Row}, sortingOrder + 1);
+        CurrencyUI& counter = MakeCurrencyUI(root, *gems, true, Anchor::TopLeft, 196, {660, Row}, sortingOrder + 1);
         auto& binding = counter.GetObject().Add<GemsUI>();
         if (Object* frame = counter.frame.Get())
             if (auto* kit = frame->Get<Kit::Counter>(); kit && kit->plus)

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int FanSlots = 5;
 constexpr float RowHeight = 96;
+/// Where the missing card's list of sources starts below the top of the popup's body.
+constexpr float SourcesTop = 190;
 
 LocalizedString Text(std::string entry) { return {"Info", std::move(entry)}; }
 
@@ -30,10 +32,12 @@ struct Popup {
     Object* backdrop;
     Object* panel;
     Object* body;
+    Object* ribbon;
     Button* close;
 };
 
-/// A full-screen layer with a backdrop, a panel of `size` and a close button on the panel's corner.
+/// A full-screen layer with a backdrop, a panel of `size` under a ribbon with no title yet, and a close button on
+/// the panel's corner, below the ribbon's tail and drawn over it.
 Popup MakePopup(Object& parent, std::string name, glm::vec2 size, int sortingOrder) {
     Object& layer = Kit::Rect(parent, std::move(name), Anchor::Stretch, {0, 0});
     Canvas& canvas = layer.Add<Canvas>();
@@ -42,9 +46,10 @@ Popup MakePopup(Object& parent, std::string name, glm::vec2 size, int sortingOrd
     Object& backdrop = Kit::Backdrop(layer);
     Object& body = Kit::Panel(layer, "Panel", Anchor::Centre, size);
     Object& panel = *body.Parent();
+    Object& ribbon = Kit::Ribbon(body, "");
     Button& close = Kit::IconButton(panel, "CloseButton", Kit::Icon::Close, Kit::ButtonColour::Ribbon, 110,
-                                    Anchor::TopRight, {20, 20});
-    return {&layer, &backdrop, &panel, &body, &close};
+                                    Anchor::TopRight, {30, -60});
+    return {&layer, &backdrop, &panel, &body, &ribbon, &close};
 }
 
 Object& Column(Object& parent, std::string name, glm::vec2 size, glm::vec2 offset) {
@@ -71,8 +76,13 @@ PackInfo::PackInfoCell& MakeCell(Object& container) {
 PackInfo::PackInfoUI& MakePackInfoUI(Object& parent, int sortingOrder) {
     Popup popup = MakePopup(parent, "PackInfo", {900, 1500}, sortingOrder);
     Object& body = *popup.body;
-    // The title takes the set's and the pack's names when the popup opens.
-    LocalizedLabel& title = Kit::Ribbon(body, "").GetInChildren<Label>(true)->GetObject().Add<LocalizedLabel>();
+    // The title takes the set's and the pack's names when the popup opens, one over the other.
+    Label& words = *popup.ribbon->GetInChildren<Label>(true);
+    Label::Style lines = words.GetStyle();
+    lines.wrap = true;
+    lines.lineSpacing = 0.85f;
+    words.SetStyle(lines);
+    LocalizedLabel& title = words.GetObject().Add<LocalizedLabel>();
 
     Object& fan = Kit::Rect(body, "Fan", Anchor::Top, {600, 300}, {0, -60});
     std::vector<Ref<Image>> icons;
@@ -132,11 +142,11 @@ UI::MissingCardInfoUI& MakeMissingCardInfoUI(Object& parent, int sortingOrder) {
     using Source = CardData::AvailabilitySource;
     Popup popup = MakePopup(parent, "MissingCardInfo", {900, 1500}, sortingOrder);
     Object& body = *popup.body;
-    Localize(Kit::Ribbon(body, ""), Text("missing-title"));
+    Localize(*popup.ribbon, Text("missing-title"));
     Localize(Kit::BodyText(body, "Message", "", Kit::Theme::Text::Body, Anchor::Top, {760, 100}, {0, -70}).GetObject(),
              Text("missing-message"));
 
-    Object& list = Column(body, "Sources", {740, 1150}, {0, -190});
+    Object& list = Column(body, "Sources", {740, 1150}, {0, -SourcesTop});
     auto& ui = popup.layer->Add<UI::MissingCardInfoUI>();
 
     Object& packs = Kit::Well(list, "Pack", Anchor::Top, {720, 330});
@@ -165,5 +175,8 @@ UI::MissingCardInfoUI& MakeMissingCardInfoUI(Object& parent, int sortingOrder) {
     ui.closeBtn = popup.close;
     ui.evolutionText = evolution;
     ui.evolutionString = Text("missing-evolution");
+    // Above the sources the message, below them a margin, around the body the panel's rim.
+    ui.emptyHeight = SourcesTop + 60 + 2 * Kit::PanelShape::Inset + Kit::PanelShape::Lip;
+    ui.sourceSpacing = list.Get<VerticalLayoutGroup>()->spacing;
     return ui;
 }

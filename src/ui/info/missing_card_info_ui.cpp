@@ -41,6 +41,7 @@ void MissingCardInfoUI::OpenPopup(const CardData& card) {
             ShowPacks(card);
         }
     }
+    FitToSources();
 
     if (backgroundImg) _animSequence.Join(Tweens::Fade(*backgroundImg, _backShowAlpha, showTime).From(0.f));
     if (popupTrans)
@@ -59,6 +60,19 @@ void MissingCardInfoUI::ShowPacks(const CardData& card) {
         if (row.nameText) row.nameText->SetText(pack->displayName);
         if (row.iconImage) row.iconImage->sprite = SpriteLoader::GetCachedSprite(pack->Graphics.Icon);
     }
+}
+
+void MissingCardInfoUI::FitToSources() {
+    if (!popupTrans || emptyHeight <= 0) return;
+    float height = emptyHeight;
+    int shown = 0;
+    for (auto& [source, panel] : availabilitiesParents)
+        if (panel && panel->ActiveSelf()) {
+            height += panel->transform.Size().y;
+            ++shown;
+        }
+    if (shown > 1) height += sourceSpacing * static_cast<float>(shown - 1);
+    popupTrans->transform.Layout().sizeDelta.y = height;
 }
 
 void MissingCardInfoUI::ClosePopup() {

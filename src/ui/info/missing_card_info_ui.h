@@ -44,6 +44,9 @@ public:
     SDictionary<CardData::AvailabilitySource, Ref<Object>> availabilitiesParents;
     /// Takes the earlier stage's name.
     LocalizedString evolutionString;
+    /// The panel's height around no source at all, and the room between two sources: the panel fits the ones shown.
+    float emptyHeight = 0;
+    float sourceSpacing = 0;
 
     static void ShowInfo(const CardData& card) { OnOpenPopup(card); }
     void ClosePopup();
@@ -54,6 +57,7 @@ protected:
 private:
     void OpenPopup(const CardData& card);
     void ShowPacks(const CardData& card);
+    void FitToSources();
 
     static inline bool _isOpen = false;
 

@@ -92,7 +92,8 @@ SettingsUI& BuildSettingsOverlay(Object& parent) {
     Object& overlay = Kit::Rect(parent, "SettingsUI", Anchor::Stretch, {0, 0});
     auto& canvas = overlay.Add<Canvas>();
     canvas.overrideSorting = true;
-    canvas.sortingOrder = Kit::CanvasOrder::Popups + 10;
+    // Over the tutorial's hand: while the player looks at the settings, the hand's target is behind them.
+    canvas.sortingOrder = Kit::CanvasOrder::Popups + 55;
     Kit::Backdrop(overlay);
     Object& body = Kit::Panel(overlay, "Panel", Anchor::Centre, {900, 1180});
     Kit::Ribbon(body, "");

@@ -28,14 +28,19 @@ void Sign(const char* name, float z, float side, glm::vec4 colour) {
     sign.Add<Image>().color = colour;
 }
 
-// Words on a card behind another card must not show through the one in front.
-TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndANearerOneDrawsOverAFartherOne) {
+// Words on a card behind another card must not show through the one in front, also while a slow device draws the
+// 3D world at a reduced scale.
+class WorldCanvasDepth : public ::testing::TestWithParam<float> {};
+
+TEST_P(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndANearerOneDrawsOverAFartherOne) {
     VirtualClock clock{UtcTime{}};
     Host host(clock, {.assets = BakedAssetsPath(), .size = {100, 100}, .offscreen = true, .silent = true});
     ShaderLibrary shaders(BakedAssetsPath() / "shaders");
     Object& camera = Object::Create("Camera");
     camera.transform.SetPosition({0, 0, -20});
-    camera.Add<Camera>().clearColor = glm::vec4(0, 0, 0, 1);
+    auto& lens = camera.Add<Camera>();
+    lens.clearColor = glm::vec4(0, 0, 0, 1);
+    lens.renderScale = GetParam();
     Object& wall = Object::Create("Wall");
     auto& renderer = wall.Add<MeshRenderer>();
     renderer.mesh = std::make_shared<Mesh>(MeshBuilder::Quad({4, 4}));
@@ -56,8 +61,10 @@ TEST(WorldCanvasDepth, AWorldCanvasBehindAnOpaqueSurfaceIsHiddenAndANearerOneDra
     for (const auto& root : host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
 }
 
+INSTANTIATE_TEST_SUITE_P(RenderScales, WorldCanvasDepth, ::testing::Values(1.f, 0.8f));
+
 // A lens: a camera that draws into a texture also paints the words in front of it there, when asked.
-TEST(WorldCanvasDepth, ACameraDrawingIntoATextureCarriesTheWorldCanvasesItSeesWhenAsked) {
+TEST(WorldCanvasDepthLens, ACameraDrawingIntoATextureCarriesTheWorldCanvasesItSeesWhenAsked) {
     VirtualClock clock{UtcTime{}};
     Host host(clock, {.assets = BakedAssetsPath(), .size = {100, 100}, .offscreen = true, .silent = true});
     ShaderLibrary shaders(BakedAssetsPath() / "shaders");

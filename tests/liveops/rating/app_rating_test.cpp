@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/camera/camera_manager.h"
+#include "core/camera/virtual_camera.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/sections/player_save.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -57,6 +60,7 @@ protected:
 
 TEST_F(AppRatingTest, ALaunchedReviewMarksTheRatingDoneAndThePopupNeverShowsAgain) {
     AppRating::ShowPopup();
+    RunFrames(3);
     EXPECT_TRUE(rating->IsShown());
     RunFrames(20);
     EXPECT_NEAR(rating->popup->transform.LocalScale().x, 1, 1e-4f);
@@ -69,6 +73,7 @@ TEST_F(AppRatingTest, ALaunchedReviewMarksTheRatingDoneAndThePopupNeverShowsAgai
     EXPECT_EQ(client->launches, 1);
     EXPECT_TRUE(RatingDone());
     AppRating::ShowPopup();
+    RunFrames(3);
     EXPECT_FALSE(rating->IsShown());
 }
 
@@ -84,8 +89,36 @@ TEST_F(AppRatingTest, AFailedRequestOrLaunchLeavesTheRatingToAskAgain) {
     EXPECT_TRUE(log.Has("AppRating LaunchFlow: 5"));
     // Declining saves nothing, so the next box asks again.
     AppRating::ShowPopup();
+    RunFrames(3);
     rating->CloseUI();
     AppRating::ShowPopup();
+    RunFrames(3);
+    EXPECT_TRUE(rating->IsShown());
+}
+
+TEST_F(AppRatingTest, ThePopupWaitsForTheCameraMoveThatTheBoxsEndSetsOff) {
+    CameraManager* cameras = nullptr;
+    world->Build([&] {
+        Camera& main = Object::Create("Main Camera").Add<Camera>();
+        cameras = &Object::Create("Cameras").Add<CameraManager>();
+        cameras->mainCamera = &main;
+        for (const char* id : {"PromoBox", "Binder"}) {
+            Object& pose = Object::Create(std::string(id) + " Pose");
+            pose.Add<Camera>();
+            pose.Add<VirtualCamera>().identifier = id;
+        }
+    });
+    RunFrames(1);
+    cameras->SwitchCamera("PromoBox", true);
+
+    AppRating::ShowPopup();
+    RunFrames(1);
+    cameras->SwitchCamera("Binder", false);
+    RunFrames(3);
+    ASSERT_TRUE(cameras->IsTransitioning());
+    EXPECT_FALSE(rating->IsShown());
+    RunFrames(300);
+    EXPECT_FALSE(cameras->IsTransitioning());
     EXPECT_TRUE(rating->IsShown());
 }
 

@@ -93,7 +93,7 @@ TEST_F(InfoPopupsTest, PacksFanOutFromTheMiddleWithNoMiddleStepForAnEvenCount) {
 TEST_F(InfoPopupsTest, TheCloseButtonWorksOnlyOnceThePopupHasOpened) {
     auto* canvasOf = packInfo->GetObject().Get<Canvas>();
     PackInfo::PackInfoUI::ShowInfo(*Resources::Load<CardPackData>("ScriptableData/Packs/Forest"), 1);
-    const glm::vec2 close(450 + 20 - 55, 750 + 20 - 55);
+    const glm::vec2 close(450 + 30 - 55, 750 - 60 - 55);
     Tap(close);
     RunSeconds(1.1f);
     EXPECT_TRUE(canvasOf->Enabled()) << "the opening animation ignores the close button";
@@ -113,6 +113,11 @@ TEST_F(InfoPopupsTest, AMissingCardShowsEachOfItsSourcesWithTheEarlierStageAndIt
     Localisation::SetSelectedLocale("es");
     EXPECT_EQ(evolution.Text(), "Evoluciona a Sprout para conseguirla");
     for (const auto& row : missing->packInfos) EXPECT_TRUE(row.iconImage->GetObject().ActiveSelf());
+    // The panel fits the two sources it lists, with the room between them, and no more.
+    float sources = missing->sourceSpacing;
+    for (Source source : {Source::Evolution, Source::Pack})
+        sources += (*missing->availabilitiesParents.TryGet(source))->transform.Size().y;
+    EXPECT_FLOAT_EQ(missing->popupTrans->transform.Size().y, missing->emptyHeight + sources);
 
     missing->ClosePopup();
     RunSeconds(0.5f);

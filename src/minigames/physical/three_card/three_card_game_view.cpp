@@ -44,10 +44,13 @@ using ThreeCardGame::ThreeCardGameCard;
 
 /// Wide enough for the row with room about it, deep enough for the stack in front of it.
 constexpr glm::vec2 ClothSize{40, 56};
+/// The camera looks low across the table: the felt runs on this far beyond the row.
+constexpr float FarReach = 24;
 constexpr glm::vec3 RowCentre{0, 0, 2};
 constexpr glm::vec3 StackPlace{0, 0, -12};
-/// The prize is first shown, and a pick revealed, raised towards the camera and turned to face it.
-constexpr glm::vec3 RevealPlace{0, 30, -1}, RevealTurn{-68, 0, 0};
+/// The prize is first shown, and a pick revealed, raised towards the camera and turned to face it, low enough that
+/// its rarity's banner stays clear of the screen's title.
+constexpr glm::vec3 RevealPlace{0, 29.2f, -2.85f}, RevealTurn{-68, 0, 0};
 constexpr glm::vec3 CameraOffset{0, 58, -18};
 
 constexpr auto Sound = &Audio::Data::AudioData::Named;
@@ -187,7 +190,7 @@ void BuildThreeCardGame(Scene& scene) {
         if (ThreeCardGameState* game = ThreeCardGameState::Instance()) game->GetCard();
     };
 
-    Object& root = MiniGameTable::GameRoot(scene, "Three Card Game", ThreeCardTableCentre, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Three Card Game", ThreeCardTableCentre, ClothSize, FarReach);
 
     Object& stateObject = root.AddChild("Three Card State");
     auto& state = stateObject.Add<ThreeCardGameState>();

@@ -34,6 +34,8 @@ namespace {
 
 /// Room for three rows of three stacks, with the deck before them.
 constexpr glm::vec2 ClothSize{44, 66};
+/// Sort's camera looks low across the table: the felt runs on this far beyond the grid.
+constexpr float FarReach = 48;
 
 struct StackKit {
     std::shared_ptr<const Mesh> tray =
@@ -108,7 +110,7 @@ constexpr auto Sound = &Audio::Data::AudioData::Named;
 }  // namespace
 
 void BuildSortGame(Scene& scene, Object& overlay) {
-    Object& root = MiniGameTable::GameRoot(scene, "Sort Game", SortTableCentre, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Sort Game", SortTableCentre, ClothSize, FarReach);
 
     Object& stateObject = root.AddChild("Sort State");
     auto& state = stateObject.Add<SortGameState>();

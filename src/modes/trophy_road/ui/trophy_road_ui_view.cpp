@@ -49,8 +49,9 @@ constexpr float RewardSide = 190;
 constexpr float PlayHeight = 170;
 /// The play button stands clear of the battle tab, which rises above the tab bar while it is selected.
 constexpr float PlayLift = 100;
+constexpr float PlayWidth = 540;
 /// The challenge button fits between the play button and the screen's edge.
-constexpr glm::vec2 ChallengeSize{200, PlayHeight - 30};
+constexpr glm::vec2 ChallengeSize{240, PlayHeight - 30};
 
 LocalizedString Text(const char* entry) { return {"TrophyRoad", entry}; }
 
@@ -249,7 +250,10 @@ void BuildChallengeButton(Object& screen, TrophyRoadUI& road) {
                                 Anchor::BottomRight, {-16, TabBarHeight + PlayLift + 16});
     Object& face = button.GetObject();
     if (Label* caption = face.GetInChildren<Label>(true)) {
-        caption->GetObject().transform.Layout().anchoredPosition.y += 22;
+        // The word takes the face's width nearly to its rim: the button is narrow, and "Challenge" a long word.
+        RectLayout& words = caption->GetObject().transform.Layout();
+        words.anchoredPosition.y += 22;
+        words.sizeDelta.x += 44;
         LocalizedLabel::On(*caption, Text("challenge"));
     }
     challenge.challengeButton = &button;
@@ -313,7 +317,7 @@ TrophyRoadUI& BuildTrophyRoadUI(Scene& scene) {
 
     Button& play =
         MakeButton(screen, "NextMatchButton",
-                   {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Battle, .size = {600, PlayHeight}},
+                   {.colour = ButtonColour::Play, .label = " ", .icon = Icon::Battle, .size = {PlayWidth, PlayHeight}},
                    Anchor::Bottom, {0, TabBarHeight + PlayLift});
     if (Label* caption = play.GetObject().GetInChildren<Label>(true)) LocalizedLabel::On(*caption, Text("play"));
     ui.nextMatchBtn = &play;

@@ -105,8 +105,8 @@ void SetCompletedTemplate::Request() {
         H2(window, lastSetCompleted ? h2SetCompletedText : h2SetAlmostCompletedText, {L10n::Int(index)});
         if (index - 1 >= 0 && index - 1 < GlobalData::NumberOfSets()) {
             const int owned = static_cast<int>(CollectionRules::Current().GetCollection(index - 1).size());
-            window.With<ProgressBarModule, ProgressBarConfig>(
-                {"Collected cards", owned, GlobalData::GetSet(index - 1).CardsAmount()});
+            window.With<ProgressBarModule, ProgressBarConfig>({LocalizedString{"Popups", "setCompleted.collected"},
+                                                               owned, GlobalData::GetSet(index - 1).CardsAmount()});
         }
         if (!lastSetCompleted) window.With<IconListModule, IconListConfig>({activitiesIcons});
         Confirm(window, buttonText, {});
