@@ -141,7 +141,7 @@ void LuckySpinUI::ShowTickets() {
     const Currency* ticket = CurrencyManager::GetCurrency<Ticket>();
     const int tickets =
         ticket && SaveLoadManager::Exists() ? SaveLoadManager::Instance().playerSave.GetCurrency(*ticket) : 0;
-    if (ticketsTxt) ticketsTxt->SetText(std::to_string(tickets));
+    if (ticketsTxt) ticketsTxt->SetText(fmt::format("{} / 1", tickets));
 }
 
 void LuckySpinUI::ShowBanner() {
