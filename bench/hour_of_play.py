@@ -4,13 +4,23 @@
 Run by hand: bench/hour_of_play.py build/release/pilot [--minutes 60] [--seed 4] [--goals "packs 3,levels 1"]. Prints
 one line per sample (game minutes, wall seconds, how many times real time, objects, tweens, memory, draw calls of the
 frame drawn for the sample, worst logic since the last sample, the state), then each state's frames with the 99th
-percentile and the worst of their logic.
+percentile and the worst of their logic and how many times real time the pilot played them, and the pilot's speed
+outside the physical games and the album.
 """
 import argparse
 import json
 import subprocess
 import tempfile
 import time
+
+
+# The states whose frames step a physics world under the bot's drags, which the pilot's speed leaves aside.
+PHYSICAL_AND_SLEEVING = {"JigsawGameState", "MatchCardsGameState", "FindFakeGameState", "BattleGameState",
+                         "ThreeCardGameState", "BinderState"}
+
+
+def times_real(frames, wall_seconds):
+    return frames / 60 / wall_seconds if wall_seconds > 0 else 0
 
 
 def main():
@@ -49,9 +59,15 @@ def main():
                   f"{stats['residentMB']:11.1f} {stats['drawCalls']:10} {stats['logicMsMax']:15.2f}  {stats['state']}",
                   flush=True)
         pilot.stdin.write("stats states\n")
-        for state, figures in json.loads(pilot.stdout.readline()).items():
+        states = json.loads(pilot.stdout.readline())
+        for state, figures in states.items():
             print(f"{state:45} {figures['frames']:8} frames  p99 {figures['logicMsP99']:6.3f} ms  "
-                  f"worst {figures['logicMsMax']:7.3f} ms")
+                  f"worst {figures['logicMsMax']:7.3f} ms  {times_real(figures['frames'], figures['wallSeconds']):5.0f} "
+                  "x real")
+        rest = [figures for state, figures in states.items() if state not in PHYSICAL_AND_SLEEVING]
+        frames, wall = sum(f["frames"] for f in rest), sum(f["wallSeconds"] for f in rest)
+        print(f"outside the physical games and the album: {frames} frames in {wall:.1f} s, "
+              f"{times_real(frames, wall):.0f} x real")
         pilot.stdin.close()
         pilot.wait()
 

@@ -9,6 +9,12 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 
+namespace {
+
+constexpr std::chrono::nanoseconds LoadingDrawInterval{1'000'000'000 / 60};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app("Foilbound: open packs, sleeve cards into an album, earn Money in mini-games, and battle.");
     GameOptions options;
@@ -32,17 +38,28 @@ int main(int argc, char** argv) {
         Game game(options, clock, {});
         Host& host = game.GetHost();
         bool shopShown = false;
+        auto nextDrawn = started;
         while (!host.CloseRequested() && !host.GetWorld().IsQuitting()) {
             const auto frameStart = std::chrono::steady_clock::now();
-            host.Frame(true);
+            // Until a frame rate is set, the loading screen is drawn a sixtieth of a second after the last picture was
+            // done, and the frames between go undrawn: the boot's loads take a frame each, and need not wait for a
+            // picture of each.
+            const bool capped = frameTime.count() > 0;
+            const bool drawn = capped || frameStart >= nextDrawn;
+            host.Frame(drawn);
+            if (drawn) nextDrawn = std::chrono::steady_clock::now() + LoadingDrawInterval;
             // How long a player waits from launching the game to seeing the shop.
-            if (!shopShown && Game::StateName() == "ShopState") {
+            if (drawn && !shopShown && Game::StateName() == "ShopState") {
                 shopShown = true;
                 Log::Info("First shop frame {:.2f} s after start",
                           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
             }
             // Without vsync (a virtual display) nothing else would hold the game to its frame rate.
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::nanoseconds>(frameTime));
+            if (capped)
+                std::this_thread::sleep_until(frameStart +
+                                              std::chrono::duration_cast<std::chrono::nanoseconds>(frameTime));
+            else if (!drawn)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return 0;
     } catch (const std::exception& error) {

@@ -195,15 +195,18 @@ void Pilot::WritePreparedSaves() const {
 void Pilot::Frame() {
     if (_options.killAtFrame >= 0 && Time::FrameCount() + 1 >= _options.killAtFrame) Exit();
     const auto start = std::chrono::steady_clock::now();
+    const std::string state = Game::StateName().empty() ? "None" : Game::StateName();
     _game->GetHost().Frame(false);
     if (const std::optional<double> logic = _game->GetHost().LastLogicMs())
-        _logicByState[Game::StateName().empty() ? "None" : Game::StateName()].push_back(static_cast<float>(*logic));
+        _logicByState[state].push_back(static_cast<float>(*logic));
     if (_realPace)
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     else
         Tasks::WaitForWorkers();  // work begun in a frame is done by the next, as on a fast device
     // The same for the saves, so that a command that reads them, or a kill, finds them as the frame left them.
     if (SaveLoadManager::Exists()) SaveLoadManager::Instance().FinishWrites();
+    const auto end = std::chrono::steady_clock::now();
+    _wallSecondsByState[state] += std::chrono::duration<double>(end - std::exchange(_lastFrameEnd, end)).count();
 }
 
 void Pilot::Frames(int count) {
@@ -300,7 +303,8 @@ void Pilot::Stats() {
     _out << line.dump() << '\n';
 }
 
-// For each state played so far: its frames, and the 99th percentile and the worst of their logic.
+// For each state played so far: its frames, the 99th percentile and the worst of their logic, and the pilot's wall time
+// in it.
 void Pilot::StateStats() {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     for (auto& [state, logic] : _logicByState) {
@@ -309,7 +313,8 @@ void Pilot::StateStats() {
         const float p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
         line[state] = {{"frames", sorted.size()},
                        {"logicMsP99", std::round(double{p99} * 1000) / 1000},
-                       {"logicMsMax", std::round(double{sorted.back()} * 1000) / 1000}};
+                       {"logicMsMax", std::round(double{sorted.back()} * 1000) / 1000},
+                       {"wallSeconds", std::round(_wallSecondsByState[state] * 1000) / 1000}};
     }
     _out << line.dump() << '\n';
 }

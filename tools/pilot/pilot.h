@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <iosfwd>
@@ -88,6 +89,10 @@ private:
     Log::Tap _tap;
     /// Each state's frames of play: their logic in milliseconds, for `stats states`.
     std::map<std::string, std::vector<float>> _logicByState;
+    /// The wall-clock seconds the pilot spent in each state, its own between frames and loading included, and when
+    /// the last frame ended.
+    std::map<std::string, double> _wallSecondsByState;
+    std::chrono::steady_clock::time_point _lastFrameEnd = std::chrono::steady_clock::now();
     mutable PilotSight _sight;
     mutable int64_t _sightFrame = -1;
     bool _realPace = false;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The bytes of one file of a bundle and the object its decoder made of them (a texture, a sound), if any.
+/// One file of a bundle: its size, and the object its decoder made of it (a texture, a sound) or, when no decoder
+/// made one, its bytes.
 struct BundleFile {
+    int64_t size = 0;
     std::string bytes;
     std::any object;
 };
@@ -20,6 +23,7 @@ struct BundleAsset {
     std::string name;
     std::shared_ptr<const BundleFile> file;
 
+    /// The file's bytes, when no decoder made an object of them; else empty.
     std::string_view Bytes() const { return file ? std::string_view(file->bytes) : std::string_view(); }
     /// What the decoder made, when it made a `T`; else null.
     template <class T>

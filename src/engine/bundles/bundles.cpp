@@ -78,6 +78,9 @@ std::vector<ReadFile> ReadAll(const std::filesystem::path& folder, const std::ve
 }  // namespace
 
 struct BundleLoader {
+    /// A label's files are read and decoded in slices of this many, side by side on the worker threads.
+    static constexpr size_t FilesPerSlice = 8;
+
     std::optional<std::filesystem::path> folder;
     std::optional<Manifest> manifest;
     std::map<std::string, BundleDecoder, std::less<>> decoders;
@@ -116,37 +119,52 @@ struct BundleLoader {
         return BundleHandle(std::move(load));
     }
 
-    /// Reads what is not loaded yet on a worker, then finishes decoding it here; all or nothing.
+    /// Reads what is not loaded yet on the workers, a slice each, then finishes decoding it here; all or nothing. A
+    /// load of files that are all loaded already is done at once.
     Task<BundleHandle> Fill(std::string key, std::vector<ManifestFile> files) {
         std::vector<std::string> missing;
         for (const ManifestFile& file : files)
             if (!Loaded(file.path)) missing.push_back(file.path);
+        if (missing.empty()) co_return Keep(std::move(key), files, {});
         Preparers preparers;
         for (const auto& [extension, decoder] : decoders)
             if (decoder.prepare) preparers[extension] = decoder.prepare;
-        std::vector<ReadFile> read = co_await Tasks::Run(
-            [folder = Folder(), missing, preparers] { return ReadAll(folder, missing, preparers); });
+        std::vector<Task<std::vector<ReadFile>>> slices;
+        for (size_t first = 0; first < missing.size(); first += FilesPerSlice) {
+            const size_t last = std::min(missing.size(), first + FilesPerSlice);
+            std::vector<std::string> slice(missing.begin() + static_cast<std::ptrdiff_t>(first),
+                                           missing.begin() + static_cast<std::ptrdiff_t>(last));
+            slices.push_back(Tasks::Run([folder = Folder(), slice = std::move(slice), preparers] {
+                return ReadAll(folder, slice, preparers);
+            }));
+        }
+        std::vector<std::vector<ReadFile>> read;
+        for (Task<std::vector<ReadFile>>& slice : slices) read.push_back(co_await slice);
 
         std::map<std::string, std::shared_ptr<const BundleFile>, std::less<>> made;
-        for (ReadFile& one : read) {
-            if (!one.error.empty()) co_return Failed(key, one.error);
-            if (Loaded(one.path)) continue;  // another load brought it in meanwhile
-            try {
-                made[one.path] = Finish(*FindIn(files, one.path), one);
-                one.prepared.reset();  // the decoded pixels are in the object now: let them go before the next
-            } catch (const std::exception& failure) {
-                co_return Failed(key, "Can't decode " + one.path + ": " + failure.what());
+        for (std::vector<ReadFile>& slice : read)
+            for (ReadFile& one : slice) {
+                if (!one.error.empty()) co_return Failed(key, one.error);
+                if (Loaded(one.path)) continue;  // another load brought it in meanwhile
+                try {
+                    made[one.path] = Finish(*FindIn(files, one.path), one);
+                    one.prepared.reset();  // the decoded pixels are in the object now: let them go before the next
+                } catch (const std::exception& failure) {
+                    co_return Failed(key, "Can't decode " + one.path + ": " + failure.what());
+                }
             }
-        }
         co_return Keep(std::move(key), files, made);
     }
 
     std::shared_ptr<const BundleFile> Finish(const ManifestFile& entry, ReadFile& read) const {
         auto file = std::make_shared<BundleFile>();
+        file->size = static_cast<int64_t>(read.bytes.size());
         file->bytes = std::move(read.bytes);
         const auto decoder = decoders.find(ExtensionOf(entry.path));
         if (decoder != decoders.end() && decoder->second.finish)
             file->object = decoder->second.finish(Describe(entry, file), read.prepared);
+        // Once the decoder has made its object (a texture holds the pixels), nothing reads the packed bytes again.
+        if (file->object.has_value()) std::string().swap(file->bytes);
         return file;
     }
 
@@ -161,9 +179,8 @@ struct BundleLoader {
                 held = made.at(file.path);
                 loaded[file.path] = held;
             }
-            if (held->bytes.size() != static_cast<size_t>(file.size))
-                Log::Warning("bundles.json gives {} a size of {} bytes; it has {}", file.path, file.size,
-                             held->bytes.size());
+            if (held->size != file.size)
+                Log::Warning("bundles.json gives {} a size of {} bytes; it has {}", file.path, file.size, held->size);
             load->assets.push_back(Describe(file, held));
         }
         return BundleHandle(std::move(load));

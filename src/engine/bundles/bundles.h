@@ -23,9 +23,10 @@ struct BundleDecoder {
 /// files it holds (path below the folder, guid, size in bytes). A file may be in several labels; it is read once and
 /// shared while any load holds it.
 ///
-/// Loads read the files on a worker thread and finish on the main thread; the decoder registered for a file's
-/// extension turns its bytes into an object on the way. A load never throws: an unknown label or reference, a file that
-/// can't be read, a broken manifest or a decoder that throws completes it as failed, with the reason, and keeps
+/// Loads read the files on the worker threads, a slice of a label each, and finish on the main thread; the decoder
+/// registered for a file's extension turns its bytes into an object on the way, and the bytes go once it has. A load
+/// of files that are all loaded already is done at once. A load never throws: an unknown label or reference, a file
+/// that can't be read, a broken manifest or a decoder that throws completes it as failed, with the reason, and keeps
 /// nothing. Main thread only.
 namespace Bundles {
 

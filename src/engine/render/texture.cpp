@@ -10,6 +10,8 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/mip_chain.h"
+#include "engine/tasks/tasks.h"
+#include "engine/ui/sprite.h"
 #include "platform/window_image.h"
 
 namespace {
@@ -36,6 +38,14 @@ void CheckSize(glm::ivec2 size, TextureFormat format, std::size_t bytes) {
             fmt::format("A {}x{} texture takes {} bytes of pixels, not {}", size.x, size.y, wanted, bytes));
 }
 
+std::vector<std::uint8_t> BottomUp(const PixelImage& image) {
+    const auto rowBytes = std::size_t(image.size.x) * 4;
+    std::vector<std::uint8_t> flipped(image.rgba.size());
+    for (int y = 0; y < image.size.y; ++y)
+        std::memcpy(&flipped[(image.size.y - 1 - y) * rowBytes], &image.rgba[y * rowBytes], rowBytes);
+    return flipped;
+}
+
 }  // namespace
 
 Texture::Texture(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels, TextureSettings settings)
@@ -50,9 +60,25 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, TextureSettings settings
     Allocate(nullptr);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &_handle); }
+Texture::Texture(glm::ivec2 size, Unpacked pixels, TextureSettings settings)
+    : _unpacking(std::move(pixels)), _size(size), _format(TextureFormat::RGBA8), _settings(settings) {}
 
-void Texture::Allocate(const void* pixels) {
+Texture::~Texture() {
+    if (_handle) glDeleteTextures(1, &_handle);
+}
+
+unsigned Texture::Handle() const {
+    if (_unpacking) {
+        Unpacked unpacking = std::move(*_unpacking);
+        _unpacking.reset();
+        const std::vector<std::uint8_t> pixels = unpacking.get();
+        CheckSize(_size, _format, pixels.size());
+        Allocate(pixels.data());
+    }
+    return _handle;
+}
+
+void Texture::Allocate(const void* pixels) const {
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -78,7 +104,7 @@ void Texture::Allocate(const void* pixels) {
     Gl::Check(fmt::format("creating a {}x{} texture", _size.x, _size.y));
 }
 
-void Texture::MakeMipmaps(const std::uint8_t* pixels) {
+void Texture::MakeMipmaps(const std::uint8_t* pixels) const {
     if (!Gl::IsSoftwareRenderer()) {
         glGenerateMipmap(GL_TEXTURE_2D);
         return;
@@ -97,7 +123,7 @@ void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::ui
         throw std::invalid_argument(fmt::format("A {}x{} update at ({}, {}) leaves the {}x{} texture", size.x, size.y,
                                                 origin.x, origin.y, _size.x, _size.y));
     CheckSize(size, _format, pixels.size());
-    glBindTexture(GL_TEXTURE_2D, _handle);
+    glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(_format), GL_UNSIGNED_BYTE,
                     pixels.data());
@@ -129,15 +155,16 @@ void Texture::UpdateAligned(glm::ivec2 origin, glm::ivec2 size, std::span<const 
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, TextureSettings settings) {
-    const auto rowBytes = std::size_t(image.size.x) * 4;
-    std::vector<std::uint8_t> flipped(image.rgba.size());
-    for (int y = 0; y < image.size.y; ++y)
-        std::memcpy(&flipped[(image.size.y - 1 - y) * rowBytes], &image.rgba[y * rowBytes], rowBytes);
-    return std::make_shared<Texture>(image.size, TextureFormat::RGBA8, flipped, settings);
+    return std::make_shared<Texture>(image.size, TextureFormat::RGBA8, BottomUp(image), settings);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureSettings settings) {
-    return FromImage(PixelImage::Load(path), settings);
+    const glm::ivec2 size = PngSize(path);
+    auto unpack = std::make_shared<std::packaged_task<std::vector<std::uint8_t>()>>(
+        [path] { return BottomUp(PixelImage::Load(path)); });
+    Unpacked pixels = unpack->get_future();
+    TaskDetail::Submit([unpack] { (*unpack)(); });
+    return std::shared_ptr<Texture>(new Texture(size, std::move(pixels), settings));
 }
 
 std::shared_ptr<Texture> Texture::Solid(glm::u8vec4 colour) {

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 struct PixelImage;
 
@@ -23,7 +26,7 @@ struct TextureSettings {
 
 /// A 2D texture on the GPU. Rows are stored from the bottom up, so v = 0 is the bottom of the picture; images
 /// (top-down, as files hold them) are flipped on the way in. Needs the window's context, and must go before it.
-/// Loading throws naming the file; pixel spans of the wrong size throw std::invalid_argument.
+/// Loading throws naming the file when it is no picture; pixel spans of the wrong size throw std::invalid_argument.
 class Texture {
 public:
     /// Pixels from the bottom row up, tightly packed: one byte a pixel for R8, four for RGBA8.
@@ -34,6 +37,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// A picture file. Its size is read from the file's header at once; its pixels are unpacked on a worker thread
+    /// from then on, and go onto the GPU when the texture is first bound or updated, which waits for them if need be.
+    /// So a scene that names many pictures as it is built has them unpacked side by side meanwhile.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path, TextureSettings settings = {});
     static std::shared_ptr<Texture> FromImage(const PixelImage& image, TextureSettings settings = {});
     /// One texel of the colour, for materials without a picture.
@@ -52,15 +58,19 @@ public:
     TextureFormat Format() const { return _format; }
     const TextureSettings& Settings() const { return _settings; }
 
-    /// The GL name; for the renderer's own use.
-    unsigned Handle() const { return _handle; }
+    /// The GL name, made on first use; for the renderer's own use.
+    unsigned Handle() const;
 
 private:
-    void Allocate(const void* pixels);
-    /// Fills the levels below the first from its pixels: on the CPU for a software driver, else by the driver.
-    void MakeMipmaps(const std::uint8_t* pixels);
+    using Unpacked = std::future<std::vector<std::uint8_t>>;
 
-    unsigned _handle = 0;
+    Texture(glm::ivec2 size, Unpacked pixels, TextureSettings settings);
+    void Allocate(const void* pixels) const;
+    /// Fills the levels below the first from its pixels: on the CPU for a software driver, else by the driver.
+    void MakeMipmaps(const std::uint8_t* pixels) const;
+
+    mutable unsigned _handle = 0;
+    mutable std::optional<Unpacked> _unpacking;  // a loaded picture's pixels, until they are on the GPU
     glm::ivec2 _size;
     TextureFormat _format;
     TextureSettings _settings;

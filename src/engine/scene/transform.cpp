@@ -93,8 +93,7 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 point) const {
     return glm::vec3(WorldToLocal() * glm::vec4(point, 1));
 }
 
-glm::vec2 Transform::PlaneToLocal(glm::vec2 world) const {
-    const glm::mat4 m = LocalToWorld();
+glm::vec2 Transform::PlaneToLocal(const glm::mat4& m, glm::vec2 world) {
     const glm::mat2 linear{glm::vec2(m[0]), glm::vec2(m[1])};
     const float determinant = glm::determinant(linear);
     if (std::abs(determinant) < 1e-12f) return glm::vec2(std::numeric_limits<float>::quiet_NaN());

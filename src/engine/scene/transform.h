@@ -76,7 +76,9 @@ public:
 
     /// A point of the x-y plane of the world into this object's x-y plane, ignoring depth, so a UI object flattened
     /// to a z scale of 0 is still hit; NaN when the object is squashed to a line in x or y.
-    glm::vec2 PlaneToLocal(glm::vec2 world) const;
+    glm::vec2 PlaneToLocal(glm::vec2 world) const { return PlaneToLocal(LocalToWorld(), world); }
+    /// The same through a local-to-world matrix known already, as a walk down the tree has it.
+    static glm::vec2 PlaneToLocal(const glm::mat4& localToWorld, glm::vec2 world);
 
     /// Turns so that forward points at `target`, with up as close to `worldUp` as it can be.
     void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});

@@ -11,12 +11,13 @@
 namespace TaskDetail {
 namespace {
 
-/// A few threads for file reads and parsing; started on first use and joined at exit, dropping work not begun.
+/// A few threads for file reads, parsing and unpacking pictures, up to half the cores; started on first use and
+/// joined at exit, dropping work not begun.
 class WorkerPool {
 public:
     WorkerPool() {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned count = std::clamp(cores / 2, 1u, 4u);
+        const unsigned count = std::clamp(cores / 2, 1u, 8u);
         for (unsigned i = 0; i < count; ++i) _threads.emplace_back([this] { Serve(); });
     }
 

@@ -15,8 +15,9 @@ struct RayState {
     bool world = false;
     glm::vec3 point{0};
 
-    glm::vec2 LocalOf(const Object& object) const {
-        return world ? glm::vec2(object.transform.InverseTransformPoint(point)) : object.transform.PlaneToLocal(screen);
+    glm::vec2 LocalOf(const glm::mat4& localToWorld) const {
+        return world ? glm::vec2(glm::inverse(localToWorld) * glm::vec4(point, 1))
+                     : Transform::PlaneToLocal(localToWorld, screen);
     }
 };
 
@@ -33,22 +34,25 @@ std::optional<glm::vec3> OnCanvasPlane(const Object& root, glm::vec2 screen) {
     return ray.origin + ray.direction * distance;
 }
 
-// Walks an object's subtree in reverse drawing order, so the first graphic found is the topmost.
-bool Search(Object& object, RayState& state, bool blocks) {
+// Walks an object's subtree in reverse drawing order, so the first graphic found is the topmost. Each object's
+// matrix is its parent's, handed down, times its own, so the walk never climbs back to the root for it.
+bool Search(Object& object, RayState& state, bool blocks, const glm::mat4* parentToWorld) {
     if (!object.ActiveInHierarchy()) return false;
     const Canvas* canvas = object.Get<Canvas>();
     if (canvas && !canvas->Enabled()) return false;
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
         blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
     }
-    const glm::vec2 local = state.LocalOf(object);
+    const glm::mat4 toWorld =
+        parentToWorld ? *parentToWorld * object.transform.LocalMatrix() : object.transform.LocalMatrix();
+    const glm::vec2 local = state.LocalOf(toWorld);
     if (object.Get<RectMask>() && object.transform.IsRect() && !object.transform.LocalRect().Contains(local))
         return false;
     const auto children = object.Children();
     for (size_t i = children.size(); i-- > 0;) {
         Object& child = *children[i];
         if (const Canvas* nested = child.Get<Canvas>(); nested && nested->IsLayer()) continue;
-        if (Search(child, state, blocks)) return true;
+        if (Search(child, state, blocks, &toWorld)) return true;
     }
     if (!blocks) return false;
     for (const auto& component : object.Components()) {
@@ -104,7 +108,9 @@ EventSystem::Hit EventSystem::Raycast(glm::vec2 screen) {
             state.world = true;
             state.point = *point;
         }
-        if (Search(root, state, GroupStateOf(root).blocksRaycasts)) return state.hit;
+        const Object* above = root.Parent();
+        const glm::mat4 aboveToWorld = above ? above->transform.LocalToWorld() : glm::mat4(1.f);
+        if (Search(root, state, GroupStateOf(root).blocksRaycasts, above ? &aboveToWorld : nullptr)) return state.hit;
     }
     return {};
 }

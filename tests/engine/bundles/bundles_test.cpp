@@ -67,7 +67,8 @@ TEST_F(BundlesTest, LoadsALabelsFilesInOrderAndDecodesThemOnTheMainThread) {
     const BundleAsset& tuffet = set.Assets()[0];
     EXPECT_EQ(tuffet.path, "cards/set-1/tuffet.png");
     EXPECT_EQ(tuffet.guid, "7d1c0e52a4b84f0e9a55c3f1e2b60a11");
-    EXPECT_EQ(tuffet.Bytes().size(), 69u);
+    EXPECT_EQ(tuffet.file->size, 69);
+    EXPECT_TRUE(tuffet.Bytes().empty());  // its picture holds what the file did
     ASSERT_NE(tuffet.Object<Picture>(), nullptr);
     EXPECT_EQ(tuffet.Object<Picture>()->width, 1u);
     EXPECT_NE(tuffet.Object<Picture>()->preparedOn, std::this_thread::get_id());
@@ -88,6 +89,15 @@ TEST_F(BundlesTest, AFileInTwoLabelsIsReadAndDecodedOnce) {
     ASSERT_TRUE(second.Succeeded()) << second.Error();
     EXPECT_EQ(decoded, 4);
     EXPECT_EQ(first.Assets()[2].file, second.Assets()[1].file);
+}
+
+TEST_F(BundlesTest, ALoadOfFilesLoadedAlreadyIsDoneAtOnce) {
+    BundleHandle set = Await(Bundles::LoadLabel("Set-1"));
+    Task<BundleHandle> again = Bundles::Load("cards/set-1/bramble.png");
+    ASSERT_TRUE(again.IsDone());
+    ASSERT_TRUE(again.Result().Succeeded());
+    EXPECT_EQ(again.Result().Assets()[0].file, set.Assets()[1].file);
+    EXPECT_EQ(decoded, 3);
 }
 
 TEST_F(BundlesTest, LoadsOneAssetByGuidOrPath) {
