@@ -20,8 +20,9 @@ struct SeenCard {
 };
 
 constexpr int MostCards = 32;
-/// Two faces show one card when they share this many words (its name, power and ability); the words at a face's
-/// edge may be cut off by the screen's edge.
+/// Two faces show one card when every word of one is on the other and they share at least this many: the words at a
+/// face's edge may be cut off by the screen's edge. Cards of one colour often share their power, rarity and ability,
+/// so shared words alone do not tell two cards apart; their names and numbers do.
 constexpr int SameCardWords = 3;
 
 std::vector<std::string> Words(const std::string& face) {
@@ -33,10 +34,10 @@ std::vector<std::string> Words(const std::string& face) {
 
 bool SameCard(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
-    const std::vector<std::string> first = Words(a), second = Words(b);
-    const auto shared =
-        std::ranges::count_if(first, [&](const std::string& w) { return std::ranges::count(second, w); });
-    return shared >= std::min<long>(SameCardWords, static_cast<long>(std::min(first.size(), second.size())));
+    std::vector<std::string> shorter = Words(a), longer = Words(b);
+    if (shorter.size() > longer.size()) std::swap(shorter, longer);
+    const auto onBoth = [&](const std::string& w) { return std::ranges::count(longer, w) > 0; };
+    return std::ranges::all_of(shorter, onBoth) && shorter.size() >= std::min<size_t>(SameCardWords, longer.size());
 }
 
 /// How far from a card's centre its face's words may lie: a little under half the gap to the nearest cards.
