@@ -60,6 +60,8 @@ PixelImage PixelImage::Decode(std::string_view bytes, std::string_view name) {
     return FromSurface(IMG_Load_RW(stream, 1), name);
 }
 
+void PixelImage::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 void PixelImage::SavePng(const std::filesystem::path& path) const {
     auto* pixels = const_cast<std::uint8_t*>(rgba.data());
     SurfacePtr surface(

@@ -27,6 +27,9 @@ struct PixelImage {
     static PixelImage Load(const std::filesystem::path& path);
     /// Reads a picture from a file's bytes; `name` goes in the error. Safe on any thread.
     static PixelImage Decode(std::string_view bytes, std::string_view name);
+    /// Frees what the image library keeps for the calling thread (its last error, set by any decode). A thread of
+    /// our own that decoded calls it before it ends: the library frees it by itself only for threads it started.
+    static void ReleaseThreadState();
 
     /// Writes a PNG, creating no folders; throws naming the file when it can't.
     void SavePng(const std::filesystem::path& path) const;

@@ -7,6 +7,7 @@
 
 #include "engine/tasks/tasks.h"
 #include "platform/log.h"
+#include "platform/window_image.h"
 
 namespace TaskDetail {
 namespace {
@@ -52,7 +53,7 @@ private:
             {
                 std::unique_lock lock(_mutex);
                 _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-                if (_stopping) return;
+                if (_stopping) break;
                 work = std::move(_queue.front());
                 _queue.pop_front();
             }
@@ -61,6 +62,7 @@ private:
             std::lock_guard lock(_mutex);
             if (--_unfinished == 0) _idle.notify_all();
         }
+        PixelImage::ReleaseThreadState();
     }
 
     std::mutex _mutex;

@@ -6,6 +6,7 @@
 
 #include "engine/tasks/tasks.h"
 #include "engine/time/time.h"
+#include "platform/window_image.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
 
@@ -191,6 +192,23 @@ TEST_F(TaskTest, RunDoesTheWorkOnAWorkerAndCompletesOnTheMainThread) {
     EXPECT_NE(worker, main);
     EXPECT_EQ(resumed, main);
     EXPECT_THROW(failing.Result(), std::out_of_range);
+}
+
+// The image library keeps a thread's last error for that thread; a worker that kept it past its end would leak it,
+// which the checked build reports when the workers are joined at exit.
+TEST_F(TaskTest, APictureThatFailsToUnpackOnAWorkerFailsItsTaskAndTheWorkerKeepsNothingOfIt) {
+    Task<PixelImage> torn = Tasks::Run([] { return PixelImage::Decode("not a picture", "torn.png"); });
+    for (int frame = 0; frame < 600 && !torn.IsDone(); ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(torn.IsDone());
+    try {
+        torn.Result();
+        ADD_FAILURE() << "unpacked a torn picture";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("torn.png"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(TaskTest, WhenAllKeepsTheOrderOfItsTasksAndThrowsTheFirstFailureAfterAllEnded) {
