@@ -458,7 +458,8 @@ private:
 // Plays by the strategies until the goal's log line has come `count` more times, or until the object `stopAt` is on
 // screen, before the bot acts on it (an ad page whose outcome the script decides, say). A step in which no strategy
 // sees anything to do waits a quarter of a second. Five minutes of game time in which no goal's line comes (a pack, a
-// level, a pool, a box) fail: a pool takes a score of packs, but each of them shows the game moving.
+// level, a jigsaw card, a pool, a box) fail: a pool takes a score of packs, and a jigsaw level of six cards the bot's
+// careful lifting takes five minutes, but each pack and each card shows the game moving.
 void Pilot::Bot(const std::string& goal, int count, const std::string& stopAt) {
     const std::optional<std::string> line = BotGoalLine(goal);
     if (!line) throw PilotFailure("no strategy plays towards " + goal + " yet");

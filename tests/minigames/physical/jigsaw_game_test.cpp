@@ -28,6 +28,7 @@
 #include "minigames/physical/jigsaw/jumbo_card_animation.h"
 #include "minigames/physical/jigsaw/partial_card_graphic.h"
 #include "support/camera_pose.h"
+#include "support/log_capture.h"
 #include "ui/tutorial/virtual_hand.h"
 
 namespace {
@@ -235,6 +236,24 @@ TEST_F(JigsawGameTest, PiecesDraggedByPointerIntoTheirCornersJoinCompleteAndTheL
     EXPECT_EQ(Money() - before, 25);
     jigsaw->FinishLevel();
     EXPECT_EQ(Save().LevelTotal(), 2) << "and only once";
+}
+
+TEST_F(JigsawGameTest, EveryCompletedCardIsLoggedOnceSoALongLevelShowsItIsMovingOn) {
+    LogCapture log;
+    StartJigsaw(1);
+    ASSERT_EQ(jigsaw->NumberOfCards, 3);
+    for (int quarter = 0; quarter < 3; ++quarter) Drop(Piece(0, quarter), quarter);
+    RunSeconds(1.5f);
+    EXPECT_EQ(log.Count("Jigsaw card completed:"), 0) << "three corners are not a card";
+    Drop(Piece(0, 3), 3);
+    RunSeconds(1.5f);
+    EXPECT_EQ(log.Count("Jigsaw card completed: 1 of 3"), 1);
+    for (int card : {1, 2}) {
+        for (int quarter = 0; quarter < 4; ++quarter) Drop(Piece(card, quarter), quarter);
+        RunSeconds(0.9f);
+    }
+    EXPECT_EQ(log.Count("Jigsaw card completed:"), 3);
+    EXPECT_TRUE(log.Has("Jigsaw card completed: 3 of 3"));
 }
 
 TEST_F(JigsawGameTest, ADropOnATakenSlotNeverLosesAPiece) {

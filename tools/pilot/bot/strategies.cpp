@@ -54,6 +54,7 @@ const std::map<std::string, std::string, std::less<>>& GoalLines() {
         {"packs", "Cards reveal game ended"},
         {"pools", "New pack pool unlocked!"},
         {"levels", "[SDK] LevelCompleted"},
+        {"jigsawCards", "Jigsaw card completed:"},
         {"boxes", "Reset promo box"},
         {"battles", "Battle ended:"},
         {"roadMatches", "Trophy road match completed:"},

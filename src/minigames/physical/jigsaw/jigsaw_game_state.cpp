@@ -86,7 +86,9 @@ void JigsawGameState::NewCard(CardData& cardData) {
 }
 
 void JigsawGameState::CardCompletedAnimationEnd() {
-    if (++CompletedCards == NumberOfCards) CoroutineUtility::Delay(*this, FinishDelay, [this] { FinishLevel(); });
+    // A level of many cards takes minutes: each card said shows whoever watches the log that it is moving on.
+    Log::Info("Jigsaw card completed: {} of {}", ++CompletedCards, NumberOfCards);
+    if (CompletedCards == NumberOfCards) CoroutineUtility::Delay(*this, FinishDelay, [this] { FinishLevel(); });
 }
 
 void JigsawGameState::ResetMatch() {
