@@ -1,5 +1,7 @@
 #include "packs/binder/binder_state.h"
 
+#include <utility>
+
 #include "collection/save/collection_rules.h"
 #include "core/saves/save_load_manager.h"
 #include "core/saves/sections/player_save.h"
@@ -57,8 +59,20 @@ void BinderState::Init() {
     });
 }
 
+void BinderState::Enter() {
+    GameState::Enter();
+    if (!std::exchange(_openOnArrival, false)) return;
+    binder->OpenBinder();
+}
+
+void BinderState::OpenOnArrival() {
+    _openOnArrival = true;
+    GameStateManager::SetState<BinderState>(false);
+}
+
 void BinderState::Exit() {
     GameState::Exit();
+    _openOnArrival = false;
     CloseBinder(false);
 }
 

@@ -26,7 +26,12 @@ public:
     static BinderState* Instance() { return _instance; }
 
     void Init() override;
+    void Enter() override;
     void Exit() override;
+
+    /// Switches to the album from elsewhere and opens the binder once the camera has come to it, so its pages are
+    /// not seen opening in the middle of the flight.
+    void OpenOnArrival();
 
     /// Opens on the sleeve game when new cards wait, else shows the open button with the back or next button.
     void SetupBinder();
@@ -46,6 +51,7 @@ private:
 
     static inline BinderState* _instance = nullptr;
     bool _openedFromCollectionUI = false;
+    bool _openOnArrival = false;
     glm::vec3 _startPosition{0};
     Tween _hideBannerAnim;
 };

@@ -83,12 +83,14 @@ void BinderUI::OnNextButtonClick() {
 }
 
 void BinderUI::OpenButton() {
-    if (!dynamic_cast<BinderState*>(GameStateManager::State())) {
+    BinderState* state = BinderState::Instance();
+    const bool elsewhere = state && state != GameStateManager::State();
+    if (elsewhere) {
         Show(nextButton, false);
-        GameStateManager::SetState<BinderState>(false);
+        state->OpenOnArrival();
     }
     Show(openBinderButton, false);
-    if (Binder* binder = Binder::Instance()) binder->OpenBinder();
+    if (Binder* binder = Binder::Instance(); binder && !elsewhere) binder->OpenBinder();
 }
 
 void BinderUI::DoNewSetParticles(int setIndex) {

@@ -88,10 +88,12 @@ void BuildStage(Object& root) {
         .Relative();
     Sheet(stage, "Glow", Unlit(glm::vec4(1, 1, 1, 0.8f), "images/packs/reveal_glow", BlendMode::Additive), {0, 14, 30},
           {30, 30});
-    // Far behind, a starry sky runs all the way back to the shop, so the camera's flight after the pack crosses it
-    // rather than an empty void.
-    Sheet(stage, "Flight Sky", Unlit(Theme::White, "images/stage/flight_sky", BlendMode::Alpha), {-150, 30, 110},
-          {560, 140});
+    // Far behind, a starry sky runs all the way back to the shop, and on past the single card, the album and the
+    // promo box to the shelf, so the camera's flights between them cross it rather than an empty void. The eastern
+    // sheet is taller, for the album's camera stands lower and further back.
+    const auto sky = Unlit(Theme::White, "images/stage/flight_sky", BlendMode::Alpha);
+    Sheet(stage, "Flight Sky", sky, {-150, 30, 110}, {560, 140});
+    Sheet(stage, "Flight Sky East", sky, {695, 30, 110}, {1130, 282});
 }
 
 ParticleEmitter& Effect(Object& parent, std::string name, ParticleSettings settings, glm::vec3 at,
