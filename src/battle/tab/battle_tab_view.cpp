@@ -9,13 +9,14 @@
 #include "ui/kit/anchor.h"
 #include "ui/kit/icons.h"
 #include "ui/kit/layers.h"
+#include "ui/kit/panels.h"
 #include "ui/kit/theme.h"
 
 void BuildBattleTab(Scene& scene) {
     Object& root = scene.CreateObject("Battle Tab");
     root.Add<Canvas>().sortingOrder = Kit::CanvasOrder::Screens + 1;
     Object& screen = Kit::Rect(root, "Battle Tab Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Kit::Theme::Backdrop, Anchor::Stretch, {400, 400}).raycastTarget = true;
+    Kit::ScreenBackdrop(screen).raycastTarget = true;
     Image& rays = Kit::Fill(screen, "Rays", Kit::Theme::Hex(0xFFFFFF, 0.06f), Anchor::Centre, {2400, 2400});
     rays.sprite = Sprite::Load("images/stage/rays");
     rays.raycastTarget = false;

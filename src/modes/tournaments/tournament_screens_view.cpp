@@ -70,9 +70,9 @@ Canvas& ScreenCanvas(Scene& scene, const char* name, int order) {
     return canvas;
 }
 
-/// The deep night behind the screens, with slow rays turning behind the middle.
+/// The quilted night behind the screens, with slow rays turning behind the middle.
 void Dress(Object& screen) {
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {400, 400}).raycastTarget = true;
+    ScreenBackdrop(screen).raycastTarget = true;
     Image& rays = Kit::Fill(screen, "Rays", Theme::Hex(0xFFFFFF, 0.07f), Anchor::Centre, {2400, 2400});
     rays.sprite = Sprite::Load("images/stage/rays");
     rays.raycastTarget = false;
@@ -147,10 +147,24 @@ PVP::UI::PlayerInfoUI& PlayerCard(Object& parent, const char* name, glm::vec2 of
     return info;
 }
 
+/// A faint wash of `colour` over the top or the bottom half of the screen, past its sides.
+void HalfTint(Object& screen, const char* name, glm::vec4 colour, bool top) {
+    constexpr float Wash = 0.16f;
+    RectLayout& half =
+        Kit::Fill(screen, name, {glm::vec3(colour), Wash}, Anchor::Stretch, {400, 0}).GetTransform().MakeRect();
+    half.anchorMin.y = top ? 0.5f : 0;
+    half.anchorMax.y = top ? 1 : 0.5f;
+    half.sizeDelta.y = 200;
+    half.anchoredPosition.y = top ? 100 : -100;
+}
+
 PVP::UI::PvpUI& BuildVersusPanel(Scene& scene) {
     Canvas& canvas = ScreenCanvas(scene, "Versus Canvas", VersusOrder);
     Object& screen = Kit::Rect(canvas.GetObject(), "Versus", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Versus Backdrop", Theme::NightShade, Anchor::Stretch, {400, 400}).raycastTarget = true;
+    ScreenBackdrop(screen, "Versus Backdrop").raycastTarget = true;
+    // The rival's half glows ember and the player's tide, on either side of the gold line.
+    HalfTint(screen, "Rival Half", Theme::Ember, true);
+    HalfTint(screen, "Player Half", Theme::Tide, false);
     Image& rays = Kit::Fill(screen, "Versus Rays", Theme::Hex(0xFFD23F, 0.22f), Anchor::Centre, {2400, 2400});
     rays.sprite = Sprite::Load("images/stage/rays");
     rays.raycastTarget = false;

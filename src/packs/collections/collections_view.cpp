@@ -57,7 +57,7 @@ void BuildCollectionsScreen(Scene& scene) {
     Object& root = scene.CreateObject("Collections Screen");
     root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 1;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
+    Kit::ScreenBackdrop(screen);
     Object& panel = Panel(screen, "List Panel", Anchor::Centre, {1000, 1700}, {0, 40});
     if (Label* title = Ribbon(panel, "").GetInChildren<Label>(true))
         title->GetObject().Add<LocalizedLabel>().SetText(LocalizedString("Collections", "collections-title"));

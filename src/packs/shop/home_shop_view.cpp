@@ -263,7 +263,8 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
     panel("Left", {-3.6f, 2.4f, 0}, {0.4f, 4.8f, 5});
     panel("Right", {3.6f, 2.4f, 0}, {0.4f, 4.8f, 5});
     panel("Front", {0, 1.6f, 2.4f}, {7.6f, 3.2f, 0.4f});
-    Block(object, "Band", kit, kit.signBoard, {0, 1.5f, 2.65f}, {6.8f, 1.7f, 0.1f}, false);
+    // The band is deep enough for a pack's name on two lines, so a long one keeps a size that reads from the door.
+    Block(object, "Band", kit, kit.signBoard, {0, 1.6f, 2.65f}, {7.2f, 2.6f, 0.1f}, false);
 
     // Packs stand one behind the other: graphic 0 at the front goes first.
     for (int i = 0; i < Cabinet::PacksPerBox; ++i) {
@@ -275,15 +276,15 @@ CardPackBox& PackBox(Object& shelf, const ShopKit& kit, int slot) {
         box.packsGraphics.emplace_back(&CardViews::DressPackModel(pack, {kit.pack, kit.packArt, kit.packBack}));
     }
 
-    Object& title = WorldCanvas(object, "Title", {0, 1.5f, 2.75f}, {660, 160}, 0.01f);
+    Object& title = WorldCanvas(object, "Title", {0, 1.6f, 2.75f}, {700, 250}, 0.01f);
     title.transform.SetLocalEulerAngles({0, 180, 0});
-    Label& name = WorldLabel(title, "Name", "", Theme::Text::Small, {640, 150});
+    Label& name = WorldLabel(title, "Name", "", Theme::Text::Small, {680, 240});
     Label::Style style = name.GetStyle();
     style.autoSize = true;
-    style.maxSize = 64;
+    style.maxSize = 88;
     // A long pack name ("Sobre de Hondonada Musgosa") takes the band's two lines rather than shrinking on one.
     style.wrap = true;
-    style.lineSpacing = 0.85f;
+    style.lineSpacing = 0.8f;
     name.SetStyle(style);
     look.titleText = &name.GetObject().Add<LocalizedLabel>();
 

@@ -82,6 +82,10 @@ Object& Backdrop(Object& parent, std::string name) {
     return dim.GetObject();
 }
 
+Image& ScreenBackdrop(Object& parent, std::string name) {
+    return Picture(parent, std::move(name), "images/ui/screen_backdrop", Anchor::Centre, {1500, 3000});
+}
+
 void PopIn(Object& panel, Object* backdrop) {
     Tweens::Scale(panel.transform, 1.f, 0.25f).From(0.6f).Ease(Ease::OutBack);
     Image* dim = backdrop ? backdrop->Get<Image>() : nullptr;

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "ui/kit/anchor.h"
 
+class Image;
 class Object;
 
 namespace Kit {
@@ -41,6 +42,10 @@ Object& Well(Object& parent, std::string name, Anchor anchor, glm::vec2 size, gl
 
 /// Dims everything below it by 64% and swallows every touch that reaches it, over the whole of `parent`.
 Object& Backdrop(Object& parent, std::string name = "Backdrop");
+
+/// The night behind a full screen: deep violet quilted in faint diamonds, glowing behind the middle, and larger than
+/// any phone's shape, so it covers each unstretched. It lets the pointer through.
+Image& ScreenBackdrop(Object& parent, std::string name = "Backdrop");
 
 /// Pops a panel in: from small to full size with an overshoot, in 250 ms; the backdrop (if any) fades in with it.
 void PopIn(Object& panel, Object* backdrop = nullptr);

@@ -248,7 +248,7 @@ IAPShopUI& BuildScreen(Scene& scene, const ShopCatalogue& catalogue) {
     auto& canvas = root.Add<Canvas>();
     canvas.sortingOrder = CanvasOrder::Screens + 4;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {0, 0});
+    Kit::ScreenBackdrop(screen);
     Object& heading = Kit::Rect(screen, "Heading", Anchor::Top, {900, 10}, {0, -TopBarHeight - 30});
     Object& ribbon = Ribbon(heading, "", 900);
     if (Label* title = ribbon.GetInChildren<Label>(true)) LocalizedLabel::On(*title, Text("title"));

@@ -354,7 +354,7 @@ AscensionUI& BuildAscensionUI(Scene& scene) {
     Object& root = scene.CreateObject("Ascension Screen");
     root.Add<Canvas>().sortingOrder = CanvasOrder::Screens + 1;
     Object& screen = Kit::Rect(root, "Screen", Anchor::Stretch, {0, 0});
-    Kit::Fill(screen, "Backdrop", Theme::Backdrop, Anchor::Stretch, {400, 400}).raycastTarget = true;
+    Kit::ScreenBackdrop(screen).raycastTarget = true;
     Picture(screen, "Rays", "images/stage/rays", Anchor::Centre, {2400, 2400}).color = Theme::Hex(0xFFFFFF, 0.06f);
 
     auto& ui = root.Add<AscensionUI>();
