@@ -80,6 +80,9 @@ const Sprite* SpriteLoader::GetCachedSprite(const AssetReference* spriteReferenc
         Log::Error("Sprite reference not set.");
         return nullptr;
     }
+    // A picture that prints words (a pack's pool name) has a copy per language, which the set's label does not hold.
+    if (Sprite::LocalizedPath(spriteReference->path) != spriteReference->path)
+        if (const Sprite* localized = Sprite::Load(spriteReference->path)) return localized;
     const auto& sprites = State().sprites;
     const auto found = sprites.find(spriteReference->SubObjectName());
     if (found != sprites.end()) return found->second;

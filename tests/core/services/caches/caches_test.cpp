@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "core/services/caches/material_property_setter.h"
 #include "core/services/caches/sprite_loader.h"
 #include "engine/bundles/bundles.h"
 #include "engine/data/resources.h"
+#include "engine/localisation/localisation.h"
 #include "engine/render/property_id.h"
 #include "engine/render/scene_components.h"
 #include "engine/ui/graphic.h"
@@ -104,6 +107,46 @@ TEST_F(CachesTest, APropertyWriterWritesOnlyWhatWasSetAndKeepsWhatItWroteAfterAC
     writer.Apply();
     EXPECT_EQ(face.properties.GetFloat(ShaderProperty::Id("_BlackAndWhite")), 0.25f)
         << "a cleared handle no longer writes";
+}
+
+/// A set's pool picture in the cache, with a French copy beside it in the assets.
+class LocalizedCachedSpriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("LC_ALL", "C", 1);
+        UseAssets(folder.Path());
+        Localisation::SetFolder(TestSourcesPath() / "engine/localisation/fixtures/l10n");
+        WritePng(folder.Path() / "images/packs/pool.png", 2);
+        WritePng(folder.Path() / "localized/fr/images/packs/pool.png", 3);
+        SpriteLoader::Reset();
+        Sprite::ClearCache();
+        SpriteLoader::Add(Sprite::Load("images/packs/pool"));
+    }
+    void TearDown() override {
+        SpriteLoader::Reset();
+        Sprite::ClearCache();
+        Localisation::Reset();
+    }
+
+    static void WritePng(const std::filesystem::path& file, unsigned char width) {
+        std::filesystem::create_directories(file.parent_path());
+        const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  0, 0, 0, 13,
+                                          'I',  'H', 'D', 'R', 0,    0,    0,    width, 0, 0, 0, 1};
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+
+    TempFolder folder;
+};
+
+// The popups show a pack's cached picture: in a language that has its own copy of the picture they show that copy,
+// and the set's cached one in any other.
+TEST_F(LocalizedCachedSpriteTest, ACachedPictureFollowsTheSelectedLanguage) {
+    for (const auto& [language, width] : {std::pair{"fr", 3}, std::pair{"en", 2}, std::pair{"fr", 3}}) {
+        ASSERT_TRUE(Localisation::SetSelectedLocale(language));
+        const Sprite* sprite = SpriteLoader::GetCachedSprite(AssetReference{"images/packs/pool"});
+        ASSERT_NE(sprite, nullptr) << language;
+        EXPECT_EQ(sprite->size.x, width) << language;
+    }
 }
 
 }  // namespace
