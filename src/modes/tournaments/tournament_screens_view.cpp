@@ -317,7 +317,8 @@ void BuildPrematchTutorial(Scene& scene) {
     IconImage(arrow, Icon::Arrow, Anchor::Centre, 110, {0, 0}).color = Theme::Gold;
     // The arrow's tip, not its middle, points at the place explained.
     arrow.transform.Layout().pivot = {1, 0.5f};
-    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Bottom, {1000, 120}, {0, 260});
+    // Above the screens' bottom buttons, which the dimming leaves in view.
+    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Bottom, {1000, 100}, {0, 345});
     Localized(tap, "tutorial-tap");
     auto& ui = root.Add<Tournaments::Tutorial::PrematchTutorialUI>();
     ui.background = &dim.GetObject();
