@@ -37,8 +37,14 @@ Badge MakeBadge(Object& root, std::string name, Anchor anchor, float x) {
     Image& art = Kit::Rect(badge, "Card", Anchor::Centre, glm::vec2(BadgeSide * 0.78f)).Add<Image>();
     art.preserveAspect = true;
     art.raycastTarget = false;
-    Label& label = Kit::BodyText(badge, "Name", "", Theme::Text::Caption, Anchor::Bottom, {400, 60}, {0, -62});
+    // A long name ("Sobre de Hondonada Musgosa") takes two lines under its badge rather than shrinking on one.
+    Label& label = Kit::BodyText(badge, "Name", "", Theme::Text::Caption, Anchor::Bottom, {380, 92}, {0, -94});
     label.color = Theme::White;
+    Label::Style style = label.GetStyle();
+    style.wrap = true;
+    style.lineSpacing = 0.85f;
+    style.vertical = VerticalAlignment::Top;
+    label.SetStyle(style);
     return {&badge, &art, &label.GetObject().Add<LocalizedLabel>()};
 }
 
