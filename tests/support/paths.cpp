@@ -34,3 +34,11 @@ void TempFolder::WriteAsset(const std::string& path, std::string_view text) cons
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }
+
+void TempFolder::WritePng(const std::string& path, unsigned char width) const {
+    const std::filesystem::path file = _path / (path + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  0, 0, 0, 13,
+                                      'I',  'H', 'D', 'R', 0,    0,    0,    width, 0, 0, 0, 1};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+}

@@ -26,6 +26,8 @@ public:
 
     /// Writes an authored asset, `<path>.json` in the folder, making the folders it needs.
     void WriteAsset(const std::string& path, std::string_view text) const;
+    /// Writes the header of a PNG of that width, `<path>.png` in the folder: all a sprite reads before it is drawn.
+    void WritePng(const std::string& path, unsigned char width) const;
 
 private:
     std::filesystem::path _path;

@@ -3,20 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/localisation/localisation.h"
 #include "support/paths.h"
 
 namespace {
-
-/// Writes the header of a PNG of that width, which is all a sprite reads before it is drawn.
-void WritePng(const std::filesystem::path& file, unsigned char width) {
-    std::filesystem::create_directories(file.parent_path());
-    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  0, 0, 0, 13,
-                                      'I',  'H', 'D', 'R', 0,    0,    0,    width, 0, 0, 0, 1};
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
-}
 
 class SpriteTest : public ::testing::Test {
 protected:
@@ -24,8 +15,8 @@ protected:
         setenv("LC_ALL", "C", 1);
         UseAssets(folder.Path());
         Localisation::SetFolder(TestSourcesPath() / "engine/localisation/fixtures/l10n");
-        WritePng(folder.Path() / "images/packs/pool.png", 2);
-        WritePng(folder.Path() / "localized/fr/images/packs/pool.png", 3);
+        folder.WritePng("images/packs/pool", 2);
+        folder.WritePng("localized/fr/images/packs/pool", 3);
     }
     void TearDown() override {
         Sprite::ClearCache();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "core/services/caches/material_property_setter.h"
@@ -116,8 +115,8 @@ protected:
         setenv("LC_ALL", "C", 1);
         UseAssets(folder.Path());
         Localisation::SetFolder(TestSourcesPath() / "engine/localisation/fixtures/l10n");
-        WritePng(folder.Path() / "images/packs/pool.png", 2);
-        WritePng(folder.Path() / "localized/fr/images/packs/pool.png", 3);
+        folder.WritePng("images/packs/pool", 2);
+        folder.WritePng("localized/fr/images/packs/pool", 3);
         SpriteLoader::Reset();
         Sprite::ClearCache();
         SpriteLoader::Add(Sprite::Load("images/packs/pool"));
@@ -126,13 +125,6 @@ protected:
         SpriteLoader::Reset();
         Sprite::ClearCache();
         Localisation::Reset();
-    }
-
-    static void WritePng(const std::filesystem::path& file, unsigned char width) {
-        std::filesystem::create_directories(file.parent_path());
-        const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',  0, 0, 0, 13,
-                                          'I',  'H', 'D', 'R', 0,    0,    0,    width, 0, 0, 0, 1};
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
     }
 
     TempFolder folder;
