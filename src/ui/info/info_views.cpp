@@ -22,6 +22,8 @@ namespace {
 
 constexpr int FanSlots = 5;
 constexpr float RowHeight = 96;
+/// The room for the pack's odds, from below its fan of packs to above the confirm button.
+constexpr float OddsTop = 380, OddsHeight = 1000, SectionGap = 40;
 /// Where the missing card's list of sources starts below the top of the popup's body.
 constexpr float SourcesTop = 190;
 
@@ -60,6 +62,13 @@ Object& Column(Object& parent, std::string name, glm::vec2 size, glm::vec2 offse
     return column;
 }
 
+Object& SectionTitle(Object& column, std::string name) {
+    Object& title =
+        Kit::DisplayText(column, std::move(name), "", Kit::Theme::Text::Title, Anchor::Top, {760, 90}).GetObject();
+    title.Add<LayoutElement>().preferredHeight = 90;
+    return title;
+}
+
 PackInfo::PackInfoCell& MakeCell(Object& container) {
     Object& row = Kit::Rect(container, "Cell", Anchor::Top, {700, RowHeight});
     Kit::SpriteImage(row, "Back", "track", Anchor::Stretch, {0, 0}).color.a = 0.35f;
@@ -94,14 +103,16 @@ PackInfo::PackInfoUI& MakePackInfoUI(Object& parent, int sortingOrder) {
         slot.SetActive(false);
     }
 
-    Localize(Kit::DisplayText(body, "GuaranteedTitle", "", Kit::Theme::Text::Title, Anchor::Top, {760, 90}, {0, -400})
-                 .GetObject(),
-             Text("packinfo-guaranteed"));
-    Object& guaranteed = Column(body, "Guaranteed", {720, 420}, {0, -500});
-    Localize(Kit::DisplayText(body, "ChancesTitle", "", Kit::Theme::Text::Title, Anchor::Top, {760, 90}, {0, -860})
-                 .GetObject(),
-             Text("packinfo-chances"));
-    Object& chances = Column(body, "Chances", {720, 420}, {0, -960});
+    // The two lists stand one over the other, as tall as their rows, in the middle of the room under the fan, so a
+    // pack with one guaranteed rarity shows no hole where more rows could have been.
+    Object& odds = Column(body, "Odds", {760, OddsHeight}, {0, -OddsTop});
+    odds.Get<VerticalLayoutGroup>()->controlChildHeight = true;
+    odds.Get<VerticalLayoutGroup>()->childAlignment = Alignment::MiddleCentre;
+    Localize(SectionTitle(odds, "GuaranteedTitle"), Text("packinfo-guaranteed"));
+    Object& guaranteed = Column(odds, "Guaranteed", {720, 0}, {0, 0});
+    Kit::Rect(odds, "Gap", Anchor::Top, {720, 0}).Add<LayoutElement>().preferredHeight = SectionGap;
+    Localize(SectionTitle(odds, "ChancesTitle"), Text("packinfo-chances"));
+    Object& chances = Column(odds, "Chances", {720, 0}, {0, 0});
 
     Button& confirm =
         Kit::MakeButton(body, "ConfirmButton", {.label = " ", .icon = Kit::Icon::Coin}, Anchor::Bottom, {0, 30});
