@@ -247,6 +247,7 @@ void Host::Draw() {
         if (view.target && camera->drawsWorldCanvases) {
             const glm::vec2 size = view.target->Size();
             _ui->DrawWorldCanvases(view.target, view.Projection(size.x / size.y) * view.worldToCamera, true);
+            view.target->Resolve();
         }
     }
     // World canvases are seen through the main camera, squeezed into the game's part of the window.

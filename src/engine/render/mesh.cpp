@@ -11,6 +11,8 @@ namespace {
 
 using Vertex = MeshVertex;
 
+std::uint64_t lastRevision = 0;  // meshes are made and updated on the main thread alone
+
 void CheckData(const MeshData& data) {
     const auto count = data.positions.size();
     const auto fits = [&](std::size_t size) { return size == 0 || size == count; };
@@ -101,6 +103,7 @@ void Mesh::Update(const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
                  hint);
     _vertexCount = std::uint32_t(vertices.size());
+    _revision = ++lastRevision;
     _indexCount = std::uint32_t(data.indices.size());
     _subMeshes = data.subMeshes.empty() ? std::vector<SubMesh>{{0, _indexCount}} : data.subMeshes;
     _bounds = Bounds::Around(data.positions);

@@ -70,6 +70,8 @@ public:
     void Update(const MeshData& data);
 
     const Bounds& GetBounds() const { return _bounds; }
+    /// Tells one set of contents from every other: new for each mesh made and each Update, never reused.
+    std::uint64_t Revision() const { return _revision; }
     int SubMeshCount() const { return int(_subMeshes.size()); }
     std::uint32_t VertexCount() const { return _vertexCount; }
     std::uint32_t IndexCount() const { return _indexCount; }
@@ -90,6 +92,7 @@ private:
     MeshUsage _usage;
     std::uint32_t _vertexCount = 0;
     std::uint32_t _indexCount = 0;
+    std::uint64_t _revision = 0;
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
     std::vector<MeshVertex> _batchVertices;

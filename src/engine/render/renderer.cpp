@@ -360,6 +360,18 @@ void Renderer::DrawLargeCasters(std::vector<const DrawItem*>& casters) {
     }
 }
 
+bool Renderer::ShadowMapChanged(const glm::mat4& worldToLightClip, std::span<const Visible> casters) {
+    // A still scene casts the same shadows frame after frame, and on the CPU a map of a million texels is worth
+    // keeping. A caster's order counts too, as a change of it is a change of the scene.
+    _wantedShadowContents.clear();
+    for (const Visible& caster : casters)
+        _wantedShadowContents.push_back(
+            {caster.item->mesh->Revision(), caster.item->subMesh, worldToLightClip * caster.item->world});
+    if (_wantedShadowContents == _shadowContents) return false;
+    std::swap(_shadowContents, _wantedShadowContents);
+    return true;
+}
+
 bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
     if (_shadowSize != light.shadowResolution) {
         glDeleteFramebuffers(1, &_shadowFramebuffer);
@@ -381,6 +393,7 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         Gl::Check("creating the shadow map");
+        _shadowContents.clear();
     }
 
     // Fit a sphere around the part of the view the shadows cover, and look at it along the light.
@@ -417,6 +430,7 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
     lightCamera.worldToCamera = lightView;
     const auto casters = Gather(items, lightCamera, worldToLightClip, true);
     if (casters.empty()) return false;  // a UI camera, or nothing that casts: no need to clear the map
+    if (!ShadowMapChanged(worldToLightClip, casters)) return true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
     glViewport(0, 0, _shadowSize, _shadowSize);

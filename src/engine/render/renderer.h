@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -77,8 +78,11 @@ private:
     Output OutputOf(const CameraView& view) const;
     std::vector<Visible> Gather(std::span<const DrawItem> items, const CameraView& view, const glm::mat4& worldToClip,
                                 bool casters);
-    /// Draws the shadow map for the view; false when nothing casts into it.
+    /// Draws the shadow map for the view, unless it already holds just these casters as this light sees them;
+    /// false when nothing casts into it.
     bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
+    /// Whether the shadow map must be drawn again for these casters; remembers them as drawn when it must.
+    bool ShadowMapChanged(const glm::mat4& worldToLightClip, std::span<const Visible> casters);
     void DrawQueue(std::span<const Visible> visible);
     void DrawCasters(std::span<const Visible> casters);
     /// A shader's variant that draws copies of a mesh in one call, and where its transforms go.
@@ -108,6 +112,14 @@ private:
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;
     int _shadowSize = 0;
+    /// What the shadow map holds: the light's view of each caster, in the order they were drawn.
+    struct ShadowCaster {
+        std::uint64_t meshRevision;
+        int subMesh;
+        glm::mat4 toLightClip;
+        bool operator==(const ShadowCaster&) const = default;
+    };
+    std::vector<ShadowCaster> _shadowContents, _wantedShadowContents;
     unsigned _emptyVertexArray = 0;
     glm::ivec2 _screenSize{1};
 };

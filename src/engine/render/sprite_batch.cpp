@@ -95,7 +95,6 @@ void SpriteBatch::Begin(const glm::mat4& canvasToClip, RenderTarget* target, boo
 void SpriteBatch::End() {
     if (!_begun) throw std::logic_error("SpriteBatch::End called without Begin");
     Flush();
-    if (_target) _target->Resolve();
     _begun = false;
 }
 

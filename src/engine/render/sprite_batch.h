@@ -62,7 +62,8 @@ public:
     /// `canvasToClip` maps canvas units to clip space (an orthographic projection for a screen canvas, a camera's
     /// projection times the canvas's world matrix for one in the world). No target draws to the screen. A
     /// depth-tested batch hides what lies behind the 3D frame's surfaces (a world canvas behind another card); it
-    /// never writes depth itself.
+    /// never writes depth itself. End leaves a multisampled target unresolved: a pass paints several canvases into
+    /// it, and whoever finishes with it resolves it once (each resolve copies the whole target).
     void Begin(const glm::mat4& canvasToClip, RenderTarget* target = nullptr, bool depthTested = false);
     void End();
 

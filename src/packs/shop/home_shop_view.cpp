@@ -99,7 +99,9 @@ private:
 struct ShopKit {
     std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(MeshBuilder::Box());
     std::shared_ptr<const Mesh> quad = std::make_shared<Mesh>(MeshBuilder::Quad());
-    std::shared_ptr<const Mesh> pack = std::make_shared<Mesh>(MeshBuilder::Pack());
+    // The shelf shows its packs a hand's width wide, where a quarter of the opening's triangles look the same; on a
+    // software renderer each triangle costs its set-up on the one thread that feeds the rasteriser.
+    std::shared_ptr<const Mesh> pack = std::make_shared<Mesh>(MeshBuilder::Pack({.columns = 20, .rows = 20}));
     std::shared_ptr<Material> wood = Lit(Theme::Wood, 0.3f);
     std::shared_ptr<Material> woodShade = Lit(Theme::WoodShade, 0.2f);
     std::shared_ptr<Material> inside = Lit(Theme::Hex(0x5A2E6E), 0.1f);

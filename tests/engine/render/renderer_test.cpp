@@ -189,6 +189,53 @@ TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
     EXPECT_LT(darker, 1000);  // and only a patch
 }
 
+// The shadow map is kept while its casters stand still, and drawn again as soon as one moves or changes shape: the
+// frame then shows the shadow where the caster now is.
+TEST_F(Drawing, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesOrChanges) {
+    Material lit(shaders->Get("standard"));
+    lit.SetColor("_BaseColor", glm::vec4(1.f)).SetFloat("_Smoothness", 0.f);
+    renderer->light.direction = {0.f, 0.f, 1.f};
+    Mesh floor{MeshBuilder::Quad({2.f, 2.f})};
+    Mesh caster{MeshBuilder::Quad({2.f, 2.f})};
+    std::vector<DrawItem> items = {
+        {.world = At({0, 0, 2}), .mesh = &floor, .material = &lit},
+        {.world = At({0.5f, 0.5f, 0}, 0.3f),
+         .mesh = &caster,
+         .material = &lit,
+         .castsShadows = true,
+         .receivesShadows = false},
+    };
+    camera.worldToCamera = CameraView::LookAt({-3, -3, -10}, {0, 0, 2});
+    camera.orthographicSize = 2.f;
+    const auto frame = [&] {
+        const PixelImage image = Draw(items);
+        return std::pair(image, renderer->Stats().shadowDrawCalls);
+    };
+
+    const auto [first, firstCalls] = frame();
+    const auto [still, stillCalls] = frame();
+    EXPECT_GT(firstCalls, 0);
+    EXPECT_EQ(stillCalls, 0);
+    EXPECT_EQ(still.rgba, first.rgba);
+
+    items[1].world = At({-0.5f, -0.5f, 0}, 0.3f);
+    const auto [moved, movedCalls] = frame();
+    EXPECT_GT(movedCalls, 0);
+    EXPECT_NE(moved.rgba, first.rgba);
+
+    caster.Update(MeshBuilder::Quad({0.5f, 0.5f}));  // the same mesh, smaller: a smaller shadow
+    const auto [shrunk, shrunkCalls] = frame();
+    EXPECT_GT(shrunkCalls, 0);
+    EXPECT_NE(shrunk.rgba, moved.rgba);
+
+    renderer->light.shadows = false;  // a map left alone while shadows are off is still good when they return
+    frame();
+    renderer->light.shadows = true;
+    const auto [back, backCalls] = frame();
+    EXPECT_EQ(backCalls, 0);
+    EXPECT_EQ(back.rgba, shrunk.rgba);
+}
+
 // Copies of a mesh too large to batch, with one material, go out as instances of it, each where it stands; a copy
 // with values of its own is drawn apart.
 TEST_F(Drawing, CopiesOfALargeMeshAreDrawnInOneCallEachInItsPlace) {
