@@ -58,7 +58,7 @@ PLACEMENTS = {
     # Another card turned over in the three-card game shows in nothing saved until the game ends: the paid line is
     # the whole check.
     "ThreeCardRevealAnotherCard": {
-        "seed": 8, "saves": [],
+        "seed": 5, "saves": [],
         "lead": ["until state ShopState", "bot roadMatches 3 until visible RetryButton", "wait 1", "tap RetryButton",
                  f"until visible {PAGE}"],
         "pays": None,

@@ -12,6 +12,8 @@
 // player finishes one card at a time, the one with most corners already in the frame. Pieces lie in a pile, and a
 // press takes whatever lies on top, so the wanted piece is first lifted off the pile onto a clear spot beside the
 // frame and, once it shows there, dragged into its corner; a piece that lands in a corner not its own is taken out.
+// The frame's pieces lie above the table, so a piece that came to rest beneath the frame is taken by a part of it
+// that none of them covers, and before the corners around it are filled over it.
 namespace {
 
 constexpr int MostCards = 8;
@@ -30,6 +32,22 @@ struct Table {
     std::vector<Piece> pieces;
     std::vector<glm::vec2> slots;
     std::map<int, const Piece*> inSlot;  // slot -> the piece resting in it
+    /// Half the step from slot to slot while the slots lie apart: a piece, in a slot or on the table, reaches about
+    /// this far from its centre.
+    glm::vec2 reach{0.f};
+
+    /// Whether a piece resting in the frame covers this point.
+    bool Covered(glm::vec2 at) const {
+        return std::ranges::any_of(inSlot, [&](const auto& entry) { return Within(at, slots[entry.first]); });
+    }
+    /// Whether this point lies under the frame, in a slot's reach.
+    bool UnderFrame(glm::vec2 at) const {
+        return std::ranges::any_of(slots, [&](glm::vec2 slot) { return Within(at, slot); });
+    }
+    bool Within(glm::vec2 at, glm::vec2 centre) const {
+        const glm::vec2 d = glm::abs(at - centre);
+        return d.x < reach.x && d.y < reach.y;
+    }
 };
 
 struct JigsawPlayer {
@@ -48,6 +66,10 @@ struct JigsawPlayer {
             for (int corner = 0; corner < Corners; ++corner)
                 if (const auto at = player.Where(Name(card, corner))) table.pieces.push_back({card, corner, *at});
         if (table.slots.size() != Corners) return table;
+        const std::vector<glm::vec2>& slot = table.slots;
+        table.reach = glm::vec2(std::max(std::abs(slot[1].x - slot[0].x), std::abs(slot[3].x - slot[2].x)),
+                                std::max(std::abs(slot[0].y - slot[2].y), std::abs(slot[1].y - slot[3].y))) *
+                      0.5f;
         for (const Piece& piece : table.pieces)
             for (int slot = 0; slot < Corners; ++slot)
                 if (glm::distance(piece.at, table.slots[slot]) < InSlot) table.inSlot[slot] = &piece;
@@ -103,11 +125,7 @@ struct JigsawPlayer {
                 lastLook.clear();
                 return true;
             }
-        for (int corner = 0; corner < Corners; ++corner) {
-            if (table.inSlot.contains(corner)) continue;
-            const auto piece = std::ranges::find_if(
-                table.pieces, [&](const Piece& p) { return p.card == *card && p.corner == corner; });
-            if (piece == table.pieces.end()) continue;
+        if (const Piece* piece = NextPiece(table, *card)) {
             Place(player, *piece, table);
             lastLook.clear();
             return true;
@@ -116,10 +134,42 @@ struct JigsawPlayer {
         return true;
     }
 
-    /// Lifts the piece clear of the pile, and drags it into its corner once it shows where it was put.
+    /// The card's next piece for an empty corner: one lying beneath the frame first, while it can still be reached.
+    static const Piece* NextPiece(const Table& table, int card) {
+        const Piece* next = nullptr;
+        for (int corner = 0; corner < Corners; ++corner) {
+            if (table.inSlot.contains(corner)) continue;
+            const auto piece = std::ranges::find_if(
+                table.pieces, [&](const Piece& p) { return p.card == card && p.corner == corner; });
+            if (piece == table.pieces.end()) continue;
+            if (table.UnderFrame(piece->at)) return &*piece;
+            if (!next) next = &*piece;
+        }
+        return next;
+    }
+
+    /// A point of the piece that no piece in the frame covers: its centre, else one halfway to an edge, which lies on
+    /// the piece whichever way it turns. None when the frame covers all of them.
+    static std::optional<glm::vec2> Grip(const Table& table, const Piece& piece) {
+        constexpr glm::vec2 Towards[] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        for (const glm::vec2& towards : Towards)
+            if (const glm::vec2 at = piece.at + towards * table.reach * 0.5f; !table.Covered(at)) return at;
+        return std::nullopt;
+    }
+
+    /// Lifts the piece clear of the pile, and drags it into its corner once it shows where it was put. A piece that
+    /// the frame's pieces hide is uncovered first: the piece over its centre goes beside the frame.
     void Place(BotPlayer& player, const Piece& piece, const Table& table) {
         const glm::vec2 spot = StagingSpot(table);
-        player.Drag(piece.at, spot, 0.5f);
+        const std::optional<glm::vec2> grip = Grip(table, piece);
+        if (!grip) {
+            const auto over = std::ranges::find_if(
+                table.inSlot, [&](const auto& entry) { return table.Within(piece.at, table.slots[entry.first]); });
+            player.Drag(over->second->at, spot, 0.5f);
+            player.Wait(0.4f);
+            return;
+        }
+        player.Drag(*grip, spot, 0.5f);
         player.Wait(0.5f);
         const auto now = player.Where(Name(piece.card, piece.corner));
         if (!now || glm::distance(*now, piece.at) < Moved) return;  // another piece lay on top; it was lifted instead

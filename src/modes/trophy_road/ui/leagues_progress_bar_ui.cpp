@@ -185,6 +185,7 @@ Routine LeaguesProgressBarUI::FlyTrophies() {
             trophy.color.a = AlphaAlongFlight(t);
             trophy.GetObject().transform.SetLocalScale(glm::vec3(ScaleAlongFlight(t)));
         }).Ease(Ease::InCubic);
+        Tweens::LocalRotateBy(moved, {0, 0, 1}, Random::Range(-30.f, -10.f), FlightSeconds).Ease(Ease::InCubic);
         Tweens::Path(moved, {start, middle, end}, FlightSeconds, PathType::CatmullRom, true)
             .Ease(Ease::InCubic)
             .OnComplete([this, &trophy] {
