@@ -46,15 +46,26 @@ def one_offer_shown(before, after):
     return isinstance(after, list) and len(after) >= 1 and after[:-1] in (before, [])
 
 
+def pool_opened(before, after):
+    """The next pack pool, its hits already found, opened on entry: its hit schedule starts again. A kill after the
+    pool's promo box was granted and before it was opened leaves the box waiting among the claims."""
+    was, now = before["CollectionData.dat"], after["CollectionData.dat"]
+    return now["currentPackPoolIndex"] == was["currentPackPoolIndex"] + 1 and now["hitTimelineCounter"] == 0
+
+
+POOL = {("CollectionData.dat", "currentPackPoolIndex"), ("CollectionData.dat", "hitTimelineCounter")}
+
+
 def changed_at_restart(before, after):
     """The saved values that a restart alone changed: none but unlocks and the run's special offer, since nothing is
     granted or decided before the player acts, and a timer that runs meanwhile is written only with the section's
     next change."""
     changes = []
+    opened = pool_opened(before, after)
     for file in SECTIONS:
         for key in sorted(set(before[file]) | set(after[file])):
             was, now = before[file].get(key), after[file].get(key)
-            if was == now or ((file, key) in UNLOCKS and only_added(was, now)):
+            if was == now or ((file, key) in UNLOCKS and only_added(was, now)) or (opened and (file, key) in POOL):
                 continue
             if (file, key) == ("ShopData.dat", "specialOffersShown") and one_offer_shown(was, now):
                 continue
