@@ -10,7 +10,8 @@ road, a promo box) and starts it again each time. At each kill:
 - after that nothing that was already owned is gone: cards, their upgrades, gadgets, opened boxes, level and
   experience, and the road's claimed tiers.
 
-Every run has the same seed, so a run killed at frame N has played exactly what the unkilled run played up to N."""
+Every run has the same seed (--seed, the sweeps' own by default), so a run killed at frame N has played exactly what
+the unkilled run played up to N."""
 import argparse
 import concurrent.futures
 import random
@@ -19,7 +20,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from sweep_pilot import SECTIONS, Pilot, play_until_killed
+from sweep_pilot import SECTIONS, SEED, Pilot, play_until_killed
 
 # From a fresh install: the tutorial, packs and their album pages, the first cup's battles, and trophy road matches
 # with their three-card games; the wide run goes on to the first promo box.
@@ -39,15 +40,36 @@ def only_added(before, after):
     return isinstance(before, dict) and all(entry in after.get("_list", []) for entry in before.get("_list", []))
 
 
+def one_offer_shown(before, after):
+    """Each run of the game shows one special offer in the shop, a second after it is entered, and records it so that
+    the next run shows another; once every offer has had its turn the round starts again."""
+    return isinstance(after, list) and len(after) >= 1 and after[:-1] in (before, [])
+
+
+def pool_opened(before, after):
+    """The next pack pool, its hits already found, opened on entry: its hit schedule starts again. A kill after the
+    pool's promo box was granted and before it was opened leaves the box waiting among the claims."""
+    was, now = before["CollectionData.dat"], after["CollectionData.dat"]
+    return now["currentPackPoolIndex"] == was["currentPackPoolIndex"] + 1 and now["hitTimelineCounter"] == 0
+
+
+POOL = {("CollectionData.dat", "currentPackPoolIndex"), ("CollectionData.dat", "hitTimelineCounter")}
+
+
 def changed_at_restart(before, after):
-    """The saved values that a restart alone changed: none but unlocks, since nothing is granted or decided before
-    the player acts, and a timer that runs meanwhile is written only with the section's next change."""
+    """The saved values that a restart alone changed: none but unlocks and the run's special offer, since nothing is
+    granted or decided before the player acts, and a timer that runs meanwhile is written only with the section's
+    next change."""
     changes = []
+    opened = pool_opened(before, after)
     for file in SECTIONS:
         for key in sorted(set(before[file]) | set(after[file])):
             was, now = before[file].get(key), after[file].get(key)
-            if was != now and not ((file, key) in UNLOCKS and only_added(was, now)):
-                changes.append(f"{file}/{key}")
+            if was == now or ((file, key) in UNLOCKS and only_added(was, now)) or (opened and (file, key) in POOL):
+                continue
+            if (file, key) == ("ShopData.dat", "specialOffersShown") and one_offer_shown(was, now):
+                continue
+            changes.append(f"{file}/{key}")
     return changes
 
 
@@ -87,8 +109,8 @@ def lost_since(before, after):
     return lost
 
 
-def reference(pilot_path, folder, campaign):
-    pilot = Pilot(pilot_path, folder / "reference")
+def reference(pilot_path, folder, campaign, seed):
+    pilot = Pilot(pilot_path, folder / "reference", seed=seed)
     start = end = 0
     for line in campaign:
         pilot.run(line)
@@ -99,11 +121,11 @@ def reference(pilot_path, folder, campaign):
     return start, end
 
 
-def killed_and_restarted(pilot_path, data, campaign, kill_at):
+def killed_and_restarted(pilot_path, data, campaign, kill_at, seed):
     """The faults found at one kill; empty when there are none."""
-    play_until_killed(pilot_path, data, campaign, kill_at)
+    play_until_killed(pilot_path, data, campaign, kill_at, seed=seed)
     # The files as the kill left them, read before a single frame of the next start.
-    pilot = Pilot(pilot_path, data)
+    pilot = Pilot(pilot_path, data, seed=seed)
     at_kill = read_all(pilot)
     pilot.run("wait 4")
     faults = [f"the restart changed {change}" for change in changed_at_restart(at_kill, read_all(pilot))]
@@ -122,29 +144,35 @@ def main():
     parser.add_argument("--kills", type=int, default=24, help="how many random frames of the campaign to kill at")
     parser.add_argument("--draw", type=int, default=1, help="the seed of the kill frames")
     parser.add_argument("--jobs", type=int, default=1, help="how many kills to play at once")
+    parser.add_argument("--seed", default=SEED, help="the game's seed, the same for every run")
     parser.add_argument("--wide", action="store_true", help="play the longer campaign, on to the first promo box")
     arguments = parser.parse_args()
     campaign = WIDE if arguments.wide else CAMPAIGN
     folder = Path(tempfile.mkdtemp(prefix="sweep-campaign-"))
+    failed = 0
     try:
-        start, end = reference(arguments.pilot, folder, campaign)
+        start, end = reference(arguments.pilot, folder, campaign, arguments.seed)
         print(f"campaign: frames {start} to {end}")
         kills = sorted(random.Random(arguments.draw).sample(range(start + 1, end), arguments.kills))
 
         def one(kill_at):
-            faults = killed_and_restarted(arguments.pilot, folder / f"kill-{kill_at}", campaign, kill_at)
-            shutil.rmtree(folder / f"kill-{kill_at}", ignore_errors=True)
+            faults = killed_and_restarted(arguments.pilot, folder / f"kill-{kill_at}", campaign, kill_at,
+                                          arguments.seed)
+            if not faults:
+                shutil.rmtree(folder / f"kill-{kill_at}", ignore_errors=True)
             return faults
 
-        failed = 0
         with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
             for kill_at, faults in zip(kills, pool.map(one, kills)):
                 print(f"kill at {kill_at}: " + ("; ".join(faults) or "goes on, nothing lost"), flush=True)
                 failed += bool(faults)
         print(f"{len(kills) - failed} of {len(kills)} kills clean")
+        if failed:
+            print(f"the failed kills' data folders are kept in {folder}")
         return 1 if failed else 0
     finally:
-        shutil.rmtree(folder, ignore_errors=True)
+        if not failed:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

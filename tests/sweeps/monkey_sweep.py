@@ -58,9 +58,12 @@ def main():
                 fault = run(arguments.pilot, folder, save, seed, arguments.seconds)
                 print(f"{save}, seed {seed}: " + (fault or "the bot goes on"), flush=True)
                 failed += fault is not None
+        if failed:
+            print(f"the runs' data folders and logs are kept in {folder}")
         return 1 if failed else 0
     finally:
-        shutil.rmtree(folder, ignore_errors=True)
+        if not failed:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

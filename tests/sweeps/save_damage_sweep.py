@@ -13,7 +13,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from sweep_pilot import SECTIONS, Pilot
+from sweep_pilot import SECTIONS, SEED, Pilot
 
 PLAYED = ["PlayerData.dat=collector_player.json", "CollectionData.dat=collector_collection.json",
           "TrophyRoad.dat=road_veteran_trophy_road.json", "GameEvents.dat=first_tournament_open_events.json",
@@ -75,9 +75,9 @@ DAMAGED_JSON = {"wrongly typed": wrongly_typed, "out of range": out_of_range, "u
 CHECKED = ["emptied", "cut", "garbled", "wrongly typed", "out of range", "unknown objects"]
 
 
-def start(pilot_path, data, log, prepared=()):
+def start(pilot_path, data, log, seed, prepared=()):
     """A game on `data`; its log lines after a few seconds, its ten sections, and whether the bot opened a pack."""
-    pilot = Pilot(pilot_path, data, log=log, log_level="warning", options=prepared)
+    pilot = Pilot(pilot_path, data, log=log, log_level="warning", seed=seed, options=prepared)
     pilot.run("wait 3")
     sections = {file: pilot.dump(file) for file in SECTIONS}
     try:
@@ -89,10 +89,10 @@ def start(pilot_path, data, log, prepared=()):
     return sections, plays
 
 
-def played_folder(pilot_path, folder):
+def played_folder(pilot_path, folder, seed):
     """A middle-game save, all ten files written, and its sections as JSON."""
     data = folder / "played"
-    pilot = Pilot(pilot_path, data, PLAYED)
+    pilot = Pilot(pilot_path, data, PLAYED, seed=seed)
     pilot.run("wait 3")
     sections = {file: pilot.dump(file) for file in SECTIONS}
     pilot.close()
@@ -103,7 +103,7 @@ def said(log):
     return [line for line in log.read_text().splitlines() if line.startswith(("[warning]", "[error]"))]
 
 
-def check(pilot_path, folder, played, control, file, damage, how):
+def check(pilot_path, folder, played, control, file, damage, how, seed):
     data = folder / f"{file}-{damage}".replace(" ", "-")
     shutil.copytree(played[0], data)
     target = data / "saveData" / file
@@ -118,7 +118,7 @@ def check(pilot_path, folder, played, control, file, damage, how):
         target.unlink()
         prepared = ["--prepared-save", f"{file}={spoiled}"]
     log = folder / f"{file}-{damage}.log".replace(" ", "-")
-    sections, plays = start(pilot_path, data, log, prepared)
+    sections, plays = start(pilot_path, data, log, seed, prepared)
     faults = []
     told = [line for line in said(log) if line not in control["said"]]
     if not told:
@@ -137,14 +137,15 @@ def main():
     parser.add_argument("--files", nargs="+", default=SECTIONS, choices=SECTIONS)
     parser.add_argument("--damages", nargs="+", default=CHECKED,
                         choices=[*DAMAGED_BYTES, *DAMAGED_JSON])
+    parser.add_argument("--seed", default=SEED, help="the game's seed, the same for every start")
     arguments = parser.parse_args()
     folder = Path(tempfile.mkdtemp(prefix="sweep-saves-"))
     failed = 0
     try:
-        played = played_folder(arguments.pilot, folder)
+        played = played_folder(arguments.pilot, folder, arguments.seed)
         control_data = folder / "control"
         shutil.copytree(played[0], control_data)
-        sections, plays = start(arguments.pilot, control_data, folder / "control.log")
+        sections, plays = start(arguments.pilot, control_data, folder / "control.log", arguments.seed)
         control = {"sections": sections, "said": set(said(folder / "control.log"))}
         if plays:
             print(f"the undamaged save does not play: {plays}")
@@ -152,16 +153,19 @@ def main():
         for file in arguments.files:
             for damage in arguments.damages:
                 told, faults = check(arguments.pilot, folder, played, control, file, damage,
-                                     DAMAGED_JSON.get(damage))
+                                     DAMAGED_JSON.get(damage), arguments.seed)
                 if faults is None:
                     print(f"{file} {damage}: the section holds no references")
                     continue
                 first = told[0][:110] if told else ""
                 print(f"{file} {damage}: " + ("; ".join(faults) or f"plays on; {first}"), flush=True)
                 failed += bool(faults)
+        if failed:
+            print(f"the damaged data folders and their logs are kept in {folder}")
         return 1 if failed else 0
     finally:
-        shutil.rmtree(folder, ignore_errors=True)
+        if not failed:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

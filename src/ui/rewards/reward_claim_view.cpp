@@ -12,6 +12,7 @@
 #include "ui/kit/bar_views.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
 #include "ui/kit/panels.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
@@ -66,6 +67,10 @@ RewardClaimUI& MakeRewardClaimUI(Object& parent, int sortingOrder) {
         .Add<VisualNotifications::RewClaimUiAlertBadge>();
 
     Object& banner = Kit::Rect(layer, "Banner", Anchor::Stretch, {0, 0});
+    // The open list covers the tab bar and the home screen's side buttons, as a popup does, under the popups.
+    Canvas& over = banner.Add<Canvas>();
+    over.overrideSorting = true;
+    over.sortingOrder = Kit::CanvasOrder::Popups - 20;
     Kit::Backdrop(banner);
     Object& body = Kit::Panel(banner, "Panel", Anchor::Centre, {880, 1200});
     Localize(Kit::Ribbon(body, ""), Text("claims-title"));

@@ -10,11 +10,14 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
 #include "liveops/shop/iap_bundle.h"
 #include "liveops/shop/iap_product.h"
 #include "packs/shop/shop_fixture.h"
 #include "support/game_shaders.h"
 #include "support/ui_fixture.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/layers.h"
 #include "ui/rewards/reward_claim_view.h"
 #include "ui/rewards/update_reward_manager.h"
 #include "ui/tab_bar/tab_badges.h"
@@ -124,6 +127,29 @@ TEST_F(RewardClaimUITest, PacksBoughtAwayFromHomeShowTheButtonOnReturningToHome)
     tabs->SelectTab(TabBarTool::Tab::Home);
     EXPECT_EQ(claims->Rewards().size(), 2u);
     EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(RewardClaimUITest, TheOpenListCoversTheTabBarAndTheSideButtonsAboveIt) {
+    OpenWithClaims([](SaveLoadManager& store) {
+        store.playerSave.CompleteTutorial();
+        CollectionRules::Current().AddPack(Pack("A"));
+    });
+    // A home-screen button on a layer of its own over the tab bar, as the daily tasks' button is.
+    Object& side = Object::Create("Side");
+    Canvas& canvas = side.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = Kit::CanvasOrder::TabBar + 20;
+    const Object& button =
+        Kit::IconButton(side, "SideButton", Kit::Icon::Star, Kit::ButtonColour::Ribbon, 140, Anchor::Centre, {0, 0})
+            .GetObject();
+    const Object& tab = tabs->GetObject().GetInChildren<Button>()->GetObject();
+    RunUiPasses(*world, this);
+    EXPECT_TRUE(EventSystem::IsUncovered(button));
+
+    Tap("ClaimsButton");
+    RunUiPasses(*world, this);
+    EXPECT_FALSE(EventSystem::IsUncovered(button)) << "the side button takes no touch meant for the list";
+    EXPECT_FALSE(EventSystem::IsUncovered(tab));
 }
 
 TEST(UpdateRewardManager, VersionsCompareAsWholeNumbersPartByPartAsFarAsBothGo) {
