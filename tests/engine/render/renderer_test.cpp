@@ -38,11 +38,30 @@ protected:
 
     static glm::ivec4 Centre(const PixelImage& image) { return glm::ivec4(image.At(32, 32)); }
 
+    /// A white floor lit straight into the picture and seen from the side, with `caster` held over it, casting its
+    /// shadow onto it and receiving none.
+    std::vector<DrawItem> ShadowScene(const Mesh& caster) {
+        auto& lit = *materials.emplace_back(std::make_unique<Material>(shaders->Get("standard")));
+        lit.SetColor("_BaseColor", glm::vec4(1.f)).SetFloat("_Smoothness", 0.f);
+        renderer->light.direction = {0.f, 0.f, 1.f};
+        camera.worldToCamera = CameraView::LookAt({-3, -3, -10}, {0, 0, 2});
+        camera.orthographicSize = 2.f;
+        return {
+            {.world = At({0, 0, 2}), .mesh = &ground, .material = &lit},
+            {.world = At({0.5f, 0.5f, 0}, 0.3f),
+             .mesh = &caster,
+             .material = &lit,
+             .castsShadows = true,
+             .receivesShadows = false},
+        };
+    }
+
     CameraView camera{.worldToCamera = CameraView::LookAt({0, 0, -10}, {0, 0, 0}),
                       .orthographic = true,
                       .orthographicSize = 1.f,
                       .farClip = 100.f};
     Mesh quad{MeshBuilder::Quad({2.f, 2.f})};
+    Mesh ground{MeshBuilder::Quad({2.f, 2.f})};
     std::vector<std::unique_ptr<Material>> materials;
 };
 
@@ -164,20 +183,7 @@ TEST_F(Drawing, ACameraCanDrawIntoATextureThatAnotherDrawShows) {
 }
 
 TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
-    Material lit(shaders->Get("standard"));
-    lit.SetColor("_BaseColor", glm::vec4(1.f)).SetFloat("_Smoothness", 0.f);
-    renderer->light.direction = {0.f, 0.f, 1.f};  // straight into the picture
-    Mesh floor{MeshBuilder::Quad({2.f, 2.f})};
-    const DrawItem items[] = {
-        {.world = At({0, 0, 2}), .mesh = &floor, .material = &lit},
-        {.world = At({0.5f, 0.5f, 0}, 0.3f),
-         .mesh = &quad,
-         .material = &lit,
-         .castsShadows = true,
-         .receivesShadows = false},
-    };
-    camera.worldToCamera = CameraView::LookAt({-3, -3, -10}, {0, 0, 2});  // from the side, to see the floor
-    camera.orthographicSize = 2.f;
+    const auto items = ShadowScene(quad);
     const auto shadowed = Draw(items);
     renderer->light.shadows = false;
     const auto plain = Draw(items);
@@ -192,21 +198,8 @@ TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
 // The shadow map is kept while its casters stand still, and drawn again as soon as one moves or changes shape: the
 // frame then shows the shadow where the caster now is.
 TEST_F(Drawing, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesOrChanges) {
-    Material lit(shaders->Get("standard"));
-    lit.SetColor("_BaseColor", glm::vec4(1.f)).SetFloat("_Smoothness", 0.f);
-    renderer->light.direction = {0.f, 0.f, 1.f};
-    Mesh floor{MeshBuilder::Quad({2.f, 2.f})};
     Mesh caster{MeshBuilder::Quad({2.f, 2.f})};
-    std::vector<DrawItem> items = {
-        {.world = At({0, 0, 2}), .mesh = &floor, .material = &lit},
-        {.world = At({0.5f, 0.5f, 0}, 0.3f),
-         .mesh = &caster,
-         .material = &lit,
-         .castsShadows = true,
-         .receivesShadows = false},
-    };
-    camera.worldToCamera = CameraView::LookAt({-3, -3, -10}, {0, 0, 2});
-    camera.orthographicSize = 2.f;
+    auto items = ShadowScene(caster);
     const auto frame = [&] {
         const PixelImage image = Draw(items);
         return std::pair(image, renderer->Stats().shadowDrawCalls);

@@ -2,29 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/localisation/localisation.h"
-#include "support/paths.h"
+#include "support/localized_picture.h"
 
 namespace {
 
-class SpriteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("LC_ALL", "C", 1);
-        UseAssets(folder.Path());
-        Localisation::SetFolder(TestSourcesPath() / "engine/localisation/fixtures/l10n");
-        folder.WritePng("images/packs/pool", 2);
-        folder.WritePng("localized/fr/images/packs/pool", 3);
-    }
-    void TearDown() override {
-        Sprite::ClearCache();
-        Localisation::Reset();
-    }
-
-    TempFolder folder;
-};
+using SpriteTest = LocalizedPictureTest;
 
 // A picture that prints a name loads its copy for the selected language when there is one, and the first
 // language's otherwise; before the language is known it is always the first language's.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <thread>
 
 #include "core/services/caches/material_property_setter.h"
@@ -12,6 +11,7 @@
 #include "engine/render/scene_components.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
+#include "support/localized_picture.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
 #include "support/world_fixture.h"
@@ -109,25 +109,18 @@ TEST_F(CachesTest, APropertyWriterWritesOnlyWhatWasSetAndKeepsWhatItWroteAfterAC
 }
 
 /// A set's pool picture in the cache, with a French copy beside it in the assets.
-class LocalizedCachedSpriteTest : public ::testing::Test {
+class LocalizedCachedSpriteTest : public LocalizedPictureTest {
 protected:
     void SetUp() override {
-        setenv("LC_ALL", "C", 1);
-        UseAssets(folder.Path());
-        Localisation::SetFolder(TestSourcesPath() / "engine/localisation/fixtures/l10n");
-        folder.WritePng("images/packs/pool", 2);
-        folder.WritePng("localized/fr/images/packs/pool", 3);
+        LocalizedPictureTest::SetUp();
         SpriteLoader::Reset();
         Sprite::ClearCache();
-        SpriteLoader::Add(Sprite::Load("images/packs/pool"));
+        SpriteLoader::Add(Sprite::Load(Picture));
     }
     void TearDown() override {
         SpriteLoader::Reset();
-        Sprite::ClearCache();
-        Localisation::Reset();
+        LocalizedPictureTest::TearDown();
     }
-
-    TempFolder folder;
 };
 
 // The popups show a pack's cached picture: in a language that has its own copy of the picture they show that copy,
