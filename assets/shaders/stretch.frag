@@ -6,4 +6,48 @@ uniform sampler2D _MainTex;
 in vec2 v_Uv;
 out vec4 fragColor;
 
-void main() { fragColor = texture(_MainTex, v_Uv); }
+#ifdef SMOOTH_EDGES
+// Edge smoothing for a pass drawn at one sample a pixel. Where the four diagonal neighbours differ in brightness,
+// their differences give the edge's direction, and the pixel takes the average of two to four samples along it:
+// a stair step along a slanted edge blends into a ramp, while flat areas and lone details are left as they are.
+const float ReduceShare = 1.0 / 8.0;  // how much a bright neighbourhood shortens the blend
+const float ReduceFloor = 1.0 / 128.0;
+const float SpanMax = 8.0;            // the longest blend, in texels
+const float Threshold = 1.0 / 16.0;  // contrast below which nothing is blended
+
+float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+
+vec4 Smoothed(vec2 uv) {
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec4 middle = texture(_MainTex, uv);
+    float m = Luma(middle);
+    float nw = Luma(texture(_MainTex, uv + vec2(-1.0, -1.0) * texel));
+    float ne = Luma(texture(_MainTex, uv + vec2(1.0, -1.0) * texel));
+    float sw = Luma(texture(_MainTex, uv + vec2(-1.0, 1.0) * texel));
+    float se = Luma(texture(_MainTex, uv + vec2(1.0, 1.0) * texel));
+    float lowest = min(m, min(min(nw, ne), min(sw, se)));
+    float highest = max(m, max(max(nw, ne), max(sw, se)));
+    if (highest - lowest < Threshold) return middle;
+
+    vec2 direction = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.25 * ReduceShare, ReduceFloor);
+    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
+    direction = clamp(direction * scale, vec2(-SpanMax), vec2(SpanMax)) * texel;
+
+    vec4 inner = 0.5 * (texture(_MainTex, uv + direction * (1.0 / 3.0 - 0.5)) +
+                        texture(_MainTex, uv + direction * (2.0 / 3.0 - 0.5)));
+    vec4 outer = 0.5 * inner + 0.25 * (texture(_MainTex, uv - direction * 0.5) +
+                                       texture(_MainTex, uv + direction * 0.5));
+    // The wider blend reaches past the edge when its brightness leaves the neighbourhood's range.
+    float o = Luma(outer);
+    return o < lowest || o > highest ? inner : outer;
+}
+#endif
+
+void main() {
+#ifdef SMOOTH_EDGES
+    fragColor = Smoothed(v_Uv);
+#else
+    fragColor = texture(_MainTex, v_Uv);
+#endif
+}

@@ -57,7 +57,7 @@ void StartVideo(bool offscreen) {
     (void)imagesStarted;
 }
 
-void AskForContext(int samples) {
+void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -68,8 +68,9 @@ void AskForContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+    // The renderer smooths the 3D passes in targets of its own; the window's frame takes one sample a pixel.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 std::string KeyName(SDL_Keycode code) {
@@ -83,8 +84,7 @@ std::string KeyName(SDL_Keycode code) {
 Window::Window(const Options& options) : _device(std::make_unique<Device>()), _offscreen(options.offscreen) {
     const DriverAllocations driver;
     StartVideo(options.offscreen);
-    int samples = options.samples;
-    Open(options, samples);
+    Open(options);
     int major = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     if (major < 3) throw std::runtime_error("OpenGL ES 3.0 is not available: the driver offers an older version");
@@ -92,19 +92,12 @@ Window::Window(const Options& options) : _device(std::make_unique<Device>()), _o
     if (!options.offscreen) SDL_ShowWindow(_device->window);
 }
 
-void Window::Open(const Options& options, int& samples) {
+void Window::Open(const Options& options) {
     // Hidden until the context is settled, then shown by the caller.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    const auto create = [&] {
-        AskForContext(samples);
-        _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.size.x, options.size.y, flags);
-    };
-    create();
-    if (!_device->window && samples > 1) {
-        samples = 1;  // some displays offer no multisampled visual; a sharp-edged frame beats none
-        create();
-    }
+    AskForContext();
+    _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.size.x, options.size.y, flags);
     if (!_device->window) Fail("Can't open the game's window");
     _device->context = SDL_GL_CreateContext(_device->window);
     if (!_device->context) Fail("OpenGL ES 3.0 is not available");

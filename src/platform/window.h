@@ -9,10 +9,10 @@
 #include "platform/window_event.h"
 #include "platform/window_image.h"
 
-/// The game's one window and its OpenGL ES 3.0 context: portrait, resizable and HiDPI aware, with 4x multisampling
-/// and vsync when the device allows. A driver that draws on the CPU gets one sample a pixel instead: there,
-/// multisampling costs more than the rest of the frame. An offscreen window draws the very same frames into an
-/// invisible surface of the given size, for the pilot and tests, and needs no display.
+/// The game's one window and its OpenGL ES 3.0 context: portrait, resizable and HiDPI aware, with vsync when the
+/// device allows. Its frame takes one sample a pixel; the renderer smooths its 3D passes itself. An offscreen window
+/// draws the very same frames into an invisible surface of the given size, for the pilot and tests, and needs no
+/// display.
 ///
 /// The context is current on the creating thread for the window's whole life; every renderer object must be
 /// destroyed before the window. Creating one throws a std::runtime_error with a single-line message when there is
@@ -23,7 +23,6 @@ public:
         std::string title = "Foilbound";
         glm::ivec2 size{540, 1170};  // logical size; the drawable may be larger on a HiDPI screen
         bool offscreen = false;
-        int samples = 4;
         bool vsync = true;
     };
 
@@ -52,8 +51,8 @@ public:
     PixelImage ReadPixels() const;
 
 private:
-    /// Creates the window and its context with `samples`, lowered to 1 when the display has no such visual.
-    void Open(const Options& options, int& samples);
+    /// Creates the window and its context.
+    void Open(const Options& options);
 
     struct Device;
     std::unique_ptr<Device> _device;

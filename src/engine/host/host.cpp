@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_component.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builders.h"
@@ -111,7 +112,7 @@ Host::Host(Clock& clock, Options options) : _options(std::move(options)) {
         Window::Options{.title = _options.title, .size = _options.size, .offscreen = _options.offscreen});
     _shaders = std::make_unique<ShaderLibrary>(_options.assets / "shaders");
     ShaderLibrary::SetCurrent(_shaders.get());
-    _renderer = std::make_unique<Renderer>(*_shaders);
+    _renderer = std::make_unique<Renderer>(*_shaders, Gl::IsSoftwareRenderer() ? 1 : 4);
     _ui = std::make_unique<UiRenderer>(*_renderer, *_shaders);
     _audio = _options.silent ? Audio::AudioDevice::OpenSilent() : Audio::AudioDevice::Open();
     AudioSystem::SetDevice(_audio.get());
@@ -231,12 +232,15 @@ void Host::Draw() {
         empty.viewport = viewport;
         _renderer->Draw(empty, {});
     }
-    // A main camera drawn last at a reduced scale keeps its depth only in its own pass, so the world canvases are
-    // painted there, before the stretch, and a card in front still hides the words of the card behind it.
+    // A main camera drawn last keeps its depth only in the renderer's pass, so the world canvases are painted there,
+    // before the stretch, and a card in front still hides the words of the card behind it.
     const Camera* main = Camera::Main();
     bool worldCanvasesPainted = false;
+    int worldCanvasDrawCalls = 0;
     const Renderer::BeforeStretch paintWorldCanvases = [&](RenderTarget& target, const glm::mat4& worldToClip) {
+        const int before = _renderer->Stats().drawCalls;
         _ui->DrawWorldCanvases(&target, worldToClip, true);
+        worldCanvasDrawCalls = _renderer->Stats().drawCalls - before;
         worldCanvasesPainted = true;
     };
     for (const Camera* camera : cameras) {
@@ -250,12 +254,10 @@ void Host::Draw() {
             view.target->Resolve();
         }
     }
-    // World canvases are seen through the main camera, squeezed into the game's part of the window.
+    // Otherwise world canvases are seen through the main camera, squeezed into the game's part of the window, and
+    // painted over the screen, which holds no depth of the world.
     glm::mat4 worldToClip(1.f);
-    bool worldDepth = false;
     if (main) {
-        // The screen's depth is the main camera's only when it drew last, at full scale, straight to the screen.
-        worldDepth = main == cameras.back() && !main->target && main->renderScale >= 0.999f;
         const CameraView view = main->View();
         glm::mat4 squeeze(1.f);
         squeeze[0][0] = float(_viewport.z) / float(window.x);
@@ -266,13 +268,13 @@ void Host::Draw() {
     if (worldCanvasesPainted)
         _ui->DrawScreen(window, _viewport.x);
     else
-        _ui->Draw(window, _viewport.x, nullptr, worldToClip, worldDepth);
+        _ui->Draw(window, _viewport.x, nullptr, worldToClip, false);
     _lastDrawCalls = _renderer->Stats().drawCalls;
     // A scene's first drawn frame makes the textures of what it shows, and the short-lived buffers of that leave the
     // heap full of holes (13 MB of them in the home shop): they go back to the system at once.
     if (std::exchange(_sceneUndrawn, false)) malloc_trim(0);  // about 1 ms
     _lastShadowDrawCalls = _renderer->Stats().shadowDrawCalls;
-    _lastUiDrawCalls = _lastDrawCalls - worldDrawCalls;
+    _lastUiDrawCalls = _lastDrawCalls - worldDrawCalls + worldCanvasDrawCalls;
 }
 
 PixelImage Host::Capture() {

@@ -140,17 +140,15 @@ void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
 
 }  // namespace
 
-Renderer::Renderer(ShaderLibrary& shaders)
+Renderer::Renderer(ShaderLibrary& shaders, int samples)
     : _library(shaders),
       _shadowShader(shaders.Get("shadow_depth")),
       _instancedShadowShader(shaders.Get("shadow_depth:INSTANCED")),
-      _stretchShader(shaders.Get("stretch")) {
+      _stretchShader(shaders.Get("stretch")),
+      _smoothingShader(shaders.Get("stretch:SMOOTH_EDGES")),
+      _samples(std::max(samples, 1)) {
     _shadowInstanceTransforms = glGetUniformLocation(_instancedShadowShader->Handle(), "u_InstanceToWorld");
     glGenVertexArrays(1, &_emptyVertexArray);
-    // The scaled 3D pass is smoothed as the window's own frame is: multisampled with it, or not at all.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_SAMPLES, &_screenSamples);
-    _screenSamples = std::max(_screenSamples, 1);
 }
 
 Renderer::~Renderer() {
@@ -192,15 +190,18 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     globals.SetVector(Id().shadowTexel, glm::vec4(1.f / float(std::max(_shadowSize, 1))));
     _device.SetMatrix(Id().worldToClip, worldToClip);
 
-    const bool scaled = view.renderScale > 0.f && view.renderScale < 0.999f;
-    if (scaled) {
-        const glm::ivec2 size = glm::max(
-            glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * view.renderScale)), glm::ivec2(1));
-        if (!_scaled)
-            _scaled = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _screenSamples});
+    // What a camera draws for the screen goes into a pass of the renderer's own, smoothed there and then copied over
+    // its viewport; a camera with a target of its own draws straight into that.
+    const bool ownPass = !view.target && !items.empty();
+    if (ownPass) {
+        const float scale = view.renderScale > 0.f && view.renderScale < 0.999f ? view.renderScale : 1.f;
+        const glm::ivec2 size =
+            glm::max(glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * scale)), glm::ivec2(1));
+        if (!_pass)
+            _pass = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _samples});
         else
-            _scaled->Resize(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, _scaled->DrawFramebuffer());
+            _pass->Resize(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, _pass->DrawFramebuffer());
         glViewport(0, 0, size.x, size.y);
         CameraView cleared = view;
         if (!cleared.clearColor) cleared.clearColor = glm::vec4(0.f);
@@ -217,11 +218,7 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     GroupOpaqueBatches(visible);
     DrawQueue(visible);
 
-    if (scaled && beforeStretch) {
-        beforeStretch(*_scaled, worldToClip);
-        _device.Invalidate();
-    }
-    if (scaled) Stretch(output);
+    if (ownPass) FinishPass(output, worldToClip, beforeStretch);
     if (view.target) view.target->Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -447,15 +444,42 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
     return true;
 }
 
-void Renderer::Stretch(const Output& output) {
-    _scaled->Resolve();
+void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, const BeforeStretch& beforeStretch) {
+    const bool smoothed = _samples == 1;
+    if (smoothed && beforeStretch) {
+        // Smoothing would blur what is painted over the pass, such as a card's words, so the pass is smoothed into
+        // a second target first, which takes its depth and is painted instead.
+        const glm::ivec2 size = _pass->Size();
+        if (!_smoothed)
+            _smoothed = std::make_unique<RenderTarget>(size);
+        else
+            _smoothed->Resize(size);
+        Copy(*_pass, {_smoothed->DrawFramebuffer(), {0, 0, size.x, size.y}}, *_smoothingShader, BlendMode::None);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _pass->DrawFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _smoothed->DrawFramebuffer());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                          GL_NEAREST);
+        beforeStretch(*_smoothed, worldToClip);
+        _device.Invalidate();
+        Copy(*_smoothed, output, *_stretchShader, BlendMode::Premultiplied);
+        return;
+    }
+    if (beforeStretch) {
+        beforeStretch(*_pass, worldToClip);
+        _device.Invalidate();
+    }
+    _pass->Resolve();
+    Copy(*_pass, output, smoothed ? *_smoothingShader : *_stretchShader, BlendMode::Premultiplied);
+}
+
+void Renderer::Copy(const RenderTarget& source, const Output& output, const Shader& shader, BlendMode blend) {
     glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
     glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
-    _device.Use(*_stretchShader);
-    _device.Apply({.blend = BlendMode::Premultiplied, .cull = CullMode::None, .depthWrite = false, .depthTest = false});
-    PropertyBlock source;
-    source.SetTexture(Id().source, _scaled->ColorTexture());
-    _device.WriteUniforms(*_stretchShader, source, nullptr);
+    _device.Use(shader);
+    _device.Apply({.blend = blend, .cull = CullMode::None, .depthWrite = false, .depthTest = false});
+    PropertyBlock properties;
+    properties.SetTexture(Id().source, source.ColorTexture());
+    _device.WriteUniforms(shader, properties, nullptr);
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_device.stats.drawCalls;

@@ -37,15 +37,20 @@ struct DrawItem {
 /// opaque items first (near to far, by their far sides), then transparent items from the back to the front, leaving
 /// out whatever the camera's mask or frustum excludes. Small meshes that share a material and its per-draw values go
 /// in one call: the opaque ones where the nearest of them would be drawn, the transparent ones where they follow each
-/// other, the shadow casters all together. The 3D pass may run at a reduced render scale and be
-/// stretched over the viewport, so what is drawn after it (UI, text) stays sharp.
+/// other, the shadow casters all together.
+///
+/// What a camera draws for the screen goes into a pass of the renderer's own, which may run at a reduced render
+/// scale, and is then stretched over the viewport, so what is drawn after it (UI, text) stays sharp. That pass's
+/// edges are smoothed by multisampling it, or, at one sample a pixel, by an edge-smoothing filter as it is stretched:
+/// a renderer that draws on the CPU pays for every sample, and the filter costs it a fraction of that.
 ///
 /// Each frame: BeginFrame with the window's drawable size, Draw once per camera in camera order, then a SpriteBatch
 /// Begin/End per canvas in sorting order, then Window::Present. Needs the window's context; a missing mesh or
 /// material in an item throws std::invalid_argument before anything is drawn.
 class Renderer {
 public:
-    explicit Renderer(ShaderLibrary& shaders);
+    /// `samples` a pixel for the screen's 3D passes; 1 smooths them by filtering instead.
+    explicit Renderer(ShaderLibrary& shaders, int samples = 4);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -54,10 +59,10 @@ public:
 
     /// Starts a frame: resets the counts and the state cache and sets `_Time` (seconds) for every shader.
     void BeginFrame(glm::ivec2 screenSize, float time = 0.f);
-    /// Paints into a reduced-scale 3D pass before it is stretched, while the pass's depth is still there to test
+    /// Paints into the renderer's own 3D pass before it is stretched, while the pass's depth is still there to test
     /// against: the target and the camera's world-to-clip matrix.
     using BeforeStretch = std::function<void(RenderTarget& target, const glm::mat4& worldToClip)>;
-    /// `beforeStretch` runs only when the view is drawn at a reduced render scale.
+    /// `beforeStretch` runs only when the view draws for the screen, into the renderer's own pass.
     void Draw(const CameraView& view, std::span<const DrawItem> items, const BeforeStretch& beforeStretch = {});
 
     glm::ivec2 ScreenSize() const { return _screenSize; }
@@ -96,7 +101,10 @@ private:
     /// Casters too large to batch, each mesh's copies drawn as instances of it.
     void DrawLargeCasters(std::vector<const DrawItem*>& casters);
     static constexpr std::size_t InstancesPerCall = 32;
-    void Stretch(const Output& output);
+    /// Smooths the screen's pass, lets `beforeStretch` paint over it and stretches it over the output.
+    void FinishPass(const Output& output, const glm::mat4& worldToClip, const BeforeStretch& beforeStretch);
+    /// Draws a target's colour over the output's viewport through a full-viewport shader.
+    void Copy(const RenderTarget& source, const Output& output, const Shader& shader, BlendMode blend);
 
     RenderDevice _device;
     std::unique_ptr<MeshBatch> _batch;
@@ -107,8 +115,10 @@ private:
     int _shadowInstanceTransforms = -1;  // the instanced shadow shader's array of transforms
     std::vector<glm::mat4> _instanceTransforms;
     std::shared_ptr<Shader> _stretchShader;
-    std::unique_ptr<RenderTarget> _scaled;
-    int _screenSamples = 1;
+    std::shared_ptr<Shader> _smoothingShader;
+    std::unique_ptr<RenderTarget> _pass;      // the screen's 3D pass
+    std::unique_ptr<RenderTarget> _smoothed;  // that pass smoothed, to paint over
+    int _samples = 1;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;
     int _shadowSize = 0;
