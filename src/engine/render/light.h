@@ -14,4 +14,6 @@ struct Light {
     float shadowDistance = 40.f;
     float shadowStrength = 0.7f;  // 0 draws no shadow, 1 leaves only the ambient term
     int shadowResolution = 1024;
+
+    bool operator==(const Light&) const = default;
 };

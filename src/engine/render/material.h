@@ -18,6 +18,8 @@ struct RenderState {
     bool depthTest = true;
     int order = 0;  // within a queue, lower draws first; then transparent draws go back to front
 
+    bool operator==(const RenderState&) const = default;
+
     static RenderState Opaque() { return {}; }
     static RenderState Transparent(BlendMode blend = BlendMode::Alpha) {
         return {.queue = RenderQueue::Transparent, .blend = blend, .depthWrite = false};

@@ -48,6 +48,14 @@ public:
     bool IsEmpty() const { return _values.empty(); }
     std::size_t Count() const { return _values.size(); }
 
+    /// Calls `visit` with each texture the block holds.
+    template <class Visit>
+    void ForEachTexture(Visit&& visit) const {
+        for (const auto& [id, value] : _values)
+            if (const auto* texture = std::get_if<std::shared_ptr<const Texture>>(&value); texture && *texture)
+                visit(**texture);
+    }
+
     /// The same values set in the same order; textures are the same when they are one texture.
     bool operator==(const PropertyBlock&) const = default;
 

@@ -13,6 +13,7 @@ class Texture;
 struct RenderStats {
     int drawCalls = 0;
     int shadowDrawCalls = 0;  // of drawCalls, those into the shadow map
+    int passDrawCalls = 0;    // of drawCalls, those that smooth the screen's 3D pass and stretch it over the screen
     int culled = 0;           // items left out because no camera could see them
 };
 

@@ -30,8 +30,11 @@ public:
     /// Remakes the buffers at a new size; what was drawn is lost.
     void Resize(glm::ivec2 size);
 
-    /// The framebuffer draws go to; for the renderer's own use.
-    unsigned DrawFramebuffer() const { return _multisampled ? _multisampled : _resolved; }
+    /// The framebuffer draws go to, for the renderer's own use: the colour texture counts as changed.
+    unsigned DrawFramebuffer() const {
+        _color->MarkChanged();
+        return _multisampled ? _multisampled : _resolved;
+    }
     /// Copies the multisampled buffer into the texture; does nothing without multisampling.
     void Resolve() const;
 

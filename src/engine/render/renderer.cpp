@@ -190,37 +190,73 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     globals.SetVector(Id().shadowTexel, glm::vec4(1.f / float(std::max(_shadowSize, 1))));
     _device.SetMatrix(Id().worldToClip, worldToClip);
 
+    auto visible = Gather(items, view, worldToClip, false);
+    std::ranges::sort(visible, DrawsBefore<Visible>);
+    GroupOpaqueBatches(visible);
+
     // What a camera draws for the screen goes into a pass of the renderer's own, smoothed there and then copied over
     // its viewport; a camera with a target of its own draws straight into that.
     const bool ownPass = !view.target && !items.empty();
-    if (ownPass) {
-        const float scale = view.renderScale > 0.f && view.renderScale < 0.999f ? view.renderScale : 1.f;
-        const glm::ivec2 size =
-            glm::max(glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * scale)), glm::ivec2(1));
-        if (!_pass)
-            _pass = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _samples});
-        else
-            _pass->Resize(size);
+    if (!ownPass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+        glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
+        Clear(view, output.viewport, view.target ? view.target->Size() : _screenSize);
+        _device.Invalidate();
+        DrawQueue(visible);
+        if (view.target) view.target->Resolve();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+
+    const float scale = view.renderScale > 0.f && view.renderScale < 0.999f ? view.renderScale : 1.f;
+    const glm::ivec2 size =
+        glm::max(glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * scale)), glm::ivec2(1));
+    if (!_pass)
+        _pass = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _samples});
+    else
+        _pass->Resize(size);
+    if (PassChanged(view, worldToClip, size, shadows, visible)) {
         glBindFramebuffer(GL_FRAMEBUFFER, _pass->DrawFramebuffer());
         glViewport(0, 0, size.x, size.y);
         CameraView cleared = view;
         if (!cleared.clearColor) cleared.clearColor = glm::vec4(0.f);
         Clear(cleared, {0, 0, size.x, size.y}, size);
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
-        glViewport(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
-        Clear(view, output.viewport, view.target ? view.target->Size() : _screenSize);
+        _device.Invalidate();
+        DrawQueue(visible);
     }
-    _device.Invalidate();
-
-    auto visible = Gather(items, view, worldToClip, false);
-    std::ranges::sort(visible, DrawsBefore<Visible>);
-    GroupOpaqueBatches(visible);
-    DrawQueue(visible);
-
-    if (ownPass) FinishPass(output, worldToClip, beforeStretch);
-    if (view.target) view.target->Resolve();
+    FinishPass(output, worldToClip, beforeStretch);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Renderer::PassChanged(const CameraView& view, const glm::mat4& worldToClip, glm::ivec2 size, bool shadows,
+                           std::span<const Visible> visible) {
+    // On the CPU a still scene's 3D pass costs half a frame, so it is kept for as long as all it was drawn from
+    // stays the same: the camera, the light and its shadow map, and each draw's mesh, place, shader, state, values
+    // and the texels of its textures. A shader that reads the time draws anew each frame.
+    PassContents& wanted = _wantedPassContents;
+    wanted.kept = true;
+    wanted.worldToClip = worldToClip;
+    wanted.cameraPosition = view.Position();
+    wanted.size = size;
+    wanted.clearColor = view.clearColor;
+    wanted.light = light;
+    wanted.shadowMapDraws = shadows ? _shadowMapDraws : 0;
+    wanted.draws.clear();
+    wanted.textures.clear();
+    for (const Visible& entry : visible) {
+        const DrawItem& item = *entry.item;
+        const Material& material = *item.material;
+        if (material.GetShader().Find(Id().time)) wanted.kept = false;
+        wanted.draws.push_back({item.mesh->Revision(), item.subMesh, item.world, &material.GetShader(), material.state,
+                                material.Properties(), item.properties ? *item.properties : PropertyBlock{},
+                                item.receivesShadows});
+        const auto revision = [&](const Texture& texture) { wanted.textures.push_back(texture.Revision()); };
+        material.Properties().ForEachTexture(revision);
+        if (item.properties) item.properties->ForEachTexture(revision);
+    }
+    if (wanted.kept && wanted == _passContents) return false;
+    std::swap(_passContents, wanted);
+    return true;
 }
 
 std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items, const CameraView& view,
@@ -435,6 +471,7 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.f);
+    ++_shadowMapDraws;
     _device.Invalidate();
     _device.Use(*_shadowShader);
     _device.Apply({.cull = CullMode::None});
@@ -467,6 +504,7 @@ void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, co
     if (beforeStretch) {
         beforeStretch(*_pass, worldToClip);
         _device.Invalidate();
+        _passContents.kept = false;  // it holds more than the scene now
     }
     _pass->Resolve();
     Copy(*_pass, output, smoothed ? *_smoothingShader : *_stretchShader, BlendMode::Premultiplied);
@@ -483,4 +521,5 @@ void Renderer::Copy(const RenderTarget& source, const Output& output, const Shad
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_device.stats.drawCalls;
+    ++_device.stats.passDrawCalls;
 }

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/camera_view.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/property_block.h"
 #include "engine/render/render_device.h"
 
 class Mesh;
@@ -105,6 +108,9 @@ private:
     void FinishPass(const Output& output, const glm::mat4& worldToClip, const BeforeStretch& beforeStretch);
     /// Draws a target's colour over the output's viewport through a full-viewport shader.
     void Copy(const RenderTarget& source, const Output& output, const Shader& shader, BlendMode blend);
+    /// Whether the screen's pass must be drawn again for these draws; remembers them as drawn when it must.
+    bool PassChanged(const CameraView& view, const glm::mat4& worldToClip, glm::ivec2 size, bool shadows,
+                     std::span<const Visible> visible);
 
     RenderDevice _device;
     std::unique_ptr<MeshBatch> _batch;
@@ -130,6 +136,32 @@ private:
         bool operator==(const ShadowCaster&) const = default;
     };
     std::vector<ShadowCaster> _shadowContents, _wantedShadowContents;
+    int _shadowMapDraws = 0;
+    /// What the screen's pass holds; `kept` is false once it holds what cannot be drawn again the same way.
+    struct PassDraw {
+        std::uint64_t meshRevision;
+        int subMesh;
+        glm::mat4 world;
+        const Shader* shader;
+        RenderState state;
+        PropertyBlock material;
+        PropertyBlock properties;
+        bool receivesShadows;
+        bool operator==(const PassDraw&) const = default;
+    };
+    struct PassContents {
+        bool kept = false;
+        glm::mat4 worldToClip{1.f};
+        glm::vec3 cameraPosition{0.f};
+        glm::ivec2 size{0};
+        std::optional<glm::vec4> clearColor;
+        Light light;
+        int shadowMapDraws = 0;
+        std::vector<PassDraw> draws;
+        std::vector<std::uint64_t> textures;
+        bool operator==(const PassContents&) const = default;
+    };
+    PassContents _passContents, _wantedPassContents;
     unsigned _emptyVertexArray = 0;
     glm::ivec2 _screenSize{1};
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -46,22 +47,30 @@ std::vector<std::uint8_t> BottomUp(const PixelImage& image) {
     return flipped;
 }
 
+std::atomic<std::uint64_t> lastRevision = 0;
+
 }  // namespace
 
 Texture::Texture(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels, TextureSettings settings)
     : _size(size), _format(format), _settings(settings) {
+    MarkChanged();
     CheckSize(size, format, pixels.size());
     Allocate(pixels.data());
 }
 
 Texture::Texture(glm::ivec2 size, TextureFormat format, TextureSettings settings)
     : _size(size), _format(format), _settings(settings) {
+    MarkChanged();
     CheckSize(size, format, std::size_t(size.x) * size.y * BytesPerPixel(format));
     Allocate(nullptr);
 }
 
 Texture::Texture(glm::ivec2 size, Unpacked pixels, TextureSettings settings)
-    : _unpacking(std::move(pixels)), _size(size), _format(TextureFormat::RGBA8), _settings(settings) {}
+    : _unpacking(std::move(pixels)), _size(size), _format(TextureFormat::RGBA8), _settings(settings) {
+    MarkChanged();
+}
+
+void Texture::MarkChanged() const { _revision = ++lastRevision; }
 
 Texture::~Texture() {
     if (_handle) glDeleteTextures(1, &_handle);
@@ -123,6 +132,7 @@ void Texture::Update(glm::ivec2 origin, glm::ivec2 size, std::span<const std::ui
         throw std::invalid_argument(fmt::format("A {}x{} update at ({}, {}) leaves the {}x{} texture", size.x, size.y,
                                                 origin.x, origin.y, _size.x, _size.y));
     CheckSize(size, _format, pixels.size());
+    MarkChanged();
     glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(_format), GL_UNSIGNED_BYTE,
@@ -141,6 +151,7 @@ void Texture::UpdateAligned(glm::ivec2 origin, glm::ivec2 size, std::span<const 
                                                 origin.x, origin.y, _size.x, _size.y));
     const int channels = BytesPerPixel(_format);
     CheckSize(size, _format, pixels.size());
+    MarkChanged();
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, PixelFormat(_format), GL_UNSIGNED_BYTE,

@@ -61,6 +61,12 @@ public:
     /// The GL name, made on first use; for the renderer's own use.
     unsigned Handle() const;
 
+    /// A number that changes whenever the texels may have changed: at each update, and each time the render target
+    /// it belongs to is bound to draw into. No two textures share one.
+    std::uint64_t Revision() const { return _revision; }
+    /// Gives the texture a new revision; for a render target's own use.
+    void MarkChanged() const;
+
 private:
     using Unpacked = std::future<std::vector<std::uint8_t>>;
 
@@ -70,6 +76,7 @@ private:
     void MakeMipmaps(const std::uint8_t* pixels) const;
 
     mutable unsigned _handle = 0;
+    mutable std::uint64_t _revision = 0;
     mutable std::optional<Unpacked> _unpacking;  // a loaded picture's pixels, until they are on the GPU
     glm::ivec2 _size;
     TextureFormat _format;

@@ -22,6 +22,12 @@ protected:
         shaders.reset();
     }
 
+    /// The draw calls of the last frame's scenes, without the shadow map's and the screen pass's copies.
+    int SceneDrawCalls() const {
+        const RenderStats& stats = renderer->Stats();
+        return stats.drawCalls - stats.shadowDrawCalls - stats.passDrawCalls;
+    }
+
     Window window;
     std::unique_ptr<ShaderLibrary> shaders;
     std::unique_ptr<Renderer> renderer;

@@ -126,7 +126,7 @@ TEST_F(RenderShapes, PackPageAndBoxStandInTheLight) {
     const auto shot = window.ReadPixels();
     shot.SavePng(ShotPath("render_shapes.png"));
     EXPECT_EQ(renderer->Stats().culled, 0);
-    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 4);
+    EXPECT_EQ(SceneDrawCalls(), 4);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -77,7 +80,7 @@ TEST_F(Drawing, APropertyBlockOverridesTheMaterialForItsDrawOnly) {
     const auto image = Draw(items);
     EXPECT_EQ(glm::ivec4(image.At(16, 32)), glm::ivec4(0, 0, 255, 255));
     EXPECT_EQ(glm::ivec4(image.At(48, 32)), glm::ivec4(255, 0, 0, 255));  // no leftover of the block
-    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);
+    EXPECT_EQ(SceneDrawCalls(), 2);
 }
 
 // Small meshes of one material share a call wherever they stand, each still drawn in its own place; a different
@@ -96,7 +99,7 @@ TEST_F(Drawing, SmallMeshesOfOneMaterialShareOneCall) {
     for (const glm::ivec2& corner : {glm::ivec2(16, 16), glm::ivec2(48, 16), glm::ivec2(16, 48), glm::ivec2(48, 48)})
         EXPECT_EQ(glm::ivec4(image.At(corner.x, corner.y)), glm::ivec4(255, 0, 0, 255)) << corner.x << ' ' << corner.y;
     EXPECT_EQ(Centre(image), glm::ivec4(0, 0, 255, 255));
-    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);
+    EXPECT_EQ(SceneDrawCalls(), 2);
 }
 
 TEST_F(Drawing, OpaqueDrawsHideWhatIsBehindThemWhateverTheOrder) {
@@ -144,12 +147,12 @@ TEST_F(Drawing, TheCullingMaskAndTheFrustumLeaveItemsOut) {
     renderer->light.shadows = false;
     camera.cullingMask = ~(1u << 5);
     EXPECT_EQ(Centre(Draw(items)), glm::ivec4(0, 0, 0, 255));
-    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+    EXPECT_EQ(SceneDrawCalls(), 0);
     EXPECT_EQ(renderer->Stats().culled, 2);
 
     camera.cullingMask = 1u << 5;
     EXPECT_EQ(Centre(Draw(items)), glm::ivec4(255, 0, 0, 255));
-    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(SceneDrawCalls(), 1);
 }
 
 TEST_F(Drawing, AViewportDrawsAndClearsOnlyItsPart) {
@@ -229,6 +232,87 @@ TEST_F(Drawing, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesOrChanges) {
     EXPECT_EQ(back.rgba, shrunk.rgba);
 }
 
+// A still scene's pass is drawn once and then kept, and the frame shows it the same. Every change to what it was
+// drawn from draws it again, and the frame shows the change.
+TEST_F(Drawing, TheScreensPassIsKeptUntilWhatItShowsChanges) {
+    renderer->light.shadows = false;
+    const std::uint8_t red[] = {255, 0, 0, 255}, blue[] = {0, 0, 255, 255};
+    auto picture =
+        std::make_shared<Texture>(glm::ivec2(1), TextureFormat::RGBA8, red, TextureSettings{.mipmaps = false});
+    auto& white = Unlit(glm::vec4(1.f));
+    white.SetTexture("_BaseMap", picture);
+    Mesh shape{MeshBuilder::Quad({2.f, 2.f})};
+    PropertyBlock values;
+    std::vector<DrawItem> items = {
+        {.world = At({0, 0, 0}, 0.5f), .mesh = &shape, .material = &white, .properties = &values}};
+
+    const PixelImage first = Draw(items);
+    EXPECT_GT(SceneDrawCalls(), 0);
+    EXPECT_EQ(Centre(first), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Draw(items).rgba, first.rgba);
+    EXPECT_EQ(SceneDrawCalls(), 0);
+
+    const glm::ivec4 halfBlue(0, 0, 128, 255), black(0, 0, 0, 255);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        glm::ivec2 pixel;
+        glm::ivec4 seen;
+    };
+    const Change changes[] = {
+        {"the texture's texels", [&] { picture->Update({0, 0}, {1, 1}, blue); }, {32, 32}, {0, 0, 255, 255}},
+        {"the draw's values", [&] { values.SetColor("_BaseColor", {0.f, 0.f, 0.5f, 1.f}); }, {32, 32}, halfBlue},
+        {"the item's place", [&] { items[0].world = At({-0.5f, 0, 0}, 0.5f); }, {48, 32}, black},
+        {"the camera",
+         [&] { camera.worldToCamera = CameraView::LookAt({-0.5f, 0, -10}, {-0.5f, 0, 0}); },
+         {40, 32},
+         halfBlue},
+        {"the mesh's shape", [&] { shape.Update(MeshBuilder::Quad({0.5f, 0.5f})); }, {24, 32}, black},
+        {"the clear colour", [&] { camera.clearColor = Green; }, {4, 4}, {0, 255, 0, 255}},
+        {"the material's state", [&] { white.state.cull = CullMode::Front; }, {32, 32}, {0, 255, 0, 255}},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const PixelImage changed = Draw(items);
+        EXPECT_GT(SceneDrawCalls(), 0) << change.what;
+        EXPECT_EQ(glm::ivec4(changed.At(change.pixel.x, change.pixel.y)), change.seen) << change.what;
+        EXPECT_EQ(Draw(items).rgba, changed.rgba) << change.what;
+        EXPECT_EQ(SceneDrawCalls(), 0) << change.what << ", kept again";
+    }
+}
+
+// At one sample a pixel, a slanted edge is blended over a step or two while flat colour stays as it is; what is
+// painted over the pass before its stretch is left sharp.
+TEST_F(Drawing, OneSampleAPixelSmoothsTheEdgesButNotWhatIsPaintedOver) {
+    renderer = std::make_unique<Renderer>(*shaders, 1);
+    renderer->light.shadows = false;
+    auto& red = Unlit(Red);
+    const DrawItem items[] = {
+        {.world = glm::rotate(At({0, 0, 0}, 0.5f), 0.3f, glm::vec3(0, 0, 1)), .mesh = &quad, .material = &red}};
+    renderer->BeginFrame(window.DrawableSize());
+    renderer->Draw(camera, items, [](RenderTarget& target, const glm::mat4&) {
+        // A green strip along the bottom, whose top edge smoothing would blur.
+        glBindFramebuffer(GL_FRAMEBUFFER, target.DrawFramebuffer());
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 64, 8);
+        glClearColor(0.f, 1.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const PixelImage image = window.ReadPixels();
+
+    EXPECT_EQ(Centre(image), glm::ivec4(255, 0, 0, 255));
+    int blended = 0;
+    for (int y = 0; y < 56; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (const int r = image.At(x, y).r; r > 20 && r < 235) ++blended;
+    EXPECT_GT(blended, 40) << "the quad's four slanted edges";
+    for (int x = 0; x < 64; ++x) {
+        EXPECT_EQ(glm::ivec4(image.At(x, 56)), glm::ivec4(0, 255, 0, 255)) << x;
+        EXPECT_EQ(glm::ivec4(image.At(x, 55)), glm::ivec4(0, 0, 0, 255)) << x;
+    }
+}
+
 // Copies of a mesh too large to batch, with one material, go out as instances of it, each where it stands; a copy
 // with values of its own is drawn apart.
 TEST_F(Drawing, CopiesOfALargeMeshAreDrawnInOneCallEachInItsPlace) {
@@ -245,9 +329,9 @@ TEST_F(Drawing, CopiesOfALargeMeshAreDrawnInOneCallEachInItsPlace) {
     const auto image = Draw(std::span(items).first(3));
     for (const int x : {13, 32, 51}) EXPECT_EQ(glm::ivec4(image.At(64 - x, 48)), glm::ivec4(255, 0, 0, 255)) << x;
     EXPECT_EQ(glm::ivec4(image.At(22, 48)), glm::ivec4(0, 0, 0, 255));  // between two copies
-    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 1);
+    EXPECT_EQ(SceneDrawCalls(), 1);
     Draw(items);
-    EXPECT_EQ(renderer->Stats().drawCalls - renderer->Stats().shadowDrawCalls, 2);  // the two blue ones share a call
+    EXPECT_EQ(SceneDrawCalls(), 2);  // the two blue ones share a call
 }
 
 // Meshes too large to batch (packs, cards) cast their shadows as instances: one call for the copies of a mesh,
