@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
@@ -233,8 +235,11 @@ void Host::Draw() {
         _renderer->Draw(empty, {});
     }
     // A main camera drawn last keeps its depth only in the renderer's pass, so the world canvases are painted there,
-    // before the stretch, and a card in front still hides the words of the card behind it.
+    // before the stretch, and a card in front still hides the words of the card behind it. Without any, the pass is
+    // smoothed straight onto the screen.
     const Camera* main = Camera::Main();
+    const bool worldCanvases =
+        std::ranges::any_of(Canvas::Layers(), [](const Canvas* canvas) { return canvas->mode == Canvas::Mode::World; });
     bool worldCanvasesPainted = false;
     int worldCanvasDrawCalls = 0;
     const Renderer::BeforeStretch paintWorldCanvases = [&](RenderTarget& target, const glm::mat4& worldToClip) {
@@ -247,7 +252,7 @@ void Host::Draw() {
         CameraView view = camera->View();
         if (!view.target) view.viewport = viewport;
         const bool mainDrawnLast = camera == main && camera == cameras.back() && !view.target;
-        _renderer->Draw(view, items, mainDrawnLast ? paintWorldCanvases : Renderer::BeforeStretch{});
+        _renderer->Draw(view, items, mainDrawnLast && worldCanvases ? paintWorldCanvases : Renderer::BeforeStretch{});
         if (view.target && camera->drawsWorldCanvases) {
             const glm::vec2 size = view.target->Size();
             _ui->DrawWorldCanvases(view.target, view.Projection(size.x / size.y) * view.worldToCamera, true);

@@ -33,14 +33,18 @@ void RenderTarget::Create() {
     glGenFramebuffers(1, &_resolved);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color->Handle(), 0);
-    if (_options.depth) {
+    if (const RenderTarget* other = _options.depthOf) {
+        if (other->_size != _size || multisampled || other->_multisampled || !other->_depthBuffer)
+            throw std::invalid_argument("A target shares the depth of one of its own size, at one sample a pixel");
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other->_depthBuffer);
+    } else if (_options.depth) {
         glGenRenderbuffers(1, &_depthBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? _options.samples : 0, GL_DEPTH24_STENCIL8,
                                          _size.x, _size.y);
+        if (!multisampled)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
     }
-    if (!multisampled && _options.depth)
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
     CheckComplete("render target's");
 
     if (multisampled) {

@@ -15,6 +15,9 @@ public:
         bool depth = true;
         int samples = 1;
         TextureSettings texture{.mipmaps = false};
+        /// Draws with this target's depth buffer in place of one of its own; both of one size and one sample a pixel,
+        /// and this one made again whenever that one is.
+        const RenderTarget* depthOf = nullptr;
     };
 
     RenderTarget(glm::ivec2 size, const Options& options);

@@ -211,10 +211,11 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     const float scale = view.renderScale > 0.f && view.renderScale < 0.999f ? view.renderScale : 1.f;
     const glm::ivec2 size =
         glm::max(glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * scale)), glm::ivec2(1));
-    if (!_pass)
+    if (!_pass || _pass->Size() != size) {
+        _smoothed.reset();  // it shares the pass's depth
         _pass = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _samples});
-    else
-        _pass->Resize(size);
+        _passContents.kept = false;
+    }
     if (PassChanged(view, worldToClip, size, shadows, visible)) {
         glBindFramebuffer(GL_FRAMEBUFFER, _pass->DrawFramebuffer());
         glViewport(0, 0, size.x, size.y);
@@ -485,17 +486,11 @@ void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, co
     const bool smoothed = _samples == 1;
     if (smoothed && beforeStretch) {
         // Smoothing would blur what is painted over the pass, such as a card's words, so the pass is smoothed into
-        // a second target first, which takes its depth and is painted instead.
+        // a second target first, which shares its depth, and that is painted instead.
+        if (!_smoothed || _smoothed->Size() != _pass->Size())
+            _smoothed = std::make_unique<RenderTarget>(_pass->Size(), RenderTarget::Options{.depthOf = _pass.get()});
         const glm::ivec2 size = _pass->Size();
-        if (!_smoothed)
-            _smoothed = std::make_unique<RenderTarget>(size);
-        else
-            _smoothed->Resize(size);
         Copy(*_pass, {_smoothed->DrawFramebuffer(), {0, 0, size.x, size.y}}, *_smoothingShader, BlendMode::None);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _pass->DrawFramebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _smoothed->DrawFramebuffer());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
-                          GL_NEAREST);
         beforeStretch(*_smoothed, worldToClip);
         _device.Invalidate();
         Copy(*_smoothed, output, *_stretchShader, BlendMode::Premultiplied);
