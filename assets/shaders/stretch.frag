@@ -7,15 +7,29 @@ in vec2 v_Uv;
 out vec4 fragColor;
 
 #ifdef SMOOTH_EDGES
-// Edge smoothing for a pass drawn at one sample a pixel. Where the four diagonal neighbours differ in brightness,
-// their differences give the edge's direction, and the pixel takes the average of two to four samples along it:
-// a stair step along a slanted edge blends into a ramp, while flat areas and lone details are left as they are.
-const float ReduceShare = 1.0 / 8.0;  // how much a bright neighbourhood shortens the blend
+// Edge smoothing for a pass drawn at one sample a pixel. Only the edges of shapes are smoothed: where the depth bends
+// away from the plane of its neighbours. The lines drawn inside a picture on a flat card are left as sharp as its
+// texture draws them. Along such an edge, where the four diagonal neighbours differ in brightness, their
+// differences give the edge's direction, and the pixel takes the average of two to four samples along it: a stair
+// step along a slanted edge blends into a ramp.
+uniform highp sampler2D _DepthTex;
+
+const float DepthBend = 1.0 / 262144.0;  // a few steps of the depth buffer's 24 bits
+const float ReduceShare = 1.0 / 8.0;     // how much a bright neighbourhood shortens the blend
 const float ReduceFloor = 1.0 / 128.0;
 const float SpanMax = 8.0;            // the longest blend, in texels
 const float Threshold = 1.0 / 16.0;  // contrast below which nothing is blended
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+
+// How far the depth here leaves the line through its neighbours, across and down; 0 inside any flat surface, whose
+// depth runs linearly over the screen.
+float DepthBendAt(vec2 uv, vec2 texel) {
+    float middle = texture(_DepthTex, uv).r;
+    float across = texture(_DepthTex, uv - vec2(texel.x, 0.0)).r + texture(_DepthTex, uv + vec2(texel.x, 0.0)).r;
+    float down = texture(_DepthTex, uv - vec2(0.0, texel.y)).r + texture(_DepthTex, uv + vec2(0.0, texel.y)).r;
+    return max(abs(across - 2.0 * middle), abs(down - 2.0 * middle));
+}
 
 vec4 Smoothed(vec2 uv) {
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
@@ -27,7 +41,7 @@ vec4 Smoothed(vec2 uv) {
     float se = Luma(texture(_MainTex, uv + vec2(1.0, 1.0) * texel));
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));
-    if (highest - lowest < Threshold) return middle;
+    if (highest - lowest < Threshold || DepthBendAt(uv, texel) < DepthBend) return middle;
 
     vec2 direction = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.25 * ReduceShare, ReduceFloor);

@@ -34,16 +34,22 @@ void RenderTarget::Create() {
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color->Handle(), 0);
     if (const RenderTarget* other = _options.depthOf) {
-        if (other->_size != _size || multisampled || other->_multisampled || !other->_depthBuffer)
+        if (other->_size != _size || multisampled || !other->_depthTexture)
             throw std::invalid_argument("A target shares the depth of one of its own size, at one sample a pixel");
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other->_depthBuffer);
-    } else if (_options.depth) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, other->_depthTexture, 0);
+    } else if (_options.depth && multisampled) {
         glGenRenderbuffers(1, &_depthBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? _options.samples : 0, GL_DEPTH24_STENCIL8,
-                                         _size.x, _size.y);
-        if (!multisampled)
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _options.samples, GL_DEPTH24_STENCIL8, _size.x, _size.y);
+    } else if (_options.depth) {
+        glGenTextures(1, &_depthTexture);
+        glBindTexture(GL_TEXTURE_2D, _depthTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, _size.x, _size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depthTexture, 0);
     }
     CheckComplete("render target's");
 
@@ -67,7 +73,8 @@ void RenderTarget::Destroy() {
     glDeleteFramebuffers(1, &_multisampled);
     glDeleteRenderbuffers(1, &_colorBuffer);
     glDeleteRenderbuffers(1, &_depthBuffer);
-    _resolved = _multisampled = _colorBuffer = _depthBuffer = 0;
+    glDeleteTextures(1, &_depthTexture);
+    _resolved = _multisampled = _colorBuffer = _depthBuffer = _depthTexture = 0;
     _color.reset();
 }
 

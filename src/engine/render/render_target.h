@@ -40,6 +40,9 @@ public:
     }
     /// Copies the multisampled buffer into the texture; does nothing without multisampling.
     void Resolve() const;
+    /// The GL name of the depth and stencil texture of a target with depth at one sample a pixel, which a shader can
+    /// read; 0 for others. For the renderer's own use.
+    unsigned DepthTexture() const { return _depthTexture; }
 
 private:
     void Create();
@@ -51,5 +54,6 @@ private:
     unsigned _resolved = 0;
     unsigned _multisampled = 0;
     unsigned _colorBuffer = 0;
-    unsigned _depthBuffer = 0;
+    unsigned _depthBuffer = 0;   // multisampled
+    unsigned _depthTexture = 0;  // at one sample a pixel
 };

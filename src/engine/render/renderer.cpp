@@ -29,6 +29,7 @@ struct Ids {
     int shadowTexel = ShaderProperty::Id("u_ShadowTexel");
     int time = ShaderProperty::Id("_Time");
     int source = ShaderProperty::Id("_MainTex");
+    int sourceDepth = ShaderProperty::Id("_DepthTex");
 };
 
 const Ids& Id() {
@@ -154,6 +155,7 @@ Renderer::Renderer(ShaderLibrary& shaders, int samples)
 Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_emptyVertexArray);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteFramebuffers(1, &_smoothingFramebuffer);
     glDeleteTextures(1, &_shadowTexture);
 }
 
@@ -486,11 +488,18 @@ void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, co
     const bool smoothed = _samples == 1;
     if (smoothed && beforeStretch) {
         // Smoothing would blur what is painted over the pass, such as a card's words, so the pass is smoothed into
-        // a second target first, which shares its depth, and that is painted instead.
-        if (!_smoothed || _smoothed->Size() != _pass->Size())
-            _smoothed = std::make_unique<RenderTarget>(_pass->Size(), RenderTarget::Options{.depthOf = _pass.get()});
+        // a second target first, which then takes the pass's depth to be painted over.
         const glm::ivec2 size = _pass->Size();
-        Copy(*_pass, {_smoothed->DrawFramebuffer(), {0, 0, size.x, size.y}}, *_smoothingShader, BlendMode::None);
+        if (!_smoothed || _smoothed->Size() != size) {
+            _smoothed = std::make_unique<RenderTarget>(size, RenderTarget::Options{.depthOf = _pass.get()});
+            // The smoothing reads the depth, so it draws through a framebuffer with the colour alone.
+            if (!_smoothingFramebuffer) glGenFramebuffers(1, &_smoothingFramebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, _smoothingFramebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   _smoothed->ColorTexture()->Handle(), 0);
+        }
+        _smoothed->ColorTexture()->MarkChanged();
+        Copy(*_pass, {_smoothingFramebuffer, {0, 0, size.x, size.y}}, *_smoothingShader, BlendMode::None);
         beforeStretch(*_smoothed, worldToClip);
         _device.Invalidate();
         Copy(*_smoothed, output, *_stretchShader, BlendMode::Premultiplied);
@@ -513,6 +522,11 @@ void Renderer::Copy(const RenderTarget& source, const Output& output, const Shad
     PropertyBlock properties;
     properties.SetTexture(Id().source, source.ColorTexture());
     _device.WriteUniforms(shader, properties, nullptr);
+    // The smoothing tells the edges of shapes, where the depth bends, from the lines drawn inside a picture.
+    if (const Shader::Uniform* depth = shader.Find(Id().sourceDepth); depth && depth->unit >= 0) {
+        glActiveTexture(GL_TEXTURE0 + depth->unit);
+        glBindTexture(GL_TEXTURE_2D, source.DepthTexture());
+    }
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_device.stats.drawCalls;

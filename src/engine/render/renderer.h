@@ -124,6 +124,7 @@ private:
     std::shared_ptr<Shader> _smoothingShader;
     std::unique_ptr<RenderTarget> _pass;      // the screen's 3D pass
     std::unique_ptr<RenderTarget> _smoothed;  // that pass smoothed, to paint over
+    unsigned _smoothingFramebuffer = 0;       // its colour alone
     int _samples = 1;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;
