@@ -180,8 +180,15 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     const float aspect = float(output.viewport.z) / float(output.viewport.w);
     const glm::mat4 worldToClip = view.Projection(aspect) * view.worldToCamera;
 
-    const bool shadows =
-        light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f && RenderShadows(view, aspect, items);
+    auto visible = Gather(items, view, worldToClip, false);
+    std::ranges::sort(visible, DrawsBefore<Visible>);
+    GroupOpaqueBatches(visible);
+
+    // The shadows need reach no further than the farthest thing in view, and the nearer they end, the finer the map.
+    float farthest = 0.f;
+    for (const Visible& entry : visible) farthest = std::max(farthest, entry.depth);
+    const bool shadows = light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f &&
+                         RenderShadows(view, aspect, std::min(light.shadowDistance, farthest - view.nearClip), items);
     _device.SetShadowMap(shadows ? _shadowTexture : 0);
 
     auto& globals = _device.Globals();
@@ -191,10 +198,6 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     globals.SetVector(Id().ambient, glm::vec4(light.ambient, 1.f));
     globals.SetVector(Id().shadowTexel, glm::vec4(1.f / float(std::max(_shadowSize, 1))));
     _device.SetMatrix(Id().worldToClip, worldToClip);
-
-    auto visible = Gather(items, view, worldToClip, false);
-    std::ranges::sort(visible, DrawsBefore<Visible>);
-    GroupOpaqueBatches(visible);
 
     // What a camera draws for the screen goes into a pass of the renderer's own, smoothed there and then copied over
     // its viewport; a camera with a target of its own draws straight into that.
@@ -408,7 +411,7 @@ bool Renderer::ShadowMapChanged(const glm::mat4& worldToLightClip, std::span<con
     return true;
 }
 
-bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items) {
+bool Renderer::RenderShadows(const CameraView& view, float aspect, float distance, std::span<const DrawItem> items) {
     if (_shadowSize != light.shadowResolution) {
         glDeleteFramebuffers(1, &_shadowFramebuffer);
         glDeleteTextures(1, &_shadowTexture);
@@ -434,7 +437,7 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, std::span<con
 
     // Fit a sphere around the part of the view the shadows cover, and look at it along the light.
     CameraView near = view;
-    near.farClip = std::min(view.farClip, view.nearClip + light.shadowDistance);
+    near.farClip = std::min(view.farClip, view.nearClip + std::max(distance, 1.f));
     const glm::mat4 clipToWorld = glm::inverse(near.Projection(aspect) * view.worldToCamera);
     glm::vec3 corners[8];
     glm::vec3 centre{0.f};

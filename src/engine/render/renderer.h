@@ -86,9 +86,9 @@ private:
     Output OutputOf(const CameraView& view) const;
     std::vector<Visible> Gather(std::span<const DrawItem> items, const CameraView& view, const glm::mat4& worldToClip,
                                 bool casters);
-    /// Draws the shadow map for the view, unless it already holds just these casters as this light sees them;
-    /// false when nothing casts into it.
-    bool RenderShadows(const CameraView& view, float aspect, std::span<const DrawItem> items);
+    /// Draws the shadow map for the view's first `distance` units, unless it already holds just these casters as
+    /// this light sees them; false when nothing casts into it.
+    bool RenderShadows(const CameraView& view, float aspect, float distance, std::span<const DrawItem> items);
     /// Whether the shadow map must be drawn again for these casters; remembers them as drawn when it must.
     bool ShadowMapChanged(const glm::mat4& worldToLightClip, std::span<const Visible> casters);
     void DrawQueue(std::span<const Visible> visible);

@@ -198,6 +198,32 @@ TEST_F(Drawing, TheLightCastsAShadowThatCanBeSwitchedOff) {
     EXPECT_LT(darker, 1000);  // and only a patch
 }
 
+// The map covers no more than what is in view, so a light told to cast shadows a long way still draws a small
+// caster's shadow as sharp as one told to cast them just that far.
+TEST_F(Drawing, AFarShadowDistanceKeepsTheMapFittedToWhatIsInView) {
+    const auto items = ShadowScene(quad);
+    renderer->light.shadows = false;
+    const auto plain = Draw(items);
+    renderer->light.shadows = true;
+    const auto shadowOf = [&](float distance) {
+        renderer->light.shadowDistance = distance;
+        const PixelImage image = Draw(items);
+        int dark = 0, soft = 0;  // the shadow's middle, and its edge
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int drop = plain.At(x, y).r - image.At(x, y).r;
+                dark += drop > 40;
+                soft += drop > 5 && drop <= 40;
+            }
+        return std::pair(dark, soft);
+    };
+    const auto [nearDark, nearSoft] = shadowOf(20.f);
+    const auto [farDark, farSoft] = shadowOf(1000.f);
+    EXPECT_GT(nearDark, 20);
+    EXPECT_NEAR(farDark, nearDark, nearDark / 10);
+    EXPECT_NEAR(farSoft, nearSoft, nearSoft / 10 + 5);
+}
+
 // The shadow map is kept while its casters stand still, and drawn again as soon as one moves or changes shape: the
 // frame then shows the shadow where the caster now is.
 TEST_F(Drawing, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesOrChanges) {
