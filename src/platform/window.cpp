@@ -3,14 +3,18 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct Window::Device {
     SDL_Window* window = nullptr;
@@ -40,6 +44,27 @@ struct DriverAllocations {
         if (__lsan_enable) __lsan_enable();
     }
 };
+
+std::vector<std::string> LoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+/// Keeps what opening a window loaded, the display's GL driver among it, loaded until the process ends. The driver
+/// keeps some of what it allocates in its own globals: unloaded when the video shuts down, it would leave those
+/// blocks pointed to by nothing, and a leak checker would report them. The handles are kept on purpose.
+void KeepLoadedSince(const std::vector<std::string>& before) {
+    for (const std::string& name : LoadedLibraries())
+        if (std::ranges::find(before, name) == before.end())
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -83,8 +108,10 @@ std::string KeyName(SDL_Keycode code) {
 
 Window::Window(const Options& options) : _device(std::make_unique<Device>()), _offscreen(options.offscreen) {
     const DriverAllocations driver;
+    const std::vector<std::string> loaded = LoadedLibraries();
     StartVideo(options.offscreen);
     Open(options);
+    KeepLoadedSince(loaded);
     int major = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     if (major < 3) throw std::runtime_error("OpenGL ES 3.0 is not available: the driver offers an older version");
