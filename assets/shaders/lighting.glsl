@@ -10,17 +10,19 @@ uniform vec4 u_ShadowTexel;
 in vec4 v_ShadowCoord;
 
 // How much of the light reaches the point: 1 lit, 0 in full shadow. Four taps, each comparing a filtered 2x2
-// block, soften the edge over about four texels.
+// block, soften the edge over about four texels. Most of a scene lies wholly in the light or wholly in a shadow,
+// where two opposite taps agree: only the edges of shadows take the other two.
 float ShadowVisibility() {
     if (u_ShadowStrength <= 0.0) return 1.0;
     vec3 p = v_ShadowCoord.xyz / v_ShadowCoord.w;
     if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
     vec2 spread = u_ShadowTexel.xy * 1.1;
     float depth = p.z - 0.0015;
-    float sum = texture(u_ShadowMap, vec3(p.xy + vec2(-spread.x, -spread.y), depth));
-    sum += texture(u_ShadowMap, vec3(p.xy + vec2(spread.x, -spread.y), depth));
+    float first = texture(u_ShadowMap, vec3(p.xy + vec2(-spread.x, -spread.y), depth));
+    float opposite = texture(u_ShadowMap, vec3(p.xy + vec2(spread.x, spread.y), depth));
+    if (first == opposite && (first == 0.0 || first == 1.0)) return first;
+    float sum = first + opposite + texture(u_ShadowMap, vec3(p.xy + vec2(spread.x, -spread.y), depth));
     sum += texture(u_ShadowMap, vec3(p.xy + vec2(-spread.x, spread.y), depth));
-    sum += texture(u_ShadowMap, vec3(p.xy + vec2(spread.x, spread.y), depth));
     return sum * 0.25;
 }
 
