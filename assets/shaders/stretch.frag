@@ -22,26 +22,36 @@ const float Threshold = 1.0 / 16.0;  // contrast below which nothing is blended
 
 float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
 
+// The pass's texel at an offset from a texel, held to its edges. The neighbourhood is read texel by texel: a
+// filtered read of a texel's centre gives the same value at four times the cost.
+ivec2 Clamped(ivec2 at, ivec2 offset) { return clamp(at + offset, ivec2(0), textureSize(_MainTex, 0) - 1); }
+
+float LumaAt(ivec2 at, ivec2 offset) { return Luma(texelFetch(_MainTex, Clamped(at, offset), 0)); }
+
+float DepthAt(ivec2 at, ivec2 offset) { return texelFetch(_DepthTex, Clamped(at, offset), 0).r; }
+
 // How far the depth here leaves the line through its neighbours, across and down; 0 inside any flat surface, whose
 // depth runs linearly over the screen.
-float DepthBendAt(vec2 uv, vec2 texel) {
-    float middle = texture(_DepthTex, uv).r;
-    float across = texture(_DepthTex, uv - vec2(texel.x, 0.0)).r + texture(_DepthTex, uv + vec2(texel.x, 0.0)).r;
-    float down = texture(_DepthTex, uv - vec2(0.0, texel.y)).r + texture(_DepthTex, uv + vec2(0.0, texel.y)).r;
+float DepthBendAt(ivec2 at) {
+    float middle = DepthAt(at, ivec2(0));
+    float across = DepthAt(at, ivec2(-1, 0)) + DepthAt(at, ivec2(1, 0));
+    float down = DepthAt(at, ivec2(0, -1)) + DepthAt(at, ivec2(0, 1));
     return max(abs(across - 2.0 * middle), abs(down - 2.0 * middle));
 }
 
 vec4 Smoothed(vec2 uv) {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec4 middle = texture(_MainTex, uv);
+    vec2 size = vec2(textureSize(_MainTex, 0));
+    vec2 texel = 1.0 / size;
+    ivec2 at = ivec2(uv * size);
+    vec4 middle = texture(_MainTex, uv);  // filtered, as the pass may be drawn smaller than the screen
     float m = Luma(middle);
-    float nw = Luma(texture(_MainTex, uv + vec2(-1.0, -1.0) * texel));
-    float ne = Luma(texture(_MainTex, uv + vec2(1.0, -1.0) * texel));
-    float sw = Luma(texture(_MainTex, uv + vec2(-1.0, 1.0) * texel));
-    float se = Luma(texture(_MainTex, uv + vec2(1.0, 1.0) * texel));
+    float nw = LumaAt(at, ivec2(-1, -1));
+    float ne = LumaAt(at, ivec2(1, -1));
+    float sw = LumaAt(at, ivec2(-1, 1));
+    float se = LumaAt(at, ivec2(1, 1));
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));
-    if (highest - lowest < Threshold || DepthBendAt(uv, texel) < DepthBend) return middle;
+    if (highest - lowest < Threshold || DepthBendAt(at) < DepthBend) return middle;
 
     vec2 direction = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.25 * ReduceShare, ReduceFloor);
