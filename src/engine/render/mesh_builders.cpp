@@ -132,12 +132,21 @@ MeshData Pack(const PackShape& shape) {
         const float along = std::sqrt(std::max(0.f, 1.f - std::pow(std::abs(y) / bodyHalf, 4.f)));
         return across * 0.025f + shape.puff * std::sqrt(across) * along;
     };
+    // Rows are spread evenly over each seal and over the body between, so the seals keep their ridges in a mesh of
+    // few rows too.
+    const int sealRows = std::max(2, int(std::lround(float(shape.rows) * shape.crimpHeight / shape.size.y)));
+    const int bodyRows = std::max(2, shape.rows - 2 * sealRows);
+    std::vector<float> rowY;
+    for (int row = 0; row < sealRows; ++row) rowY.push_back(-half.y + shape.crimpHeight * float(row) / float(sealRows));
+    for (int row = 0; row < bodyRows; ++row) rowY.push_back(-bodyHalf + 2.f * bodyHalf * float(row) / float(bodyRows));
+    for (int row = sealRows; row >= 0; --row) rowY.push_back(half.y - shape.crimpHeight * float(row) / float(sealRows));
+    const int rows = int(rowY.size()) - 1;
     for (const float side : {-1.f, 1.f}) {
         const auto first = std::uint32_t(mesh.positions.size());
-        for (int row = 0; row <= shape.rows; ++row)
+        for (const float y : rowY)
             for (int column = 0; column <= shape.columns; ++column) {
-                const glm::vec2 uv{float(column) / float(shape.columns), float(row) / float(shape.rows)};
-                const glm::vec2 point = (uv * 2.f - 1.f) * half;
+                const glm::vec2 uv{float(column) / float(shape.columns), (y + half.y) / shape.size.y};
+                const glm::vec2 point{(uv.x * 2.f - 1.f) * half.x, y};
                 const float step = 0.01f;
                 const float slopeX = (height(point.x + step, point.y) - height(point.x - step, point.y)) / (2 * step);
                 const float slopeY = (height(point.x, point.y + step) - height(point.x, point.y - step)) / (2 * step);
@@ -145,7 +154,7 @@ MeshData Pack(const PackShape& shape) {
                 mesh.AddVertex({point, side * height(point.x, point.y)}, normal,
                                side < 0.f ? uv : glm::vec2(1.f - uv.x, uv.y));
             }
-        AddGridTriangles(mesh, first, shape.columns, shape.rows, {0.f, 0.f, 0.f});
+        AddGridTriangles(mesh, first, shape.columns, rows, {0.f, 0.f, 0.f});
         mesh.EndSubMesh();
     }
     return mesh;

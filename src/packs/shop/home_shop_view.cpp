@@ -99,9 +99,10 @@ private:
 struct ShopKit {
     std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(MeshBuilder::Box());
     std::shared_ptr<const Mesh> quad = std::make_shared<Mesh>(MeshBuilder::Quad());
-    // The shelf shows its packs a hand's width wide, where a quarter of the opening's triangles look the same; on a
-    // software renderer each triangle costs its set-up on the one thread that feeds the rasteriser.
-    std::shared_ptr<const Mesh> pack = std::make_shared<Mesh>(MeshBuilder::Pack({.columns = 20, .rows = 20}));
+    // The shelf shows its packs a hand's width wide, where an eighth of the opening's triangles look the same. On a
+    // software renderer each triangle costs its set-up on the one thread that feeds the rasteriser, and a small one
+    // is shaded over whole blocks of pixels it barely touches.
+    std::shared_ptr<const Mesh> pack = std::make_shared<Mesh>(MeshBuilder::Pack({.columns = 16, .rows = 12}));
     std::shared_ptr<Material> wood = Lit(Theme::Wood, 0.3f);
     std::shared_ptr<Material> woodShade = Lit(Theme::WoodShade, 0.2f);
     std::shared_ptr<Material> inside = Lit(Theme::Hex(0x5A2E6E), 0.1f);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include <glm/geometric.hpp>
 
 namespace {
@@ -70,6 +73,21 @@ TEST(MeshBuilders, APackPuffsOutOnBothSidesAndClosesAtItsEdges) {
         // The crimped seals are thin, well under the puff of the body.
         if (std::abs(p.y) > shape.size.y * 0.5f - shape.crimpHeight * 0.5f) EXPECT_LT(std::abs(p.z), 0.06f);
     }
+}
+
+TEST(MeshBuilders, APackOfFewRowsKeepsTwoInEachSealAndMapsItsPictureStraight) {
+    const MeshBuilder::PackShape shape{.columns = 8, .rows = 10};
+    const auto pack = MeshBuilder::Pack(shape);
+    const float half = shape.size.y * 0.5f, bodyHalf = half - shape.crimpHeight;
+    std::set<float> rows;
+    for (std::size_t v = 0; v < pack.positions.size(); ++v) {
+        rows.insert(pack.positions[v].y);
+        EXPECT_NEAR(pack.uvs[v].y, pack.positions[v].y / shape.size.y + 0.5f, 1e-5f);
+    }
+    EXPECT_EQ(rows.size(), 11u);
+    // Each seal's edge is a row of its own, with a row across the ridges between.
+    for (const float edge : {-half, -bodyHalf, bodyHalf, half}) EXPECT_TRUE(rows.contains(edge)) << edge;
+    EXPECT_EQ(std::ranges::count_if(rows, [&](float y) { return y > bodyHalf + 1e-4f && y < half - 1e-4f; }), 1);
 }
 
 TEST(MeshBuilders, APageTurnsOverItsHingeAsItBends) {
