@@ -51,7 +51,9 @@ vec4 Smoothed(vec2 uv) {
     float se = LumaAt(at, ivec2(1, 1));
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));
-    if (highest - lowest < Threshold || DepthBendAt(at) < DepthBend) return middle;
+    if (highest - lowest < Threshold) return middle;
+    // Apart, so that the depth is read only where the colours differ: joined by ||, both sides would be read.
+    if (DepthBendAt(at) < DepthBend) return middle;
 
     vec2 direction = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.25 * ReduceShare, ReduceFloor);
