@@ -234,17 +234,16 @@ void Host::Draw() {
         empty.viewport = viewport;
         _renderer->Draw(empty, {});
     }
-    // A main camera drawn last keeps its depth only in the renderer's pass, so the world canvases are painted there,
-    // before the stretch, and a card in front still hides the words of the card behind it. Without any, the pass is
-    // smoothed straight onto the screen.
+    // A main camera drawn last leaves its depth with the renderer, which lets the world canvases be painted over its
+    // pass, so a card in front still hides the words of the card behind it.
     const Camera* main = Camera::Main();
     const bool worldCanvases =
         std::ranges::any_of(Canvas::Layers(), [](const Canvas* canvas) { return canvas->mode == Canvas::Mode::World; });
     bool worldCanvasesPainted = false;
     int worldCanvasDrawCalls = 0;
-    const Renderer::BeforeStretch paintWorldCanvases = [&](RenderTarget& target, const glm::mat4& worldToClip) {
+    const Renderer::PaintOver paintWorldCanvases = [&](RenderTarget* target, const glm::mat4& worldToClip) {
         const int before = _renderer->Stats().drawCalls;
-        _ui->DrawWorldCanvases(&target, worldToClip, true);
+        _ui->DrawWorldCanvases(target, worldToClip, true);
         worldCanvasDrawCalls = _renderer->Stats().drawCalls - before;
         worldCanvasesPainted = true;
     };
@@ -252,7 +251,7 @@ void Host::Draw() {
         CameraView view = camera->View();
         if (!view.target) view.viewport = viewport;
         const bool mainDrawnLast = camera == main && camera == cameras.back() && !view.target;
-        _renderer->Draw(view, items, mainDrawnLast && worldCanvases ? paintWorldCanvases : Renderer::BeforeStretch{});
+        _renderer->Draw(view, items, mainDrawnLast && worldCanvases ? paintWorldCanvases : Renderer::PaintOver{});
         if (view.target && camera->drawsWorldCanvases) {
             const glm::vec2 size = view.target->Size();
             _ui->DrawWorldCanvases(view.target, view.Projection(size.x / size.y) * view.worldToCamera, true);

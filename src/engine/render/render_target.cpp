@@ -33,11 +33,7 @@ void RenderTarget::Create() {
     glGenFramebuffers(1, &_resolved);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color->Handle(), 0);
-    if (const RenderTarget* other = _options.depthOf) {
-        if (other->_size != _size || multisampled || !other->_depthTexture)
-            throw std::invalid_argument("A target shares the depth of one of its own size, at one sample a pixel");
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, other->_depthTexture, 0);
-    } else if (_options.depth && multisampled) {
+    if (_options.depth && multisampled) {
         glGenRenderbuffers(1, &_depthBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, _options.samples, GL_DEPTH24_STENCIL8, _size.x, _size.y);

@@ -15,9 +15,6 @@ public:
         bool depth = true;
         int samples = 1;
         TextureSettings texture{.mipmaps = false};
-        /// Draws with this target's depth buffer in place of one of its own; both of one size and one sample a pixel,
-        /// and this one made again whenever that one is.
-        const RenderTarget* depthOf = nullptr;
     };
 
     RenderTarget(glm::ivec2 size, const Options& options);
@@ -38,6 +35,9 @@ public:
         _color->MarkChanged();
         return _multisampled ? _multisampled : _resolved;
     }
+    /// The framebuffer that holds the resolved colour and, at one sample a pixel, the depth, to copy from; for the
+    /// renderer's own use.
+    unsigned ReadFramebuffer() const { return _resolved; }
     /// Copies the multisampled buffer into the texture; does nothing without multisampling.
     void Resolve() const;
     /// The GL name of the depth and stencil texture of a target with depth at one sample a pixel, which a shader can

@@ -155,7 +155,6 @@ Renderer::Renderer(ShaderLibrary& shaders, int samples)
 Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_emptyVertexArray);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
-    glDeleteFramebuffers(1, &_smoothingFramebuffer);
     glDeleteTextures(1, &_shadowTexture);
 }
 
@@ -172,7 +171,7 @@ Renderer::Output Renderer::OutputOf(const CameraView& view) const {
     return {view.target ? view.target->DrawFramebuffer() : 0u, glm::max(glm::ivec4(pixels), glm::ivec4(0, 0, 1, 1))};
 }
 
-void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, const BeforeStretch& beforeStretch) {
+void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, const PaintOver& paintOver) {
     for (const auto& item : items)
         if (!item.mesh || !item.material) throw std::invalid_argument("A draw item has no mesh or no material");
 
@@ -217,7 +216,6 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     const glm::ivec2 size =
         glm::max(glm::ivec2(glm::round(glm::vec2(output.viewport.z, output.viewport.w) * scale)), glm::ivec2(1));
     if (!_pass || _pass->Size() != size) {
-        _smoothed.reset();  // it shares the pass's depth
         _pass = std::make_unique<RenderTarget>(size, RenderTarget::Options{.samples = _samples});
         _passContents.kept = false;
     }
@@ -230,7 +228,7 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
         _device.Invalidate();
         DrawQueue(visible);
     }
-    FinishPass(output, worldToClip, beforeStretch);
+    FinishPass(output, worldToClip, paintOver);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -487,34 +485,52 @@ bool Renderer::RenderShadows(const CameraView& view, float aspect, float distanc
     return true;
 }
 
-void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, const BeforeStretch& beforeStretch) {
+void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, const PaintOver& paintOver) {
     const bool smoothed = _samples == 1;
-    if (smoothed && beforeStretch) {
-        // Smoothing would blur what is painted over the pass, such as a card's words, so the pass is smoothed into
-        // a second target first, which then takes the pass's depth to be painted over.
-        const glm::ivec2 size = _pass->Size();
-        if (!_smoothed || _smoothed->Size() != size) {
-            _smoothed = std::make_unique<RenderTarget>(size, RenderTarget::Options{.depthOf = _pass.get()});
-            // The smoothing reads the depth, so it draws through a framebuffer with the colour alone.
-            if (!_smoothingFramebuffer) glGenFramebuffers(1, &_smoothingFramebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, _smoothingFramebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                                   _smoothed->ColorTexture()->Handle(), 0);
-        }
-        _smoothed->ColorTexture()->MarkChanged();
-        Copy(*_pass, {_smoothingFramebuffer, {0, 0, size.x, size.y}}, *_smoothingShader, BlendMode::None);
-        beforeStretch(*_smoothed, worldToClip);
+    if (smoothed && paintOver && !_paintsIntoPass && CopyPassDepth(output)) {
+        // Smoothing would blur what is painted over the pass, such as a card's words, so that goes straight onto the
+        // screen after it, over the pass's depth. It is held to the viewport, and fitted to it.
+        Copy(*_pass, output, *_smoothingShader, BlendMode::Premultiplied);
+        const glm::vec2 screen = _screenSize;
+        const glm::vec4 viewport = output.viewport;
+        glm::mat4 fit(1.f);
+        fit[0][0] = viewport.z / screen.x;
+        fit[1][1] = viewport.w / screen.y;
+        fit[3][0] = (2.f * viewport.x + viewport.z) / screen.x - 1.f;
+        fit[3][1] = (2.f * viewport.y + viewport.w) / screen.y - 1.f;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(output.viewport.x, output.viewport.y, output.viewport.z, output.viewport.w);
+        paintOver(nullptr, fit * worldToClip);
+        glDisable(GL_SCISSOR_TEST);
         _device.Invalidate();
-        Copy(*_smoothed, output, *_stretchShader, BlendMode::Premultiplied);
         return;
     }
-    if (beforeStretch) {
-        beforeStretch(*_pass, worldToClip);
+    if (paintOver) {
+        // A multisampled pass takes what is painted over it at all its samples, before it is resolved.
+        paintOver(_pass.get(), worldToClip);
         _device.Invalidate();
         _passContents.kept = false;  // it holds more than the scene now
     }
     _pass->Resolve();
     Copy(*_pass, output, smoothed ? *_smoothingShader : *_stretchShader, BlendMode::Premultiplied);
+}
+
+bool Renderer::CopyPassDepth(const Output& output) {
+    const glm::ivec2 size = _pass->Size();
+    const glm::ivec4 to = output.viewport;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _pass->ReadFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, to.x, to.y, to.x + to.z, to.y + to.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        // The screen's depth is not of the pass's kind: what is painted over is painted into the pass from now on.
+        Log::Warning("The screen cannot take the 3D pass's depth (OpenGL error 0x{:04X}); world canvases are painted "
+                     "into the pass",
+                     error);
+        _paintsIntoPass = true;
+        return false;
+    }
+    return true;
 }
 
 void Renderer::Copy(const RenderTarget& source, const Output& output, const Shader& shader, BlendMode blend) {

@@ -62,11 +62,11 @@ public:
 
     /// Starts a frame: resets the counts and the state cache and sets `_Time` (seconds) for every shader.
     void BeginFrame(glm::ivec2 screenSize, float time = 0.f);
-    /// Paints into the renderer's own 3D pass before it is stretched, while the pass's depth is still there to test
-    /// against: the target and the camera's world-to-clip matrix.
-    using BeforeStretch = std::function<void(RenderTarget& target, const glm::mat4& worldToClip)>;
-    /// `beforeStretch` runs only when the view draws for the screen, into the renderer's own pass.
-    void Draw(const CameraView& view, std::span<const DrawItem> items, const BeforeStretch& beforeStretch = {});
+    /// Paints over the screen's 3D pass, tested against its depth, before anything else is drawn over it: into
+    /// `target`, or straight onto the screen when that is null, through the world-to-clip matrix that fits there.
+    using PaintOver = std::function<void(RenderTarget* target, const glm::mat4& worldToClip)>;
+    /// `paintOver` runs only when the view draws for the screen, through the renderer's own pass.
+    void Draw(const CameraView& view, std::span<const DrawItem> items, const PaintOver& paintOver = {});
 
     glm::ivec2 ScreenSize() const { return _screenSize; }
     const RenderStats& Stats() const { return _device.stats; }
@@ -104,8 +104,10 @@ private:
     /// Casters too large to batch, each mesh's copies drawn as instances of it.
     void DrawLargeCasters(std::vector<const DrawItem*>& casters);
     static constexpr std::size_t InstancesPerCall = 32;
-    /// Smooths the screen's pass, lets `beforeStretch` paint over it and stretches it over the output.
-    void FinishPass(const Output& output, const glm::mat4& worldToClip, const BeforeStretch& beforeStretch);
+    /// Smooths the screen's pass and stretches it over the output, and lets `paintOver` paint over it.
+    void FinishPass(const Output& output, const glm::mat4& worldToClip, const PaintOver& paintOver);
+    /// Gives the output the pass's depth under its viewport; false where the driver cannot copy it.
+    bool CopyPassDepth(const Output& output);
     /// Draws a target's colour over the output's viewport through a full-viewport shader.
     void Copy(const RenderTarget& source, const Output& output, const Shader& shader, BlendMode blend);
     /// Whether the screen's pass must be drawn again for these draws; remembers them as drawn when it must.
@@ -122,9 +124,8 @@ private:
     std::vector<glm::mat4> _instanceTransforms;
     std::shared_ptr<Shader> _stretchShader;
     std::shared_ptr<Shader> _smoothingShader;
-    std::unique_ptr<RenderTarget> _pass;      // the screen's 3D pass
-    std::unique_ptr<RenderTarget> _smoothed;  // that pass smoothed, to paint over
-    unsigned _smoothingFramebuffer = 0;       // its colour alone
+    std::unique_ptr<RenderTarget> _pass;  // the screen's 3D pass
+    bool _paintsIntoPass = false;         // the driver cannot give the screen the pass's depth
     int _samples = 1;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;

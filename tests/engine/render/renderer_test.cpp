@@ -316,14 +316,13 @@ TEST_F(Drawing, OneSampleAPixelSmoothsTheEdgesButNotWhatIsPaintedOver) {
     const DrawItem items[] = {
         {.world = glm::rotate(At({0, 0, 0}, 0.5f), 0.3f, glm::vec3(0, 0, 1)), .mesh = &quad, .material = &red}};
     renderer->BeginFrame(window.DrawableSize());
-    renderer->Draw(camera, items, [](RenderTarget& target, const glm::mat4&) {
+    renderer->Draw(camera, items, [](RenderTarget* target, const glm::mat4&) {
         // A green strip along the bottom, whose top edge smoothing would blur.
-        glBindFramebuffer(GL_FRAMEBUFFER, target.DrawFramebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target->DrawFramebuffer() : 0u);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 64, 8);
         glClearColor(0.f, 1.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
     });
     const PixelImage image = window.ReadPixels();
 
