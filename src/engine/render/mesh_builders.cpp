@@ -132,14 +132,22 @@ MeshData Pack(const PackShape& shape) {
         const float along = std::sqrt(std::max(0.f, 1.f - std::pow(std::abs(y) / bodyHalf, 4.f)));
         return across * 0.025f + shape.puff * std::sqrt(across) * along;
     };
-    // Rows are spread evenly over each seal and over the body between, so the seals keep their ridges in a mesh of
-    // few rows too.
-    const int sealRows = std::max(2, int(std::lround(float(shape.rows) * shape.crimpHeight / shape.size.y)));
-    const int bodyRows = std::max(2, shape.rows - 2 * sealRows);
+    // Rows are spread evenly, unless that leaves a seal less than two: then each seal takes two and the body the
+    // rest, so that a pack of few rows keeps its ridged seals.
     std::vector<float> rowY;
-    for (int row = 0; row < sealRows; ++row) rowY.push_back(-half.y + shape.crimpHeight * float(row) / float(sealRows));
-    for (int row = 0; row < bodyRows; ++row) rowY.push_back(-bodyHalf + 2.f * bodyHalf * float(row) / float(bodyRows));
-    for (int row = sealRows; row >= 0; --row) rowY.push_back(half.y - shape.crimpHeight * float(row) / float(sealRows));
+    if (float(shape.rows) * shape.crimpHeight / shape.size.y >= 2.f) {
+        for (int row = 0; row <= shape.rows; ++row)
+            rowY.push_back(-half.y + shape.size.y * float(row) / float(shape.rows));
+    } else {
+        constexpr int SealRows = 2;
+        const int bodyRows = std::max(2, shape.rows - 2 * SealRows);
+        for (int row = 0; row < SealRows; ++row)
+            rowY.push_back(-half.y + shape.crimpHeight * float(row) / float(SealRows));
+        for (int row = 0; row < bodyRows; ++row)
+            rowY.push_back(-bodyHalf + 2.f * bodyHalf * float(row) / float(bodyRows));
+        for (int row = SealRows; row >= 0; --row)
+            rowY.push_back(half.y - shape.crimpHeight * float(row) / float(SealRows));
+    }
     const int rows = int(rowY.size()) - 1;
     for (const float side : {-1.f, 1.f}) {
         const auto first = std::uint32_t(mesh.positions.size());

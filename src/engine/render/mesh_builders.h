@@ -31,7 +31,7 @@ struct PackShape {
     float puff = 0.55f;         // how far each side bulges at the middle
     float crimpHeight = 0.55f;  // the flat, ridged seal at the top and bottom
     int columns = 40;           // enough for the seal's ridges
-    int rows = 40;              // along the body and both seals; each seal takes its share, and at least two
+    int rows = 40;              // along the body and both seals, each seal at least two
 };
 
 /// A pillow-shaped foil pack: two puffy sides that meet at the edges, sealed by crimped strips at the ends.
