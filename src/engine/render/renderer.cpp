@@ -524,9 +524,10 @@ bool Renderer::CopyPassDepth(const Output& output) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         // The screen's depth is not of the pass's kind: what is painted over is painted into the pass from now on.
-        Log::Warning("The screen cannot take the 3D pass's depth (OpenGL error 0x{:04X}); world canvases are painted "
-                     "into the pass",
-                     error);
+        Log::Warning(
+            "The screen cannot take the 3D pass's depth (OpenGL error 0x{:04X}); world canvases are painted "
+            "into the pass",
+            error);
         _paintsIntoPass = true;
         return false;
     }
