@@ -506,7 +506,8 @@ void Renderer::FinishPass(const Output& output, const glm::mat4& worldToClip, co
         return;
     }
     if (paintOver) {
-        // A multisampled pass takes what is painted over it at all its samples, before it is resolved.
+        // A multisampled pass, or one whose depth the screen cannot take, is painted over in place before it is
+        // resolved, a multisampled one at all its samples.
         paintOver(_pass.get(), worldToClip);
         _device.Invalidate();
         _passContents.kept = false;  // it holds more than the scene now
