@@ -27,10 +27,13 @@ int main(int argc, char** argv) {
         SystemClock clock;
         // The main scene's frame-rate manager caps the frames and sizes the tween engine through these; the pilot,
         // which runs on virtual time as fast as it can, installs none.
-        std::chrono::duration<double> frameTime{0};
+        FramePacer pacer;
         FPSManager::SetDeviceHooks(
             {.setTargetFrameRate =
-                 [&](int framesPerSecond) { frameTime = std::chrono::duration<double>(1.0 / framesPerSecond); },
+                 [&](int framesPerSecond) {
+                     pacer.SetFrameTime(framesPerSecond > 0 ? std::chrono::nanoseconds(1'000'000'000 / framesPerSecond)
+                                                            : FramePacer::Duration::zero());
+                 },
              .setTweenCapacity =
                  [](int tweens, int sequences) {
                      TweenEngine::Instance().Reserve(static_cast<size_t>(tweens + sequences));
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
             // Until a frame rate is set, the loading screen is drawn a sixtieth of a second after the last picture was
             // done, and the frames between go undrawn: the boot's loads take a frame each, and need not wait for a
             // picture of each.
-            const bool capped = frameTime.count() > 0;
+            const bool capped = pacer.Paced();
             const bool drawn = capped || frameStart >= nextDrawn;
             host.Frame(drawn);
             if (drawn) nextDrawn = std::chrono::steady_clock::now() + LoadingDrawInterval;
@@ -56,8 +59,7 @@ int main(int argc, char** argv) {
             }
             // Without vsync (a virtual display) nothing else would hold the game to its frame rate.
             if (capped)
-                std::this_thread::sleep_until(frameStart +
-                                              std::chrono::duration_cast<std::chrono::nanoseconds>(frameTime));
+                std::this_thread::sleep_until(pacer.NextFrame(std::chrono::steady_clock::now()));
             else if (!drawn)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -52,3 +52,26 @@ private:
     UtcTime _start;
     long long _frames = 0;
 };
+
+/// Holds a loop to a frame rate. Each frame is due a frame after the one before was due, not a frame after it
+/// really began, so what a wait oversleeps and what a slow frame overruns is made up by the frames after it. A loop
+/// that falls more than a frame behind starts the schedule again from then, rather than hurrying to catch up.
+class FramePacer {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Duration = std::chrono::steady_clock::duration;
+
+    void SetFrameTime(Duration frameTime) { _frameTime = frameTime; }
+    bool Paced() const { return _frameTime > Duration::zero(); }
+
+    /// When the next frame is due, for a frame that has just ended at `now`.
+    TimePoint NextFrame(TimePoint now) {
+        _due += _frameTime;
+        if (_due + _frameTime < now) _due = now;
+        return _due;
+    }
+
+private:
+    Duration _frameTime{};
+    TimePoint _due{};
+};
