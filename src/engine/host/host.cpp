@@ -247,9 +247,14 @@ void Host::Draw() {
         worldCanvasDrawCalls = _renderer->Stats().drawCalls - before;
         worldCanvasesPainted = true;
     };
-    for (const Camera* camera : cameras) {
-        CameraView view = camera->View();
+    const auto viewOf = [&](const Camera& camera) {
+        CameraView view = camera.View();
         if (!view.target) view.viewport = viewport;
+        return view;
+    };
+    if (main && std::ranges::find(cameras, main) != cameras.end()) _renderer->FitShadows(viewOf(*main), items);
+    for (const Camera* camera : cameras) {
+        const CameraView view = viewOf(*camera);
         const bool mainDrawnLast = camera == main && camera == cameras.back() && !view.target;
         _renderer->Draw(view, items, mainDrawnLast && worldCanvases ? paintWorldCanvases : Renderer::PaintOver{});
         if (view.target && camera->drawsWorldCanvases) {

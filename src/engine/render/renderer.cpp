@@ -139,6 +139,11 @@ void Clear(const CameraView& view, glm::ivec4 viewport, glm::ivec2 targetSize) {
     if (!whole) glDisable(GL_SCISSOR_TEST);
 }
 
+void CheckItems(std::span<const DrawItem> items) {
+    for (const auto& item : items)
+        if (!item.mesh || !item.material) throw std::invalid_argument("A draw item has no mesh or no material");
+}
+
 }  // namespace
 
 Renderer::Renderer(ShaderLibrary& shaders, int samples)
@@ -162,6 +167,7 @@ void Renderer::BeginFrame(glm::ivec2 screenSize, float time) {
     _screenSize = glm::max(screenSize, glm::ivec2(1));
     _device.stats = {};
     _device.Invalidate();
+    _frameShadows.reset();
     _device.Globals().SetFloat(Id().time, time);
 }
 
@@ -171,9 +177,25 @@ Renderer::Output Renderer::OutputOf(const CameraView& view) const {
     return {view.target ? view.target->DrawFramebuffer() : 0u, glm::max(glm::ivec4(pixels), glm::ivec4(0, 0, 1, 1))};
 }
 
+void Renderer::FitShadows(const CameraView& view, std::span<const DrawItem> items) {
+    CheckItems(items);
+    const Output output = OutputOf(view);
+    const float aspect = float(output.viewport.z) / float(output.viewport.w);
+    const auto visible = Gather(items, view, view.Projection(aspect) * view.worldToCamera, false);
+    _frameShadows = FitShadowsTo(view, aspect, visible, items);
+}
+
+bool Renderer::FitShadowsTo(const CameraView& view, float aspect, std::span<const Visible> visible,
+                            std::span<const DrawItem> items) {
+    if (!light.shadows || light.shadowDistance <= 0.f || light.shadowStrength <= 0.f) return false;
+    // The shadows need reach no further than the farthest thing in view, and the nearer they end, the finer the map.
+    float farthest = 0.f;
+    for (const Visible& entry : visible) farthest = std::max(farthest, entry.depth);
+    return RenderShadows(view, aspect, std::min(light.shadowDistance, farthest - view.nearClip), items);
+}
+
 void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, const PaintOver& paintOver) {
-    for (const auto& item : items)
-        if (!item.mesh || !item.material) throw std::invalid_argument("A draw item has no mesh or no material");
+    CheckItems(items);
 
     const Output output = OutputOf(view);
     const float aspect = float(output.viewport.z) / float(output.viewport.w);
@@ -183,11 +205,7 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     std::ranges::sort(visible, DrawsBefore<Visible>);
     GroupOpaqueBatches(visible);
 
-    // The shadows need reach no further than the farthest thing in view, and the nearer they end, the finer the map.
-    float farthest = 0.f;
-    for (const Visible& entry : visible) farthest = std::max(farthest, entry.depth);
-    const bool shadows = light.shadows && light.shadowDistance > 0.f && light.shadowStrength > 0.f &&
-                         RenderShadows(view, aspect, std::min(light.shadowDistance, farthest - view.nearClip), items);
+    const bool shadows = _frameShadows ? *_frameShadows : FitShadowsTo(view, aspect, visible, items);
     _device.SetShadowMap(shadows ? _shadowTexture : 0);
 
     auto& globals = _device.Globals();

@@ -65,6 +65,10 @@ public:
     /// Paints over the screen's 3D pass, tested against its depth, before anything else is drawn over it: into
     /// `target`, or straight onto the screen when that is null, through the world-to-clip matrix that fits there.
     using PaintOver = std::function<void(RenderTarget* target, const glm::mat4& worldToClip)>;
+    /// Fits this frame's shadow map to the view of its main camera, and has every view drawn after it this frame read
+    /// that map: a camera that draws part of the scene into a target, such as a lens, then neither draws a map of its
+    /// own nor makes the main camera's be drawn again. Without it each view fits the map to itself.
+    void FitShadows(const CameraView& view, std::span<const DrawItem> items);
     /// `paintOver` runs only when the view draws for the screen, through the renderer's own pass.
     void Draw(const CameraView& view, std::span<const DrawItem> items, const PaintOver& paintOver = {});
 
@@ -86,6 +90,10 @@ private:
     Output OutputOf(const CameraView& view) const;
     std::vector<Visible> Gather(std::span<const DrawItem> items, const CameraView& view, const glm::mat4& worldToClip,
                                 bool casters);
+    /// Fits the shadow map to a view whose visible items are `visible`, and draws it if it must; false when there
+    /// are to be no shadows.
+    bool FitShadowsTo(const CameraView& view, float aspect, std::span<const Visible> visible,
+                      std::span<const DrawItem> items);
     /// Draws the shadow map for the view's first `distance` units, unless it already holds just these casters as
     /// this light sees them; false when nothing casts into it.
     bool RenderShadows(const CameraView& view, float aspect, float distance, std::span<const DrawItem> items);
@@ -139,6 +147,7 @@ private:
     };
     std::vector<ShadowCaster> _shadowContents, _wantedShadowContents;
     int _shadowMapDraws = 0;
+    std::optional<bool> _frameShadows;  // whether this frame's views read the map fitted to its main camera
     /// What the screen's pass holds; `kept` is false once it holds what cannot be drawn again the same way.
     struct PassDraw {
         std::uint64_t meshRevision;

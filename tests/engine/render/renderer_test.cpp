@@ -258,6 +258,40 @@ TEST_F(Drawing, TheShadowMapIsDrawnAgainOnlyWhenACasterMovesOrChanges) {
     EXPECT_EQ(back.rgba, shrunk.rgba);
 }
 
+// A camera that draws a closer look at the scene into a target, as a lens does, reads the map fitted to the main
+// camera: the map is drawn once for both and kept while nothing moves, and the target shows the shadow too.
+TEST_F(Drawing, ACameraDrawingIntoATargetReadsTheMainCamerasShadowMap) {
+    const auto items = ShadowScene(quad);
+    RenderTarget target({32, 32}, {.samples = 1});
+    CameraView lens = camera;
+    lens.target = &target;
+    lens.worldToCamera = CameraView::LookAt({-2.5f, -2.5f, -10}, {0.5f, 0.5f, 2});
+    lens.orthographicSize = 1.f;
+    const auto frame = [&] {
+        renderer->BeginFrame(window.DrawableSize());
+        renderer->FitShadows(camera, items);
+        renderer->Draw(lens, items);
+        const int calls = renderer->Stats().shadowDrawCalls;
+        renderer->Draw(camera, items);
+        std::vector<std::uint8_t> pixels(32 * 32 * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.ReadFramebuffer());
+        glReadPixels(0, 0, 32, 32, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return std::pair(pixels, calls + renderer->Stats().shadowDrawCalls);
+    };
+
+    const auto [first, firstCalls] = frame();
+    const auto [still, stillCalls] = frame();
+    EXPECT_GT(firstCalls, 0);
+    EXPECT_EQ(stillCalls, 0);
+
+    renderer->light.shadows = false;
+    const auto [plain, plainCalls] = frame();
+    int darker = 0;
+    for (size_t i = 0; i < plain.size(); i += 4) darker += still[i] + 20 < plain[i];
+    EXPECT_GT(darker, 5);  // the shadow's patch, seen close
+}
+
 // A still scene's pass is drawn once and then kept, and the frame shows it the same. Every change to what it was
 // drawn from draws it again, and the frame shows the change.
 TEST_F(Drawing, TheScreensPassIsKeptUntilWhatItShowsChanges) {
