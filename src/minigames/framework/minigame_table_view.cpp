@@ -1,8 +1,11 @@
 #include "minigames/framework/minigame_table_view.h"
 #include "core/services/device/horizontal_fov.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
@@ -14,6 +17,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/props.h"
 #include "engine/render/scene_components.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "ui/kit/text.h"
@@ -41,9 +45,6 @@ using Kit::Theme::Hex;
 
 using Props::Lit;
 
-/// Light or shade laid over the felt: drawn see-through, unlit.
-using Props::Glow;
-
 struct TableKit {
     std::shared_ptr<const Mesh> cube = std::make_shared<Mesh>(MeshBuilder::Box());
     /// A rounded slab lying flat once turned about x: the cloth, coins, the card stack.
@@ -51,8 +52,11 @@ struct TableKit {
         std::make_shared<Mesh>(MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.08f}));
     std::shared_ptr<const Mesh> disc = std::make_shared<Mesh>(
         MeshBuilder::Card({.size = {1, 1}, .thickness = 1, .cornerRadius = 0.5f, .cornerSegments = 8}));
-    std::shared_ptr<Material> felt = Lit(Kit::Theme::LeafShade * glm::vec4(0.62f, 0.72f, 0.7f, 1), 0.05f);
-    std::shared_ptr<Material> feltEdge = Lit(Kit::Theme::LeafShade * glm::vec4(0.42f, 0.5f, 0.5f, 1), 0.05f);
+    /// The felt gives off the lamp's warm pool (see `LampPool`).
+    std::shared_ptr<Material> felt =
+        Lit(Kit::Theme::LeafShade * glm::vec4(0.62f, 0.72f, 0.7f, 1), 0.05f, "standard:EMISSION");
+    std::shared_ptr<Material> feltEdge =
+        Lit(Kit::Theme::LeafShade * glm::vec4(0.42f, 0.5f, 0.5f, 1), 0.05f, "standard:EMISSION");
     std::shared_ptr<Material> wood = Lit(Kit::Theme::Wood, 0.35f);
     std::shared_ptr<Material> woodShade = Lit(Kit::Theme::WoodShade, 0.25f);
     std::shared_ptr<Material> plank = Lit(Kit::Theme::WoodShade * glm::vec4(0.72f, 0.7f, 0.75f, 1), 0.15f);
@@ -64,8 +68,33 @@ struct TableKit {
     std::shared_ptr<Material> box = Lit(Kit::Theme::Tide, 0.35f);
     std::shared_ptr<Material> boxLid = Lit(Kit::Theme::TideShade, 0.35f);
     std::shared_ptr<Material> lamp = Lit(Hex(0xFFE7A8), 0, "standard:UNLIT");
-    std::shared_ptr<Material> pool = Glow(Hex(0xFFE9B0, 0.045f));
 };
+
+/// The lamp's warm pool of light on a slab of felt `slab` wide and deep, as the map of the light the felt gives off.
+/// The pool is an oval over the middle of the cloth `cloth`, a little towards its far side, that fades out in four
+/// even steps of light from its rim to two fifths of the way in: here the steps run smoothly into one another.
+std::shared_ptr<Texture> LampPool(glm::vec2 slab, glm::vec2 cloth) {
+    constexpr int Width = 64;
+    const int height = std::clamp(static_cast<int>(Width * slab.y / slab.x), 16, 256);
+    const glm::vec2 centre{0, 2}, radii{cloth.x * 0.55f, cloth.y * 0.4f};
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(Width * height) * 4, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            // The face's uvs run along the slab's width and, once it lies flat, away from the player.
+            const glm::vec2 at = (glm::vec2(x + 0.5f, y + 0.5f) / glm::vec2(Width, height) - 0.5f) * slab;
+            const float out = glm::length((at - centre) / radii);
+            const float steps = std::clamp((1.1f - out) * 5.f, 0.f, 4.f);
+            pixels[static_cast<size_t>(y * Width + x) * 4 + 3] = static_cast<std::uint8_t>(steps / 4.f * 255.f + 0.5f);
+        }
+    return std::make_shared<Texture>(glm::ivec2(Width, height), TextureFormat::RGBA8, pixels,
+                                     TextureSettings{.mipmaps = false});
+}
+
+/// Gives a slab of felt the lamp's pool: each step of it adds a twentieth of the lamp's colour.
+void GivePool(Material& felt, glm::vec2 slab, glm::vec2 cloth) {
+    felt.SetTexture("_EmissionMap", LampPool(slab, cloth));
+    felt.SetColor("_EmissionColor", Hex(0xFFE9B0, 4 * 0.045f));
+}
 
 /// A flat rounded slab: `size` is its width, depth and thickness, its top at `top`.
 MeshRenderer& Slab(Object& parent, std::string name, const std::shared_ptr<const Mesh>& mesh,
@@ -120,7 +149,7 @@ void CardBox(Object& table, const TableKit& kit, glm::vec2 at, float turn) {
     Shape(box, "Seal", kit.disc, kit.gold, {0, 3.62f, 0}, {2, 2, 0.1f}, {90, 0, 0});
 }
 
-/// The mat's printing: a gold line inset from the rail, and the lamp's warm pool in the middle.
+/// The mat's printing: a gold line inset from the rail.
 void Inlay(Object& table, const TableKit& kit, glm::vec2 cloth) {
     constexpr float Inset = 2.2f, Line = 0.35f, Lift = 0.02f;
     const float w = cloth.x / 2 - Inset, d = cloth.y / 2 - Inset;
@@ -128,12 +157,6 @@ void Inlay(Object& table, const TableKit& kit, glm::vec2 cloth) {
     Shape(table, "Inlay Far", kit.cube, kit.gold, {0, Lift, d}, {w * 2, 0.04f, Line}, {0, 0, 0}, false);
     Shape(table, "Inlay Left", kit.cube, kit.gold, {-w, Lift, 0}, {Line, 0.04f, d * 2}, {0, 0, 0}, false);
     Shape(table, "Inlay Right", kit.cube, kit.gold, {w, Lift, 0}, {Line, 0.04f, d * 2}, {0, 0, 0}, false);
-    // Rings of faint light, each smaller and a little brighter, fade the lamp's pool out softly.
-    for (int ring = 0; ring < 4; ++ring) {
-        const float size = 1.f - 0.2f * static_cast<float>(ring);
-        Shape(table, "Lamp Pool", kit.disc, kit.pool, {0, 0.05f + 0.01f * static_cast<float>(ring), 2},
-              {cloth.x * 1.1f * size, cloth.y * 0.8f * size, 0.01f}, {90, 0, 0}, false);
-    }
 }
 
 }  // namespace
@@ -155,9 +178,12 @@ Object& Build(Object& parent, glm::vec2 clothSize) {
     const TableKit kit;
     Object& room = parent.AddChild("Table");
     Floor(room, kit);
+    GivePool(*kit.felt, clothSize, clothSize);
     Slab(room, "Cloth", kit.slab, kit.felt, {0, 0}, 0, {clothSize.x, clothSize.y, 0.8f});
     // A darker band just inside the rail, as felt wears and shades along its edge.
-    Slab(room, "Cloth Edge", kit.slab, kit.feltEdge, {0, 0}, -0.05f, {clothSize.x + 1.4f, clothSize.y + 1.4f, 0.8f});
+    const glm::vec2 edge = clothSize + 1.4f;
+    GivePool(*kit.feltEdge, edge, clothSize);
+    Slab(room, "Cloth Edge", kit.slab, kit.feltEdge, {0, 0}, -0.05f, {edge.x, edge.y, 0.8f});
     Rim(room, kit, clothSize);
     Inlay(room, kit, clothSize);
     Coins(room, kit, {clothSize.x / 2 + 6.5f, -clothSize.y / 2 + 6});
