@@ -1,5 +1,6 @@
 #include "minigames/physical/find_fake/find_fake_game_view.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "collection/views/completed_card.h"
 #include "core/l10n/localized_label.h"
 #include "core/services/audio/audio_data.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_component.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/material.h"
@@ -45,7 +47,8 @@ constexpr glm::vec3 ScanAt{0, 0, 5}, DeckAt{-8, 0, -14}, GlassRestAt{1.5f, 0.3f,
 constexpr float LensRadius = 3, LensHeight = GlassRestAt.y + MagnifyGlass::AwakeOffset.y;
 /// The flaw lies just over the card's face; its picture is about a fifteenth of the card's width.
 constexpr float FlawLift = 0.06f, FlawSize = 0.42f;
-constexpr int LensPixels = 384;
+/// The lens's picture is square, and a little finer than the lens shows it: about a seventh of the screen's height.
+int LensPixels() { return std::clamp(static_cast<int>(static_cast<float>(Screen::Height()) * 0.18f), 128, 512); }
 constexpr const char* FlawPictures[] = {"images/minigames/flaw_smudge", "images/minigames/flaw_scratch",
                                         "images/minigames/flaw_crack", "images/minigames/flaw_blot",
                                         "images/minigames/flaw_star"};
@@ -157,7 +160,7 @@ MagnifyGlass& BuildGlass(Object& parent) {
     flat("Rim", LensRadius + 0.45f, 0.06f, Lit(Kit::Theme::Gold, 0.8f));
     flat("Rim Shade", LensRadius + 0.12f, 0.1f, Lit(Kit::Theme::GoldShade, 0.6f));
 
-    glass.lensTarget = std::make_shared<RenderTarget>(glm::ivec2(LensPixels), RenderTarget::Options{.samples = 1});
+    glass.lensTarget = std::make_shared<RenderTarget>(glm::ivec2(LensPixels()), RenderTarget::Options{.samples = 1});
     auto lensMaterial = Lit(Kit::Theme::White, 0, "standard:UNLIT");
     lensMaterial->SetTexture("_BaseMap", glass.lensTarget->ColorTexture());
     flat("Lens", LensRadius, 0.14f, lensMaterial);
