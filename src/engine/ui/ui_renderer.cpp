@@ -24,6 +24,29 @@ std::pair<glm::vec2, glm::vec2> ScreenBounds(const Object& object, const glm::ma
     return {min, max};
 }
 
+// Whether a world canvas can show anything through `toClip`, its own plane's way onto the clip space. Seen from
+// behind it shows nothing, as the words on a card's face do only while the face is turned to the camera; nor does
+// one wholly out of view, with a margin round its rectangle for what stands over the edges. A canvas without a
+// rectangle, or one that reaches behind the camera, is drawn.
+bool InView(const Object& root, const glm::mat4& toClip) {
+    if (!root.transform.IsRect()) return true;
+    const Rect rect = root.transform.LocalRect();
+    const glm::vec2 margin = rect.size * 0.25f, min = rect.min - margin, max = rect.Max() + margin;
+    const glm::vec4 corners[] = {toClip * glm::vec4(min, 0, 1), toClip * glm::vec4(max.x, min.y, 0, 1),
+                                 toClip * glm::vec4(max, 0, 1), toClip * glm::vec4(min.x, max.y, 0, 1)};
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.f, 1.f})
+            if (std::ranges::all_of(corners, [&](const glm::vec4& c) { return side * c[axis] > c.w; })) return false;
+    if (std::ranges::any_of(corners, [](const glm::vec4& c) { return c.w <= 0.f; })) return true;
+    float twiceArea = 0.f;  // of the rectangle as it lands on the screen: below zero when seen from behind
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 a = glm::vec2(corners[i]) / corners[i].w,
+                        b = glm::vec2(corners[(i + 1) % 4]) / corners[(i + 1) % 4].w;
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    return twiceArea > 0.f;
+}
+
 bool IsMask(const Object& object) {
     const RectMask* mask = object.Get<RectMask>();
     return mask && mask->Enabled() && object.transform.IsRect();
@@ -63,10 +86,12 @@ void UiRenderer::DrawWorldCanvases(RenderTarget* target, const glm::mat4& worldT
         Canvas* canvas;
     };
     std::vector<Placed> world;
-    for (Canvas* canvas : Canvas::Layers())
-        if (canvas->mode == Canvas::Mode::World)
-            world.push_back({(worldToClip * canvas->GetTransform().LocalToWorld() * glm::vec4(0, 0, 0, 1)).w,
-                             world.size(), canvas});
+    for (Canvas* canvas : Canvas::Layers()) {
+        if (canvas->mode != Canvas::Mode::World) continue;
+        const glm::mat4 toClip = worldToClip * canvas->GetTransform().LocalToWorld();
+        if (InView(canvas->GetObject(), toClip))
+            world.push_back({(toClip * glm::vec4(0, 0, 0, 1)).w, world.size(), canvas});
+    }
     std::ranges::sort(world, [](const Placed& a, const Placed& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });

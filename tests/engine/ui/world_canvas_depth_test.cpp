@@ -18,7 +18,7 @@
 namespace {
 
 // A world canvas: a plain square of `colour`, `side` units wide, at `z` in front of the camera.
-void Sign(const char* name, float z, float side, glm::vec4 colour) {
+Object& Sign(const char* name, float z, float side, glm::vec4 colour) {
     Object& holder = Object::Create(name);
     holder.transform.SetPosition({0, 0, z});
     Object& sign = holder.AddChild("Canvas");
@@ -26,6 +26,7 @@ void Sign(const char* name, float z, float side, glm::vec4 colour) {
     sign.transform.SetLocalScale(glm::vec3(side / 100));
     sign.Add<Canvas>().mode = Canvas::Mode::World;
     sign.Add<Image>().color = colour;
+    return holder;
 }
 
 // Words on a card behind another card must not show through the one in front, also while a slow device draws the
@@ -94,6 +95,35 @@ TEST(WorldCanvasDepthLens, ACameraDrawingIntoATextureCarriesTheWorldCanvasesItSe
     EXPECT_EQ(glm::ivec3(host.Capture().At(50, 50)), glm::ivec3(0, 0, 255)) << "left to the main camera by default";
     lensCamera.drawsWorldCanvases = true;
     EXPECT_EQ(glm::ivec3(host.Capture().At(50, 50)), glm::ivec3(0, 255, 0));
+    for (const auto& root : host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
+}
+
+// Words are drawn only where they can be seen: a canvas turned away from the camera, as on a card lying face down,
+// or one wholly out of view costs no draw, and turned back into view it shows again.
+TEST(WorldCanvasCulling, ACanvasSeenFromBehindOrOutOfViewIsNotDrawn) {
+    VirtualClock clock{UtcTime{}};
+    Host host(clock, {.assets = BakedAssetsPath(), .size = {100, 100}, .offscreen = true, .silent = true});
+    Object& camera = Object::Create("Camera");
+    camera.transform.SetPosition({0, 0, -20});
+    camera.Add<Camera>().clearColor = glm::vec4(0, 0, 0, 1);
+    Object& sign = Sign("Sign", 0, 4, glm::vec4(0, 1, 0, 1));
+    host.Frame(false);
+    const auto frame = [&] {
+        const glm::ivec3 centre(host.Capture().At(50, 50));
+        return std::pair(centre, host.TakeStats().uiDrawCalls);
+    };
+
+    const auto [facing, facingCalls] = frame();
+    EXPECT_EQ(facing, glm::ivec3(0, 255, 0));
+    sign.transform.SetLocalEulerAngles({0, 180, 0});
+    const auto [behind, behindCalls] = frame();
+    EXPECT_EQ(behind, glm::ivec3(0));
+    EXPECT_EQ(behindCalls, facingCalls - 1);
+    sign.transform.SetLocalEulerAngles({0, 0, 0});
+    sign.transform.SetPosition({30, 0, 0});
+    EXPECT_EQ(frame().second, facingCalls - 1) << "out of view";
+    sign.transform.SetPosition({6, 0, 0});
+    EXPECT_EQ(frame().second, facingCalls) << "over the edge of the view";
     for (const auto& root : host.GetWorld().ActiveScene().Roots()) root->SetActive(false);
 }
 
