@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <stdexcept>
 
@@ -13,6 +14,21 @@ using Vertex = MeshVertex;
 
 std::uint64_t lastRevision = 0;  // meshes are made and updated on the main thread alone
 
+/// The plane that the triangles of `indices` lie in when they all face one way in it.
+std::optional<FlatSide> FlatSideOf(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return std::nullopt;
+    const Vertex& first = vertices[indices[0]];
+    const FlatSide side{first.position, first.normal};
+    constexpr float Tolerance = 1e-4f;
+    for (const std::uint32_t index : indices) {
+        const Vertex& vertex = vertices[index];
+        if (glm::distance(vertex.normal, side.normal) > Tolerance ||
+            std::abs(glm::dot(vertex.position - side.point, side.normal)) > Tolerance)
+            return std::nullopt;
+    }
+    return side;
+}
+
 void CheckData(const MeshData& data) {
     const auto count = data.positions.size();
     const auto fits = [&](std::size_t size) { return size == 0 || size == count; };
@@ -23,6 +39,10 @@ void CheckData(const MeshData& data) {
         if (index >= count)
             throw std::invalid_argument(fmt::format("A mesh index {} is past its {} vertices", index, count));
     if (data.indices.size() % 3 != 0) throw std::invalid_argument("A mesh's index count is not a multiple of three");
+    for (const SubMesh& part : data.subMeshes)
+        if (std::size_t(part.first) + part.count > data.indices.size())
+            throw std::invalid_argument(fmt::format("A sub-mesh of indices {} to {} is past the mesh's {}", part.first,
+                                                    part.first + part.count, data.indices.size()));
 }
 
 std::vector<Vertex> Interleave(const MeshData& data) {
@@ -106,6 +126,10 @@ void Mesh::Update(const MeshData& data) {
     _revision = ++lastRevision;
     _indexCount = std::uint32_t(data.indices.size());
     _subMeshes = data.subMeshes.empty() ? std::vector<SubMesh>{{0, _indexCount}} : data.subMeshes;
+    _flat.clear();
+    for (const SubMesh& part : _subMeshes)
+        _flat.push_back(FlatSideOf(vertices, std::span(data.indices).subspan(part.first, part.count)));
+    _flat.push_back(FlatSideOf(vertices, data.indices));
     _bounds = Bounds::Around(data.positions);
     const bool small = _vertexCount <= BatchedVertexLimit;
     _batchVertices = small ? vertices : std::vector<Vertex>{};

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,12 @@ struct MeshBuffers {
 };
 
 /// A vertex as the GPU takes it.
+/// A plane a flat part of a mesh lies in: a point on it and the way its triangles face.
+struct FlatSide {
+    glm::vec3 point;
+    glm::vec3 normal;
+};
+
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -75,6 +82,11 @@ public:
     int SubMeshCount() const { return int(_subMeshes.size()); }
     std::uint32_t VertexCount() const { return _vertexCount; }
     std::uint32_t IndexCount() const { return _indexCount; }
+    /// Where a sub-mesh (or, for -1, the whole mesh) lies flat, its triangles in one plane and facing one way, as a
+    /// card's face does; none where it bends or folds. The renderer leaves such a part out while it is turned away.
+    const std::optional<FlatSide>& Flat(int subMesh) const {
+        return _flat.at(subMesh < 0 ? _subMeshes.size() : std::size_t(subMesh));
+    }
 
     static constexpr std::uint32_t BatchedVertexLimit = 256;
     /// The triangles kept on the CPU; empty for a mesh of more than `BatchedVertexLimit` vertices.
@@ -94,6 +106,7 @@ private:
     std::uint32_t _indexCount = 0;
     std::uint64_t _revision = 0;
     std::vector<SubMesh> _subMeshes;
+    std::vector<std::optional<FlatSide>> _flat;  // for each sub-mesh, then for the whole mesh
     Bounds _bounds;
     std::vector<MeshVertex> _batchVertices;
     std::vector<std::uint32_t> _batchIndices;

@@ -70,6 +70,23 @@ bool Batchable(const DrawItem& item) {
     return (item.subMesh < 0 || item.mesh->SubMeshCount() <= 1) && MeshBatch::Takes(*item.mesh);
 }
 
+/// Whether an item that draws only the sides facing the camera lies flat and turned away from it, as the face of a
+/// card lying face down does: then it would draw nothing. A mirroring transform turns which side is drawn, so such an
+/// item is always drawn.
+bool TurnedAway(const DrawItem& item, const CameraView& view) {
+    if (item.material->state.cull != CullMode::Back) return false;
+    const std::optional<FlatSide>& flat = item.mesh->Flat(item.subMesh);
+    if (!flat) return false;
+    const glm::mat4 toCamera = view.worldToCamera * item.world;
+    const glm::mat3 turn(toCamera);
+    if (glm::determinant(turn) <= 0.f) return false;
+    const glm::vec3 normal = glm::inverseTranspose(turn) * flat->normal;
+    // The camera looks along +z from its origin; an orthographic one sees every point along that same line.
+    const glm::vec3 toViewer =
+        view.orthographic ? glm::vec3(0, 0, -1) : -glm::vec3(toCamera * glm::vec4(flat->point, 1));
+    return glm::dot(normal, toViewer) <= 0.f;
+}
+
 bool NoValues(const PropertyBlock* block) { return !block || block->IsEmpty(); }
 
 bool SameValues(const PropertyBlock* a, const PropertyBlock* b) {
@@ -289,7 +306,7 @@ std::vector<Renderer::Visible> Renderer::Gather(std::span<const DrawItem> items,
         if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
         if (casters && (!item.castsShadows || item.material->state.queue != RenderQueue::Opaque)) continue;
         const Bounds bounds = item.mesh->GetBounds().Transformed(item.world);
-        if (IsOutside(bounds, worldToClip)) {
+        if (IsOutside(bounds, worldToClip) || (!casters && TurnedAway(item, view))) {
             if (!casters) ++_device.stats.culled;
             continue;
         }

@@ -155,6 +155,39 @@ TEST_F(Drawing, TheCullingMaskAndTheFrustumLeaveItemsOut) {
     EXPECT_EQ(SceneDrawCalls(), 1);
 }
 
+// A flat part that shows only its front, turned away from the camera (a card's face as it lies face down), is left
+// out, through a perspective camera as well as an orthographic one. A part that bends, one drawn from both sides and
+// one mirrored are drawn.
+TEST_F(Drawing, AFlatPartTurnedAwayFromTheCameraIsLeftOut) {
+    const Mesh card{MeshBuilder::Card({.size = {2, 2}})};
+    EXPECT_TRUE(card.Flat(0) && card.Flat(1));
+    EXPECT_FALSE(card.Flat(2) || card.Flat(-1)) << "the rim bends round, and the faces look two ways";
+    auto& red = Unlit(Red);
+    RenderState bothSides;
+    bothSides.cull = CullMode::None;
+    auto& twoSided = Unlit(Red, bothSides);
+    const glm::mat4 turned = glm::rotate(glm::mat4(1.f), glm::radians(180.f), glm::vec3(0, 1, 0));
+    const glm::mat4 mirrored = glm::scale(turned, glm::vec3(-1, 1, 1));
+    renderer->light.shadows = false;
+    struct Case {
+        const char* what;
+        glm::mat4 world;
+        Material* material;
+        bool drawn;
+    };
+    for (const bool perspective : {false, true}) {
+        camera.orthographic = !perspective;
+        for (const Case& c :
+             {Case{"facing", glm::mat4(1.f), &red, true}, Case{"turned away", turned, &red, false},
+              Case{"drawn from both sides", turned, &twoSided, true}, Case{"mirrored", mirrored, &red, true}}) {
+            const DrawItem items[] = {{.world = c.world, .mesh = &card, .material = c.material, .subMesh = 0}};
+            const glm::ivec4 centre = Centre(Draw(items));
+            EXPECT_EQ(SceneDrawCalls(), c.drawn ? 1 : 0) << c.what << (perspective ? ", in perspective" : "");
+            EXPECT_EQ(centre, c.drawn ? glm::ivec4(255, 0, 0, 255) : glm::ivec4(0, 0, 0, 255)) << c.what;
+        }
+    }
+}
+
 TEST_F(Drawing, AViewportDrawsAndClearsOnlyItsPart) {
     auto& red = Unlit(Red);
     renderer->BeginFrame(window.DrawableSize());
@@ -474,6 +507,9 @@ TEST_F(Drawing, MeshesCheckTheirDataAndCanBeRefilled) {
     EXPECT_THROW(mesh.Update(broken), std::invalid_argument);
     broken = MeshBuilder::Quad();
     broken.uvs.pop_back();
+    EXPECT_THROW(Mesh{broken}, std::invalid_argument);
+    broken = MeshBuilder::Quad();
+    broken.subMeshes = {{0, 3}, {3, 6}};  // the second runs past the indices
     EXPECT_THROW(Mesh{broken}, std::invalid_argument);
 }
 
