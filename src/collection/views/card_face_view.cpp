@@ -32,10 +32,14 @@ Image& Picture(Object& parent, std::string name, glm::vec2 centre, glm::vec2 siz
     return image;
 }
 
+// What every face shows, whatever its card.
+const Sprite* BannerPicture() { return Sprite::Load("images/ui/banner"); }
+const Sprite* PillPicture() { return Sprite::Load("images/frames/ability_pill"); }
+
 /// The kit's banner, sliced thin enough for the card's small badges, in `colour`, on `object`.
 Image& BannerOn(Object& object, float borderScale, glm::vec4 colour = Theme::White) {
     auto& banner = object.Add<Image>();
-    banner.sprite = Sprite::Load("images/ui/banner");
+    banner.sprite = BannerPicture();
     banner.type = Image::Type::Sliced;
     banner.borderScale = borderScale;
     banner.color = colour;
@@ -84,7 +88,7 @@ void BuildPower(Object& face, CompletedCardUI& ui) {
 }
 
 void BuildAbility(Object& face, CompletedCardUI& ui) {
-    Image& pill = Picture(face, "Ability", {3, -127}, {212, 32}, Sprite::Load("images/frames/ability_pill"));
+    Image& pill = Picture(face, "Ability", {3, -127}, {212, 32}, PillPicture());
     ui.abilityIconContainer = pill.GetObject();
     ui.abilityIcon = Picture(pill.GetObject(), "AbilityIcon", {-86, 0}, {30, 30});
     // The name starts a little clear of the icon, so the two never touch.
@@ -182,6 +186,12 @@ UnpackedCardUI& BuildRevealOverlay(Object& face, CompletedCardUI& main) {
     UnpackedCardUI* built = nullptr;
     World::Current().Build([&] { built = &BuildOverlay(face, main); });
     return *built;
+}
+
+void PrepareFace(const CardData& card) {
+    for (const Sprite* picture : {BannerPicture(), PillPicture()})
+        if (picture) picture->Prepare();
+    CompletedCardUI::PreparePictures(card);
 }
 
 }  // namespace CardViews

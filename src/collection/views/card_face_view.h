@@ -1,5 +1,6 @@
 #pragma once
 
+class CardData;
 class CompletedCardUI;
 class Object;
 class UnpackedCardUI;
@@ -10,5 +11,7 @@ namespace CardViews {
 
 CompletedCardUI& BuildFaceUI(Object& card);
 UnpackedCardUI& BuildRevealOverlay(Object& face, CompletedCardUI& main);
+/// Asks for the pictures of `card`'s face to be made ahead of its first draw (Sprite::Prepare).
+void PrepareFace(const CardData& card);
 
 }  // namespace CardViews

@@ -41,6 +41,28 @@ const char* ElementOf(const CardData& card) {
     return "tide";
 }
 
+namespace {
+
+/// The pictures a card's face shows for it, any of them none.
+struct FacePictures {
+    const Sprite* badge = nullptr;
+    const Sprite* ability = nullptr;
+    const Sprite* plate = nullptr;
+    const Sprite* seal = nullptr;
+    const Sprite* element = nullptr;
+};
+
+FacePictures PicturesOf(const CardData& card) {
+    const std::string element = ElementOf(card);
+    return {.badge = card.rarity ? Picture(card.rarity->badgeImage.path) : nullptr,
+            .ability = card.ability ? Picture(card.ability->icon.path) : nullptr,
+            .plate = Picture("images/frames/plate_" + element),
+            .seal = Picture("images/frames/seal_" + element),
+            .element = Picture("images/icons/element_" + element)};
+}
+
+}  // namespace
+
 void CompletedCardUI::Awake() {
     canvasGroup = GetObject().Get<CanvasGroup>();
     // A view filled while its scene was still being built is already initialised by now.
@@ -49,22 +71,28 @@ void CompletedCardUI::Awake() {
 
 void CompletedCardUI::Initialize(const CardData& card, int upgradesAmount) {
     cardData = &card;
+    const FacePictures pictures = PicturesOf(card);
     if (nameText) nameText->SetText(card.cardName);
     if (card.rarity) {
-        if (rarityBadgeImage) rarityBadgeImage->sprite = Picture(card.rarity->badgeImage.path);
+        if (rarityBadgeImage) rarityBadgeImage->sprite = pictures.badge;
         if (rarityBadgeText) rarityBadgeText->SetText(card.rarity->Name());
     }
     SetShinyBadgeVisible(false);
     if (powerText) powerText->SetText(std::to_string(card.GetPurePower(upgradesAmount)));
     const auto* ability = card.ability;
-    if (abilityIcon) abilityIcon->sprite = ability ? Picture(ability->icon.path) : nullptr;
+    if (abilityIcon) abilityIcon->sprite = pictures.ability;
     if (abilityIconContainer) abilityIconContainer->SetActive(ability != nullptr);
     if (abilityText) abilityText->SetText(ability ? ability->Name() : "");
-    const std::string element = ElementOf(card);
-    if (plateImage) plateImage->sprite = Picture("images/frames/plate_" + element);
-    if (powerSeal) powerSeal->sprite = Picture("images/frames/seal_" + element);
-    if (elementIcon) elementIcon->sprite = Picture("images/icons/element_" + element);
+    if (plateImage) plateImage->sprite = pictures.plate;
+    if (powerSeal) powerSeal->sprite = pictures.seal;
+    if (elementIcon) elementIcon->sprite = pictures.element;
     if (serialText) serialText->SetText(Serial(card));
+}
+
+void CompletedCardUI::PreparePictures(const CardData& card) {
+    const FacePictures pictures = PicturesOf(card);
+    for (const Sprite* picture : {pictures.badge, pictures.ability, pictures.plate, pictures.seal, pictures.element})
+        if (picture) picture->Prepare();
 }
 
 void CompletedCardUI::Show(bool showShinyBadge) {

@@ -40,6 +40,8 @@ public:
     const CardData* GetCardData() const { return cardData; }
 
     void Initialize(const CardData& card, int upgradesAmount);
+    /// Asks for the pictures Initialize would show for `card` to be made ahead of a face's first draw.
+    static void PreparePictures(const CardData& card);
     void Show(bool showShinyBadge);
     void Hide();
 

@@ -51,6 +51,8 @@ namespace {
 constexpr float WidestAspect = 2.f / 3.f;
 // Ten seconds at 60 frames a second.
 constexpr size_t LogicWindowFrames = 600;
+// What a frame may spend after drawing on pictures asked for ahead: one or two of a card's, on a CPU.
+constexpr std::chrono::microseconds PreparingBudget{2000};
 
 int64_t ResidentBytes() {
     int64_t pages = 0, resident = 0;
@@ -279,6 +281,8 @@ void Host::Draw() {
     else
         _ui->Draw(window, _viewport.x, nullptr, worldToClip, false);
     _lastDrawCalls = _renderer->Stats().drawCalls;
+    // Pictures asked for ahead of a view's first frame are made a few at a time, in what is left of this one.
+    Sprite::MakePrepared(PreparingBudget);
     // A scene's first drawn frame makes the textures of what it shows, and the short-lived buffers of that leave the
     // heap full of holes (13 MB of them in the home shop): they go back to the system at once.
     if (std::exchange(_sceneUndrawn, false)) malloc_trim(0);  // about 1 ms

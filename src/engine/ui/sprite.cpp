@@ -1,5 +1,6 @@
 #include "engine/ui/sprite.h"
 
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -32,6 +33,12 @@ std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
 std::unique_ptr<TextureAtlas>& InterfaceAtlas() {
     static std::unique_ptr<TextureAtlas> atlas;
     return atlas;
+}
+
+/// The cached sprites whose interface textures were asked for ahead of their first draw, oldest first.
+std::deque<const Sprite*>& Prepared() {
+    static std::deque<const Sprite*> waiting;
+    return waiting;
 }
 
 /// Which localized file each picture and language loads, found once.
@@ -99,6 +106,7 @@ const Sprite* Sprite::Load(std::string_view asked) {
 }
 
 void Sprite::ClearCache() {
+    Prepared().clear();
     Cache().clear();
     InterfaceAtlas().reset();
     LocalizedCopies().clear();
@@ -132,4 +140,24 @@ SpriteTexture Sprite::InterfaceTexture() const {
         }
     }
     return *_packed;
+}
+
+void Sprite::Prepare() const {
+    // Only a picture from a file is cached, and so outlives the queue; one made in code has its texture already.
+    if (_packed || _waiting || file.empty()) return;
+    _waiting = true;
+    Prepared().push_back(this);
+}
+
+std::size_t Sprite::MakePrepared(std::chrono::microseconds budget) {
+    auto& waiting = Prepared();
+    const auto start = std::chrono::steady_clock::now();
+    while (!waiting.empty()) {
+        const Sprite* sprite = waiting.front();
+        waiting.pop_front();
+        sprite->_waiting = false;
+        sprite->InterfaceTexture();
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    return waiting.size();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
@@ -50,10 +52,18 @@ public:
     /// Made on first use, needs the renderer's context, and kept apart from GetTexture, whose users sample the
     /// whole texture.
     SpriteTexture InterfaceTexture() const;
+    /// Asks for the interface texture ahead of the first draw, for a picture about to be shown: decoding and packing
+    /// a screenful of pictures at once costs the frame that first shows them 20 ms and more on a CPU, so the host
+    /// makes the ones asked for a few at a time after its frames. One already made, or made in code, needs nothing.
+    void Prepare() const;
+    /// Makes the interface textures asked for with Prepare, oldest first, until `budget` is spent (at least one, if
+    /// any wait); returns how many still wait. Needs the renderer's context.
+    static std::size_t MakePrepared(std::chrono::microseconds budget);
 
 private:
     mutable std::shared_ptr<Texture> _texture;
     mutable std::optional<SpriteTexture> _packed;
+    mutable bool _waiting = false;
 };
 
 /// Reads a PNG file's width and height from its header; throws naming the file when it is not a PNG.

@@ -78,7 +78,10 @@ MeshRenderer& Sheet(Object& parent, std::string name, std::shared_ptr<const Mate
 /// The reveal's violet stage: the warm aura, its rays turning slowly, and a glow behind the cards.
 void BuildStage(Object& root) {
     Object& stage = root.AddChild("Stage");
-    Sheet(stage, "Aura", Unlit(Theme::White, "images/packs/reveal_aura", BlendMode::Alpha), {0, 14, 40}, {64, 64});
+    // The aura's picture has no clear texel, so it is drawn opaque: what stands in front of it and the sky behind
+    // it are then left out where they are hidden, not shaded and painted over.
+    const auto aura = Props::WithPicture(Props::Lit(Theme::White, 0, "standard:UNLIT"), "images/packs/reveal_aura");
+    Sheet(stage, "Aura", aura, {0, 14, 40}, {64, 64});
     MeshRenderer& rays =
         Sheet(stage, "Rays", Unlit(glm::vec4(1, 1, 1, 0.22f), "images/packs/reveal_rays", BlendMode::Additive),
               {0, 15, 39}, {56, 56});

@@ -14,6 +14,7 @@
 #include "collection/level/player_level_progression_data.h"
 #include "collection/packs/card_comparers.h"
 #include "collection/save/collection_rules.h"
+#include "collection/views/card_face_view.h"
 #include "collection/views/pack_views.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
@@ -68,7 +69,19 @@ glm::vec2 UnpackState::GetNormalizedMousePosition() {
 
 void UnpackState::Init() {
     GameState::Init();
-    if (SetupPackInstantly) _redirectOnEnter = !Setup();
+    if (SetupPackInstantly)
+        _redirectOnEnter = !Setup();
+    else
+        PrepareCardFaces();
+}
+
+void UnpackState::PrepareCardFaces() {
+    // The pack is set up as the camera arrives, and its cards are seen at once: their faces' pictures are made while
+    // it flies in.
+    std::vector<CardData*> cards;
+    std::vector<ExtraCards::Data::ExtraCardData*> extraCards;
+    if (!CollectionRules::Current().GetCurrentPack(cards, extraCards)) return;
+    for (const CardData* card : cards) CardViews::PrepareFace(*card);
 }
 
 void UnpackState::Enter() {
@@ -249,7 +262,10 @@ void UnpackState::OnCardsArrived() {
 
 void UnpackState::SetDarkness(float alpha) {
     _backgroundColor.a = alpha;
-    if (darkBackground) darkBackground->properties.SetColor("_BaseColor", _backgroundColor);
+    if (!darkBackground) return;
+    darkBackground->properties.SetColor("_BaseColor", _backgroundColor);
+    // Clear, the sheet over the whole stage would cost a full screen's blending for nothing.
+    darkBackground->SetEnabled(alpha > 0);
 }
 
 void UnpackState::OnRevealCompleted() {

@@ -70,6 +70,7 @@ protected:
 
 private:
     bool Setup();
+    void PrepareCardFaces();
     void RedirectHome();
     void StartIdleRotation();
     void ReadTear();

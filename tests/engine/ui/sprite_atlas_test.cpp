@@ -44,4 +44,28 @@ TEST_F(SpriteAtlas, SmallPicturesShareAPageWhileLargeOnesAndTheWorldKeepWholeTex
     EXPECT_EQ(own.uvMax, glm::vec2(1));
 }
 
+TEST_F(SpriteAtlas, PicturesAskedForAheadAreMadeWithinABudget) {
+    // A world that starts again forgets what was asked for along with the sprites.
+    Sprite::Load("images/ui/icon")->Prepare();
+    Sprite::ClearCache();
+    EXPECT_EQ(Sprite::MakePrepared(std::chrono::seconds(1)), 0u);
+
+    const Sprite& icon = *Sprite::Load("images/ui/icon");
+    const Sprite& badge = *Sprite::Load("images/ui/badge");
+    const Sprite& backdrop = *Sprite::Load("images/ui/backdrop");
+    const SpriteTexture iconOnPage = icon.InterfaceTexture();
+    icon.Prepare();  // made already: nothing to wait for
+    badge.Prepare();
+    backdrop.Prepare();
+    badge.Prepare();  // asked twice, made once
+    EXPECT_EQ(Sprite::MakePrepared(std::chrono::microseconds(0)), 1u) << "a spent budget still makes one";
+    EXPECT_EQ(Sprite::MakePrepared(std::chrono::seconds(1)), 0u);
+    EXPECT_EQ(Sprite::MakePrepared(std::chrono::seconds(1)), 0u);
+    // Made ahead, as a draw would have made them, the pictures no longer need their files: the badge shares the
+    // icon's page, the backdrop keeps its own texture.
+    std::filesystem::remove_all(folder.Path() / "images/ui");
+    EXPECT_EQ(badge.InterfaceTexture().texture, iconOnPage.texture);
+    EXPECT_EQ(backdrop.InterfaceTexture().texture, &backdrop.GetTexture());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "collection/views/unpacked_card.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "packs/unpack/unpack_card_spawner.h"
 #include "packs/unpack/unpack_fixture.h"
@@ -69,12 +70,17 @@ TEST_F(UnpackStateTest, PastHalfwayThePackOpensDropsItsCardsAndHidesWhenTheyArri
         std::vector<std::string> cards;
         float unpackDelay;
     };
-    // A pack with a new hit is held longer before it lets its cards out.
+    alsoBuild = [this] {
+        state->darkBackground = &Object::Create("Darkening").Add<MeshRenderer>();
+        state->darkBackgroundCurve = Curve{.keys = {{0, 0, 0, 0}, {1, 0.7f, 0, 0}}};
+    };
+    // A pack with a new hit is held longer before it lets its cards out, and the stage darkens behind it.
     for (const Case& c : {Case{{"C1", "C2"}, 0.1f}, Case{{"C1", "H1"}, 1.f}}) {
         counts = {};
         Open(c.cards, false);
         SCOPED_TRACE(c.cards.back());
         EXPECT_EQ(state->ContainsHitCard(), c.unpackDelay == 1.f);
+        EXPECT_FALSE(state->darkBackground->Enabled()) << "a clear sheet is not drawn";
         Drag(0.3f, 0.45f, 0.1f);
         EXPECT_TRUE(state->Opened());
         EXPECT_EQ(counts.opened, 1);
@@ -84,6 +90,7 @@ TEST_F(UnpackStateTest, PastHalfwayThePackOpensDropsItsCardsAndHidesWhenTheyArri
         RunSeconds(0.4f);
         EXPECT_EQ(state->TearProgress(), 1);
         EXPECT_GE(counts.opening, 6 + 4);
+        EXPECT_EQ(state->darkBackground->Enabled(), state->ContainsHitCard());
         RunSeconds(c.unpackDelay + 0.45f);
         EXPECT_EQ(counts.goesAway, 0);
         RunSeconds(0.1f);
