@@ -40,10 +40,15 @@ void UnpackCardSpawner::SpawnCards(CardPackData& pack, const std::vector<CardDat
         card.Setup();
         _unpackedCards.emplace_back(&card);
     }
+    // Sealed in the pack, the cards would only be drawn to be hidden behind its wrapper: they wait unseen until it
+    // lets them out.
+    parent.SetActive(false);
 }
 
 void UnpackCardSpawner::RotateAnimation() {
-    if (!_cardsParent || !cardPlaceholder) return;
+    if (!_cardsParent) return;
+    _cardsParent->SetActive(true);
+    if (!cardPlaceholder) return;
     Transform& stack = _cardsParent->transform;
     _cardsParent->SetParent(nullptr, true);
     const glm::vec3 start = stack.Position();

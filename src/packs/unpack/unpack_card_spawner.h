@@ -42,9 +42,11 @@ public:
 
     /// Forgets the last pack's cards and makes a new, empty "Unpacked Cards" object at `parentOffset`.
     void Initialize();
+    /// Makes the pack's extra cards and cards, in that order, into the stack, which stays hidden inside the pack.
     void SpawnCards(CardPackData& pack, const std::vector<CardData*>& cards,
                     const std::vector<ExtraCards::Data::ExtraCardData*>& extraCards);
-    /// Flies the stack to the placeholder, then lays the new hits face down and raises `OnAnimationEnd`.
+    /// Shows the stack and flies it to the placeholder, then lays the new hits face down and raises
+    /// `OnAnimationEnd`.
     void RotateAnimation();
     /// Destroys the stack with every card in it.
     void DestroyCards();

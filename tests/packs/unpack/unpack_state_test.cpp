@@ -81,6 +81,7 @@ TEST_F(UnpackStateTest, PastHalfwayThePackOpensDropsItsCardsAndHidesWhenTheyArri
         SCOPED_TRACE(c.cards.back());
         EXPECT_EQ(state->ContainsHitCard(), c.unpackDelay == 1.f);
         EXPECT_FALSE(state->darkBackground->Enabled()) << "a clear sheet is not drawn";
+        EXPECT_FALSE(spawner->CardsParent()->ActiveSelf()) << "sealed cards are not drawn";
         Drag(0.3f, 0.45f, 0.1f);
         EXPECT_TRUE(state->Opened());
         EXPECT_EQ(counts.opened, 1);
@@ -92,6 +93,7 @@ TEST_F(UnpackStateTest, PastHalfwayThePackOpensDropsItsCardsAndHidesWhenTheyArri
         EXPECT_GE(counts.opening, 6 + 4);
         EXPECT_EQ(state->darkBackground->Enabled(), state->ContainsHitCard());
         RunSeconds(c.unpackDelay + 0.45f);
+        EXPECT_TRUE(spawner->CardsParent()->ActiveSelf()) << "out of the pack, the cards show";
         EXPECT_EQ(counts.goesAway, 0);
         RunSeconds(0.1f);
         EXPECT_EQ(counts.goesAway, 1);
