@@ -51,13 +51,27 @@ namespace {
 constexpr float WidestAspect = 2.f / 3.f;
 // Ten seconds at 60 frames a second.
 constexpr size_t LogicWindowFrames = 600;
-// What a frame may spend after drawing on pictures asked for ahead: one or two of a card's, on a CPU.
+// What a frame may spend after drawing on what was asked for ahead: on a CPU, one or two of a card's pictures, or
+// one program that its driver builds.
 constexpr std::chrono::microseconds PreparingBudget{2000};
 
 int64_t ResidentBytes() {
     int64_t pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+DrawItem ItemOf(const MeshRenderer& renderer) {
+    DrawItem item;
+    item.world = renderer.GetTransform().LocalToWorld();
+    item.mesh = renderer.mesh.get();
+    item.material = renderer.material.get();
+    item.properties = &renderer.properties;
+    item.subMesh = renderer.subMesh;
+    item.layer = renderer.GetObject().layer;
+    item.castsShadows = renderer.castsShadows;
+    item.receivesShadows = renderer.receivesShadows;
+    return item;
 }
 
 std::vector<DrawItem> Gather(SpriteKit& sprites) {
@@ -81,18 +95,8 @@ std::vector<DrawItem> Gather(SpriteKit& sprites) {
         item.layer = renderer->GetObject().layer;
         item.castsShadows = false;
     }
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!renderer->mesh || !renderer->material) continue;
-        DrawItem& item = items.emplace_back();
-        item.world = renderer->GetTransform().LocalToWorld();
-        item.mesh = renderer->mesh.get();
-        item.material = renderer->material.get();
-        item.properties = &renderer->properties;
-        item.subMesh = renderer->subMesh;
-        item.layer = renderer->GetObject().layer;
-        item.castsShadows = renderer->castsShadows;
-        item.receivesShadows = renderer->receivesShadows;
-    }
+    for (const MeshRenderer* renderer : MeshRenderer::All())
+        if (renderer->mesh && renderer->material) items.push_back(ItemOf(*renderer));
     return items;
 }
 
@@ -281,13 +285,27 @@ void Host::Draw() {
     else
         _ui->Draw(window, _viewport.x, nullptr, worldToClip, false);
     _lastDrawCalls = _renderer->Stats().drawCalls;
-    // Pictures asked for ahead of a view's first frame are made a few at a time, in what is left of this one.
-    Sprite::MakePrepared(PreparingBudget);
+    PrepareAhead();
     // A scene's first drawn frame makes the textures of what it shows, and the short-lived buffers of that leave the
     // heap full of holes (13 MB of them in the home shop): they go back to the system at once.
     if (std::exchange(_sceneUndrawn, false)) malloc_trim(0);  // about 1 ms
     _lastShadowDrawCalls = _renderer->Stats().shadowDrawCalls;
     _lastUiDrawCalls = _lastDrawCalls - worldDrawCalls + worldCanvasDrawCalls;
+}
+
+void Host::PrepareAhead() {
+    // What was asked for ahead of its first frame is made ready a little at a time, in what is left of this one.
+    const auto start = std::chrono::steady_clock::now();
+    const auto left = [&] {
+        return PreparingBudget -
+               std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    };
+    while (MeshRenderer* renderer = MeshRenderer::NextPrepared()) {
+        if (!renderer->mesh || !renderer->material) continue;
+        _renderer->Prepare(ItemOf(*renderer));
+        if (left().count() <= 0) return;
+    }
+    Sprite::MakePrepared(left());
 }
 
 PixelImage Host::Capture() {

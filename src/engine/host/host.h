@@ -76,6 +76,8 @@ private:
     void TakeEvents();
     void FitScreen();
     void Draw();
+    /// Makes ready some of what was asked for ahead of its first frame (MeshRenderer::Prepare, Sprite::Prepare).
+    void PrepareAhead();
 
     Options _options;
     std::unique_ptr<Window> _window;

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_batch.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "platform/log.h"
 
 namespace {
@@ -265,6 +266,46 @@ void Renderer::Draw(const CameraView& view, std::span<const DrawItem> items, con
     }
     FinishPass(output, worldToClip, paintOver);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Renderer::DrawKind Renderer::KindOf(const DrawItem& item) {
+    DrawKind kind{&item.material->GetShader(), item.material->state, {}};
+    const auto read = [&](const Texture& texture) {
+        const TextureSettings& settings = texture.Settings();
+        kind.textures.push_back(int(texture.Format()) | int(settings.mipmaps) << 2 | int(settings.filter) << 3 |
+                                int(settings.wrap) << 4);
+    };
+    item.material->Properties().ForEachTexture(read);
+    if (item.properties) item.properties->ForEachTexture(read);
+    return kind;
+}
+
+bool Renderer::Prepare(const DrawItem& item) {
+    CheckItems(std::span(&item, 1));
+    const auto upload = [](const Texture& texture) { texture.Handle(); };
+    item.material->Properties().ForEachTexture(upload);
+    if (item.properties) item.properties->ForEachTexture(upload);
+    DrawKind kind = KindOf(item);
+    if (std::ranges::find(_prepared, kind) != _prepared.end()) return false;
+    _prepared.push_back(std::move(kind));
+
+    // Of the pass's kind, so that the driver builds what drawing into the pass will use.
+    if (!_scratch) _scratch = std::make_unique<RenderTarget>(glm::ivec2(4), RenderTarget::Options{.samples = _samples});
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratch->DrawFramebuffer());
+    glViewport(0, 0, 4, 4);
+    _device.Invalidate();
+    _device.SetShadowMap(_shadowTexture);
+    const Material& material = *item.material;
+    _device.Use(material.GetShader());
+    _device.Apply(material.state);
+    _device.SetMatrix(Id().objectToWorld, item.world);
+    _device.SetMatrix(Id().normalToWorld, glm::inverseTranspose(item.world));
+    _device.Globals().SetFloat(Id().shadowStrength, item.receivesShadows ? light.shadowStrength : 0.f);
+    _device.WriteUniforms(material.GetShader(), material.Properties(), item.properties);
+    item.mesh->Draw(item.subMesh);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _device.Invalidate();
+    return true;
 }
 
 bool Renderer::PassChanged(const CameraView& view, const glm::mat4& worldToClip, glm::ivec2 size, bool shadows,

@@ -71,6 +71,11 @@ public:
     void FitShadows(const CameraView& view, std::span<const DrawItem> items);
     /// `paintOver` runs only when the view draws for the screen, through the renderer's own pass.
     void Draw(const CameraView& view, std::span<const DrawItem> items, const PaintOver& paintOver = {});
+    /// Makes ready, out of sight, what an item's first draw on screen would otherwise make in its frame: its textures
+    /// go onto the GPU, and a shader, state and kind of textures not drawn with before are drawn once into a scratch
+    /// target, for a driver that builds its programs as they are first used (a software one spends milliseconds on
+    /// each). Between frames; returns whether it drew.
+    bool Prepare(const DrawItem& item);
 
     glm::ivec2 ScreenSize() const { return _screenSize; }
     const RenderStats& Stats() const { return _device.stats; }
@@ -122,6 +127,15 @@ private:
     bool PassChanged(const CameraView& view, const glm::mat4& worldToClip, glm::ivec2 size, bool shadows,
                      std::span<const Visible> visible);
 
+    /// What a driver builds a program for: a shader with its state and the kinds of textures it reads.
+    struct DrawKind {
+        const Shader* shader;
+        RenderState state;
+        std::vector<int> textures;
+        bool operator==(const DrawKind&) const = default;
+    };
+    static DrawKind KindOf(const DrawItem& item);
+
     RenderDevice _device;
     std::unique_ptr<MeshBatch> _batch;
     ShaderLibrary& _library;
@@ -132,8 +146,10 @@ private:
     std::vector<glm::mat4> _instanceTransforms;
     std::shared_ptr<Shader> _stretchShader;
     std::shared_ptr<Shader> _smoothingShader;
-    std::unique_ptr<RenderTarget> _pass;  // the screen's 3D pass
-    bool _paintsIntoPass = false;         // the driver cannot give the screen the pass's depth
+    std::unique_ptr<RenderTarget> _pass;     // the screen's 3D pass
+    std::unique_ptr<RenderTarget> _scratch;  // where Prepare draws
+    std::vector<DrawKind> _prepared;
+    bool _paintsIntoPass = false;  // the driver cannot give the screen the pass's depth
     int _samples = 1;
     unsigned _shadowFramebuffer = 0;
     unsigned _shadowTexture = 0;

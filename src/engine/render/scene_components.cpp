@@ -6,6 +6,17 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/object.h"
 
+void MeshRenderer::Prepare() { _prepared.emplace_back(this); }
+
+MeshRenderer* MeshRenderer::NextPrepared() {
+    while (!_prepared.empty()) {
+        MeshRenderer* next = _prepared.front().Get();
+        _prepared.pop_front();
+        if (next) return next;
+    }
+    return nullptr;
+}
+
 float Camera::Aspect() const {
     const glm::vec2 size = target ? glm::vec2(target->Size()) : glm::vec2(Screen::Size());
     return size.y > 0 ? size.x / size.y : 1.f;

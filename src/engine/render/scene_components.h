@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/property_block.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 class Material;
 class Mesh;
@@ -26,12 +28,19 @@ public:
 
     static const std::vector<MeshRenderer*>& All() { return _all; }
 
+    /// Asks for this renderer's first draw to be made ready ahead, while it waits hidden (Renderer::Prepare); the
+    /// host makes a few ready after each frame.
+    void Prepare();
+    /// Takes the next renderer asked for off the queue, passing over those gone since; null when none wait.
+    static MeshRenderer* NextPrepared();
+
 protected:
     void OnEnable() override { _all.push_back(this); }
     void OnDisable() override { std::erase(_all, this); }
 
 private:
     static inline std::vector<MeshRenderer*> _all;
+    static inline std::deque<Ref<MeshRenderer>> _prepared;
 };
 
 class Sprite;

@@ -1,7 +1,9 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/scene_components.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
 
 namespace {
@@ -47,6 +49,12 @@ void Image::Paint(SpriteBatch& batch) const {
 }
 
 glm::vec2 Image::PreferredSize() const { return sprite ? sprite->size : glm::vec2(0); }
+
+void PrepareDrawing(const Object& root) {
+    for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(true)) renderer->Prepare();
+    for (const Image* image : root.GetAllInChildren<Image>(true))
+        if (image->sprite && !image->material) image->sprite->Prepare();
+}
 
 void RawImage::Paint(SpriteBatch& batch) const {
     const Rect rect = GetTransform().LocalRect();

@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 
 class Material;
+class Object;
 class PropertyBlock;
 class Sprite;
 class SpriteBatch;
@@ -48,6 +49,10 @@ public:
     glm::vec2 PreferredSize() const override;
     void SetFillAmount(float amount) { fill.amount = glm::clamp(amount, 0.f, 1.f); }
 };
+
+/// Asks for the first draw of every mesh and image under `root`, shown or hidden, to be made ready ahead of it
+/// (MeshRenderer::Prepare, Sprite::Prepare): for a view built hidden that is about to show.
+void PrepareDrawing(const Object& root);
 
 /// A texture in the rectangle, such as a camera's render target.
 class RawImage : public Graphic {

@@ -7,6 +7,7 @@
 #include "collection/views/unpacked_card.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/graphic.h"
 
 void UnpackCardSpawner::Initialize() {
     _unpackedCards.clear();
@@ -41,7 +42,8 @@ void UnpackCardSpawner::SpawnCards(CardPackData& pack, const std::vector<CardDat
         _unpackedCards.emplace_back(&card);
     }
     // Sealed in the pack, the cards would only be drawn to be hidden behind its wrapper: they wait unseen until it
-    // lets them out.
+    // lets them out, and meanwhile their first draw is made ready.
+    PrepareDrawing(parent);
     parent.SetActive(false);
 }
 

@@ -374,6 +374,33 @@ TEST_F(Drawing, TheScreensPassIsKeptUntilWhatItShowsChanges) {
     }
 }
 
+TEST_F(Drawing, ADrawMadeReadyAheadIsDrawnOnceOutOfSightForEachKindOfDraw) {
+    renderer->light.shadows = false;
+    auto& red = Unlit(Red);
+    std::vector<DrawItem> items = {{.world = At({0, 0, 0}, 0.5f), .mesh = &quad, .material = &red}};
+    const PixelImage before = Draw(items);
+    Draw(items);
+    ASSERT_EQ(SceneDrawCalls(), 0) << "kept";
+
+    auto& glass = Unlit(glm::vec4(0, 0, 1, 0.5f), RenderState::Transparent());
+    auto& otherGlass = Unlit(glm::vec4(0, 1, 0, 0.5f), RenderState::Transparent());
+    auto& added = Unlit(Blue, RenderState::Transparent(BlendMode::Additive));
+    const DrawItem pane{.world = At({0, 0, -1}, 0.5f), .mesh = &quad, .material = &glass};
+    EXPECT_TRUE(renderer->Prepare(pane));
+    EXPECT_FALSE(renderer->Prepare(pane)) << "once";
+    EXPECT_FALSE(renderer->Prepare({.world = At({0.5f, 0, -1}), .mesh = &quad, .material = &otherGlass}))
+        << "the same shader and state with other values and another place";
+    EXPECT_TRUE(renderer->Prepare({.world = At({0, 0, -1}), .mesh = &quad, .material = &added})) << "another state";
+
+    // Out of sight: the screen and the kept pass are as they were, and the item then draws as it should.
+    EXPECT_EQ(Draw(items).rgba, before.rgba);
+    EXPECT_EQ(SceneDrawCalls(), 0);
+    items.push_back(pane);
+    const glm::ivec4 blended = Centre(Draw(items));
+    EXPECT_NEAR(blended.r, 128, 1);
+    EXPECT_NEAR(blended.b, 128, 1);
+}
+
 // At one sample a pixel, a slanted edge is blended over a step or two while flat colour stays as it is; what is
 // painted over the pass before its stretch is left sharp.
 TEST_F(Drawing, OneSampleAPixelSmoothsTheEdgesButNotWhatIsPaintedOver) {
