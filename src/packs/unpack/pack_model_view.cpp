@@ -118,8 +118,12 @@ CardPackGraphic& Build(Object& parent) {
 
     Object& bodyObject = pack.AddChild("Body");
     bodyObject.transform.SetLocalPosition({0, BodyY, 0});
-    writer.renderers.emplace_back(&Side(bodyObject, "Front", body, 0, art));
-    Side(bodyObject, "Back", body, 1, back);
+    // The body shades nothing the camera sees (the stage takes no shadows, and the cards wait hidden inside it), so
+    // only the strip, whose shadow falls on the body as it lifts, is drawn into the shadow map while the pack is torn.
+    MeshRenderer& front = Side(bodyObject, "Front", body, 0, art);
+    writer.renderers.emplace_back(&front);
+    front.castsShadows = false;
+    Side(bodyObject, "Back", body, 1, back).castsShadows = false;
 
     // Hinged on its right end, so the torn left end lifts first.
     Object& stripObject = pack.AddChild("Top Strip");
