@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/wav_decoder.h"
+#include "engine/tasks/tasks.h"
 
 namespace Audio {
 
@@ -26,6 +27,13 @@ std::shared_ptr<const Clip> Clip::FromSamples(std::string name, std::vector<std:
 std::shared_ptr<const Clip> Clip::Load(const std::filesystem::path& path) {
     Pcm pcm = DecodeWav(path);
     return FromSamples(path.stem().string(), std::move(pcm.samples), pcm.channels, pcm.sampleRate);
+}
+
+std::shared_future<std::shared_ptr<const Clip>> Clip::LoadAhead(const std::filesystem::path& path) {
+    auto load = std::make_shared<std::packaged_task<std::shared_ptr<const Clip>()>>([path] { return Load(path); });
+    std::shared_future<std::shared_ptr<const Clip>> clip = load->get_future().share();
+    TaskDetail::Submit([load] { (*load)(); });
+    return clip;
 }
 
 }  // namespace Audio

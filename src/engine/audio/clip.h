@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@ class Clip {
 public:
     /// Reads a RIFF WAV file of 8-, 16-, 24- or 32-bit integer or 32-bit float PCM, mono or stereo.
     static std::shared_ptr<const Clip> Load(const std::filesystem::path& path);
+    /// `Load` on a worker thread, begun at once; the result's `get` waits for it and throws what `Load` would.
+    static std::shared_future<std::shared_ptr<const Clip>> LoadAhead(const std::filesystem::path& path);
     static std::shared_ptr<const Clip> FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,
                                                    int sampleRate);
 

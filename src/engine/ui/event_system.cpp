@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <optional>
+
 #include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
@@ -35,30 +37,41 @@ std::optional<glm::vec3> OnCanvasPlane(const Object& root, glm::vec2 screen) {
 }
 
 // Walks an object's subtree in reverse drawing order, so the first graphic found is the topmost. Each object's
-// matrix is its parent's, handed down, times its own, so the walk never climbs back to the root for it.
-bool Search(Object& object, RayState& state, bool blocks, const glm::mat4* parentToWorld) {
+// matrix is its parent's, handed down, times its own, so the walk never climbs back to the root for it; the matrix
+// and the point in the object's plane are made only once a child, a mask or a picture needs them, so the many
+// leaves that take no ray cost little more than a look at their components.
+bool Search(Object& object, const Canvas* canvas, RayState& state, bool blocks, const glm::mat4* parentToWorld) {
     if (!object.ActiveInHierarchy()) return false;
-    const Canvas* canvas = object.Get<Canvas>();
     if (canvas && !canvas->Enabled()) return false;
     if (const auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
         blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
     }
-    const glm::mat4 toWorld =
-        parentToWorld ? *parentToWorld * object.transform.LocalMatrix() : object.transform.LocalMatrix();
-    const glm::vec2 local = state.LocalOf(toWorld);
-    if (object.Get<RectMask>() && object.transform.IsRect() && !object.transform.LocalRect().Contains(local))
+    std::optional<glm::mat4> toWorld;
+    const auto matrix = [&]() -> const glm::mat4& {
+        if (!toWorld)
+            toWorld = parentToWorld ? *parentToWorld * object.transform.LocalMatrix() : object.transform.LocalMatrix();
+        return *toWorld;
+    };
+    std::optional<glm::vec2> local;
+    const auto point = [&] {
+        if (!local) local = state.LocalOf(matrix());
+        return *local;
+    };
+    if (object.Get<RectMask>() && object.transform.IsRect() && !object.transform.LocalRect().Contains(point()))
         return false;
     const auto children = object.Children();
     for (size_t i = children.size(); i-- > 0;) {
         Object& child = *children[i];
-        if (const Canvas* nested = child.Get<Canvas>(); nested && nested->IsLayer()) continue;
-        if (Search(child, state, blocks, &toWorld)) return true;
+        if (!child.ActiveInHierarchy()) continue;
+        const Canvas* nested = child.Get<Canvas>();
+        if (nested && nested->IsLayer()) continue;
+        if (Search(child, nested, state, blocks, &matrix())) return true;
     }
     if (!blocks) return false;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
-        if (!object.transform.IsRect() || !graphic->Hits(local)) continue;
+        if (!object.transform.IsRect() || !graphic->Hits(point())) continue;
         state.hit = {graphic, &object};
         return true;
     }
@@ -110,7 +123,8 @@ EventSystem::Hit EventSystem::Raycast(glm::vec2 screen) {
         }
         const Object* above = root.Parent();
         const glm::mat4 aboveToWorld = above ? above->transform.LocalToWorld() : glm::mat4(1.f);
-        if (Search(root, state, GroupStateOf(root).blocksRaycasts, above ? &aboveToWorld : nullptr)) return state.hit;
+        if (Search(root, root.Get<Canvas>(), state, GroupStateOf(root).blocksRaycasts, above ? &aboveToWorld : nullptr))
+            return state.hit;
     }
     return {};
 }

@@ -60,6 +60,33 @@ TEST_F(UiTest, ThePointerHitsTheTopmostGraphicWithinMasksAndGroups) {
     EXPECT_EQ(EventSystem::Raycast({270, 585}).object, nullptr) << "a disabled canvas is not touched";
 }
 
+// The ray hands each object's matrix down only to what needs it: a child through a moved and scaled parent that
+// takes no ray is still hit where it is drawn, an inactive object is passed over, and a nested canvas that sorts
+// itself is hit at its own order, over its parent's later children, not in its place among them.
+TEST_F(UiTest, ThePointerFindsWhatIsDrawnThereThroughParentsAndNestedLayers) {
+    Object& under = Box(*canvas, "Under", {0, 0}, {1000, 1000});
+    Object& holder = Box(*canvas, "Holder", {200, 0}, {10, 10});
+    holder.Require<Image>().raycastTarget = false;
+    holder.transform.SetLocalScale({0.5f, 0.5f, 1});
+    Object& held = Box(holder, "Held", {100, 0}, {100, 100});
+    // The canvas is half the screen's scale: Held's centre is 250 canvas units, 125 pixels, right of the middle.
+    EXPECT_EQ(EventSystem::Raycast({270 + 125, 585}).object, &held);
+    EXPECT_EQ(EventSystem::Raycast({270 + 125 + 20, 585}).object, &under) << "past Held's edge, a quarter its size";
+
+    Object& hidden = Box(*canvas, "Hidden", {250, 0}, {100, 100});
+    hidden.SetActive(false);
+    EXPECT_EQ(EventSystem::Raycast({270 + 125, 585}).object, &held);
+
+    Object& layer = Box(under, "Layer", {-250, 0}, {100, 100});
+    Canvas& nested = layer.Add<Canvas>();
+    nested.overrideSorting = true;
+    nested.sortingOrder = 5;
+    Object& cover = Box(*canvas, "Cover", {-250, 0}, {100, 100});
+    EXPECT_EQ(EventSystem::Raycast({270 - 125, 585}).object, &layer);
+    nested.sortingOrder = -5;
+    EXPECT_EQ(EventSystem::Raycast({270 - 125, 585}).object, &cover);
+}
+
 TEST_F(UiTest, AClickRunsTheListenersTheButtonHadWhenThePressBegan) {
     Button& button = ButtonAt(*canvas, "Button", {0, 0});
     std::vector<std::string> heard;

@@ -19,6 +19,10 @@ void AudioData::Fields(Archive& archive) {
     archive("spatialBlend", spatialBlend);
     archive("loop", loop);
     archive("notes", notes);
+    if (archive.IsReading() && !audioClip.empty() && !_clipTried) {
+        _decoding = Audio::Clip::LoadAhead(ClipFile());
+        _decodingClip = audioClip;
+    }
 }
 
 const AudioData* AudioData::Named(std::string_view name) {
@@ -28,18 +32,24 @@ const AudioData* AudioData::Named(std::string_view name) {
 std::shared_ptr<const Audio::Clip> AudioData::AudioClip() const {
     if (_clipTried || audioClip.empty()) return _clip;
     _clipTried = true;
+    // Decoded ahead unless the clip was named anew since it was read.
+    const bool ahead = _decoding.valid() && _decodingClip == audioClip;
     try {
-        _clip = Audio::Clip::Load(Resources::Root() / (audioClip + ".wav"));
+        _clip = ahead ? _decoding.get() : Audio::Clip::Load(ClipFile());
     } catch (const std::exception& error) {
         Log::Warning("Sound {} has no clip: {}", AssetPath(), error.what());
     }
+    _decoding = {};
     return _clip;
 }
 
 void AudioData::SetAudioClip(std::shared_ptr<const Audio::Clip> clip) {
     _clip = std::move(clip);
     _clipTried = true;
+    _decoding = {};
 }
+
+std::filesystem::path AudioData::ClipFile() const { return Resources::Root() / (audioClip + ".wav"); }
 
 void AudioData::TestSound() {
     StopTest();

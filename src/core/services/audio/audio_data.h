@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +26,9 @@ class AudioTester;
 /// the game runs; only the designer preview (`TestSound`) keeps state on it.
 ///
 /// `audioClip` is the baked WAV's path below the assets folder without ".wav" ("sounds/ui/button_tap"). The clip is
-/// decoded on first use and kept; a missing or unreadable file is logged once and gives no clip, which plays nothing.
+/// decoded on a worker thread from the moment the sound is read, so that its first play, often the frame of a tap,
+/// need not read and decode the file; that play waits for the worker if need be, and the clip is kept. A missing or
+/// unreadable file is logged once, at that first play, and gives no clip, which plays nothing.
 namespace Audio::Data {
 
 class AudioData : public Asset {
@@ -57,8 +61,12 @@ public:
     bool IsTestPlaying() const;
 
 private:
+    std::filesystem::path ClipFile() const;
+
     Ref<Components::AudioTester> _audioTester;
     mutable std::shared_ptr<const Audio::Clip> _clip;
+    mutable std::shared_future<std::shared_ptr<const Audio::Clip>> _decoding;
+    std::string _decodingClip;
     mutable bool _clipTried = false;
 };
 

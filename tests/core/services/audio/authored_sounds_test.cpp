@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <string>
 
 #include "audio_service_fixture.h"
 #include "core/services/audio/audio_types.h"
+#include "engine/tasks/tasks.h"
+#include "support/log_capture.h"
 #include "support/paths.h"
 
 namespace {
@@ -73,6 +76,41 @@ TEST_F(AuthoredSoundsTest, ADesignerPreviewPlaysOutsideThePool) {
     EXPECT_FALSE(sound.IsTestPlaying());
     Render(0.05f);
     EXPECT_LT(Rms(Render(0.1f)), 1e-4f);
+}
+
+// The clip is decoded on a worker from the moment the sound is read, not in the frame of its first play: with the
+// workers done and the file gone, the first play still has it. One named anew since then is read from its own file,
+// and a sound whose file was never there plays nothing and says so, once, at that first play.
+TEST(AudioDataClip, IsDecodedAheadFromTheFileAsItWasRead) {
+    RegisterAudioTypes();
+    TempFolder folder;
+    UseAssets(folder.Path());
+    const std::filesystem::path baked = BakedAssetsPath() / "sounds/ui/button_tap.wav";
+    std::filesystem::create_directories(folder.Path() / "sounds");
+    std::filesystem::copy_file(baked, folder.Path() / "sounds/tap.wav");
+    std::filesystem::copy_file(baked, folder.Path() / "sounds/other.wav");
+    for (const char* name : {"Tap", "Renamed", "Missing"}) {
+        const std::string clip = std::string(name) == "Missing" ? "sounds/missing" : "sounds/tap";
+        folder.WriteAsset(std::string("ScriptableData/Audio/") + name,
+                          R"({"type": "AudioData", "audioClip": ")" + clip + R"("})");
+    }
+    AudioData& tap = *Resources::Load<AudioData>("ScriptableData/Audio/Tap");
+    AudioData& renamed = *Resources::Load<AudioData>("ScriptableData/Audio/Renamed");
+    const AudioData& missing = *Resources::Load<AudioData>("ScriptableData/Audio/Missing");
+    Tasks::WaitForWorkers();
+    std::filesystem::remove(folder.Path() / "sounds/tap.wav");
+    renamed.audioClip = "sounds/other";
+
+    ASSERT_NE(tap.AudioClip(), nullptr);
+    EXPECT_EQ(tap.AudioClip()->Name(), "tap");
+    EXPECT_GT(tap.AudioClip()->Duration(), 0.01f);
+    ASSERT_NE(renamed.AudioClip(), nullptr);
+    EXPECT_EQ(renamed.AudioClip()->Name(), "other");
+    LogCapture log;
+    EXPECT_EQ(missing.AudioClip(), nullptr);
+    EXPECT_EQ(missing.AudioClip(), nullptr);
+    EXPECT_EQ(log.Count("has no clip"), 1);
+    UseAssets(BakedAssetsPath());
 }
 
 }  // namespace
