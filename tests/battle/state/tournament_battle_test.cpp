@@ -16,6 +16,7 @@
 #include "core/debug/debug_settings.h"
 #include "core/design/game_design.h"
 #include "engine/scene/object.h"
+#include "support/debug_switches.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ TEST_F(BattleTest, AChallengeMatchPaysItsWinTwiceAndTheNextBattlePaysSingle) {
 
 TEST_F(BattleTest, TheDebugFlowsNextBattleDealsItsOwnDecksAfterABattleWonMidTurn) {
     OpenBattle();
+    const DebugSwitchesKept kept;
     GameDesign::Debug().flowModifier = DebugSettings::FlowModifier::TournamentBattle;
     StartBattle(Deck({80, 60, 50}), Deck({5, 10, 15}));
     const auto strikeTheFirstOpponent = [this] {

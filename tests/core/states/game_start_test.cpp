@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/states/game_state_fixture.h"
+#include "support/debug_switches.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -21,8 +24,10 @@ protected:
         links.mainMenuLoaded = Noting("main menu loaded");
         links.gameplayStarted = Noting("gameplay started");
         DebugSettings::links.handTestDecks = Noting("test decks handed");
+        switches.emplace();
     }
     void TearDown() override {
+        switches.reset();
         DebugSettings::links = {};
         GameStateTest::TearDown();
     }
@@ -37,6 +42,8 @@ protected:
         RunFrames(1);
         return Loop::journal;
     }
+
+    std::optional<DebugSwitchesKept> switches;  // the tests set start switches
 };
 
 struct PhaseCase {
