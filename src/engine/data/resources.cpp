@@ -16,6 +16,9 @@ std::string Asset::AssetName() const {
 struct AssetLoader {
     std::filesystem::path root = "assets";
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
+    // The paths found below each folder asked for: the assets don't change while the game runs, and walking a folder
+    // of a few hundred files costs milliseconds.
+    std::map<std::string, std::vector<std::string>, std::less<>> listings;
     uint64_t generation = 0;
 
     static AssetLoader& Get() {
@@ -31,6 +34,23 @@ struct AssetLoader {
         std::stringstream text;
         text << stream.rdbuf();
         return Parse(std::string(path), text.str());
+    }
+
+    const std::vector<std::string>& List(std::string_view folder) {
+        if (const auto found = listings.find(folder); found != listings.end()) return found->second;
+        std::vector<std::string> paths;
+        const std::filesystem::path start = root / folder;
+        std::error_code error;
+        if (std::filesystem::is_directory(start, error))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(start, error)) {
+                if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+                paths.push_back((std::filesystem::path(folder) / entry.path().lexically_relative(start))
+                                    .lexically_normal()
+                                    .replace_extension()
+                                    .generic_string());
+            }
+        std::ranges::sort(paths);
+        return listings.emplace(std::string(folder), std::move(paths)).first->second;
     }
 
     Asset* Parse(std::string path, const std::string& text) {
@@ -59,10 +79,14 @@ struct AssetLoader {
 
 namespace Resources {
 
-void SetRoot(std::filesystem::path root) { AssetLoader::Get().root = std::move(root); }
+void SetRoot(std::filesystem::path root) {
+    AssetLoader::Get().root = std::move(root);
+    AssetLoader::Get().listings.clear();
+}
 const std::filesystem::path& Root() { return AssetLoader::Get().root; }
 void Clear() {
     AssetLoader::Get().loaded.clear();
+    AssetLoader::Get().listings.clear();
     ++AssetLoader::Get().generation;
 }
 
@@ -71,20 +95,10 @@ uint64_t Generation() { return AssetLoader::Get().generation; }
 Asset* LoadAsset(std::string_view path) { return AssetLoader::Get().Load(path); }
 
 std::vector<Asset*> LoadAllAssets(std::string_view folder) {
-    const std::filesystem::path base = Root();
-    const std::filesystem::path start = base / folder;
-    std::vector<std::string> paths;
-    std::error_code error;
-    if (!std::filesystem::is_directory(start, error)) return {};
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(start, error)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::string relative = std::filesystem::relative(entry.path(), base).replace_extension().generic_string();
-        paths.push_back(std::move(relative));
-    }
-    std::ranges::sort(paths);
+    AssetLoader& loader = AssetLoader::Get();
     std::vector<Asset*> assets;
-    for (const std::string& path : paths)
-        if (Asset* asset = LoadAsset(path)) assets.push_back(asset);
+    for (const std::string& path : loader.List(folder))
+        if (Asset* asset = loader.Load(path)) assets.push_back(asset);
     return assets;
 }
 

@@ -147,4 +147,27 @@ TEST_F(ArchiveTest, AuthoredObjectsReferToEachOtherByPathAndCyclesResolve) {
     Resources::Clear();
 }
 
+TEST_F(ArchiveTest, AFolderListsTheObjectsBelowItAsLoadedByTheirPaths) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Data/Decks/Old");
+    std::ofstream(folder.Path() / "Data/Decks/b.json") << R"({"type": "Deck", "label": "B"})";
+    std::ofstream(folder.Path() / "Data/Decks/Old/a.json") << R"({"type": "Deck", "label": "Old A"})";
+    std::ofstream(folder.Path() / "Data/Decks/notes.txt") << "not an object";
+    Types::Register<Deck>("Deck");
+    UseAssets(folder.Path());
+
+    const std::vector<Deck*> listed = Resources::LoadAll<Deck>("Data/Decks/");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], Resources::Load<Deck>("Data/Decks/Old/a"));
+    EXPECT_EQ(listed[1], Resources::Load<Deck>("Data/Decks/b"));
+    EXPECT_EQ(Resources::LoadAll<Deck>("Data/Decks"), listed);
+
+    // The listing is kept while the game runs, and read again once the loaded objects are forgotten.
+    std::ofstream(folder.Path() / "Data/Decks/c.json") << R"({"type": "Deck", "label": "C"})";
+    EXPECT_EQ(Resources::LoadAll<Deck>("Data/Decks").size(), 2u);
+    Resources::Clear();
+    EXPECT_EQ(Resources::LoadAll<Deck>("Data/Decks").size(), 3u);
+    Resources::Clear();
+}
+
 }  // namespace
