@@ -186,8 +186,10 @@ void UnpackState::ReadTear() {
         if (_animTime > openAnimationTime) Open();
         return;
     }
-    if (Input::PointerWentUp() && _animTime > 0) {
-        _lastUpdate = 0;
+    if (!Input::PointerWentUp()) return;
+    // The next drag announces its tear from the start again, also after one dragged back to nothing.
+    _lastUpdate = 0;
+    if (_animTime > 0) {
         _tween = Tweens::Value(_animTime, 0.f, std::clamp(_animTime, 0.f, 1.f) * 0.4f,
                                [this](float value) { SetTear(value, false); })
                      .Ease(Ease::OutSine)

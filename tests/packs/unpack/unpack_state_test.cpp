@@ -63,6 +63,13 @@ TEST_F(UnpackStateTest, TheTearFollowsTheDragAndSpringsBackWithoutAnnouncingTheW
     EXPECT_EQ(state->TearProgress(), 0);
     Release(0.1f);
     EXPECT_EQ(counts.opened, 0);
+
+    // That drag went back to nothing before its release: the next one still announces its first step.
+    const int announced = counts.opening;
+    Press(0.3f);
+    MoveTo(0.32f);
+    EXPECT_EQ(counts.opening, announced + 1);
+    Release(0.32f);
 }
 
 TEST_F(UnpackStateTest, PastHalfwayThePackOpensDropsItsCardsAndHidesWhenTheyArrive) {
