@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "core/saves/save_load_manager.h"
+#include "modes/ascension/ascension_settings.h"
 #include "modes/trophy_road/league_order.h"
 #include "ui/tab_bar/tab_bar.h"
 
@@ -50,7 +51,7 @@ void AscensionUnlockCondition::ShowWarning() {
     if (!TutorialCompleted())
         Warn(tutorialLStr);
     else
-        Warn(warningLStr, {L10n::Int(unlockLevel)});
+        Warn(warningLStr, {L10n::Int(Ascension::Data::AscensionSettings::UnlockLevel())});
 }
 
 bool BattleSelectorUnlockCondition::IsUnlocked() const {

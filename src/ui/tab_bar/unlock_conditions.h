@@ -27,12 +27,11 @@ public:
 
 }  // namespace TabBarTool
 
-/// Open once the ascension section says so; the warning names the unlock level.
+/// Open once the ascension section says so; the warning names the level the mode unlocks at, as the remote
+/// variable sets it now.
 class AscensionUnlockCondition : public TabBarTool::UnlockCondition {
 public:
     LocalizedString tutorialLStr, warningLStr;
-    /// The player level that unlocks ascension, as the warning states it.
-    int unlockLevel = 6;
 
     bool IsUnlocked() const override;
     void ShowWarning() override;

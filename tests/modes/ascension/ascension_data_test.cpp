@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "battle/state/tournament_battle_state.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_rarity_data.h"
@@ -10,11 +12,19 @@
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "liveops/feature_world.h"
 #include "modes/ascension/ascension_manager.h"
 #include "modes/ascension/ascension_settings.h"
 #include "modes/ascension/perks.h"
 #include "modes/ascension/prematch_phases.h"
+#include "modes/ascension/ui/ascension_ui.h"
+#include "modes/ascension/ui/ascension_ui_view.h"
+#include "modes/ascension/ui/main_ui_module.h"
+#include "support/game_shaders.h"
+#include "support/paths.h"
+#include "support/ui_fixture.h"
 
 namespace {
 
@@ -28,6 +38,7 @@ protected:
         Write("ScriptableData/GameDesign",
               R"({"type": "GameDesign", "ascensionSettings": "ScriptableData/Design/Ascension"})");
         Write("ScriptableData/Design/Ascension", R"({"type": "AscensionSettings", "currencyAmount": 40,
+            "pointsIcon": "images/ui/icon_star", "chestIcon": "images/ascension/chest_gold_closed",
             "rewardGemsRange": {"min": 100, "max": 200}, "rewardsPricesGems": [
                 {"reward": {"type": "PlainReward", "text": "Box", "amount": 1}, "gemsPrice": 100},
                 {"reward": {"type": "PlainReward", "text": "Pack", "amount": 2}, "gemsPrice": 20},
@@ -252,6 +263,51 @@ TEST_F(AscensionManagerTest, TheFirstRunIsFreeAndARestoredSwitchMatchesByCard) {
     Manager().SwitchCards({restored}, {AscensionCardData(Tuffet(), 99, true)});
     ASSERT_EQ(save->PlayerDeck().size(), 1u);
     EXPECT_EQ(save->PlayerDeck().front().SavedCardData(), &Tuffet());
+}
+
+/// The ascension screen as the game builds it, over the settings above, with a run under way.
+class AscensionScreenTest : public AscensionDataTest {
+protected:
+    void SetUp() override {
+        AscensionDataTest::SetUp();
+        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
+        RunUiPasses(*world, this);
+        world->Build([this] { screen = &UI::BuildAscensionUI(world->ActiveScene()); });
+        RunFrames(1);
+        for (const auto& module : screen->modules)
+            if (auto* found = dynamic_cast<UI::MainUIModule*>(module.Get())) main = found;
+    }
+
+    // Declared first of the members, so it outlives the screen's materials.
+    GameShaders shaders;
+    UI::AscensionUI* screen = nullptr;
+    UI::MainUIModule* main = nullptr;
+};
+
+// After a won match the points fly into the bar one by one; the "+N" stays until the last has landed, and only
+// then, once it has faded, may the next match be played.
+TEST_F(AscensionScreenTest, AWinsGainStaysUntilItsLastPointLandsAndPlayWaitsForIt) {
+    save->bought = true;
+    save->playerDeck.assign(6, AscensionCardData(Tuffet(), 60, true));
+    save->matchIdx = 1;
+    save->points = 53;
+    AscensionManager::OnBattleResult.Raise(3);
+    screen->Open();
+    RunFrames(1);
+    EXPECT_EQ(main->pointsAmountTxt->Text(), "50/120") << "the bar starts at the points before the match";
+    EXPECT_EQ(main->scorePointsAnimTxt->Text(), "+3");
+
+    int frames = 0;
+    while (main->pointsAmountTxt->Text() != "53/120" && frames++ < 10 * VirtualClock::FramesPerSecond) RunFrames(1);
+    ASSERT_EQ(main->pointsAmountTxt->Text(), "53/120") << "every point lands";
+    EXPECT_GT(frames, VirtualClock::FramesPerSecond * 2) << "the points wait their turn before they fly";
+    EXPECT_EQ(main->scorePointsAnimTxt->color.a, 1) << "the gain is still shown as the last point lands";
+    EXPECT_FALSE(main->playBtn->IsInteractable());
+    RunFrames(VirtualClock::FramesPerSecond * 4 / 10);
+    EXPECT_EQ(main->scorePointsAnimTxt->color.a, 1);
+    RunFrames(VirtualClock::FramesPerSecond * 7 / 10);
+    EXPECT_EQ(main->scorePointsAnimTxt->color.a, 0) << "half a second after the last point it has faded";
+    EXPECT_TRUE(main->playBtn->IsInteractable());
 }
 
 }  // namespace

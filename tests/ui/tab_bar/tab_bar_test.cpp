@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "core/l10n/localized_label.h"
+#include "core/remote/dvr.h"
 #include "core/saves/save_fixture.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -124,6 +126,22 @@ TEST_F(TabBarTest, ALockedTabWarnsAndKeepsTheScreenUntilItsConditionIsMet) {
     EXPECT_TRUE(Locked(Tab::BattleSelector)) << "the battle tab also needs a league or a live event";
     TapTab(Tab::Collections);
     EXPECT_EQ(bar->SelectedTab(), Tab::Collections);
+}
+
+// The locked ascension tab names the level the mode unlocks at, which the remote variable may move.
+TEST_F(TabBarTest, TheLockedAscensionTabNamesTheRemoteUnlockLevel) {
+    SaveLoadManager::Instance().playerSave.CompleteTutorial();
+    bar->UpdateButtonsConditions();
+    for (auto [remote, level] : {std::pair{3, 3}, {-1, 6}}) {
+        DVR::AscensionUnlockCohorix().SetValue(remote);
+        TapTab(Tab::Ascension);
+        EXPECT_EQ(bar->SelectedTab(), Tab::Home);
+        const LocalizedString& warning = *bar->messageTxt->StringReference();
+        EXPECT_EQ(warning.Entry(), "lockedAscension");
+        ASSERT_EQ(warning.Variables().size(), 1u);
+        EXPECT_EQ(std::get<int64_t>(warning.Variables().front().second.Get()), level) << remote;
+    }
+    DVR::AscensionUnlockCohorix().SetValue(4);
 }
 
 TEST_F(TabBarTest, SelectingInCodeIgnoresLocksAndANonInteractableButtonIgnoresTaps) {

@@ -1,6 +1,7 @@
 #include "modes/ascension/ui/main_ui_module.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <numeric>
 
 #include "core/l10n/l10n.h"
@@ -166,23 +167,28 @@ Routine MainUIModule::PointsAnimation() {
     OnScoreParticlesSpawn.Raise();
     auto arrived = std::make_shared<int>(0);
     const int flying = _pool && pointsIconImg ? earned : 0;
+    float landed = 0;
     for (int i = 0; i < flying; ++i) {
         ScoreParticle& particle = _pool->Get();
         particle.Setup(Sprite::Load(settings->PointsIcon().path), GetObject().transform.Position());
-        particle.Animation(i, pointsIconImg->GetObject().transform.Position(), [this, &particle, arrived, current] {
-            ShowPoints(current + ++*arrived);
-            PulseBar();
-            _pool->Release(particle);
-        });
+        const Sequence flight =
+            particle.Animation(i, pointsIconImg->GetObject().transform.Position(), [this, &particle, arrived, current] {
+                ShowPoints(current + ++*arrived);
+                PulseBar();
+                _pool->Release(particle);
+            });
+        landed = std::max(landed, flight.Duration());
     }
+    // The "+N" pops in with the points and stays until the last of them has landed.
     Sequence caption = Tweens::NewSequence();
     if (scorePointsAnimTxt) {
+        constexpr float PopSeconds = 0.3f;
         scorePointsAnimTxt->SetText("+" + std::to_string(earned));
         Transform& text = scorePointsAnimTxt->GetObject().transform;
         text.SetLocalScale(glm::vec3(0));
         scorePointsAnimTxt->color.a = 1;
-        caption.Append(Tweens::Scale(text, 1.f, 0.3f))
-            .AppendInterval(0.5f)
+        caption.Append(Tweens::Scale(text, 1.f, PopSeconds))
+            .AppendInterval(std::max(0.f, landed - PopSeconds) + 0.5f)
             .Append(Tweens::Fade(*scorePointsAnimTxt, 0, 0.5f));
     }
     co_await Wait::For(caption);
