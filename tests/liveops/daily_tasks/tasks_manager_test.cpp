@@ -117,7 +117,7 @@ TEST_F(TasksManagerTest, ThePackCardKindsCountTheNewOrTheDuplicateCardsOfEachPac
 }
 
 TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfterTheTutorial) {
-    Start();
+    const TasksManager& manager = Start();
     VisualNotifications::TasksAlertBadge* button = nullptr;
     VisualNotifications::HomeTabAlertBadge* tab = nullptr;
     world->Build([&] {
@@ -147,6 +147,13 @@ TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfte
     EXPECT_FALSE(shown(button)) << "other tabs leave it as it is";
     TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
     EXPECT_TRUE(shown(button));
+
+    store->gameTasksSave.expirationTime = LongDateTime();
+    ASSERT_FALSE(manager.AreThereTasksActive());
+    GameTasks::UI::TasksUI::OnButtonDisplay(true);
+    tab->UpdateStatus();
+    EXPECT_TRUE(shown(button)) << "a plan past its end still holds its claim until the next plan is drawn";
+    EXPECT_TRUE(shown(tab));
 
     store->gameTasksSave.SetClaimed(*task);
     store->gameTasksSave.SetBestRewardClaimed(true);

@@ -161,9 +161,11 @@ void TasksUI::OnDestroy() {
 bool TasksUI::AtLeastOneClaim() {
     if (!SaveLoadManager::Exists() || !SaveLoadManager::Instance().playerSave.TutorialCompleted()) return false;
     const TasksManager* manager = TasksManager::Instance();
-    if (!manager || !manager->AreThereTasksActive()) return false;
     const GameTasksSave& save = SaveLoadManager::Instance().gameTasksSave;
-    if (save.GetCurrentProgressionAmount() >= save.GetTasksTotalAmount() && !save.BestRewardClaimed()) return true;
+    if (manager && manager->AreThereTasksActive() && save.GetCurrentProgressionAmount() >= save.GetTasksTotalAmount() &&
+        !save.BestRewardClaimed())
+        return true;
+    // A plan past its end keeps its rows, and their claims, until the home shop draws the next one.
     for (Task* task : save.CurrentTasks())
         if (save.HasCompletedTask(*task) && !save.GetClaimed(*task)) return true;
     return false;
