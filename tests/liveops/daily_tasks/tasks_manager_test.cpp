@@ -4,6 +4,9 @@
 #include "core/saves/save_load_manager.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_object.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/daily_tasks/ui/tasks_alert_badge.h"
@@ -161,6 +164,49 @@ TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfte
     tab->UpdateStatus();
     EXPECT_FALSE(shown(button)) << "nothing is left to claim once the panel closes";
     EXPECT_FALSE(shown(tab));
+}
+
+TEST_F(TasksManagerTest, TheBannerShowsEachStepFromOneBeforeAndTheCompletedLookOnceForTheStepThatCompletes) {
+    store->playerSave.CompleteTutorial();
+    Start();
+    Object* banner = nullptr;
+    Label* count = nullptr;
+    Image* completed = nullptr;
+    world->Build([&] {
+        Object& layer = Object::Create("Task Banner Layer");
+        banner = &AddRect(layer, "Banner", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {760, 190});
+        auto& feedback = layer.Add<GameTasks::UI::TaskFeedbackUI>();
+        feedback.bannerRect = banner;
+        count = &AddRect(*banner, "Count", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<Label>();
+        completed = &AddRect(*banner, "Done", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {120, 120}).Add<Image>();
+        feedback.completionTxt = count;
+        feedback.completedCg = completed;
+    });
+    RunFrames(1);
+    ASSERT_FALSE(banner->ActiveSelf()) << "idle at the side";
+
+    UnpackRevealGame::OnCompleted();
+    ASSERT_TRUE(banner->ActiveSelf());
+    EXPECT_EQ(count->Text(), "0/2") << "from one step before";
+    RunFrames(42);  // 0.7 s
+    EXPECT_EQ(count->Text(), "1/2");
+    EXPECT_EQ(completed->color.a, 0) << "not completed yet";
+    RunFrames(150);  // 2.5 s
+    EXPECT_FALSE(banner->ActiveSelf());
+
+    UnpackRevealGame::OnCompleted();
+    ASSERT_TRUE(store->gameTasksSave.HasCompletedTask(*task));
+    EXPECT_TRUE(store->gameTasksSave.CompletedFeedbackShown(*task));
+    EXPECT_EQ(completed->color.a, 0);
+    RunFrames(78);  // 1.3 s
+    EXPECT_EQ(count->Text(), "2/2");
+    EXPECT_FLOAT_EQ(completed->color.a, 1) << "the completed look has faded in";
+    RunFrames(150);  // 2.5 s
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_EQ(completed->color.a, 0) << "and is gone with the banner";
+
+    UnpackRevealGame::OnCompleted();
+    EXPECT_FALSE(banner->ActiveSelf()) << "a completed task shows its banner once";
 }
 
 TEST(TasksCountdown, ShowsHoursMinutesAndSecondsWithoutDaysAndStopsAtZeroOnceExpired) {

@@ -144,7 +144,7 @@ void BuildBanner(Object& layer) {
     Kit::ProgressBar& bar = Bar(banner, "Progress", BarColour::Green, Anchor::BottomLeft, {480, 56}, {60, 36});
     feedback.progressionBar = &bar;
     feedback.completionTxt = bar.label.Get();
-    feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-50, 0}).GetObject();
+    feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-50, 0});
 }
 
 }  // namespace
