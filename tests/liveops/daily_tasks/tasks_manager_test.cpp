@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "collection/views/unpacked_card.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/data/json.h"
@@ -11,9 +13,12 @@
 #include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
+#include "liveops/daily_tasks/ui/tasks_ui_view.h"
 #include "liveops/feature_world.h"
 #include "minigames/framework/end_game_ui.h"
 #include "packs/unpack/unpack_reveal_game.h"
+#include "support/game_shaders.h"
+#include "support/ui_fixture.h"
 #include "ui/tab_bar/tab_badges.h"
 #include "ui/tab_bar/tab_bar.h"
 
@@ -207,6 +212,45 @@ TEST_F(TasksManagerTest, TheBannerShowsEachStepFromOneBeforeAndTheCompletedLookO
 
     UnpackRevealGame::OnCompleted();
     EXPECT_FALSE(banner->ActiveSelf()) << "a completed task shows its banner once";
+}
+
+/// The daily tasks as the game builds them, with the baked pictures and texts.
+class TasksViewTest : public TasksManagerTest {
+protected:
+    void SetUp() override {
+        TasksManagerTest::SetUp();
+        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
+        std::filesystem::copy_file(BakedAssetsPath() / "ScriptableData/L10n.json",
+                                   assets.Path() / "ScriptableData/L10n.json");
+        RunUiPasses(*world, this);
+    }
+
+    GameShaders shaders;
+};
+
+TEST_F(TasksViewTest, TheHomeScreensBannerSlidesOntoTheScreenFromItsEdgeForEachStepAndLeavesAgain) {
+    store->playerSave.CompleteTutorial();
+    world->Build([&] { BuildDailyTasks(world->ActiveScene()); });
+    ASSERT_NE(TasksManager::Instance(), nullptr);
+    TasksManager::Instance()->allDailyTasksList = &plans;
+    RunFrames(1);
+    Object* banner = world->ActiveScene().Find("Tasks Screen/Task Banner Holder/TaskBanner");
+    ASSERT_NE(banner, nullptr);
+    const auto shownPart = [&] {
+        const auto corners = banner->transform.WorldCorners();
+        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+        const float width = static_cast<float>(Screen::Size().x);
+        return (std::clamp(right, 0.f, width) - std::clamp(left, 0.f, width)) / (right - left);
+    };
+
+    UnpackRevealGame::OnCompleted();
+    RunFrames(1);
+    ASSERT_TRUE(banner->ActiveInHierarchy());
+    EXPECT_LT(shownPart(), 0.1f) << "it comes from past the edge";
+    RunFrames(30);  // 0.5 s
+    EXPECT_GT(shownPart(), 0.85f) << "all but its last tenth is on the screen";
+    RunFrames(150);  // 2.5 s
+    EXPECT_FALSE(banner->ActiveSelf());
 }
 
 TEST(TasksCountdown, ShowsHoursMinutesAndSecondsWithoutDaysAndStopsAtZeroOnceExpired) {
