@@ -1,16 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "collection/views/unpacked_card.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_object.h"
 #include "liveops/daily_tasks/task.h"
 #include "liveops/daily_tasks/tasks_manager.h"
 #include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
+#include "liveops/daily_tasks/ui/tasks_ui_view.h"
 #include "liveops/feature_world.h"
 #include "minigames/framework/end_game_ui.h"
 #include "packs/unpack/unpack_reveal_game.h"
+#include "support/game_shaders.h"
+#include "support/ui_fixture.h"
 #include "ui/tab_bar/tab_badges.h"
 #include "ui/tab_bar/tab_bar.h"
 
@@ -117,7 +125,7 @@ TEST_F(TasksManagerTest, ThePackCardKindsCountTheNewOrTheDuplicateCardsOfEachPac
 }
 
 TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfterTheTutorial) {
-    Start();
+    const TasksManager& manager = Start();
     VisualNotifications::TasksAlertBadge* button = nullptr;
     VisualNotifications::HomeTabAlertBadge* tab = nullptr;
     world->Build([&] {
@@ -148,12 +156,101 @@ TEST_F(TasksManagerTest, TheTasksBadgesShowWhileATaskWaitsToBeClaimedAndOnlyAfte
     TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
     EXPECT_TRUE(shown(button));
 
+    store->gameTasksSave.expirationTime = LongDateTime();
+    ASSERT_FALSE(manager.AreThereTasksActive());
+    GameTasks::UI::TasksUI::OnButtonDisplay(true);
+    tab->UpdateStatus();
+    EXPECT_TRUE(shown(button)) << "a plan past its end still holds its claim until the next plan is drawn";
+    EXPECT_TRUE(shown(tab));
+
     store->gameTasksSave.SetClaimed(*task);
     store->gameTasksSave.SetBestRewardClaimed(true);
     GameTasks::UI::TasksUI::OnTasksUIClosed();
     tab->UpdateStatus();
     EXPECT_FALSE(shown(button)) << "nothing is left to claim once the panel closes";
     EXPECT_FALSE(shown(tab));
+}
+
+TEST_F(TasksManagerTest, TheBannerShowsEachStepFromOneBeforeAndTheCompletedLookOnceForTheStepThatCompletes) {
+    store->playerSave.CompleteTutorial();
+    Start();
+    Object* banner = nullptr;
+    Label* count = nullptr;
+    Image* completed = nullptr;
+    world->Build([&] {
+        Object& layer = Object::Create("Task Banner Layer");
+        banner = &AddRect(layer, "Banner", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {760, 190});
+        auto& feedback = layer.Add<GameTasks::UI::TaskFeedbackUI>();
+        feedback.bannerRect = banner;
+        count = &AddRect(*banner, "Count", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Add<Label>();
+        completed = &AddRect(*banner, "Done", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {120, 120}).Add<Image>();
+        feedback.completionTxt = count;
+        feedback.completedCg = completed;
+    });
+    RunFrames(1);
+    ASSERT_FALSE(banner->ActiveSelf()) << "idle at the side";
+
+    UnpackRevealGame::OnCompleted();
+    ASSERT_TRUE(banner->ActiveSelf());
+    EXPECT_EQ(count->Text(), "0/2") << "from one step before";
+    RunFrames(42);  // 0.7 s
+    EXPECT_EQ(count->Text(), "1/2");
+    EXPECT_EQ(completed->color.a, 0) << "not completed yet";
+    RunFrames(150);  // 2.5 s
+    EXPECT_FALSE(banner->ActiveSelf());
+
+    UnpackRevealGame::OnCompleted();
+    ASSERT_TRUE(store->gameTasksSave.HasCompletedTask(*task));
+    EXPECT_TRUE(store->gameTasksSave.CompletedFeedbackShown(*task));
+    EXPECT_EQ(completed->color.a, 0);
+    RunFrames(78);  // 1.3 s
+    EXPECT_EQ(count->Text(), "2/2");
+    EXPECT_FLOAT_EQ(completed->color.a, 1) << "the completed look has faded in";
+    RunFrames(150);  // 2.5 s
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_EQ(completed->color.a, 0) << "and is gone with the banner";
+
+    UnpackRevealGame::OnCompleted();
+    EXPECT_FALSE(banner->ActiveSelf()) << "a completed task shows its banner once";
+}
+
+/// The daily tasks as the game builds them, with the baked pictures and texts.
+class TasksViewTest : public TasksManagerTest {
+protected:
+    void SetUp() override {
+        TasksManagerTest::SetUp();
+        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
+        std::filesystem::copy_file(BakedAssetsPath() / "ScriptableData/L10n.json",
+                                   assets.Path() / "ScriptableData/L10n.json");
+        RunUiPasses(*world, this);
+    }
+
+    GameShaders shaders;
+};
+
+TEST_F(TasksViewTest, TheHomeScreensBannerSlidesOntoTheScreenFromItsEdgeForEachStepAndLeavesAgain) {
+    store->playerSave.CompleteTutorial();
+    world->Build([&] { BuildDailyTasks(world->ActiveScene()); });
+    ASSERT_NE(TasksManager::Instance(), nullptr);
+    TasksManager::Instance()->allDailyTasksList = &plans;
+    RunFrames(1);
+    Object* banner = world->ActiveScene().Find("Tasks Screen/Task Banner Holder/TaskBanner");
+    ASSERT_NE(banner, nullptr);
+    const auto shownPart = [&] {
+        const auto corners = banner->transform.WorldCorners();
+        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+        const float width = static_cast<float>(Screen::Size().x);
+        return (std::clamp(right, 0.f, width) - std::clamp(left, 0.f, width)) / (right - left);
+    };
+
+    UnpackRevealGame::OnCompleted();
+    RunFrames(1);
+    ASSERT_TRUE(banner->ActiveInHierarchy());
+    EXPECT_LT(shownPart(), 0.1f) << "it comes from past the edge";
+    RunFrames(30);  // 0.5 s
+    EXPECT_GT(shownPart(), 0.85f) << "all but its last tenth is on the screen";
+    RunFrames(150);  // 2.5 s
+    EXPECT_FALSE(banner->ActiveSelf());
 }
 
 TEST(TasksCountdown, ShowsHoursMinutesAndSecondsWithoutDaysAndStopsAtZeroOnceExpired) {

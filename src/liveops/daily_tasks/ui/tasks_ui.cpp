@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_tweens.h"
 #include "liveops/ads/ads_manager.h"
 #include "liveops/analytics/sdk_events.h"
 #include "liveops/daily_tasks/task.h"
@@ -161,9 +162,11 @@ void TasksUI::OnDestroy() {
 bool TasksUI::AtLeastOneClaim() {
     if (!SaveLoadManager::Exists() || !SaveLoadManager::Instance().playerSave.TutorialCompleted()) return false;
     const TasksManager* manager = TasksManager::Instance();
-    if (!manager || !manager->AreThereTasksActive()) return false;
     const GameTasksSave& save = SaveLoadManager::Instance().gameTasksSave;
-    if (save.GetCurrentProgressionAmount() >= save.GetTasksTotalAmount() && !save.BestRewardClaimed()) return true;
+    if (manager && manager->AreThereTasksActive() && save.GetCurrentProgressionAmount() >= save.GetTasksTotalAmount() &&
+        !save.BestRewardClaimed())
+        return true;
+    // A plan past its end keeps its rows, and their claims, until the home shop draws the next one.
     for (Task* task : save.CurrentTasks())
         if (save.HasCompletedTask(*task) && !save.GetClaimed(*task)) return true;
     return false;
@@ -347,7 +350,7 @@ void TaskFeedbackUI::OnTaskUpdated(Task& task, bool completed) {
     const int p = save.GetTaskProgressionAmount(task), goal = task.AmountToComplete();
     if (completionTxt) completionTxt->SetText(Fraction(p - 1, goal));
     if (progressionBar) progressionBar->SetProgress(0);
-    if (completedCg) completedCg->SetActive(false);
+    if (completedCg) completedCg->SetAlpha(0);
     if (!bannerRect) return;
     Transform& banner = bannerRect->transform;
     Ref<Kit::ProgressBar> bar = progressionBar;
@@ -362,14 +365,15 @@ void TaskFeedbackUI::OnTaskUpdated(Task& task, bool completed) {
     });
     if (completed) {
         _sequence.Append(Tweens::PunchScale(banner, glm::vec3(0.5f), animationTime, 1, 1));
-        Ref<Object> look = completedCg;
-        _sequence.AppendCallback([look] {
-            if (look) look->SetActive(true);
-        });
+        if (completedCg) _sequence.Append(Tweens::Fade(*completedCg, 1.f, animationTime).Ease(Ease::InOutSine));
     }
     _sequence.AppendInterval(holdTime);
     _sequence.Append(Tweens::Pivot(banner, {0, 0.5f}, animationTime).Ease(Ease::InOutSine));
-    _sequence.AppendCallback([this] { SetShown(false); });
+    Ref<Image> look = completedCg;
+    _sequence.AppendCallback([this, look] {
+        SetShown(false);
+        if (look) look->SetAlpha(0);
+    });
 }
 
 }  // namespace GameTasks::UI

@@ -130,7 +130,8 @@ public:
     Ref<LocalizedLabel> descriptionTxt;
     Ref<Label> completionTxt;
     Ref<Kit::ProgressBar> progressionBar;
-    Ref<Object> completedCg;
+    /// The completed look, faded in on the step that completes a task.
+    Ref<Image> completedCg;
 
 protected:
     void Awake() override;

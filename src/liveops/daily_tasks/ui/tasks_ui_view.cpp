@@ -133,9 +133,11 @@ void BuildPanel(Object& layer, TasksUI& ui) {
     ui.bannerObj = &root;
 }
 
+// The banner hangs from the screen's right edge by its pivot: at 0 it waits past the edge, at 0.9 it shows all but
+// its last tenth.
 void BuildBanner(Object& layer) {
-    Object& holder = Kit::Rect(layer, "Task Banner Holder", Anchor::TopLeft, {0, 200}, {0, -TopBarHeight - 260});
-    Object& banner = Kit::Rect(holder, "TaskBanner", Anchor::Left, {760, 190});
+    Object& holder = Kit::Rect(layer, "Task Banner Holder", Anchor::TopRight, {0, 200}, {0, -TopBarHeight - 260});
+    Object& banner = Kit::Rect(holder, "TaskBanner", Anchor::Right, {760, 190});
     Panel(banner, "Panel", Anchor::Stretch, {0, 0});
     auto& feedback = layer.Add<UI::TaskFeedbackUI>();
     feedback.bannerRect = &banner;
@@ -144,7 +146,7 @@ void BuildBanner(Object& layer) {
     Kit::ProgressBar& bar = Bar(banner, "Progress", BarColour::Green, Anchor::BottomLeft, {480, 56}, {60, 36});
     feedback.progressionBar = &bar;
     feedback.completionTxt = bar.label.Get();
-    feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-50, 0}).GetObject();
+    feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-90, 0});
 }
 
 }  // namespace
