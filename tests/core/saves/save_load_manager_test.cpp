@@ -502,15 +502,24 @@ TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsTheP
     EXPECT_FALSE(collection.Dirty());
 }
 
-TEST_F(SaveLoadManagerTest, AFaultyDictionaryIsWrittenBackUnchanged) {
-    const std::string mixers = R"({"_list":[{"key":"Music","value":1.0},{"key":"Music","value":0.5}]})";
-    WriteSave("Settings.dat", R"({"version":0,"audioMixers":)" + mixers + "}");
-    SaveLoadManager& store = Wake();
-    EXPECT_EQ(store.settingsSave.GetVolume("Music"), 1.f) << "the first pair wins";
+TEST_F(SaveLoadManagerTest, AFaultyDictionaryKeepsItsChangesAndTheSkippedPair) {
+    WriteSave("Settings.dat",
+              R"({"version":0,"audioMixers":{"_list":[{"key":"Music","value":1.0},{"key":"Music","value":0.5}]}})");
+    WriteSave("PlayerData.dat", R"({"version":2,"currenciesDict":{"_list":[{"key":{"g":"currency-money"},"value":40},)"
+                                R"({"key":{"g":"currency-money"},"value":900}]}})");
+    SaveLoadManager& first = Wake();
+    EXPECT_EQ(first.settingsSave.GetVolume("Music"), 1.f) << "the first pair wins";
+    EXPECT_EQ(first.playerSave.GetCurrency(Money()), 40);
 
-    store.settingsSave.SetVolume("Music", 0.1f);
+    first.settingsSave.SetVolume("Music", 0.25f);
+    first.playerSave.SetCurrency(Money(), 65, true);
     RunFrame();
-    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["audioMixers"], nlohmann::json::parse(mixers));
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["audioMixers"],
+              nlohmann::json::parse(R"({"_list":[{"key":"Music","value":0.25},{"key":"Music","value":0.5}]})"));
+
+    SaveLoadManager& second = Restart();
+    EXPECT_EQ(second.settingsSave.GetVolume("Music"), 0.25f) << "the change outlives the restart";
+    EXPECT_EQ(second.playerSave.GetCurrency(Money()), 65);
 }
 
 TEST_F(SaveLoadManagerTest, AFailingFixUpIsReportedAndTheNextSectionsAreStillFixedUp) {
