@@ -73,7 +73,7 @@ TEST(SaveScriptable, IsEqualAndHashesAlikeByGuidAndSavesAsG) {
     EXPECT_EQ(read.g, "stale") << "a missing key keeps the field";
 }
 
-TEST(ScriptableSaveManager, ADuplicateGuidStopsTheFillAtTheSecondObject) {
+TEST(ScriptableSaveManager, ADuplicateGuidIsReportedAndTheObjectsAfterItAreStillRegistered) {
     Types::Register<TestCard>("TestCard");
     TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "ScriptableData");
@@ -86,9 +86,9 @@ TEST(ScriptableSaveManager, ADuplicateGuidStopsTheFillAtTheSecondObject) {
     World world(clock);
     world.Build([] { Object::Create("Registry").Add<ScriptableSaveManager>(); });
 
-    EXPECT_EQ(ScriptableSaveManager::Instance().Count(), 1u);
+    EXPECT_EQ(ScriptableSaveManager::Instance().Count(), 2u);
     EXPECT_EQ(ScriptableSaveManager::Instance().GetFromGuid("one"), Resources::Load<TestCard>("ScriptableData/a"));
-    EXPECT_EQ(ScriptableSaveManager::Instance().GetFromGuid("three"), nullptr);
+    EXPECT_EQ(ScriptableSaveManager::Instance().GetFromGuid("three"), Resources::Load<TestCard>("ScriptableData/c"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_THAT(log.errors[0], HasSubstr("'one'"));
 }
