@@ -307,6 +307,29 @@ TEST_F(SaveLoadManagerTest, InTheBackgroundAPassIsWrittenLaterAndAFailureComesBa
     EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "pt") << "the last pass handed over";
 }
 
+TEST_F(SaveLoadManagerTest, ASectionThatCannotBeWrittenStaysDirtyAndTheOthersAreWritten) {
+    // A phase of a class the type registry doesn't know has no name to be saved under.
+    struct UnknownPhase final : Ascension::Phases::Save::PhaseSave {
+        void Fields(Archive&) override {}
+    };
+    SaveLoadManager& store = Wake();
+    RunFrame();
+    store.ascensionSave.phaseSave = std::make_unique<UnknownPhase>();
+    store.ascensionSave.SetDirty();
+    store.playerSave.SetCurrency(Gem(), 4, true);
+    store.settingsSave.SetLanguage("fi");
+    log.errors.clear();
+
+    EXPECT_FALSE(store.TryToSave());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], HasSubstr("AscensionSave.dat"));
+    EXPECT_TRUE(store.ascensionSave.Dirty());
+    EXPECT_FALSE(store.playerSave.Dirty());
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "fi") << "a section after it";
+    EXPECT_EQ(Restart().playerSave.GetCurrency(Gem()), 4) << "a section before it";
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 TEST_F(SaveLoadManagerTest, ADiskFullWhileStagingLeavesEveryFileAsItWas) {
     SaveLoadManager& store = Wake();
     RunFrame();
