@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/resources.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
 #include "support/log_capture.h"
@@ -37,8 +38,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Writes "<path>.json" below the assets folder.
-    void Write(const std::string& path, const std::string& json) const { assets.WriteAsset(path, json); }
+    /// Writes "<path>.json" below the assets folder, where a folder's next listing finds it.
+    void Write(const std::string& path, const std::string& json) const {
+        assets.WriteAsset(path, json);
+        Resources::ForgetListings();
+    }
     SaveLoadManager& Wake();
     void RunFrames(int count);
 

@@ -81,14 +81,16 @@ namespace Resources {
 
 void SetRoot(std::filesystem::path root) {
     AssetLoader::Get().root = std::move(root);
-    AssetLoader::Get().listings.clear();
+    ForgetListings();
 }
 const std::filesystem::path& Root() { return AssetLoader::Get().root; }
 void Clear() {
     AssetLoader::Get().loaded.clear();
-    AssetLoader::Get().listings.clear();
+    ForgetListings();
     ++AssetLoader::Get().generation;
 }
+
+void ForgetListings() { AssetLoader::Get().listings.clear(); }
 
 uint64_t Generation() { return AssetLoader::Get().generation; }
 

@@ -31,6 +31,9 @@ void SetRoot(std::filesystem::path root);
 const std::filesystem::path& Root();
 /// Forgets every loaded object (tests; a world that starts again).
 void Clear();
+/// A folder's listing is kept once read, as the assets don't change while the game runs. This has each folder read
+/// again on its next use, for whoever writes authored files while it runs, as tests do.
+void ForgetListings();
 /// Counts the clears, so that whatever keeps a loaded object can tell when it has gone.
 uint64_t Generation();
 
