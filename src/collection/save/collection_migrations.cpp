@@ -113,7 +113,8 @@ void CollectionRules::ToNewHitDistribution() {
 
     _save->hitPacks = pool->CalculateHitPacks();
     const int ownedHits = static_cast<int>(std::ranges::count_if(hits, [&](CardData* c) { return HasCard(c); }));
-    const int b = std::clamp(ownedHits, 0, static_cast<int>(_save->hitPacks.size()) - 1);
+    // At most the schedule's last entry; a pool without hits has no schedule, and the counter stays as it was.
+    const int b = std::min(ownedHits, static_cast<int>(_save->hitPacks.size()) - 1);
     if (b > 0) _save->hitTimelineCounter = _save->hitPacks[b - 1] + 1;
 
     // From a set's last pool the next pool is the next set's first: leave that move to the shop, which gives the

@@ -15,8 +15,9 @@
 ///
 /// Reading rebuilds the entries from the list: a pair without a key ("Null Key", possible for text and pointer keys) or
 /// with a key already added ("Repeating Key", the first pair wins) is skipped and keeps its reason in `_errorCode`.
-/// After such a reading the dictionary goes on with the pairs it could add, but writes the list back exactly as it was
-/// read until a later reading finds no fault, so a damaged save loses nothing that a later version could recover.
+/// After such a reading the dictionary goes on with the pairs it could add, and writes its entries followed by the
+/// pairs it skipped: every change is kept, and a damaged save loses nothing that a later version could recover (the
+/// skipped pairs come after the entries, so they lose to them again at the next reading).
 template <class K, class V>
 class SDictionary {
 public:
@@ -106,19 +107,21 @@ public:
 
     /// The saved form. Only the archive and tests look at it.
     std::vector<Pair> _list;
-    /// The last reading skipped a pair, so `_list` is written back unchanged.
+    /// The last reading skipped a pair, which is written again after the entries.
     bool HasReadError() const { return _error; }
 
     void BeforeWriting() {
-        if (_error) return;
         _list.clear();
         for (const auto& [key, value] : _entries) _list.emplace_back(key, value);
+        _list.insert(_list.end(), _skipped.begin(), _skipped.end());
     }
 
     void AfterReading() {
         _error = false;
+        _skipped.clear();
         Clear();
-        for (Pair& pair : _list) {
+        for (size_t i = 0; i < _list.size(); ++i) {
+            Pair& pair = _list[i];
             pair._errorCode.clear();
             try {
                 if (IsAbsent(pair)) {
@@ -131,6 +134,8 @@ public:
             } catch (const std::exception& error) {
                 _error = true;
                 Log::Error("SDictionary: {}", error.what());
+                // The pairs not added are kept to be written again, like the faulty ones.
+                _skipped.insert(_skipped.end(), _list.begin() + static_cast<std::ptrdiff_t>(i), _list.end());
                 return;
             }
         }
@@ -174,11 +179,14 @@ private:
     void Skip(Pair& pair, const char* reason) {
         pair._errorCode = reason;
         _error = true;
+        _skipped.push_back(pair);
     }
 
     std::vector<Entry> _entries;
     std::unordered_map<K, size_t> _index;
     bool _error = false;
+    /// The pairs of the last reading that are not entries, as they were read.
+    std::vector<Pair> _skipped;
 };
 
 template <class K, class V>

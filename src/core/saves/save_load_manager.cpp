@@ -143,18 +143,23 @@ bool SaveLoadManager::TryToSave() {
     std::vector<SaveWriter::File> files;
     std::vector<SaveData*> sections;
     std::vector<fs::path> paths;
-    try {
-        for (const Entry& entry : _dataToSave) {
-            if (!entry.section->Dirty()) continue;
+    std::string unwritable;
+    for (const Entry& entry : _dataToSave) {
+        if (!entry.section->Dirty()) continue;
+        // A section that can't be put into text stays dirty and is tried again next frame; the others are written
+        // all the same, so one fault costs no other section its changes.
+        try {
             files.push_back({SaveFolder() / entry.fileName, Json::Write(*entry.section)});
-            sections.push_back(entry.section);
-            paths.push_back(files.back().path);
+        } catch (const std::exception& error) {
+            unwritable = fmt::format("{}: {}", entry.fileName, error.what());
+            continue;
         }
-    } catch (const std::exception& error) {
-        Written(sections, {}, error.what());
-        return false;
+        sections.push_back(entry.section);
+        paths.push_back(files.back().path);
     }
-    if (files.empty()) return true;
+    if (!unwritable.empty() && unwritable != _lastSerializeError) Log::Error("Saving failed: {}", unwritable);
+    _lastSerializeError = unwritable;
+    if (files.empty()) return unwritable.empty();
     // The sections are clean from now on: a change made before the write has finished dirties them for the next.
     for (SaveData* section : sections) section->SetDirty(false);
     // Written inside the call when not in the background; the outcome then tells this frame's result.
@@ -163,7 +168,7 @@ bool SaveLoadManager::TryToSave() {
         *failed = !error.empty();
         Written(sections, paths, error);
     });
-    return !*failed;
+    return !*failed && unwritable.empty();
 }
 
 void SaveLoadManager::FinishWrites() {

@@ -32,7 +32,8 @@ class SaveWriter;
 /// Failure: a file that can't be read, decrypted or parsed is kept aside as "<name>.unreadable", reported, and its
 /// section starts new; the other sections load as usual. A write stages and flushes every dirty section's file
 /// before renaming any into place, in table order, so a kill or a full disk leaves each file with its old content or
-/// its new; the sections of a failed pass are dirty again and tried again the next frame.
+/// its new; the sections of a failed pass are dirty again and tried again the next frame. A section that can't be
+/// put into text is reported and stays dirty, and the other dirty sections are written without it.
 ///
 /// Start-up: `Configure` with the data folder and the `savePassword` setting, fill the sections' links
 /// (`PlayerSave::links` and the others), register `Ascension::RegisterSaveTypes`, then build one persistent object
@@ -104,5 +105,6 @@ private:
 
     std::vector<Entry> _dataToSave;
     std::string _lastWriteError;
+    std::string _lastSerializeError;
     std::unique_ptr<SaveWriter> _writer;
 };

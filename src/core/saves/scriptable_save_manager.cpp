@@ -32,10 +32,10 @@ ScriptableSaveManager::~ScriptableSaveManager() { Singleton::Release(*this); }
 
 void ScriptableSaveManager::Fill() {
     for (SavableScriptableObject* object : Resources::LoadAll<SavableScriptableObject>("ScriptableData")) {
-        if (!_guidToScriptable.emplace(object->guid, object).second) {
+        // Stopping here would leave every later object unregistered, and the sections' fix-ups would drop whatever
+        // the saves hold of them.
+        if (!_guidToScriptable.emplace(object->guid, object).second)
             Log::Error("ScriptableSaveManager: an item with the same key has already been added. Key: '{}' ({})",
                        object->guid, object->AssetPath());
-            return;
-        }
     }
 }

@@ -12,8 +12,8 @@ class SavableScriptableObject;
 /// managers (the save store resolves guids while it loads), fills itself once and never changes afterwards. It lives
 /// for the whole run; a second copy destroys itself.
 ///
-/// Two objects with one guid are an authoring fault: filling stops at the second with an error, and the objects
-/// after it stay unregistered.
+/// Two objects with one guid are an authoring fault: the second is reported and left out, and the first keeps the
+/// guid. The objects after it are registered as usual, so the saves that name them keep what they hold.
 class ScriptableSaveManager final : public Component {
 public:
     ~ScriptableSaveManager() override;

@@ -2,6 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -53,7 +56,9 @@ std::string Readable(const std::type_info& type) {
 void Serialize(Archive& archive, float& value) {
     double wide = value;
     archive.Leaf(wide);
-    value = static_cast<float>(wide);
+    // A number beyond a float's range reads as the float's own end rather than as infinity.
+    constexpr double most = std::numeric_limits<float>::max();
+    if (archive.IsReading()) value = static_cast<float>(std::isnan(wide) ? wide : std::clamp(wide, -most, most));
 }
 
 namespace {

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/log.h"
 
 namespace Json {
@@ -170,7 +174,14 @@ public:
     void Leaf(bool& value) override { Current() = value; }
     void Leaf(int64_t& value) override { Current() = value; }
     void Leaf(uint64_t& value) override { Current() = value; }
-    void Leaf(double& value) override { Current() = value; }
+    /// JSON has no NaN or infinity, and the null written in their place could never be read back: a save holding one
+    /// would be lost whole. Each is written as the nearest number instead, NaN as 0.
+    void Leaf(double& value) override {
+        if (std::isnan(value))
+            Current() = 0.0;
+        else
+            Current() = std::clamp(value, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    }
     void Leaf(std::string& value) override { Current() = value; }
     [[noreturn]] void Fail(std::string_view problem) override { throw DataError(std::string(problem)); }
 

@@ -307,6 +307,29 @@ TEST_F(SaveLoadManagerTest, InTheBackgroundAPassIsWrittenLaterAndAFailureComesBa
     EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "pt") << "the last pass handed over";
 }
 
+TEST_F(SaveLoadManagerTest, ASectionThatCannotBeWrittenStaysDirtyAndTheOthersAreWritten) {
+    // A phase of a class the type registry doesn't know has no name to be saved under.
+    struct UnknownPhase final : Ascension::Phases::Save::PhaseSave {
+        void Fields(Archive&) override {}
+    };
+    SaveLoadManager& store = Wake();
+    RunFrame();
+    store.ascensionSave.phaseSave = std::make_unique<UnknownPhase>();
+    store.ascensionSave.SetDirty();
+    store.playerSave.SetCurrency(Gem(), 4, true);
+    store.settingsSave.SetLanguage("fi");
+    log.errors.clear();
+
+    EXPECT_FALSE(store.TryToSave());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], HasSubstr("AscensionSave.dat"));
+    EXPECT_TRUE(store.ascensionSave.Dirty());
+    EXPECT_FALSE(store.playerSave.Dirty());
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["language"], "fi") << "a section after it";
+    EXPECT_EQ(Restart().playerSave.GetCurrency(Gem()), 4) << "a section before it";
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 TEST_F(SaveLoadManagerTest, ADiskFullWhileStagingLeavesEveryFileAsItWas) {
     SaveLoadManager& store = Wake();
     RunFrame();
@@ -502,15 +525,24 @@ TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsTheP
     EXPECT_FALSE(collection.Dirty());
 }
 
-TEST_F(SaveLoadManagerTest, AFaultyDictionaryIsWrittenBackUnchanged) {
-    const std::string mixers = R"({"_list":[{"key":"Music","value":1.0},{"key":"Music","value":0.5}]})";
-    WriteSave("Settings.dat", R"({"version":0,"audioMixers":)" + mixers + "}");
-    SaveLoadManager& store = Wake();
-    EXPECT_EQ(store.settingsSave.GetVolume("Music"), 1.f) << "the first pair wins";
+TEST_F(SaveLoadManagerTest, AFaultyDictionaryKeepsItsChangesAndTheSkippedPair) {
+    WriteSave("Settings.dat",
+              R"({"version":0,"audioMixers":{"_list":[{"key":"Music","value":1.0},{"key":"Music","value":0.5}]}})");
+    WriteSave("PlayerData.dat", R"({"version":2,"currenciesDict":{"_list":[{"key":{"g":"currency-money"},"value":40},)"
+                                R"({"key":{"g":"currency-money"},"value":900}]}})");
+    SaveLoadManager& first = Wake();
+    EXPECT_EQ(first.settingsSave.GetVolume("Music"), 1.f) << "the first pair wins";
+    EXPECT_EQ(first.playerSave.GetCurrency(Money()), 40);
 
-    store.settingsSave.SetVolume("Music", 0.1f);
+    first.settingsSave.SetVolume("Music", 0.25f);
+    first.playerSave.SetCurrency(Money(), 65, true);
     RunFrame();
-    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["audioMixers"], nlohmann::json::parse(mixers));
+    EXPECT_EQ(nlohmann::json::parse(Decrypted("Settings.dat"))["audioMixers"],
+              nlohmann::json::parse(R"({"_list":[{"key":"Music","value":0.25},{"key":"Music","value":0.5}]})"));
+
+    SaveLoadManager& second = Restart();
+    EXPECT_EQ(second.settingsSave.GetVolume("Music"), 0.25f) << "the change outlives the restart";
+    EXPECT_EQ(second.playerSave.GetCurrency(Money()), 65);
 }
 
 TEST_F(SaveLoadManagerTest, AFailingFixUpIsReportedAndTheNextSectionsAreStillFixedUp) {

@@ -73,7 +73,7 @@ TEST(SaveScriptable, IsEqualAndHashesAlikeByGuidAndSavesAsG) {
     EXPECT_EQ(read.g, "stale") << "a missing key keeps the field";
 }
 
-TEST(ScriptableSaveManager, ADuplicateGuidStopsTheFillAtTheSecondObject) {
+TEST(ScriptableSaveManager, ADuplicateGuidIsReportedAndTheObjectsAfterItAreStillRegistered) {
     Types::Register<TestCard>("TestCard");
     TempFolder assets;
     std::filesystem::create_directories(assets.Path() / "ScriptableData");
@@ -86,14 +86,14 @@ TEST(ScriptableSaveManager, ADuplicateGuidStopsTheFillAtTheSecondObject) {
     World world(clock);
     world.Build([] { Object::Create("Registry").Add<ScriptableSaveManager>(); });
 
-    EXPECT_EQ(ScriptableSaveManager::Instance().Count(), 1u);
+    EXPECT_EQ(ScriptableSaveManager::Instance().Count(), 2u);
     EXPECT_EQ(ScriptableSaveManager::Instance().GetFromGuid("one"), Resources::Load<TestCard>("ScriptableData/a"));
-    EXPECT_EQ(ScriptableSaveManager::Instance().GetFromGuid("three"), nullptr);
+    EXPECT_EQ(ScriptableSaveManager::Instance().GetFromGuid("three"), Resources::Load<TestCard>("ScriptableData/c"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_THAT(log.errors[0], HasSubstr("'one'"));
 }
 
-TEST(SDictionary, ReadsPairsSkippingFaultyOnesAndWritesTheReadListBackUnchanged) {
+TEST(SDictionary, ReadsPairsSkippingFaultyOnesAndWritesThemAgainAfterTheEntries) {
     struct Case {
         const char* json;
         std::vector<std::pair<std::string, float>> entries;
@@ -115,12 +115,22 @@ TEST(SDictionary, ReadsPairsSkippingFaultyOnesAndWritesTheReadListBackUnchanged)
 
         const bool faulty = std::ranges::any_of(c.errorCodes, [](const auto& code) { return !code.empty(); });
         EXPECT_EQ(dictionary.HasReadError(), faulty);
+        dictionary.Set("a", 7.f);
         dictionary.Set("added", 9.f);
-        const auto written = nlohmann::json::parse(Json::Write(dictionary));
-        if (faulty)
-            EXPECT_EQ(written, nlohmann::json::parse(c.json)) << "changes are not written after a faulty reading";
-        else
-            EXPECT_EQ(written["_list"].back(), nlohmann::json::parse(R"({"key":"added","value":9.0})"));
+        // Every entry with its change, then the skipped pairs as they were read, so they lose again next time.
+        const auto read = nlohmann::json::parse(c.json)["_list"];
+        nlohmann::json expected = nlohmann::json::array();
+        for (const auto& [key, value] : Entries(dictionary)) expected.push_back({{"key", key}, {"value", value}});
+        for (size_t i = 0; i < read.size(); ++i)
+            if (!c.errorCodes[i].empty()) expected.push_back(read[i]);
+        const std::string written = Json::Write(dictionary);
+        EXPECT_EQ(nlohmann::json::parse(written)["_list"], expected);
+
+        SDictionary<std::string, float> again;
+        Json::Read(written, again, "test");
+        EXPECT_EQ(again.At("a"), 7.f);
+        EXPECT_EQ(again.At("added"), 9.f);
+        EXPECT_EQ(again.Count(), dictionary.Count());
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/data/json.h"
 #include "engine/data/resources.h"
@@ -90,6 +92,25 @@ TEST_F(ArchiveTest, AMissingKeyKeepsTheDefault) {
     Json::Read(R"({"title": "Tuffet"})", card, "card.json");
     EXPECT_EQ(card.title, "Tuffet");
     EXPECT_EQ(card.power, 30);
+}
+
+TEST_F(ArchiveTest, ANumberJsonCannotHoldIsWrittenAsTheNearestOneAndReadsBack) {
+    struct Numbers {
+        std::vector<float> floats;
+        std::vector<double> doubles;
+        void Fields(Archive& archive) {
+            archive("floats", floats);
+            archive("doubles", doubles);
+        }
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float most = std::numeric_limits<float>::max();
+    Numbers numbers{{std::nanf(""), inf, -inf, 0.25f}, {std::nan(""), -std::numeric_limits<double>::infinity()}};
+
+    Numbers read;
+    Json::Read(Json::Write(numbers), read, "numbers.json");
+    EXPECT_EQ(read.floats, (std::vector<float>{0, most, -most, 0.25f}));
+    EXPECT_EQ(read.doubles, (std::vector<double>{0, std::numeric_limits<double>::lowest()}));
 }
 
 TEST_F(ArchiveTest, BadDataNamesTheFileAndTheField) {
