@@ -5,6 +5,8 @@
 
 #include "battle/tab/battle_selector.h"
 #include "collection/rewards/reward_kinds.h"
+#include "core/design/game_design.h"
+#include "core/design/game_settings.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
 #include "engine/data/resources.h"
@@ -91,8 +93,10 @@ void TournamentTier::OnUnlock(Component&) {
 
 void ChallengeLevelTier::OnClick() {
     if (IgnoresTaps(*this)) return;
+    // The lock names the mini-game itself; the tier's own view already says it is a challenge.
+    const GameSettings* settings = challengeLevelEvent ? GameDesign::GetSettings(challengeLevelEvent->Game()) : nullptr;
     OpenEventOrExplain(*this,
-                       challengeLevelEvent ? VariableString(challengeLevelEvent->DisplayName()) : VariableString());
+                       settings ? VariableString(LocalizedString("MiniGames", settings->title)) : VariableString());
 }
 
 void ChallengeLevelTier::OnUnlock(Component&) {

@@ -26,6 +26,7 @@
 #include "packs/shop/shop_state.h"
 #include "platform/log.h"
 #include "ui/popup/popup_requests_helper.h"
+#include "ui/rewards/reward_claim_ui.h"
 #include "ui/transitions/transition_ui.h"
 
 namespace TrophyRoad {
@@ -210,9 +211,15 @@ void TrophyRoadManager::OnMatchResult(TournamentBattle::BattleMatchResult result
         NextFlowHandler(result);
         return;
     }
-    // The settings outlive every popup, so the popup only borrows their reward.
-    ::UI::Popup::PopupRequestsHelper::Reward(std::shared_ptr<Reward>(std::shared_ptr<Reward>(), guaranteed),
-                                             [this, result] { NextFlowHandler(result); });
+    // The settings outlive every popup, so the popup only borrows their reward. Its OK shows the reward flying to the
+    // claim list before the match's own flow goes on.
+    ::UI::Popup::PopupRequestsHelper::Reward(
+        std::shared_ptr<Reward>(std::shared_ptr<Reward>(), guaranteed), [this, result, guaranteed] {
+            if (::RewardClaimUI* claims = ::RewardClaimUI::Instance())
+                claims->ShowRewardCatcherAnimation(*guaranteed, [this, result] { NextFlowHandler(result); });
+            else
+                NextFlowHandler(result);
+        });
 }
 
 void TrophyRoadManager::NextFlowHandler(TournamentBattle::BattleMatchResult result) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "battle/tab/battle_selector.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "collection/economy/economy.h"
@@ -49,6 +50,7 @@ protected:
         LinkPlayerSave(PlayerSave::links);
     }
     void TearDown() override {
+        BattleSelector::ResetBattleType();
         CurrencyManager::Initialize({});
         PlayerSave::links = {};
         FeatureWorldTest::TearDown();
@@ -78,7 +80,7 @@ protected:
 };
 
 // One world for the whole screen: a second offscreen window in the same process cannot link the card shader.
-TEST_F(TrophyRoadUITest, TheRoadBuildsAtItsFirstOpeningLinesTheBarUpAndExplainsALockedLeague) {
+TEST_F(TrophyRoadUITest, TheRoadBuildsAtItsFirstOpeningLinesTheBarUpExplainsALockedLeagueAndTakesTierTaps) {
     SaveLoadManager& saves = Open();
     CurrencyManager::ModifyCurrency<Trophy>(120);
     EXPECT_TRUE(screen->Leagues().empty()) << "a trophy change before the first opening builds nothing";
@@ -126,6 +128,15 @@ TEST_F(TrophyRoadUITest, TheRoadBuildsAtItsFirstOpeningLinesTheBarUpAndExplainsA
     Tap(screen->nextMatchBtn->GetObject());
     EXPECT_TRUE(screen->popupMessage->IsShowing());
     EXPECT_TRUE(TrophyRoadManager::Instance()->NextOpponentDeck.empty()) << "no match was prepared";
+    // At Gold's tier, the challenge tier leads to the events: a finger on the card's bare middle is a tap on the tier.
+    CurrencyManager::ModifyCurrency<Trophy>(400);
+    RunFrames(200);
+    UI::LeagueTierUI& tier = *screen->Leagues()[1]->Tiers().front();
+    screen->ScrollTo(tier.GetObject());
+    RunFrames(2);
+    // The middle of the card holds no picture or text of its own: there the finger meets the panel's frame.
+    Tap(*tier.GetObject().Find("RoadTier/Body"));
+    EXPECT_EQ(BattleSelector::BattleType, BattleSelector::BattleUiType::Events);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "liveops/shop/ui/iap_shop_ui.h"
 #include "modes/trophy_road/trophy_road_manager.h"
 #include "modes/trophy_road/trophy_road_settings.h"
 #include "modes/trophy_road/ui/popup_message_ui.h"
@@ -100,8 +101,10 @@ void ChallengeMatchUI::NotEnoughCurrency() {
     const Currency* currency = TrophyRoadSettings::Current().currencyToPlay;
     LocalizedString message = notEnoughCurrencyLStr;
     if (currency) AddVariables(message, {currency->DisplayName});
+    // The banner leads to where the price can be earned: the shop, at its gems.
     popupMessage->Show(message, [] {
         if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().SelectTab(TabBarTool::Tab::Shop);
+        IAPSystem::UI::IAPShopUI::OpenTab(IAPSystem::UI::IAPShopUI::Section::Gems);
     });
 }
 

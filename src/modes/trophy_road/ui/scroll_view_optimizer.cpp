@@ -18,7 +18,8 @@ void ScrollViewOptimizer::Awake() {
 }
 
 void ScrollViewOptimizer::OnEnable() {
-    _isVisible = true;
+    // Shown first, then hidden again if it is out of view: an item disabled while hidden comes back drawn.
+    SetChildrenActive(true);
     CheckVisibility();
     if (_scrollRect) _scrollRect->OnValueChanged.Add(this, &ScrollViewOptimizer::OnScroll);
 }

@@ -83,8 +83,10 @@ void TrophyPill(LeagueTierUI& tier, Object& card, glm::vec2 offset) {
 /// The card every tier kind stands on: a panel that is the tier's button, and the completed overlay over it.
 Object& TierCard(LeagueTierUI& tier, Object& root) {
     Object& card = Panel(root, "RoadTier", Anchor::Stretch, {0, 0});
-    auto& button = card.Add<Button>();
-    button.face = &card;
+    // The button is the whole panel, rim included: its frame is what a finger on the card's bare parts meets.
+    Object& panel = *card.Get<Kit::PanelBody>()->frame;
+    auto& button = panel.Add<Button>();
+    button.face = &panel;
     Object& done = Kit::Rect(root, "Completed", Anchor::Stretch, {0, 0});
     SlicedPicture(done, "Shade", "images/events/header", Anchor::Stretch, {-24, -24}, 0.6f).color =
         Theme::Hex(0x1B1040, 0.4f);
