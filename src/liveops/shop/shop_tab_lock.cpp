@@ -5,28 +5,10 @@
 #include "engine/scene/object.h"
 #include "liveops/shop/iap_manager.h"
 #include "packs/shop/shop_state.h"
+#include "platform/log.h"
 #include "ui/tab_bar/tab_bar.h"
 
 namespace IAPSystem {
-
-void ShopUnlockCondition::Awake() {
-    UnlockCondition::Awake();
-    IAPManager::OnInitialized.Add(this, &ShopUnlockCondition::OnCatalogueReady);
-}
-
-void ShopUnlockCondition::OnDestroy() {
-    IAPManager::OnInitialized.Remove(this, &ShopUnlockCondition::OnCatalogueReady);
-}
-
-bool ShopUnlockCondition::IsUnlocked() const { return IAPManager::Initialized(); }
-
-void ShopUnlockCondition::ShowWarning() {
-    if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().ShowWarning(warningMessage);
-}
-
-void ShopUnlockCondition::OnCatalogueReady() {
-    if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().UpdateButtonsConditions();
-}
 
 namespace {
 
@@ -39,6 +21,31 @@ bool ShopTabSelected() {
 }
 
 }  // namespace
+
+void ShopUnlockCondition::Awake() {
+    UnlockCondition::Awake();
+    IAPManager::OnInitialized.Add(this, &ShopUnlockCondition::OnCatalogueReady);
+}
+
+void ShopUnlockCondition::OnDestroy() {
+    IAPManager::OnInitialized.Remove(this, &ShopUnlockCondition::OnCatalogueReady);
+}
+
+bool ShopUnlockCondition::IsUnlocked() const { return IAPManager::Initialized() && TutorialCompleted(); }
+
+void ShopUnlockCondition::ShowWarning() {
+    if (!TabBarTool::TabBar::Exists()) return;
+    if (!TutorialCompleted())
+        TabBarTool::TabBar::Instance().ShowWarning(warningMessageTutorial);
+    else if (!IAPManager::Initialized())
+        TabBarTool::TabBar::Instance().ShowWarning(warningMessage);
+    else
+        Log::Error("ShopUnlockCondition: the Shop tab is open, there is nothing to warn of");
+}
+
+void ShopUnlockCondition::OnCatalogueReady() {
+    if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().UpdateButtonsConditions();
+}
 
 void ShopTabAlertBadge::Awake() {
     TabAlertBadge::Awake();

@@ -8,10 +8,11 @@ class PackPool;
 
 namespace IAPSystem {
 
-/// The Shop tab opens once the shop catalogue is ready; until then the bar's banner says it is on its way.
+/// The Shop tab opens once the opening tutorial is done and the shop catalogue is ready; until then the bar's banner
+/// says which of the two it waits for.
 class ShopUnlockCondition : public TabBarTool::UnlockCondition {
 public:
-    LocalizedString warningMessage;
+    LocalizedString warningMessage, warningMessageTutorial;
 
     bool IsUnlocked() const override;
     void ShowWarning() override;

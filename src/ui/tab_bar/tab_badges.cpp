@@ -3,6 +3,7 @@
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
+#include "liveops/live_events/game_events_manager.h"
 #include "modes/trophy_road/league_order.h"
 #include "modes/trophy_road/ui/trophy_road_ui.h"
 #include "ui/rewards/reward_claim_ui.h"
@@ -36,7 +37,8 @@ void BattleSelectorTabAlertBadge::UpdateStatus() {
     bool shown = false;
     if (SaveLoadManager::Exists()) {
         const SaveLoadManager& saves = SaveLoadManager::Instance();
-        shown = saves.gameEventsSave.HasUnlockedAndActiveEvents() || TrophyRoadOpen(saves);
+        // Only events the game still has count: a saved one whose content is gone has nothing left to play.
+        shown = GameEvents::GameEventsManager::HasUncompletedEvents() || TrophyRoadOpen(saves);
     }
     GetObject().SetActive(shown);
 }

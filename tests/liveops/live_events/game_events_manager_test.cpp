@@ -15,6 +15,7 @@
 #include "modes/trophy_road/trophy_road_manager.h"
 #include "packs/promo_box/promo_box_state.h"
 #include "packs/shop/shop_state.h"
+#include "ui/tab_bar/tab_badges.h"
 #include "ui/tab_bar/tab_bar.h"
 
 namespace {
@@ -197,6 +198,21 @@ TEST_F(GameEventsManagerTest, AnExpiredEventClosesOnlyWhenTheBattleTabOpensOnIts
     BattleSelector::ResetBattleType();
     EXPECT_TRUE(saves.gameEventsSave.IsCompleted(Event("Cup Event")));
     EXPECT_EQ(std::ranges::count(Tracked(), "mission_completed", &TrackedEvent::name), 1);
+}
+
+TEST_F(GameEventsManagerTest, TheBattleBadgeTellsOfAnOpenEventButNotOfASavedOneTheGameNoLongerHas) {
+    SaveLoadManager& saves = Start();
+    VisualNotifications::BattleSelectorTabAlertBadge* badge = nullptr;
+    world->Build([&] { badge = &Object::Create("Badge").Add<VisualNotifications::BattleSelectorTabAlertBadge>(); });
+    saves.gameEventsSave.unlockedEvents.Set(GameEventsSave::EventRef("event-gone"), {});
+    TabBarTool::TabBar::OnTabSelected.Raise(TabBarTool::Tab::Home);
+    EXPECT_FALSE(badge->GetObject().ActiveSelf()) << "nothing the player could play waits";
+
+    GameEventsManager::UnlockEvent(Event("Cup Event"));
+    TabBarTool::TabBar::OnTabSelected.Raise(TabBarTool::Tab::Home);
+    EXPECT_TRUE(badge->GetObject().ActiveSelf());
+    TabBarTool::TabBar::OnTabSelected.Raise(TabBarTool::Tab::BattleSelector);
+    EXPECT_FALSE(badge->GetObject().ActiveSelf()) << "hidden on its own tab";
 }
 
 }  // namespace

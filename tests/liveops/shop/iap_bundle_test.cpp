@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "collection/catalogue/card_rarity_data.h"
+#include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/localisation/localisation.h"
 #include "engine/scene/object.h"
+#include "engine/ui/label.h"
 #include "liveops/feature_world.h"
 #include "liveops/shop/iap_bundle.h"
 #include "liveops/shop/iap_manager.h"
@@ -144,6 +146,33 @@ TEST_F(IAPBundleTest, TheShopTabBadgeTellsOfAFreeBundleAfterTheTutorialAndTheVid
     free.Enable();
     TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
     EXPECT_FALSE(shown(alert)) << "the bundle was taken and its timer runs";
+}
+
+TEST_F(IAPBundleTest, TheShopTabWaitsForTheTutorialAndThenForTheCatalogueAndSaysWhichItWaitsFor) {
+    ShopUnlockCondition* lock = nullptr;
+    LocalizedLabel* banner = nullptr;
+    world->Build([&] {
+        Object::Create("Shop").Add<IAPManager>();
+        TabBarTool::TabBar& bar = Object::Create("Tab Bar").Add<TabBarTool::TabBar>();
+        banner = &LocalizedLabel::On(Object::Create("Message").Add<Label>());
+        bar.messageTxt = banner;
+        lock = &Object::Create("Shop Tab").Add<ShopUnlockCondition>();
+        lock->warningMessage = {"Shop", "lockedShop"};
+        lock->warningMessageTutorial = {"TabBar", "lockedTutorial"};
+    });
+    const auto warned = [&] {
+        lock->ShowWarning();
+        const LocalizedString* shown = banner->StringReference();
+        return shown ? shown->Entry() : std::string();
+    };
+    EXPECT_FALSE(lock->IsUnlocked());
+    EXPECT_EQ(warned(), "lockedTutorial") << "the tutorial comes first";
+    store->playerSave.CompleteTutorial();
+    EXPECT_FALSE(lock->IsUnlocked()) << "the catalogue readies itself on the first frame";
+    EXPECT_EQ(warned(), "lockedShop");
+    RunFrames(1);
+    EXPECT_TRUE(IAPManager::Initialized());
+    EXPECT_TRUE(lock->IsUnlocked());
 }
 
 }  // namespace

@@ -322,7 +322,9 @@ void DressShopTab(Scene& scene) {
     for (const auto& root : scene.Roots())
         for (TabBarTool::TabBarButton* button : root->GetAllInChildren<TabBarTool::TabBarButton>(true)) {
             if (button->tab != TabBarTool::Tab::Shop) continue;
-            button->GetObject().Add<ShopUnlockCondition>().warningMessage = Text("lockedShop");
+            auto& lock = button->GetObject().Add<ShopUnlockCondition>();
+            lock.warningMessage = Text("lockedShop");
+            lock.warningMessageTutorial = {"TabBar", "lockedTutorial"};
             // The tab's badge sits on its icon.
             Object* badge = button->iconImg ? button->iconImg->GetObject().Find("Badge") : nullptr;
             if (!badge) continue;
