@@ -1,5 +1,7 @@
 #include "collection/catalogue/scriptable_db.h"
 
+#include <string>
+
 #include "collection/catalogue/battle_type_data.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_set.h"
@@ -13,7 +15,12 @@ namespace {
 
 using Singleton = PersistentSingleton<ScriptableDB>;
 
-constexpr const char* ColorNames[] = {"Blue", "Red", "Yellow", "Green", "Black", "White"};
+/// "Red"; a value outside the enumeration is named by its number.
+std::string ColorName(ColorCategory category) {
+    constexpr const char* Names[] = {"Blue", "Red", "Yellow", "Green", "Black", "White"};
+    const auto index = static_cast<size_t>(category);
+    return index < std::size(Names) ? Names[index] : std::to_string(static_cast<int>(category));
+}
 
 // Takes the first card of a list and moves it to the end.
 CardData* Rotate(std::vector<CardData*>& cards) {
@@ -101,6 +108,6 @@ CardData* ScriptableDB::GetRandomCardByColorCategory(const CardSet* set, ColorCa
     if (!table) return nullptr;
     for (auto& [category, cards] : table->cardsByColorCategory)
         if (category == colorCategory) return Rotate(cards);
-    Log::Error("There's no cards with colorCategory {}!", ColorNames[static_cast<size_t>(colorCategory)]);
+    Log::Error("There's no cards with colorCategory {}!", ColorName(colorCategory));
     return nullptr;
 }

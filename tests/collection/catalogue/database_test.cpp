@@ -71,6 +71,9 @@ TEST_F(DatabaseTest, ColourLookupsCycleThroughEveryCardBeforeRepeating) {
     EXPECT_EQ(db.GetRandomCardByColorCategory(meadow, ColorCategory::Red), first);
     EXPECT_EQ(db.GetRandomCardByColorCategory(db.cardSetList[1], ColorCategory::Red), nullptr);
     EXPECT_TRUE(log.Has("There's no cards with colorCategory Red!"));
+    // A category outside the enumeration, as a faulty colour list may ask for, is named by its number.
+    EXPECT_EQ(db.GetRandomCardByColorCategory(meadow, static_cast<ColorCategory>(9)), nullptr);
+    EXPECT_TRUE(log.Has("There's no cards with colorCategory 9!"));
     EXPECT_TRUE(startLog.Has("Card Card 1 hasn't a battleType!"));
 }
 
