@@ -187,7 +187,7 @@ Routine CardUpgradeManager::EvolveAnimation(CardData& card, Object& source) {
             3);
     });
     sequence.Insert(1.3f, Tweens::Scale(stageTransform, 0.8f * scale, 4).Ease(Ease::OutSine));
-    sequence.Insert(5.3f, Tweens::ShakePosition(stageTransform, 1.5f, glm::vec3(0.25f), 10, true));
+    sequence.Insert(5.3f, Tweens::ShakePosition(stageTransform, 1.5f, glm::vec3(1), 10, true));
     sequence.InsertCallback(6.8f, [stage, sourceCard, sourceUI, evolution] {
         if (!evolution) return;
         if (sourceCard) sourceCard->Setup(*evolution, 0);

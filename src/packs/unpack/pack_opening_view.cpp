@@ -13,6 +13,7 @@
 #include "collection/views/card_view_builder.h"
 #include "collection/views/pack_views.h"
 #include "collection/views/unpacked_card.h"
+#include "collection/views/unpacked_card_ui.h"
 #include "core/camera/camera_manager.h"
 #include "core/camera/virtual_camera.h"
 #include "core/l10n/localized_label.h"
@@ -310,6 +311,20 @@ void BuildSounds(Object& root) {
     player.hitRevealAudio = sound("HitBurst");
 }
 
+/// The share of players said to own a card of each rarity, that a pack's last new card shows: a display only. A
+/// common is everyone's, so it says nothing.
+void AuthorPlayersShares(UnpackedCard& card) {
+    static const std::pair<const char*, RangeFloat> shares[] = {
+        {"ScriptableData/Rarities/Rare", {21, 29}},    {"ScriptableData/Rarities/Epic", {9, 14}},
+        {"ScriptableData/Rarities/Legendary", {3, 6}}, {"ScriptableData/Rarities/Mythic", {1, 2}},
+        {"ScriptableData/Rarities/Promo", {4, 8}},
+    };
+    auto* ui = card.GetObject().GetInChildren<UnpackedCardUI>(true);
+    if (!ui) return;
+    for (const auto& [path, range] : shares)
+        if (const auto* rarity = Resources::Load<CardRarityData>(path)) ui->playersPercentageByRarity[rarity] = range;
+}
+
 }  // namespace
 
 UnpackState& BuildPackOpening(Scene& scene) {
@@ -329,7 +344,11 @@ UnpackState& BuildPackOpening(Scene& scene) {
     spawner.parentOffset = {0, -0.5f, 0};
     // Far enough apart that the card in front, tilting as it idles, never cuts into the one behind.
     spawner.cardOffset = {0, 0, 0.6f};
-    spawner.unpackedCardPrefab = [](Object& parent) -> UnpackedCard& { return CardViews::BuildUnpackedCard(parent); };
+    spawner.unpackedCardPrefab = [](Object& parent) -> UnpackedCard& {
+        UnpackedCard& card = CardViews::BuildUnpackedCard(parent);
+        AuthorPlayersShares(card);
+        return card;
+    };
     spawner.extraCardPrefab = BuildExtraCard;
 
     auto& state = stateObject.Add<UnpackState>();
