@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
@@ -125,6 +126,12 @@ void LuckySpinUI::ShowButton() {
     const bool shown = LuckySpinManager::IsAvailable() && OnHomeTab() &&
                        dynamic_cast<ShopState*>(GameStateManager::State()) != nullptr;
     if (openBtn) openBtn->GetObject().SetActive(shown);
+    if (shown && std::exchange(_openOnHome, false)) ShowBanner();
+}
+
+void LuckySpinUI::OpenOnHome() {
+    _openOnHome = true;
+    ShowButton();
 }
 
 void LuckySpinUI::HideButton() {
@@ -290,11 +297,9 @@ void LuckySpinTutorial::TryStartTutorial() {
     if (TrophyRoadTutorialDue(saves) || PromoBoxOpening() || !OnHomeTab()) return;
     player.SetLuckySpinTutorialDone(true);
     Ref<LuckySpinUI> panel = luckyUI;
+    // The message waits behind every other popup, and one of those may have led elsewhere by the time it is read.
     ::UI::Popup::PopupRequestsHelper::SimpleMessage(h1, message, luckySpinImage, [panel] {
-        if (panel) {
-            panel->ShowButton();
-            panel->ShowBanner();
-        }
+        if (panel) panel->OpenOnHome();
     });
 }
 
