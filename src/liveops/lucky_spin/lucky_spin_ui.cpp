@@ -154,14 +154,23 @@ void LuckySpinUI::ShowTickets() {
 void LuckySpinUI::ShowBanner() {
     if (lightImg) lightImg->color.a = 0;
     ShowTickets();
+    ShowSpinButtons();
+    if (LuckySpinManager::GetSpinMode() == SpinMode::Rv) SDKEvents::RewardedVideoSuggested(RewardedVideo::LuckySpin);
+    if (bannerObj) bannerObj->SetActive(true);
+    if (closeBtn) closeBtn->GetObject().SetActive(true);
+    OnShow(true);
+}
+
+void LuckySpinUI::ShowSpinButtons() {
     const SpinMode mode = LuckySpinManager::GetSpinMode();
     const Advertising::AdsManager* ads = Advertising::AdsManager::Instance();
     if (rvSpinBtn) rvSpinBtn->GetObject().SetActive(mode == SpinMode::Rv && ads && ads->RewardedAvailable());
     if (ticketSpinBtn) ticketSpinBtn->GetObject().SetActive(mode == SpinMode::Ticket);
-    if (mode == SpinMode::Rv) SDKEvents::RewardedVideoSuggested(RewardedVideo::LuckySpin);
-    if (bannerObj) bannerObj->SetActive(true);
-    if (closeBtn) closeBtn->GetObject().SetActive(true);
-    OnShow(true);
+}
+
+void LuckySpinUI::Update() {
+    // The next video loads a while after the last one ends; until it has, its button would do nothing.
+    if (IsOpen() && !_spinning) ShowSpinButtons();
 }
 
 void LuckySpinUI::HideBanner() {

@@ -100,10 +100,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void HideButton();
+    /// A spin button for a ticket, or for a video only while one can be shown; the video's button comes and goes
+    /// with the video while the panel is open.
+    void ShowSpinButtons();
     void OnTabSelected(TabBarTool::Tab tab);
     void OnCurrencyModified(const Currency& currency, int amount);
     void OnTicketSpinButton();
