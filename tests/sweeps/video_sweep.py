@@ -123,7 +123,7 @@ PLACEMENTS = {
     },
     # A card won on the wheel is offered again for a video while another card of its kind is still to be had.
     "LuckySpinAnotherCard": {
-        "seed": 6, "saves": ["PlayerData.dat=wheel_player.json", "CollectionData.dat=pool_near_collection.json",
+        "seed": 1, "saves": ["PlayerData.dat=wheel_player.json", "CollectionData.dat=pool_near_collection.json",
                              "TrophyRoad.dat=road_veteran_trophy_road.json"],
         "lead": ["until state ShopState", "seek spins 3"],
         "pays": None,

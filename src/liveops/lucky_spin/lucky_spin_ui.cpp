@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
@@ -125,6 +126,12 @@ void LuckySpinUI::ShowButton() {
     const bool shown = LuckySpinManager::IsAvailable() && OnHomeTab() &&
                        dynamic_cast<ShopState*>(GameStateManager::State()) != nullptr;
     if (openBtn) openBtn->GetObject().SetActive(shown);
+    if (shown && std::exchange(_openOnHome, false)) ShowBanner();
+}
+
+void LuckySpinUI::OpenOnHome() {
+    _openOnHome = true;
+    ShowButton();
 }
 
 void LuckySpinUI::HideButton() {
@@ -147,14 +154,23 @@ void LuckySpinUI::ShowTickets() {
 void LuckySpinUI::ShowBanner() {
     if (lightImg) lightImg->color.a = 0;
     ShowTickets();
+    ShowSpinButtons();
+    if (LuckySpinManager::GetSpinMode() == SpinMode::Rv) SDKEvents::RewardedVideoSuggested(RewardedVideo::LuckySpin);
+    if (bannerObj) bannerObj->SetActive(true);
+    if (closeBtn) closeBtn->GetObject().SetActive(true);
+    OnShow(true);
+}
+
+void LuckySpinUI::ShowSpinButtons() {
     const SpinMode mode = LuckySpinManager::GetSpinMode();
     const Advertising::AdsManager* ads = Advertising::AdsManager::Instance();
     if (rvSpinBtn) rvSpinBtn->GetObject().SetActive(mode == SpinMode::Rv && ads && ads->RewardedAvailable());
     if (ticketSpinBtn) ticketSpinBtn->GetObject().SetActive(mode == SpinMode::Ticket);
-    if (mode == SpinMode::Rv) SDKEvents::RewardedVideoSuggested(RewardedVideo::LuckySpin);
-    if (bannerObj) bannerObj->SetActive(true);
-    if (closeBtn) closeBtn->GetObject().SetActive(true);
-    OnShow(true);
+}
+
+void LuckySpinUI::Update() {
+    // The next video loads a while after the last one ends; until it has, its button would do nothing.
+    if (IsOpen() && !_spinning) ShowSpinButtons();
 }
 
 void LuckySpinUI::HideBanner() {
@@ -290,11 +306,9 @@ void LuckySpinTutorial::TryStartTutorial() {
     if (TrophyRoadTutorialDue(saves) || PromoBoxOpening() || !OnHomeTab()) return;
     player.SetLuckySpinTutorialDone(true);
     Ref<LuckySpinUI> panel = luckyUI;
+    // The message waits behind every other popup, and one of those may have led elsewhere by the time it is read.
     ::UI::Popup::PopupRequestsHelper::SimpleMessage(h1, message, luckySpinImage, [panel] {
-        if (panel) {
-            panel->ShowButton();
-            panel->ShowBanner();
-        }
+        if (panel) panel->OpenOnHome();
     });
 }
 

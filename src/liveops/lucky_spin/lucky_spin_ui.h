@@ -88,18 +88,26 @@ public:
     bool IsSpinning() const { return _spinning; }
     void ShowBanner();
     void HideBanner();
-    /// Shown only in the home shop on the Home tab once the wheel is available.
+    /// Shown only in the home shop on the Home tab once the wheel is available; opens the panel there when asked to
+    /// by `OpenOnHome`.
     void ShowButton();
+    /// Opens the panel now when the Home tab of the home shop shows, or else the next time it does, where its open
+    /// button lives: never over another tab or another state.
+    void OpenOnHome();
     /// The reward in each pocket, in wheel order.
     const std::vector<std::shared_ptr<Reward>>& PocketRewards() const { return _pocketRewards; }
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void HideButton();
+    /// A spin button for a ticket, or for a video only while one can be shown; the video's button comes and goes
+    /// with the video while the panel is open.
+    void ShowSpinButtons();
     void OnTabSelected(TabBarTool::Tab tab);
     void OnCurrencyModified(const Currency& currency, int amount);
     void OnTicketSpinButton();
@@ -116,6 +124,7 @@ private:
     std::vector<std::shared_ptr<Reward>> _pocketRewards;
     RoutineHandle _spin;
     bool _spinning = false;
+    bool _openOnHome = false;
     float _angle = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "collection/catalogue/pack_pool.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 #include "liveops/shop/iap_bundle.h"
 #include "liveops/shop/ui/iap_shop_ui.h"
 #include "packs/shop/shop_state.h"
@@ -15,6 +16,8 @@ namespace IAPSystem {
 namespace {
 
 using Purchase::Reason;
+
+constexpr float TimerCheckSeconds = 1;
 
 bool ClaimableNow(const IAPBundle& bundle, bool forVideo) {
     const auto* timer = dynamic_cast<const Purchase::TimerPrice*>(bundle.Price());
@@ -42,12 +45,28 @@ void IAPManager::Awake() {
 }
 
 void IAPManager::Update() {
+    if (_initialized) {
+        RefreshEndedTimers();
+        return;
+    }
     // Every shop button registers its bundle when it starts, and starts come before the first update.
-    if (_initialized) return;
     _initialized = true;
-    SetEnabled(false);
     Log::Info("IAPManager: catalogue ready with {} bundles", _bundles.size());
     OnInitialized();
+}
+
+void IAPManager::RefreshEndedTimers() {
+    // The periods run on the device's clock, in minutes: a look each second is plenty.
+    _sinceTimersChecked += Time::UnscaledDeltaTime();
+    if (_sinceTimersChecked < TimerCheckSeconds) return;
+    _sinceTimersChecked = 0;
+    bool ended = false;
+    for (IAPBundle* bundle : _bundles)
+        if (auto* timer = dynamic_cast<Purchase::TimerPrice*>(bundle->Price()); timer && timer->PeriodOver()) {
+            timer->Enable();
+            ended = true;
+        }
+    if (ended) OnFreeTimerEnded();
 }
 
 void IAPManager::OnDestroy() {

@@ -86,6 +86,11 @@ PurchasableResult TimerPrice::Purchasable() const {
     return {Result::Failure, Reason::TimerNotRefreshed, RemainingText(left)};
 }
 
+bool TimerPrice::PeriodOver() const {
+    const TimerPriceSaveData* timer = RunningTimer();
+    return timer && Time::UtcNow() >= timer->timer.ToUtcTime();
+}
+
 void TimerPrice::Enable() {
     if (!_bundle) return;
     ShopSave& shop = SaveLoadManager::Instance().shopSave;

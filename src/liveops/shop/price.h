@@ -89,6 +89,8 @@ public:
     PurchasableResult Purchasable() const override;
     /// Forgets a timer whose time has come, in the section too.
     void Enable() override;
+    /// The period this price last knew of has ended: the next `Enable` frees the bundle.
+    bool PeriodOver() const;
     /// Starts the period, then applies the bundle.
     void Pay() override;
     /// "3h 59m": hours when there are some, then minutes when there are some; days are not shown.

@@ -50,12 +50,14 @@ void ShopUnlockCondition::OnCatalogueReady() {
 void ShopTabAlertBadge::Awake() {
     TabAlertBadge::Awake();
     IAPManager::OnBundleRegistered.Add(this, &ShopTabAlertBadge::UpdateStatus);
+    IAPManager::OnFreeTimerEnded.Add(this, &ShopTabAlertBadge::UpdateStatus);
     Hide();
 }
 
 void ShopTabAlertBadge::OnDestroy() {
     TabAlertBadge::OnDestroy();
     IAPManager::OnBundleRegistered.Remove(this, &ShopTabAlertBadge::UpdateStatus);
+    IAPManager::OnFreeTimerEnded.Remove(this, &ShopTabAlertBadge::UpdateStatus);
 }
 
 void ShopTabAlertBadge::UpdateStatus() {
@@ -66,12 +68,14 @@ void ShopTabAlertBadge::UpdateStatus() {
 void ShopTabFreeBadge::Awake() {
     TabAlertBadge::Awake();
     IAPManager::OnBundleRegistered.Add(this, &ShopTabFreeBadge::UpdateStatus);
+    IAPManager::OnFreeTimerEnded.Add(this, &ShopTabFreeBadge::UpdateStatus);
     ShopState::OnPackPoolUnlocked.Add(this, &ShopTabFreeBadge::OnPackPoolUnlocked);
 }
 
 void ShopTabFreeBadge::OnDestroy() {
     TabAlertBadge::OnDestroy();
     IAPManager::OnBundleRegistered.Remove(this, &ShopTabFreeBadge::UpdateStatus);
+    IAPManager::OnFreeTimerEnded.Remove(this, &ShopTabFreeBadge::UpdateStatus);
     ShopState::OnPackPoolUnlocked.Remove(this, &ShopTabFreeBadge::OnPackPoolUnlocked);
 }
 

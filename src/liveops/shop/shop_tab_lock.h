@@ -26,7 +26,7 @@ private:
 };
 
 /// The Shop tab's badge after the opening tutorial: a free bundle can be taken now. It re-checks whenever a tab is
-/// selected and whenever a shop button registers a new bundle, and starts hidden.
+/// selected, whenever a shop button registers a new bundle and whenever a free bundle's period ends, and starts hidden.
 class ShopTabAlertBadge : public VisualNotifications::TabAlertBadge {
 public:
     ShopTabAlertBadge() : TabAlertBadge(TabBarTool::Tab::Shop) {}

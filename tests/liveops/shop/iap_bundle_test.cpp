@@ -11,6 +11,7 @@
 #include "liveops/shop/iap_manager.h"
 #include "liveops/shop/iap_product.h"
 #include "liveops/shop/shop_tab_lock.h"
+#include "platform/clock.h"
 #include "support/paths.h"
 #include "ui/tab_bar/tab_bar.h"
 
@@ -173,6 +174,31 @@ TEST_F(IAPBundleTest, TheShopTabWaitsForTheTutorialAndThenForTheCatalogueAndSays
     RunFrames(1);
     EXPECT_TRUE(IAPManager::Initialized());
     EXPECT_TRUE(lock->IsUnlocked());
+}
+
+// A claimed free bundle's period may end while the player is anywhere but the shop: the badge lights then, without
+// waiting for the shop to be opened or another tab to be chosen.
+TEST_F(IAPBundleTest, TheFreeBadgeLightsWhenAClaimedBundlesPeriodEndsAwayFromTheShop) {
+    ShopTabAlertBadge* alert = nullptr;
+    world->Build([&] {
+        Object::Create("Shop").Add<IAPManager>();
+        alert = &Object::Create("Badge").Add<ShopTabAlertBadge>();
+    });
+    RunFrames(1);
+    store->playerSave.CompleteTutorial();
+    IAPBundle& free = Bundle("Free");
+    store->shopSave.AddNewTimerPriceSave(free.guid, LongDateTime::FromUtc(clock.UtcNow() + std::chrono::hours(4)));
+    free.Enable();
+    IAPManager::RegisterBundle(free);
+    TabBarTool::TabBar::OnTabSelected(TabBarTool::Tab::Home);
+    RunFrames(2 * VirtualClock::FramesPerSecond);
+    EXPECT_FALSE(alert->GetObject().ActiveSelf()) << "the period runs";
+
+    clock.Shift(std::chrono::hours(4));
+    RunFrames(VirtualClock::FramesPerSecond * 3 / 2);
+    EXPECT_TRUE(alert->GetObject().ActiveSelf()) << "the bundle is free again";
+    EXPECT_TRUE(free.Purchasable().Succeeded());
+    EXPECT_EQ(store->shopSave.GetTimerPriceSave(free.guid), nullptr);
 }
 
 }  // namespace

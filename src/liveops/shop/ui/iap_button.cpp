@@ -41,6 +41,7 @@ void IAPButton::Awake() {
     if (Button* button = GetObject().Get<Button>()) button->OnClick.Add(this, &IAPButton::OnClick);
     IAPShopUI::OnShow.Add(this, &IAPButton::OnShow);
     IAPBundle::OnBundleBought.Add(this, &IAPButton::OnBundleBought);
+    IAPManager::OnFreeTimerEnded.Add(this, &IAPButton::SetupUI);
     if (bundle) bundle->OnAwake();
 }
 
@@ -54,6 +55,7 @@ void IAPButton::Start() {
 void IAPButton::OnDestroy() {
     IAPShopUI::OnShow.Remove(this, &IAPButton::OnShow);
     IAPBundle::OnBundleBought.Remove(this, &IAPButton::OnBundleBought);
+    IAPManager::OnFreeTimerEnded.Remove(this, &IAPButton::SetupUI);
     if (bundle && bundle->Price()) bundle->Price()->Destroy();
 }
 
