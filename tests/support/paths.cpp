@@ -35,6 +35,15 @@ void TempFolder::WriteAsset(const std::string& path, std::string_view text) cons
     std::ofstream(file) << text;
 }
 
+void TempFolder::LinkBakedPictures() const {
+    std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", _path / "images");
+}
+
+void TempFolder::CopyBakedTexts() const {
+    std::filesystem::create_directories(_path / "ScriptableData");
+    std::filesystem::copy_file(BakedAssetsPath() / "ScriptableData/L10n.json", _path / "ScriptableData/L10n.json");
+}
+
 void TempFolder::WritePng(const std::string& path, unsigned char width) const {
     const std::filesystem::path file = _path / (path + ".png");
     std::filesystem::create_directories(file.parent_path());

@@ -26,6 +26,10 @@ public:
 
     /// Writes an authored asset, `<path>.json` in the folder, making the folders it needs.
     void WriteAsset(const std::string& path, std::string_view text) const;
+    /// Links the build's baked pictures in as the folder's "images", for screens built as the game builds them.
+    void LinkBakedPictures() const;
+    /// Copies the build's baked string tables in, so those screens' texts read as the game's own.
+    void CopyBakedTexts() const;
     /// Writes the header of a PNG of that width, `<path>.png` in the folder: all a sprite reads before it is drawn.
     void WritePng(const std::string& path, unsigned char width) const;
 

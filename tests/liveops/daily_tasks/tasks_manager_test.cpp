@@ -219,9 +219,8 @@ class TasksViewTest : public TasksManagerTest {
 protected:
     void SetUp() override {
         TasksManagerTest::SetUp();
-        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
-        std::filesystem::copy_file(BakedAssetsPath() / "ScriptableData/L10n.json",
-                                   assets.Path() / "ScriptableData/L10n.json");
+        assets.LinkBakedPictures();
+        assets.CopyBakedTexts();
         RunUiPasses(*world, this);
     }
 

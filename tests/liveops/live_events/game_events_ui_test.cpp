@@ -31,9 +31,8 @@ class GameEventsUITest : public FeatureWorldTest {
 protected:
     void SetUp() override {
         FeatureWorldTest::SetUp();
-        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
-        std::filesystem::copy_file(BakedAssetsPath() / "ScriptableData/L10n.json",
-                                   assets.Path() / "ScriptableData/L10n.json");
+        assets.LinkBakedPictures();
+        assets.CopyBakedTexts();
         Write("ScriptableData/GameEvents/Memory Road", R"({"type": "TRChallengeLevelEventData",
             "guid": "event-memory", "game": {"fullName": "MemoryGameState"},
             "reward": {"type": "PlainReward", "text": "Coins"}})");

@@ -270,7 +270,7 @@ class AscensionScreenTest : public AscensionDataTest {
 protected:
     void SetUp() override {
         AscensionDataTest::SetUp();
-        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
+        assets.LinkBakedPictures();
         RunUiPasses(*world, this);
         world->Build([this] { screen = &UI::BuildAscensionUI(world->ActiveScene()); });
         RunFrames(1);

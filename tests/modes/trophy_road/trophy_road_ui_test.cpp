@@ -34,9 +34,8 @@ class TrophyRoadUITest : public FeatureWorldTest {
 protected:
     void SetUp() override {
         FeatureWorldTest::SetUp();
-        std::filesystem::create_directory_symlink(BakedAssetsPath() / "images", assets.Path() / "images");
-        std::filesystem::copy_file(BakedAssetsPath() / "ScriptableData/L10n.json",
-                                   assets.Path() / "ScriptableData/L10n.json");
+        assets.LinkBakedPictures();
+        assets.CopyBakedTexts();
         for (const char* kind : {"Money", "Gem", "Ticket", "Trophy"})
             Write(std::string("ScriptableData/Currencies/") + kind,
                   fmt::format(R"({{"type": "{0}", "guid": "currency-{0}"}})", kind));
