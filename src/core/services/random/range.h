@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-class Archive;
+#include "engine/data/archive.h"
 
 /// An authored min..max range, saved as `min` and `max` wherever a design object or setting holds one. `Evaluate`
 /// maps t (clamped to [0, 1]) into the range, `InverseEvaluate` maps a value back to [0, 1], and `RandomValue` makes
@@ -69,10 +69,10 @@ public:
     glm::vec3 RandomValue() const override;
 };
 
-/// A saved box around one value; kept for authored data that wraps a value in an object.
+/// A saved box around one value, written as {"t": value}; kept for authored data that wraps a value in an object.
 template <class T>
 struct Container {
     T t{};
 
-    void Fields(Archive& archive);
+    void Fields(Archive& archive) { archive("t", t); }
 };

@@ -63,6 +63,12 @@ TEST(RangeTest, RangesAreSavedAsMinAndMax) {
     Json::Read(R"({"max":5})", partial, "range");
     EXPECT_EQ(partial.min, 2);
     EXPECT_EQ(partial.max, 5);
+
+    Container<RangeInt> boxed{RangeInt(1, 4)};
+    EXPECT_EQ(Json::Write(boxed), R"({"t":{"min":1,"max":4}})");
+    Container<float> value;
+    Json::Read(R"({"t":2.5})", value, "box");
+    EXPECT_EQ(value.t, 2.5f);
 }
 
 }  // namespace
