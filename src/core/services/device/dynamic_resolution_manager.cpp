@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "core/services/device/debug_readout.h"
 #include "core/services/device/render_pipeline.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "platform/log.h"
 
@@ -18,6 +21,7 @@ void DynamicResolutionManager::Start() {
 }
 
 void DynamicResolutionManager::OnDestroy() {
+    if (_readout) ::Destroy(_readout->GetObject());
     if (!_pipeline) return;
     _pipeline->SetRenderScale(_defaultRenderScale);
     _pipeline->SetShadowDistance(_defaultShadowDistance);
@@ -38,6 +42,14 @@ void DynamicResolutionManager::Update() {
         CheckScale(_fps);
         _timeSinceLastCheck = 0;
     }
+    ShowReadout();
+}
+
+void DynamicResolutionManager::ShowReadout() {
+    if (!guiActive && !_readout) return;
+    if (!_readout) _readout = DebugReadout::Create("Dynamic Resolution Readout");
+    _readout->GetObject().SetActive(guiActive);
+    if (guiActive) _readout->Show(DebugReadout::LineBox(static_cast<float>(Screen::Width()) - 600, 600), ReadoutText());
 }
 
 void DynamicResolutionManager::CheckScale(float fps) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
+class DebugReadout;
 class RenderPipeline;
 
 /// Trades sharpness for frame rate on weak phones. It measures frames per scaled second, once a second, and every
@@ -12,7 +14,7 @@ class RenderPipeline;
 /// it the scale rises a step and shadows come back once the rate is well above the threshold. Nothing advances while
 /// game time is stopped. It takes the pipeline and its defaults when it starts, once the scene's light and cameras
 /// are on; without a pipeline it logs an error and stays off. It puts back the scale and shadow distance it found
-/// when it is destroyed.
+/// when it is destroyed. With `guiActive` on it shows its readout at the top right.
 class DynamicResolutionManager : public Component {
 public:
     bool guiActive = false;
@@ -39,7 +41,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowReadout();
+
     RenderPipeline* _pipeline = nullptr;
+    Ref<DebugReadout> _readout;
     float _fpsAccumulator = 0;
     int _frames = 0;
     float _fps = 0;

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+class DebugReadout;
 
 /// Caps the frame rate at 60 and sizes the tween engine (500 tweens, 312 sequences) when it wakes, through the
 /// device hooks the app installs (`SetDeviceHooks`); without them it only measures. It keeps a smoothed real frame
-/// time for the debug readout.
+/// time for the debug readout, which it shows at the top left while `guiActive` is on.
 class FPSManager : public Component {
 public:
     static constexpr int TargetFrameRate = 60;
@@ -30,6 +33,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static DeviceHooks& Hooks() {
@@ -38,4 +42,5 @@ private:
     }
 
     float _deltaTime = 0;
+    Ref<DebugReadout> _readout;
 };

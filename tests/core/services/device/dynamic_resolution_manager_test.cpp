@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/device/debug_readout.h"
+#include "core/services/device/fps_manager.h"
 #include "core/services/device/render_pipeline.h"
+#include "engine/input/input.h"
 #include "engine/render/render_target.h"
 #include "engine/render/scene_components.h"
+#include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/ui/label.h"
 #include "platform/window.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
@@ -79,6 +84,46 @@ TEST_F(DynamicResolutionTest, ItMeasuresInScaledTimeAndPutsTheDefaultsBackWhenDe
     Destroy(manager);
     RunFrames(1);
     EXPECT_FLOAT_EQ(pipeline.scale, 1);
+}
+
+TEST_F(DynamicResolutionTest, TheReadoutsShowAtTheTopCornersOnlyWhileSwitchedOn) {
+    Screen::SetSize({1080, 2340}, {0, 0, 1080, 2240});  // a notch takes the top 100 pixels
+    Object& device = Object::Create("Device");
+    FPSManager& frames = device.Add<FPSManager>();
+    DynamicResolutionManager& quality = device.Add<DynamicResolutionManager>();
+    Scene& scene = device.GetScene();
+    RunFrames(1);
+    EXPECT_EQ(scene.Find("Frame Time Readout"), nullptr);
+    EXPECT_EQ(scene.Find("Dynamic Resolution Readout"), nullptr);
+
+    frames.guiActive = quality.guiActive = true;
+    RunSeconds(2.5f);  // the smoothed frame time settles and one scale check has set the band
+    struct Expected {
+        const char* name;
+        const char* text;
+        glm::vec2 at;
+    };
+    for (const Expected& e : {Expected{"Frame Time Readout", "16.7 ms (60 fps)", {20, -250}},
+                              Expected{"Dynamic Resolution Readout", "DRS: 1.0 60 (54-55)", {480, -250}}}) {
+        SCOPED_TRACE(e.name);
+        Object* readout = scene.Find(e.name);
+        ASSERT_NE(readout, nullptr);
+        EXPECT_TRUE(readout->ActiveSelf());
+        const Label& label = *readout->GetInChildren<Label>(true);
+        EXPECT_EQ(label.Text(), e.text);
+        EXPECT_EQ(label.GetTransform().Layout().anchoredPosition, e.at);
+        EXPECT_EQ(label.GetStyle().size, 46);
+        EXPECT_EQ(label.color, glm::vec4(0, 0, 0.5f, 1));
+    }
+
+    frames.guiActive = quality.guiActive = false;
+    RunFrames(1);
+    EXPECT_FALSE(scene.Find("Frame Time Readout")->ActiveSelf());
+    EXPECT_FALSE(scene.Find("Dynamic Resolution Readout")->ActiveSelf());
+    Destroy(device);
+    RunFrames(1);
+    EXPECT_EQ(scene.Find("Frame Time Readout"), nullptr);
+    Screen::SetSize({1080, 2340});
 }
 
 TEST_F(DynamicResolutionTest, WithoutAPipelineItLogsAndStaysOff) {
