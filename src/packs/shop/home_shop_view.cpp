@@ -9,6 +9,7 @@
 #include "collection/views/card_view_builder.h"
 #include "collection/views/pack_views.h"
 #include "core/camera/virtual_camera.h"
+#include "core/design/game_design.h"
 #include "core/l10n/localized_label.h"
 #include "core/services/audio/audio_data.h"
 #include "engine/render/material.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
 #include "packs/promo_box/promo_box_graphic.h"
+#include "packs/shop/hit_distribution_display.h"
 #include "packs/shop/neon_light_flicker.h"
 #include "packs/shop/shop_audio_player.h"
 #include "packs/shop/shop_state.h"
@@ -37,6 +39,7 @@
 #include "ui/kit/anchor.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/layers.h"
 #include "ui/kit/panels.h"
 #include "ui/kit/text.h"
 #include "ui/kit/theme.h"
@@ -376,6 +379,12 @@ void BuildOverlay(Scene& scene) {
     sounds.buyBtnAudio = Audio::Data::AudioData::Named("Coin");
     sounds.minigameBtnAudio = Audio::Data::AudioData::Named("Tap");
     canvasObject.Add<ShopTutorial>();
+    // The designers' switch that shows the cheat buttons shows the hit timeline too, over the bars and the popups.
+    Object& timeline = Kit::Rect(canvasObject, "Hit Timeline", Anchor::Stretch, {0, 0});
+    auto& layer = timeline.Add<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = Kit::CanvasOrder::Popups + 30;
+    timeline.Add<HitDistributionDisplay>().displayEnabled = GameDesign::Debug().progressionShopButtons;
     settings.OnClick.Add(&ui, &ShopUI::OnSettingsButtonClicked);
     ui.buyButton = &buy;
     ui.playButton = &play;

@@ -69,10 +69,12 @@ void HapticFeedbackImplementation::Awake() {
     PlayOn(MatchCardsGameState::OnMatchFail, cardMatchOnFail);
     ImpactOn(FindFake::MagnifyGlass::OnLensTouch, findFakeLensTouchedImpact);
     ImpactOn(FindFake::MagnifyGlass::OnTargetHooked, findFakeHookedImpact);
-    FindFake::FindFakeSpot::OnSpotStartFill.Add(this, &HapticFeedbackImplementation::OnFindFakeFillStarted);
-    FindFake::FindFakeSpot::OnSpotStopFilling.Add(this, &HapticFeedbackImplementation::OnFindFakeFillStopped);
+    // The spot says how long its fill has left and where it stands, so a resumed fill goes on along the curve.
+    FindFake::FindFakeSpot::OnSpotStartFill.Add(
+        this, [this](float seconds, float fill) { PlayAnimating(findFakeFillImpact, seconds, delayCurve, fill); });
+    FindFake::FindFakeSpot::OnSpotStopFilling.Add(this, [this] { StopPlayAnimating(); });
     FindFake::FindFakeSpot::OnSpotFilled.Add(this, [this] {
-        OnFindFakeFillStopped();
+        StopPlayAnimating();
         Impact(findFakeFilledImpact);
     });
     ImpactOn(BattleGame::BattleGameCard::OnSelected, battleCardSelectImpact);
@@ -103,27 +105,5 @@ Routine HapticFeedbackImplementation::CoupleCompleted(int coupleSize) {
     for (int i = 0; i < coupleSize; ++i) {
         Impact(cardJamMatchImpact);
         co_await Wait::RealSeconds(delayBetweenCoupleCompleted);
-    }
-}
-
-void HapticFeedbackImplementation::OnFindFakeFillStarted(float seconds, float fill) {
-    OnFindFakeFillStopped();
-    _fillCo = StartRoutine(FillPulses(seconds, fill));
-}
-
-void HapticFeedbackImplementation::OnFindFakeFillStopped() {
-    if (_fillCo.IsRunning()) StopRoutine(_fillCo);
-    _fillCo = {};
-}
-
-Routine HapticFeedbackImplementation::FillPulses(float seconds, float fill) {
-    // The gauge fills at one rate, so the fill follows from the time since it started.
-    const float rate = seconds > 0 ? (1 - fill) / seconds : 0;
-    float at = fill;
-    while (at < 1 && rate > 0) {
-        Impact(findFakeFillImpact);
-        const float wait = std::max(0.02f, delayCurve.Evaluate(at));
-        co_await Wait::RealSeconds(wait);
-        at += wait * rate;
     }
 }

@@ -45,7 +45,8 @@ public:
     ImpactFeedback findFakeHookedImpact = ImpactFeedback::Medium;
     ImpactFeedback findFakeFillImpact = ImpactFeedback::Light;
     ImpactFeedback findFakeFilledImpact = ImpactFeedback::Heavy;
-    /// Real seconds between two fill pulses, over the spot's fill from 0 to 1: slow at first, quickening to the find.
+    /// Real seconds between two pulses while a flaw's gauge fills, read from where the gauge stood as the fill began,
+    /// on by the share of the fill's time gone: slow at first, quickening to the find.
     Curve delayCurve = Curve::Linear(0, 0.22f, 1, 0.06f);
     ImpactFeedback battleCardSelectImpact = ImpactFeedback::Light;
     ImpactFeedback battleCardAttackImpact = ImpactFeedback::Medium;
@@ -73,10 +74,6 @@ private:
     /// One pulse for each card of a triple, `delayBetweenCoupleCompleted` real seconds apart.
     void OnCardJamCoupleCompleted(int coupleSize);
     Routine CoupleCompleted(int coupleSize);
-    /// Light pulses while a flaw's gauge fills, closer together as it nears full; from `fill` over `seconds` left.
-    void OnFindFakeFillStarted(float seconds, float fill);
-    void OnFindFakeFillStopped();
-    Routine FillPulses(float seconds, float fill);
 
     /// Subscribes one pulse of the named strength, read when the event comes, so a tuned value takes effect.
     template <class... Args>
@@ -89,5 +86,4 @@ private:
     }
 
     RoutineHandle _coupleCo;
-    RoutineHandle _fillCo;
 };

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <numeric>
 
 #include "core/states/game_state_manager.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_object.h"
+#include "packs/shop/hit_distribution_display.h"
 #include "packs/shop/neon_light_flicker.h"
 #include "packs/shop/shop_fixture.h"
 #include "packs/shop/shop_ui.h"
 #include "packs/shop/shop_window.h"
+#include "ui/tab_bar/tab_bar.h"
 
 namespace {
 
@@ -114,6 +120,60 @@ TEST_F(ShopTest, TheSignFlickersWhileInTheShopAndIsRestoredWhenLeft) {
     EXPECT_FALSE(neon->Enabled());
     RunSeconds(12);
     EXPECT_EQ(letters->color, authored) << "no flick once the shop is left";
+}
+
+TEST_F(ShopTest, TheDesignersHitTimelineShowsAroundTheCounterWhileTheShopIsTheState) {
+    HitDistributionDisplay* display = nullptr;
+    Open(
+        [](SaveLoadManager& store) {
+            store.collectionSave.hitPacks = {1, 5, 9, 13, 19, 40};
+            store.collectionSave.hitTimelineCounter = 3;
+        },
+        [&] {
+            Object::Create("Tab Bar").Add<TabBarTool::TabBar>();
+            Object& canvas = Object::Create("Timeline Canvas");
+            canvas.Add<Canvas>();
+            display = &AddRect(canvas, "Hit Timeline", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                           .Add<HitDistributionDisplay>();
+            display->displayEnabled = true;
+        });
+    RunFrames(1);
+    std::vector<int> firstFifteen(15);
+    std::iota(firstFifteen.begin(), firstFifteen.end(), 0);
+    EXPECT_EQ(display->ShownPositions(), firstFifteen);
+    const std::vector<Image*> boxes = display->GetObject().GetAllInChildren<Image>();
+    const std::vector<Label*> numbers = display->GetObject().GetAllInChildren<Label>();
+    ASSERT_EQ(boxes.size(), 15u);
+    EXPECT_EQ(numbers[7]->Text(), "7");
+    EXPECT_EQ(boxes[3]->color, (glm::vec4{1, 0.8f, 0, 0.3f})) << "the current pack";
+    EXPECT_EQ(boxes[4]->color, (glm::vec4{0, 0, 0, 0.2f}));
+    EXPECT_EQ(numbers[5]->color, (glm::vec4{1, 0, 0, 1})) << "a hit pack";
+    EXPECT_EQ(numbers[6]->color, (glm::vec4{1, 1, 1, 1}));
+    // Fifteen squares of 100 and gaps of 10, centred on the canvas's width, a tenth of its height down.
+    const Rect canvas = display->GetObject().transform.LocalRect();
+    const RectLayout& first = boxes[0]->GetObject().transform.Layout();
+    EXPECT_FLOAT_EQ(first.anchoredPosition.x, (canvas.size.x - 1650) / 2);
+    EXPECT_FLOAT_EQ(first.anchoredPosition.y, -0.1f * canvas.size.y);
+
+    SaveLoadManager::Instance().collectionSave.hitTimelineCounter = 38;
+    RunFrames(1);
+    EXPECT_EQ(display->ShownPositions().front(), 26);
+    EXPECT_EQ(display->ShownPositions().back(), 40) << "the window stays full at the end of the schedule";
+
+    Leave();
+    RunFrames(1);
+    EXPECT_TRUE(display->ShownPositions().empty()) << "outside the shop";
+    ComeBack();
+    RunFrames(1);
+    EXPECT_EQ(display->ShownPositions().size(), 15u);
+    display->displayEnabled = false;
+    RunFrames(1);
+    EXPECT_TRUE(display->ShownPositions().empty());
+    EXPECT_TRUE(display->GetObject().GetAllInChildren<Image>().empty()) << "nothing drawn";
+    display->displayEnabled = true;
+    SaveLoadManager::Instance().collectionSave.hitPacks.clear();
+    RunFrames(1);
+    EXPECT_TRUE(display->ShownPositions().empty()) << "no schedule yet";
 }
 
 }  // namespace

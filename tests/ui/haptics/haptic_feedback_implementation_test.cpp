@@ -9,6 +9,7 @@
 #include "collection/views/unpacked_card.h"
 #include "liveops/live_events/ui/event_cell_base.h"
 #include "liveops/live_events/ui/tournament_cell.h"
+#include "minigames/physical/find_fake/find_fake_spot.h"
 #include "minigames/physical/jigsaw/card_physic.h"
 #include "minigames/physical/jigsaw/card_target.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
@@ -128,6 +129,35 @@ TEST_F(HapticPlayerTest, CardJamTapsAnswerAndATripleKnocksOncePerCardRestartingW
     RunSeconds(0.5f);
     EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>(5, VibrationEffect::Click))
         << "a new triple cuts the running pattern short and plays its own three";
+}
+
+TEST_F(HapticPlayerTest, AFlawsFillPulsesAlongTheCurveFromWhereItStandsAndOnlyAFullGaugeKnocks) {
+    using FindFake::FindFakeSpot;
+    player.findFakeFillImpact = ImpactFeedback::Light;
+    player.findFakeFilledImpact = ImpactFeedback::Heavy;
+    player.delayCurve = Curve::Linear(0, 0.4f, 1, 0.1f);
+    // Resumed half full with a second left: waits of 0.25, 0.175 and 0.1225 s down the curve, then 0.1 s at its end
+    // until the waits add up to the second. Pulses spaced by the gauge itself would be only six.
+    FindFakeSpot::OnSpotStartFill.Raise(1, 0.5f);
+    RunSeconds(1.3f);
+    EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>(8, VibrationEffect::Tick));
+
+    vibrator->Clear();
+    FindFakeSpot::OnSpotStartFill.Raise(1, 0);
+    RunSeconds(0.1f);
+    FindFakeSpot::OnSpotStopFilling.Raise();
+    RunSeconds(1);
+    EXPECT_EQ(vibrator->played, std::vector<VibrationEffect>{VibrationEffect::Tick}) << "left before it fills";
+
+    vibrator->Clear();
+    FindFakeSpot::OnSpotStartFill.Raise(1, 0);
+    FindFakeSpot::OnSpotStartFill.Raise(1, 0.9f);
+    RunSeconds(0.05f);
+    FindFakeSpot::OnSpotFilled.Raise();
+    RunSeconds(1);
+    EXPECT_EQ(vibrator->played,
+              (std::vector<VibrationEffect>{VibrationEffect::Tick, VibrationEffect::Tick, VibrationEffect::HeavyClick}))
+        << "a new fill replaces the running one, and the full gauge ends the pulses with its knock";
 }
 
 TEST_F(HapticPlayerTest, NothingPlaysWhileVibrationIsOffOrOnceThePlayerIsGone) {
