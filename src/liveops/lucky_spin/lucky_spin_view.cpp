@@ -90,8 +90,9 @@ void BuildPanel(Object& layer, LuckySpinUI& ui) {
     Picture(stage, "Pointer", "images/wheel/pointer", Anchor::Top, {140, 176}, {0, 90});
     ui.wheelTrans = &wheel;
 
-    // High enough that the selected tab's raised plate stays clear of the spin buttons.
-    Object& tray = Kit::Rect(root, "Tray", Anchor::Bottom, {900, 330}, {0, TabBarHeight + 70});
+    // The tickets and the spin buttons sit on a panel of their own, so the home screen's buttons dimmed behind them
+    // never read as part of the wheel; high enough that the selected tab's raised plate stays clear of it.
+    Object& tray = Panel(root, "Tray", Anchor::Bottom, {900, 400}, {0, TabBarHeight + 60});
     Object& tickets = Kit::Rect(tray, "Tickets", Anchor::Top, {320, 100});
     SpriteImage(tickets, "Pill", "track", Anchor::Stretch, {0, 0}).raycastTarget = false;
     IconImage(tickets, Icon::Ticket, Anchor::Left, 96, {-10, 0});

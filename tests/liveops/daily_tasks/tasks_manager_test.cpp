@@ -4,6 +4,7 @@
 
 #include "collection/views/unpacked_card.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/animation/animator_component.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
@@ -250,6 +251,35 @@ TEST_F(TasksViewTest, TheHomeScreensBannerSlidesOntoTheScreenFromItsEdgeForEachS
     EXPECT_GT(shownPart(), 0.85f) << "all but its last tenth is on the screen";
     RunFrames(150);  // 2.5 s
     EXPECT_FALSE(banner->ActiveSelf());
+}
+
+TEST_F(TasksViewTest, TheTasksButtonsStarSwingsWhileAClaimWaitsAndRestsOnceTheBadgeHides) {
+    store->playerSave.CompleteTutorial();
+    world->Build([&] { BuildDailyTasks(world->ActiveScene()); });
+    TasksManager::Instance()->allDailyTasksList = &plans;
+    RunFrames(1);
+    Object* star = world->ActiveScene().Find("Tasks Screen/TasksButton/Face/Content/Icon star");
+    ASSERT_NE(star, nullptr);
+    auto* animator = star->Get<AnimatorComponent>();
+    ASSERT_NE(animator, nullptr) << "the badge's animator sits on the button's icon";
+    const auto swing = [&] {
+        float widest = 0;
+        for (int frame = 0; frame < 60; ++frame, RunFrames(1))
+            widest = std::max(widest, std::abs(glm::degrees(glm::eulerAngles(star->transform.LocalRotation()).z)));
+        return widest;
+    };
+    EXPECT_FALSE(animator->GetBool(VisualNotifications::TasksAlertBadge::NotifyParameter));
+    EXPECT_LT(swing(), 0.5f) << "nothing to claim: the star rests";
+
+    store->gameTasksSave.UpdateTaskAmount(*task, 2);
+    world->ActiveScene().Find("Tasks Screen/TasksButton")->SetActive(true);  // the home screen shows the button
+    GameTasks::UI::TasksUI::OnButtonDisplay(true);
+    EXPECT_TRUE(animator->GetBool(VisualNotifications::TasksAlertBadge::NotifyParameter));
+    EXPECT_GT(swing(), 8.f) << "a claim waits: the star swings";
+
+    GameTasks::UI::TasksUI::OnButtonDisplay(false);
+    EXPECT_FALSE(animator->GetBool(VisualNotifications::TasksAlertBadge::NotifyParameter)) << "hidden with the badge";
+    EXPECT_LT(swing(), 0.5f) << "and back at rest";
 }
 
 TEST(TasksCountdown, ShowsHoursMinutesAndSecondsWithoutDaysAndStopsAtZeroOnceExpired) {

@@ -1,5 +1,6 @@
 #include "liveops/daily_tasks/ui/tasks_alert_badge.h"
 
+#include "engine/animation/animator_component.h"
 #include "engine/scene/object.h"
 #include "liveops/daily_tasks/ui/tasks_ui.h"
 #include "ui/tab_bar/tab_bar.h"
@@ -34,6 +35,19 @@ void TasksAlertBadge::CheckAlertByTab(TabBarTool::Tab tab) {
     if (tab == TabBarTool::Tab::Home) UpdateStatus();
 }
 
-void TasksAlertBadge::UpdateStatus() { GetObject().SetActive(TasksUI::AtLeastOneClaim()); }
+void TasksAlertBadge::UpdateStatus() {
+    const bool claimable = TasksUI::AtLeastOneClaim();
+    GetObject().SetActive(claimable);
+    SetNotify(claimable);
+}
+
+void TasksAlertBadge::Hide() {
+    SetNotify(false);
+    VisualNotification::Hide();
+}
+
+void TasksAlertBadge::SetNotify(bool on) {
+    if (iconNotifyAnim && iconNotifyAnim->HasController()) iconNotifyAnim->SetBool(NotifyParameter, on);
+}
 
 }  // namespace VisualNotifications

@@ -1,6 +1,10 @@
 #include "liveops/daily_tasks/ui/tasks_ui_view.h"
 
+#include <memory>
+
 #include "core/l10n/localized_label.h"
+#include "engine/animation/animator_component.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -149,6 +153,34 @@ void BuildBanner(Object& layer) {
     feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-90, 0});
 }
 
+/// While a claim waits, the tasks button's star swings and swells every couple of seconds; without one it rests.
+std::shared_ptr<const AnimatorController> NotifyController() {
+    const auto keys = [](std::initializer_list<std::pair<float, float>> points) {
+        Curve curve;
+        for (const auto& [time, value] : points) curve.keys.push_back({.time = time, .value = value});
+        return curve;
+    };
+    AnimationClip rest{.name = "Rest", .length = 0.1f};
+    rest.curves.push_back({"", "localEulerAngles.z", Curve::Constant(0)});
+    rest.curves.push_back({"", "localScale", Curve::Constant(1)});
+    AnimationClip notify{.name = "Notify", .length = 1.8f, .loop = true};
+    notify.curves.push_back(
+        {"", "localEulerAngles.z", keys({{0, 0}, {0.1f, 16}, {0.22f, -13}, {0.34f, 9}, {0.46f, -4}, {0.58f, 0}})});
+    notify.curves.push_back({"", "localScale", keys({{0, 1}, {0.16f, 1.2f}, {0.58f, 1}})});
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->clips = {rest, notify};
+    controller->states = {{.name = "Rest", .clip = "Rest"}, {.name = "Notify", .clip = "Notify"}};
+    const std::string on = VisualNotifications::TasksAlertBadge::NotifyParameter;
+    controller->parameters = {{.name = on, .type = AnimatorParameterType::Bool}};
+    controller->transitions = {
+        {.from = "Rest", .to = "Notify", .conditions = {{.parameter = on, .mode = AnimatorConditionMode::If}}},
+        {.from = "Notify", .to = "Rest", .conditions = {{.parameter = on, .mode = AnimatorConditionMode::IfNot}}},
+    };
+    controller->defaultState = "Rest";
+    return controller;
+}
+
 }  // namespace
 
 void BuildDailyTasks(Scene& scene) {
@@ -172,7 +204,9 @@ void BuildDailyTasks(Scene& scene) {
     Object& badge =
         SpriteImage(ui.tasksBtn->GetObject(), "Badge", "badge", Anchor::TopRight, {60, 60}, {14, 14}).GetObject();
     DisplayText(badge, "Count", "!", Theme::Text::Tab, Anchor::Stretch, {0, 0}, {0, 2});
-    badge.Add<VisualNotifications::TasksAlertBadge>();
+    auto& alert = badge.Add<VisualNotifications::TasksAlertBadge>();
+    if (Object* icon = ui.tasksBtn->GetObject().Find("Face/Content/Icon star"))
+        alert.iconNotifyAnim = &icon->Add<AnimatorComponent>(NotifyController());
     BuildPanel(layer, ui);
     BuildBanner(layer);
 }

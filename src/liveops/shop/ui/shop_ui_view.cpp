@@ -80,7 +80,7 @@ UI::IAPLockedFrame& LockedFrame(Object& card) {
     Object& root = Kit::Rect(card, "Locked", Anchor::Stretch, {-20, -20});
     Kit::Fill(root, "Shade", Theme::Hex(0x1B1040, 0.72f), Anchor::Stretch, {0, 0});
     auto& frame = root.Add<UI::IAPLockedFrame>();
-    Image& clock = SpriteImage(root, "Timer", "timer_face", Anchor::Centre, {96, 96}, {0, 70});
+    Image& clock = SpriteImage(root, "Timer", "stopwatch", Anchor::Centre, {112, 112}, {0, 66});
     clock.raycastTarget = false;
     frame.timerIcon = &clock.GetObject();
     Image& tick = Kit::Rect(root, "Owned", Anchor::Centre, {150, 150}, {0, 20}).Add<Image>();
