@@ -130,6 +130,28 @@ TEST_F(LiveOpsTest, AClientErrorIsNotRetriedAndAnOddErrorBodyGivesTheShortMessag
     EXPECT_TRUE(log.Has("Server returned code: 404."));
 }
 
+TEST_F(LiveOpsTest, ARequestOutlivingItsServiceEndsAtItsNextTryAndSendsNoMore) {
+    LoopbackServer server([](const auto&, httplib::Response& response) {
+        response.status = 503;
+        response.set_content(R"({"status":"busy","message":"later"})", "application/json");
+    });
+    std::atomic<int> answers = 0;
+    Log::Tap tap([&](Log::Level, std::string_view line) {
+        if (line.find("HTTP response from") != std::string_view::npos) ++answers;
+    });
+    auto service = Service(server.Url());
+    service->Initialize("t");
+    Task<void> fetch = service->FetchConfig("user-1");
+    ASSERT_TRUE(RunUntil([&] { return answers == 1; }));
+
+    // The SDK goes on the way out while the request waits to try again; the request and its report still run.
+    service.reset();
+    Kivo::Sdk::Foundation::SdkHttpClient::Shutdown();
+    ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }, 10));
+    EXPECT_FALSE(fetch.IsFaulted());
+    EXPECT_EQ(server.Count(), 1u);
+}
+
 TEST_F(LiveOpsTest, ASilentServerTimesOutAfterTwoSecondsAThreeTimesAndIsANetworkWarning) {
     LoopbackServer server([](const auto&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2600));
