@@ -226,6 +226,27 @@ TEST_F(LiveOpsTest, ADamagedCacheFallsBackToTheShippedDefaultAnswer) {
     EXPECT_EQ(service->Config().Hash, "shipped");
 }
 
+TEST_F(LiveOpsTest, WithAutomaticApplyingOffAConfigurationWaitsUntilItIsAskedFor) {
+    using Layer = KivoGames::Orvex::Config;
+    Layer::ApplyPendingConfigUpdates();  // no service yet: nothing to apply, and no fault
+    LoopbackServer server(
+        [](const auto&, httplib::Response& response) { response.set_content(Answer, "application/json"); });
+    auto service = Service(server.Url());
+    Layer::AutomaticallyApplyConfigUpdates = false;
+    int updates = 0;
+    Layer::ConfigUpdated.Add(this, [&] { ++updates; });
+    Task<void> start = Layer::Initialize();
+    ASSERT_TRUE(RunUntil([&] { return start.IsDone(); }));
+    start.Result();
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(Layer::Store().RawValue("IS_INTERVAL"));
+    EXPECT_FALSE(Layer::SegmentationIdentifiers().ConfigHash);
+
+    Layer::ApplyPendingConfigUpdates();
+    EXPECT_EQ(Layer::Store().RawValue("IS_INTERVAL"), "60");
+    EXPECT_EQ(Layer::SegmentationIdentifiers().ConfigHash, "h1");
+}
+
 TEST(CohorixResponseData, CacheFormKeepsMemberOrderAndNulls) {
     CohorixResponseData data;
     data.ConfigHash = "h";
