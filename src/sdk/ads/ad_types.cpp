@@ -1,6 +1,9 @@
 #include "sdk/ads/ad_types.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "sdk/config/configuration.h"
@@ -8,14 +11,14 @@
 namespace Kivo::Sdk::Ads {
 namespace {
 
+/// "#RRGGBBAA" in hexadecimal digits, nothing else: a sign, a blank or "0x" inside is no colour.
 std::optional<glm::vec4> ParseColour(const std::string& text) {
     if (text.size() != 9 || text[0] != '#') return std::nullopt;
+    if (!std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+        return std::nullopt;
     glm::vec4 colour;
-    for (int i = 0; i < 4; ++i) {
-        unsigned value = 0;
-        if (std::sscanf(text.c_str() + 1 + i * 2, "%2x", &value) != 1) return std::nullopt;
-        colour[i] = static_cast<float>(value) / 255.f;
-    }
+    for (int i = 0; i < 4; ++i)
+        colour[i] = static_cast<float>(std::stoul(text.substr(1 + i * 2, 2), nullptr, 16)) / 255.f;
     return colour;
 }
 

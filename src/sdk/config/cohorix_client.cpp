@@ -35,6 +35,7 @@ std::optional<CohorixResponseData> CohorixClient::LastConfig() const {
 }
 
 Task<std::optional<CohorixResponseData>> CohorixClient::FetchConfig(std::string userId, Parameters attributes) {
+    const auto self = shared_from_this();
     PostConfigRequestBody body = PostConfigRequestBody::Make();
     body.UserId = std::move(userId);
     body.TokenId = _kivoLabToken;
@@ -44,8 +45,7 @@ Task<std::optional<CohorixResponseData>> CohorixClient::FetchConfig(std::string 
     body.EnvironmentName = _environmentName;
     const LiveOpsConfigResponse response = co_await _liveOpsClient->GetConfig(std::move(body));
     _logger->LogTrace("Remote config received from server");
-    co_return co_await Tasks::Run(
-        [self = shared_from_this(), response] { return self->ProcessConfigResponse(response); });
+    co_return co_await Tasks::Run([self, response] { return self->ProcessConfigResponse(response); });
 }
 
 std::optional<CohorixResponseData> CohorixClient::ProcessConfigResponse(const LiveOpsConfigResponse& response) {

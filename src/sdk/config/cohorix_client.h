@@ -12,7 +12,7 @@
 /// Builds the A/B request, runs it, turns the answer into response data, fills in the parameters of the last answer
 /// when the service sends none, and caches the result before handing it back. Its one state between fetches is the
 /// last response data, handed between the worker and the main thread under a lock. Made as a shared object, which
-/// the worker keeps alive while it processes an answer.
+/// a fetch keeps alive until it has ended, on the worker as well.
 namespace Kivo::Sdk::Cohorix {
 
 class CohorixClient : public std::enable_shared_from_this<CohorixClient> {

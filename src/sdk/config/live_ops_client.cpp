@@ -85,6 +85,8 @@ std::string ToJson(const PostConfigRequestBody& body) {
 }
 
 Task<LiveOpsConfigResponse> LiveOpsClient::GetConfig(PostConfigRequestBody payload) {
+    // The request may end after the service has gone, and it still reports itself here.
+    const auto self = shared_from_this();
     const auto started = std::chrono::steady_clock::now();
     const std::string userId = payload.UserId;
     std::optional<std::string> analyticsError;

@@ -44,7 +44,8 @@ struct LiveOpsConfigResponse {
     std::optional<CohorixResponseData> Configuration;
 };
 
-class LiveOpsClient {
+/// Made as a shared object, which a request keeps alive until it has ended.
+class LiveOpsClient : public std::enable_shared_from_this<LiveOpsClient> {
 public:
     LiveOpsClient(LiveOpsClientConfig config, std::shared_ptr<Logging::ILogger> logger)
         : _config(std::move(config)), _logger(std::move(logger)) {}

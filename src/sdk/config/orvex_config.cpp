@@ -128,6 +128,8 @@ Task<void> Config::SendUserAttributes(Kivo::Sdk::Cohorix::Parameters attributes)
 void Config::ApplyPendingConfigUpdates() { Log::Guarded("applying the A/B configuration", Apply); }
 
 void Config::Apply() {
+    // Before the SDK has made its A/B service there is nothing to apply.
+    if (!CohorixService::Instance()) return;
     const auto& config = CohorixService::Instance()->Config();
     if (config.Parameters.empty()) {
         Logger().LogError("The A/B configuration holds no parameters; the remote variables keep their values");

@@ -86,7 +86,7 @@ struct AdRevenueData {
     std::string PlacementId;
 };
 
-/// Counters of the ads the player watched.
+/// Counters of the full-screen ads that went on screen this run, counted by the SDK as they are shown.
 struct AdsAnalytics {
     int RewardedAdsWatched = 0;
     int InterstitialAdsWatched = 0;

@@ -12,6 +12,13 @@ namespace {
 // Key order of objects must not make two equal values differ, so the comparison form sorts keys.
 std::string Canonical(const nlohmann::ordered_json& value) { return nlohmann::json(value).dump(); }
 
+// An unsigned number is read as one: read as a signed one, a number past that range would wrap round.
+bool FitsInt(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+    const auto number = value.get<int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
 }  // namespace
 
 void DvrDatabase::Update(std::string_view parametersJson) {
@@ -22,11 +29,10 @@ void DvrDatabase::Update(std::string_view parametersJson) {
             if (const auto* raw = Raw.TryGet(key); raw && raw->Value() == canonical) continue;
             Raw.AddOrSet(NormalisedKey(key), canonical);
             if (value.is_number_integer()) {
-                const auto number = value.get<int64_t>();
-                if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-                    Ints.AddOrSet(key, static_cast<int>(number));
+                if (FitsInt(value))
+                    Ints.AddOrSet(key, value.get<int>());
                 else
-                    Doubles.AddOrSet(key, static_cast<double>(number));
+                    Doubles.AddOrSet(key, value.get<double>());
             } else if (value.is_number()) {
                 Doubles.AddOrSet(key, value.get<double>());
             } else if (value.is_string()) {

@@ -13,6 +13,11 @@ std::unique_ptr<Http>& ClientSlot() {
     return client;
 }
 
+int& GenerationSlot() {
+    static int generation = 0;
+    return generation;
+}
+
 std::string HostOf(const std::string& uri) {
     const auto scheme = uri.find("://");
     const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
@@ -55,7 +60,12 @@ Http& SdkHttpClient::Get() {
     return *client;
 }
 
-void SdkHttpClient::Shutdown() { ClientSlot().reset(); }
+void SdkHttpClient::Shutdown() {
+    ClientSlot().reset();
+    ++GenerationSlot();
+}
+
+int SdkHttpClient::Generation() { return GenerationSlot(); }
 
 float RetryDelaySeconds(int index) { return index <= 0 ? 0.f : static_cast<float>(index) * 1.25f + 2.f; }
 
@@ -107,8 +117,14 @@ Task<HttpTextResponse> SdkHttpRequest::ExecuteAsync() const {
     auto& logger = *spec.logger;
     std::optional<HttpResult> last;
     int attempts = 0;
+    const int generation = SdkHttpClient::Generation();
     for (int i = 0; i <= spec.retries; ++i) {
-        if (i > 0) co_await Tasks::Delay(RetryDelaySeconds(i));
+        if (i > 0) {
+            co_await Tasks::Delay(RetryDelaySeconds(i));
+            // The client went during the wait: the request is cancelled, as one in flight is.
+            if (SdkHttpClient::Generation() != generation)
+                throw HttpRequestExecutionException("Client side timeout.", HttpRequestFailureCause::Timeout, attempts);
+        }
         ++attempts;
         logger.LogTrace(fmt::format("HTTP request to {}{}. Attempt {} of {}", host, path, i + 1, spec.retries + 1));
         ::HttpRequest request{.method = ::HttpRequest::Method::Post,

@@ -96,11 +96,13 @@ struct HttpRequestBuilder {
     static RequestBuilder Post(std::string uri) { return RequestBuilder(std::move(uri)); }
 };
 
-/// The one HTTP client that the SDK's requests share; made on first use, dropped by `Shutdown` (which cancels what
-/// is in flight).
+/// The one HTTP client that the SDK's requests share; made on first use, dropped by `Shutdown`, which cancels what
+/// is in flight and ends the requests that are waiting to try again.
 struct SdkHttpClient {
     static Http& Get();
     static void Shutdown();
+    /// Goes up with every `Shutdown`, so a request started before one knows it has been cancelled.
+    static int Generation();
 };
 
 /// The wait before attempt `index` (counted from 0): none before the first, then 3.25 s, 4.5 s, ...

@@ -137,6 +137,11 @@ Task<void> KivoSdk::StartProviders(bool mediation) {
         "Interstitial");
     _adverts->Banner =
         std::make_unique<Ads::PolicyBasedBannerAdProvider>(*banner, Reader<Ads::BannerWaterfallConfig>());
+    // The analytics' ads history counts every full-screen ad that went on screen.
+    _adverts->Rewarded->Shown.Add(
+        this, [](const Ads::AdInfo&) { ++KivoGames::KivoPlumo::Analytics::Ads().RewardedAdsWatched; });
+    _adverts->Interstitial->Shown.Add(
+        this, [](const Ads::AdInfo&) { ++KivoGames::KivoPlumo::Analytics::Ads().InterstitialAdsWatched; });
     KivoGames::KivoPlumo::KivoPlumo::SetAds(_adverts.get());
     co_await _adverts->Rewarded->Initialize();
     co_await _adverts->Interstitial->Initialize();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sdk/ads/ad_types.h"
 #include "sdk/config/cohorix_patch_source.h"
 #include "sdk/config/configuration.h"
 #include "sdk/config/orvex_config.h"
@@ -205,6 +206,27 @@ TEST_F(ConfigurationTest, AnOperationThatCantApplyIsReportedAndTheOthersStillApp
     EXPECT_TRUE(log.Has("Config Id: test-other"));
     EXPECT_EQ(speed->Config().limits, (std::map<std::string, int>{{"z", 9}}));
     EXPECT_EQ(Config::Service()->Catalog().EntryText("test-new"), R"({"a":{"b":5}})");
+}
+
+TEST_F(ConfigurationTest, ABannerColourIsEightHexadecimalDigitsOrKeepsItsBuiltInValue) {
+    const struct {
+        const char* text;
+        glm::vec4 colour;
+    } cases[] = {
+        {"#FF800040", {1, 128 / 255.f, 0, 64 / 255.f}},
+        {"#-1000000", {0, 0, 0, 0}},  // a sign is no digit
+        {"#0x7F7F7F", {0, 0, 0, 0}},
+        {"# 17F7F7F", {0, 0, 0, 0}},
+        {"#FF8000", {0, 0, 0, 0}},
+    };
+    for (const auto& test : cases) {
+        Start(std::string(R"({"sdk-ads-banner-waterfall":{"DefaultBannerStyle":{"BackgroundColor":")") + test.text +
+              R"("}}})");
+        const glm::vec4 colour =
+            Config::GetHandle<Kivo::Sdk::Ads::BannerWaterfallConfig>()->Config().DefaultBannerStyle.BackgroundColor;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(colour[i], test.colour[i], 1e-6f) << test.text;
+        Config::Deinitialize();
+    }
 }
 
 TEST(PropertyPath, ParsesNamesIndicesAndKeys) {

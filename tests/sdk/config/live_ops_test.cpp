@@ -130,6 +130,28 @@ TEST_F(LiveOpsTest, AClientErrorIsNotRetriedAndAnOddErrorBodyGivesTheShortMessag
     EXPECT_TRUE(log.Has("Server returned code: 404."));
 }
 
+TEST_F(LiveOpsTest, ARequestOutlivingItsServiceEndsAtItsNextTryAndSendsNoMore) {
+    LoopbackServer server([](const auto&, httplib::Response& response) {
+        response.status = 503;
+        response.set_content(R"({"status":"busy","message":"later"})", "application/json");
+    });
+    std::atomic<int> answers = 0;
+    Log::Tap tap([&](Log::Level, std::string_view line) {
+        if (line.find("HTTP response from") != std::string_view::npos) ++answers;
+    });
+    auto service = Service(server.Url());
+    service->Initialize("t");
+    Task<void> fetch = service->FetchConfig("user-1");
+    ASSERT_TRUE(RunUntil([&] { return answers == 1; }));
+
+    // The SDK goes on the way out while the request waits to try again; the request and its report still run.
+    service.reset();
+    Kivo::Sdk::Foundation::SdkHttpClient::Shutdown();
+    ASSERT_TRUE(RunUntil([&] { return fetch.IsDone(); }, 10));
+    EXPECT_FALSE(fetch.IsFaulted());
+    EXPECT_EQ(server.Count(), 1u);
+}
+
 TEST_F(LiveOpsTest, ASilentServerTimesOutAfterTwoSecondsAThreeTimesAndIsANetworkWarning) {
     LoopbackServer server([](const auto&, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2600));
@@ -202,6 +224,27 @@ TEST_F(LiveOpsTest, ADamagedCacheFallsBackToTheShippedDefaultAnswer) {
     service->Initialize("t");
     EXPECT_TRUE(log.Has("Failed to deserialize CohorixConfig cache. "));
     EXPECT_EQ(service->Config().Hash, "shipped");
+}
+
+TEST_F(LiveOpsTest, WithAutomaticApplyingOffAConfigurationWaitsUntilItIsAskedFor) {
+    using Layer = KivoGames::Orvex::Config;
+    Layer::ApplyPendingConfigUpdates();  // no service yet: nothing to apply, and no fault
+    LoopbackServer server(
+        [](const auto&, httplib::Response& response) { response.set_content(Answer, "application/json"); });
+    auto service = Service(server.Url());
+    Layer::AutomaticallyApplyConfigUpdates = false;
+    int updates = 0;
+    Layer::ConfigUpdated.Add(this, [&] { ++updates; });
+    Task<void> start = Layer::Initialize();
+    ASSERT_TRUE(RunUntil([&] { return start.IsDone(); }));
+    start.Result();
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(Layer::Store().RawValue("IS_INTERVAL"));
+    EXPECT_FALSE(Layer::SegmentationIdentifiers().ConfigHash);
+
+    Layer::ApplyPendingConfigUpdates();
+    EXPECT_EQ(Layer::Store().RawValue("IS_INTERVAL"), "60");
+    EXPECT_EQ(Layer::SegmentationIdentifiers().ConfigHash, "h1");
 }
 
 TEST(CohorixResponseData, CacheFormKeepsMemberOrderAndNulls) {

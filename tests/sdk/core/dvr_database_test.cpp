@@ -69,7 +69,8 @@ TEST(DvrDatabase, UpdateSortsValuesByKindAndSkipsRepeats) {
     firstIs.Subscribe(&listener, &Listener::Heard, false);
 
     database.Update(R"({"FIRST_IS": 150, "HIGH_VALUE_AD_IS": false, "MA_OFFERS": "[1]", "RATIO": 0.25,
-                        "HUGE": 5000000000, "WATERFALL": {"b": 1, "a": 2}})");
+                        "HUGE": 5000000000, "BEYOND": 18446744073709551615, "LOW": -5000000000,
+                        "WATERFALL": {"b": 1, "a": 2}})");
     database.Update(R"({"FIRST_IS": 150, "WATERFALL": {"a": 2, "b": 1}})");
 
     EXPECT_EQ(firstIs.Value(), 150);
@@ -79,6 +80,10 @@ TEST(DvrDatabase, UpdateSortsValuesByKindAndSkipsRepeats) {
     EXPECT_DOUBLE_EQ(database.Doubles.GetOrCreate("RATIO", 0).Value(), 0.25);
     EXPECT_DOUBLE_EQ(database.Doubles.GetOrCreate("HUGE", 0).Value(), 5e9);
     EXPECT_EQ(database.Ints.TryGet("HUGE"), nullptr);
+    // Past every signed range: it must not wrap round into a small whole number.
+    EXPECT_DOUBLE_EQ(database.Doubles.GetOrCreate("BEYOND", 0).Value(), 18446744073709551615.0);
+    EXPECT_EQ(database.Ints.TryGet("BEYOND"), nullptr);
+    EXPECT_DOUBLE_EQ(database.Doubles.GetOrCreate("LOW", 0).Value(), -5e9);
     EXPECT_EQ(database.Raw.GetOrCreate("waterfall", "").Value(), R"({"a":2,"b":1})");
 }
 

@@ -52,6 +52,7 @@ protected:
 
 TEST_F(KivoSdkTest, OfflineAVideoFreezesTheGamePaysOnceWhenGrantedNeverWhenClosedAndIsSoonReadyAgain) {
     StartSdk();
+    const int watched = Analytics::Ads().RewardedAdsWatched;
     KivoBridge& bridge = *KivoPlumo::Bridge();
     EXPECT_TRUE(bridge.IsPreInitializationCompleted());
     EXPECT_TRUE(bridge.IsInitialized());
@@ -79,6 +80,8 @@ TEST_F(KivoSdkTest, OfflineAVideoFreezesTheGamePaysOnceWhenGrantedNeverWhenClose
     RunFrames(1);
     Tap("close-button");
     EXPECT_THAT(events, ElementsAre("started", "closed"));
+    // Both videos went on screen; the refused show did not.
+    EXPECT_EQ(Analytics::Ads().RewardedAdsWatched, watched + 2);
 }
 
 TEST_F(KivoSdkTest, AnalyticsGoToTheStandInsFileAndTheUserIdLasts) {
