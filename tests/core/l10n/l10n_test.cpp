@@ -43,10 +43,10 @@ TEST_F(L10nTest, ALocalizedLabelFollowsTheLanguageAndItsVariables) {
 
 TEST_F(L10nTest, OneVariableIsValueAndSeveralAreNumbered) {
     LocalizedString one = L10n::General("money");
-    AddVariables(one, {L10n::Int(1250)});
+    L10n::AddVariables(one, {L10n::Int(1250)});
     EXPECT_EQ(one.GetText(), "1,250 Money");
     LocalizedString two = L10n::General("reward");
-    AddVariables(two, {L10n::String("Gems"), L10n::Int(2)});
+    L10n::AddVariables(two, {L10n::String("Gems"), L10n::Int(2)});
     EXPECT_EQ(two.GetText(), "Gems x2");
 }
 
