@@ -25,6 +25,7 @@
 #include "collection/economy/economy.h"
 #include "core/boot/bootstrapper.h"
 #include "core/boot/check_internet_connection.h"
+#include "core/debug/crazy_unlocker.h"
 #include "core/debug/debug_settings.h"
 #include "core/design/design_types.h"
 #include "core/saves/save_load_manager.h"
@@ -179,6 +180,8 @@ Game::Game(const GameOptions& options, Clock& clock, Device device)
                                       .applicationVersion = GlobalData::ApplicationVersion});
     world.RegisterScene(BootScene, "Boot", BuildBootScene);
     world.RegisterScene(MainScene, "Main", BuildMainScene);
+    // The testers' unlock-everything button ends on build index 2: the main scene again, on the unlocked collection.
+    world.RegisterScene(CrazyUnlocker::SceneAfterUnlock, "AfterUnlock", BuildMainScene);
     world.RegisterScene(ShowcaseScene, "Showcase", [](Scene& scene) {
         BuildShowcase(scene);
         BuildMainOverlays(scene);

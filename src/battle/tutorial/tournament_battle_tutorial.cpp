@@ -10,6 +10,7 @@
 #include "battle/tutorial/tournament_battle_tutorial_data.h"
 #include "battle/tutorial/tournament_battle_tutorial_ui.h"
 #include "collection/save/collection_rules.h"
+#include "core/l10n/l10n.h"
 #include "core/saves/sections/tournament_save.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_system.h"
@@ -28,8 +29,6 @@ TournamentSave::BattleTutorial Stage() {
     const TournamentSave* section = Section();
     return section ? section->TutorialState() : TournamentSave::BattleTutorial::Completed;
 }
-
-const LocalizedString AbilitiesHint{"Battle", "abilities-hint"};
 
 bool SameCards(const std::vector<DeckCardData>& deck, const std::vector<CardData*>& cards) {
     return std::ranges::equal(deck, cards, [](const DeckCardData& entry, const CardData* card) {
@@ -103,7 +102,7 @@ Routine TournamentBattleTutorial::AbilitiesTutorial(TournamentBattleState& ctx) 
                              : ctx.GetTransform().Position();
     UI->Show();
     UI->SetTapToContinueVisible(true);
-    UI->SetMessage(AbilitiesHint, at, {0, -1}, false);
+    UI->SetMessage(L10n::S().tournamentBattleAbilitiesTutorial, at, {0, -1}, false);
     // The release that shows it counts, as any other: the hint waits for one from this frame on.
     while (!Input::PointerWentUp()) co_await Wait::NextFrame();
     UI->Hide();

@@ -25,7 +25,7 @@ struct AuthoredPackPosition {
     }
 };
 
-/// Base of the settings of one level mini-game: which game, when it unlocks, its texts (entry keys of the "General"
+/// Base of the settings of one level mini-game: which game, when it unlocks, its texts (entry keys of the "MiniGames"
 /// string table), its challenge picture and the glow of its challenge tiers. Read-only at run time.
 class GameSettings : public Asset {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/data/resources.h"
 #include "engine/localisation/localized_string.h"
@@ -29,6 +30,8 @@ public:
     static LocalizedVariable String(std::string text) { return LocalizedVariable(std::move(text)); }
     static LocalizedVariable Int(int value) { return LocalizedVariable(value); }
     static LocalizedVariable Float(float value) { return LocalizedVariable(value); }
+    /// Names and sets variables on a localised string: one is "value", several are "value1", "value2", ...
+    static void AddVariables(LocalizedString& string, const std::vector<LocalizedVariable>& variables);
     /// An entry of the "General" table.
     static LocalizedString General(std::string entry) { return {LocalizationUtils::TableName, std::move(entry)}; }
 

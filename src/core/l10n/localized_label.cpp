@@ -1,5 +1,6 @@
 #include "core/l10n/localized_label.h"
 
+#include "core/l10n/l10n.h"
 #include "engine/data/archive.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
@@ -9,14 +10,6 @@ void VariableString::Fields(Archive& archive) {
     archive("notLocalizedString", notLocalizedString);
     archive("localizedString", localizedString);
     archive("useLocalized", useLocalized);
-}
-
-void AddVariables(LocalizedString& string, const std::vector<LocalizedVariable>& variables) {
-    if (variables.size() == 1) {
-        string.SetVariable("value", variables[0]);
-        return;
-    }
-    for (size_t i = 0; i < variables.size(); ++i) string.SetVariable("value" + std::to_string(i + 1), variables[i]);
 }
 
 void LocalizedLabel::Awake() { TextLabel(); }
@@ -76,7 +69,7 @@ void LocalizedLabel::SetText(const LocalizedString& string, const std::map<std::
 
 void LocalizedLabel::SetText(const LocalizedString& string, const std::vector<LocalizedVariable>& variables) {
     Bind(string);
-    AddVariables(*_string, variables);
+    L10n::AddVariables(*_string, variables);
     Attach();
 }
 

@@ -54,6 +54,3 @@ private:
 /// Binds the first label on or below `root` to a localised string: a button's caption, a ribbon's title.
 LocalizedLabel& Localize(Object& root, const LocalizedString& string,
                          std::initializer_list<LocalizedVariable> variables = {});
-
-/// Names and sets variables on a localised string: one is "value", several are "value1", "value2", ...
-void AddVariables(LocalizedString& string, const std::vector<LocalizedVariable>& variables);

@@ -23,7 +23,7 @@ PurchasableResult::PurchasableResult(Result result, Reason reason, const std::st
         case Reason::SetNotUnlocked: _messageLocalized = Messages::SetNotUnlockedYet(); break;
         case Reason::TimerNotRefreshed:
             _messageLocalized = Messages::TimerNotRefreshed();
-            AddVariables(*_messageLocalized, {L10n::String(message)});
+            L10n::AddVariables(*_messageLocalized, {L10n::String(message)});
             _message = message;
             break;
         case Reason::RVNotAvailable:

@@ -4,6 +4,7 @@
 
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
+#include "core/debug/crazy_unlocker.h"
 #include "core/l10n/localized_label.h"
 #include "engine/particles/particle_component.h"
 #include "engine/particles/particle_presets.h"
@@ -132,6 +133,27 @@ UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder) {
 
 namespace MiniGameScreens {
 
+namespace {
+
+/// The testers' unlock-everything button, last of the shortcuts, with the cover and progress bar it shows while it
+/// walks the album and the shop. The unlocker sits on the panel itself, which stays active when the shortcuts hide
+/// away from home, for its walk goes on there.
+void BuildUnlocker(Object& root, Object& shortcuts, Kit::ButtonLook look, glm::vec2 corner) {
+    using namespace Kit;
+    look.label = "Unlock All";
+    Button& button = MakeButton(shortcuts, "UnlockAll", look, Anchor::TopLeft, corner);
+    Object& cover = Backdrop(root, "UnlockCover");
+    Kit::Fill(cover, "Track", Theme::NightShade, Anchor::Centre, {760, 56});
+    Image& fill = Kit::Fill(cover, "Fill", Theme::Gold, Anchor::Centre, {744, 40});
+    fill.type = Image::Type::Filled;
+    auto& unlocker = root.Add<CrazyUnlocker>();
+    unlocker.button = button;
+    unlocker.coverObj = cover;
+    unlocker.fillImg = fill;
+}
+
+}  // namespace
+
 ProgressionCheatPanel& BuildCheatPanel(Object& parent, int sortingOrder, const ProgressionManager& manager) {
     using namespace Kit;
     Object& root = Screen(parent, "Cheat Panel", sortingOrder);
@@ -162,15 +184,18 @@ ProgressionCheatPanel& BuildCheatPanel(Object& parent, int sortingOrder, const P
                                     {"GetMoreMoney", "Get Money", &ProgressionCheatPanel::OnGetMoneyClicked}};
     constexpr float Gap = 30;
     constexpr int PerRow = 3;
-    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
-        const glm::vec2 corner{
-            manager.posX * Canvas::ReferenceResolution.x + static_cast<float>(i % PerRow) * (size.x + Gap),
-            top + static_cast<float>(i / PerRow) * manager.spacing * Canvas::ReferenceResolution.y};
+    const auto corner = [&](int i) {
+        return glm::vec2{manager.posX * Canvas::ReferenceResolution.x + static_cast<float>(i % PerRow) * (size.x + Gap),
+                         -(top + static_cast<float>(i / PerRow) * manager.spacing * Canvas::ReferenceResolution.y)};
+    };
+    const int count = static_cast<int>(std::size(buttons));
+    for (int i = 0; i < count; ++i) {
         ButtonLook shortcut = look;
         shortcut.label = buttons[i].label;
-        Button& button = MakeButton(shortcuts, buttons[i].name, shortcut, Anchor::TopLeft, {corner.x, -corner.y});
+        Button& button = MakeButton(shortcuts, buttons[i].name, shortcut, Anchor::TopLeft, corner(i));
         button.OnClick.Add(&panel, buttons[i].click);
     }
+    BuildUnlocker(root, shortcuts, look, corner(count));
     return panel;
 }
 

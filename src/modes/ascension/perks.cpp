@@ -22,7 +22,7 @@ void Perk::Fields(Archive& archive) {
 
 LocalizedString PowerPerk::DescriptionLStr() const {
     LocalizedString description = descriptionLStr;
-    AddVariables(description, {L10n::Int(powerIncreasePercent)});
+    L10n::AddVariables(description, {L10n::Int(powerIncreasePercent)});
     return description;
 }
 

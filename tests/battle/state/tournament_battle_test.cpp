@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/battle_links.h"
 #include "battle/abilities/ability_behaviours.h"
 #include "battle/abilities/tournament_battle_ability.h"
 #include "battle/battle_fixture.h"
@@ -8,6 +9,7 @@
 #include "battle/board/tournament_battle_deck.h"
 #include "battle/board/tournament_battle_ground.h"
 #include "battle/phases/attack_phase.h"
+#include "battle/state/tournament_battle_settings.h"
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
@@ -17,6 +19,7 @@
 #include "core/design/game_design.h"
 #include "engine/scene/object.h"
 #include "support/debug_switches.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -185,6 +188,36 @@ TEST_F(BattleTest, TheDebugFlowsNextBattleDealsItsOwnDecksAfterABattleWonMidTurn
         EXPECT_NEAR(PlayerSlot(slot)->GetTransform().Position().x, battle->Player->Ground->GetCardPos(slot).x, 0.01f)
             << "each card lies in its own slot, not where the won battle's last refill sent it";
     }
+}
+
+TEST_F(BattleTest, TheDebugFlowTakesItsTestDecksInOrderOnlyWhenBothAreWhole) {
+    OpenBattle();
+    LinkBattle();
+    const auto cards = [](const std::vector<DeckCardData>& deck) {
+        std::vector<CardData*> list;
+        for (const DeckCardData& entry : deck) list.push_back(entry.cardData);
+        return list;
+    };
+    const std::vector<CardData*> whole = cards(Deck({80, 10, 60, 5, 50, 15}));
+    const std::vector<CardData*> fiveCards = cards(Deck({5, 10, 15, 20, 25}));
+    TournamentBattleSettings& settings = TournamentBattleState::Settings();
+    const auto hand = [&](std::vector<CardData*> player, std::vector<CardData*> opponent, const char* warning) {
+        settings.testingPlayerDeck = std::move(player);
+        settings.testingOpponentDeck = std::move(opponent);
+        const LogCapture log;
+        DebugSettings::links.handTestDecks();
+        EXPECT_TRUE(log.Has(warning)) << warning;
+        EXPECT_TRUE(battle->PlayerDeck().empty() && battle->OpponentDeck().empty()) << "neither deck is handed over";
+    };
+    hand(fiveCards, whole, "There aren't enough cards in player deck!");
+    hand(whole, fiveCards, "There aren't enough cards in opponent deck!");
+
+    settings.testingPlayerDeck = whole;
+    settings.testingOpponentDeck = cards(Deck({45, 40, 35, 30, 25, 20}));
+    DebugSettings::links.handTestDecks();
+    EXPECT_EQ(cards(battle->PlayerDeck()), settings.testingPlayerDeck) << "unshuffled, in authored order";
+    EXPECT_EQ(cards(battle->OpponentDeck()), settings.testingOpponentDeck);
+    for (const DeckCardData& entry : battle->PlayerDeck()) EXPECT_EQ(entry.upgradesAmount, 0);
 }
 
 }  // namespace

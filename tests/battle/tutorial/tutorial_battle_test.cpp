@@ -6,10 +6,13 @@
 #include "battle/board/tournament_battle_card.h"
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
+#include "battle/tutorial/tournament_battle_tutorial_ui.h"
+#include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/time/time.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -83,6 +86,26 @@ TEST_F(TutorialBattleTest, EachPressAdvancesOneStepTheGuidedTapsWantTheirCardAnd
     EXPECT_EQ(SaveLoadManager::Instance().tournamentsSave.TutorialState(), TournamentSave::BattleTutorial::Abilities);
     ASSERT_TRUE(RunUntil([&] { return PhaseName() == "TournamentBattle::Phases::PlayerAttackPhase"; }));
     EXPECT_EQ(TournamentBattleTutorial::CurrentTutorial(), nullptr) << "later battles of this run are normal";
+}
+
+TEST_F(TutorialBattleTest, TheAbilitiesHintShowsTheSharedTextOnceAndCompletesTheTutorial) {
+    Write("ScriptableData/L10n",
+          R"({"type": "L10n", "tournamentBattleAbilitiesTutorial": {"table": "Battle", "entry": "shared-hint"}})");
+    OpenBattle(1);
+    TournamentBattleTutorialUI& ui = *TournamentBattleTutorial::Instance()->UI;
+    Object& message = ui.GetObject().AddChild("Message");
+    message.Add<Label>();
+    ui.messageText = &message.Add<LocalizedLabel>();
+    StartBattle(Deck({10, 20, 30, 40, 45, 50}), Deck({5, 15, 25, 35, 45, 60}));
+
+    ASSERT_TRUE(ui.GetObject().ActiveSelf()) << "the hint holds the battle after the first deal";
+    const LocalizedString* shown = ui.messageText->StringReference();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Entry(), "shared-hint");
+    TapAnywhere();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(ui.GetObject().ActiveSelf()) << "one tap closes it";
+    EXPECT_EQ(SaveLoadManager::Instance().tournamentsSave.TutorialState(), TournamentSave::BattleTutorial::Completed);
 }
 
 }  // namespace

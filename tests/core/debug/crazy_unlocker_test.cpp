@@ -2,8 +2,12 @@
 
 #include "core/debug/crazy_unlocker.h"
 #include "core/states/game_state_fixture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "minigames/framework/minigame_screens_view.h"
+#include "minigames/framework/progression_cheat_panel.h"
+#include "minigames/framework/progression_manager.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ protected:
     }
     void TearDown() override {
         DebugSettings::links = {};
+        GameDesign::Debug().progressionShopButtons = false;
         GameStateTest::TearDown();
     }
 
@@ -64,6 +69,23 @@ TEST_F(CrazyUnlockerTest, UnlocksEverythingThenWalksTheAlbumAndTheShop) {
     EXPECT_TRUE(sceneTwoLoaded);
     EXPECT_EQ(std::ranges::count(Loop::journal, "Binder.Enter"), CrazyUnlocker::Rounds);
     EXPECT_EQ(std::ranges::count(Loop::journal, "Shop.Enter"), CrazyUnlocker::Rounds);
+}
+
+TEST_F(CrazyUnlockerTest, TheCheatPanelsButtonWalksOnWhileTheShortcutsHideAwayFromHome) {
+    GameDesign::Debug().progressionShopButtons = true;
+    Object* button = nullptr;
+    world.Build([&] {
+        Object& canvas = Object::Create("Canvas");
+        canvas.Add<Canvas>();
+        const auto& manager = Object::Create("Progression").Add<ProgressionManager>();
+        Object& root = MiniGameScreens::BuildCheatPanel(canvas, 0, manager).GetObject();
+        button = root.Find("Shortcuts/UnlockAll");
+    });
+    ASSERT_NE(button, nullptr);
+    button->Require<Button>().Click();
+    RunFrames(2 * CrazyUnlocker::Rounds + 10);
+    EXPECT_TRUE(sceneTwoLoaded);
+    EXPECT_EQ(std::ranges::count(Loop::journal, "Binder.Enter"), CrazyUnlocker::Rounds);
 }
 
 }  // namespace

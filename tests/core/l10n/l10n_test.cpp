@@ -43,10 +43,10 @@ TEST_F(L10nTest, ALocalizedLabelFollowsTheLanguageAndItsVariables) {
 
 TEST_F(L10nTest, OneVariableIsValueAndSeveralAreNumbered) {
     LocalizedString one = L10n::General("money");
-    AddVariables(one, {L10n::Int(1250)});
+    L10n::AddVariables(one, {L10n::Int(1250)});
     EXPECT_EQ(one.GetText(), "1,250 Money");
     LocalizedString two = L10n::General("reward");
-    AddVariables(two, {L10n::String("Gems"), L10n::Int(2)});
+    L10n::AddVariables(two, {L10n::String("Gems"), L10n::Int(2)});
     EXPECT_EQ(two.GetText(), "Gems x2");
 }
 
@@ -82,6 +82,15 @@ TEST_F(L10nTest, TheLanguageSwitchWrapsRoundTheLanguagesWithASlide) {
     RunSeconds(0.5f);
     EXPECT_EQ(selector.Selected(), 0);
     EXPECT_EQ(object.transform.Layout().anchoredPosition.x, 0) << "the label is back where it started";
+
+    // A second press before the first slide's middle starts it again from the start: one language on, not two.
+    selector.Next();
+    RunSeconds(0.1f);
+    selector.Next();
+    RunSeconds(0.5f);
+    EXPECT_EQ(selector.Selected(), 1);
+    EXPECT_EQ(Localisation::SelectedLocale()->code, "fr");
+    EXPECT_EQ(object.transform.Layout().anchoredPosition.x, 0);
 }
 
 }  // namespace

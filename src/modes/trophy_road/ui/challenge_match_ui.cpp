@@ -1,6 +1,7 @@
 #include "modes/trophy_road/ui/challenge_match_ui.h"
 
 #include "collection/currencies/currency.h"
+#include "core/l10n/l10n.h"
 #include "core/l10n/localized_label.h"
 #include "core/l10n/variable_string.h"
 #include "core/saves/save_load_manager.h"
@@ -100,7 +101,7 @@ void ChallengeMatchUI::NotEnoughCurrency() {
     if (!popupMessage) return;
     const Currency* currency = TrophyRoadSettings::Current().currencyToPlay;
     LocalizedString message = notEnoughCurrencyLStr;
-    if (currency) AddVariables(message, {currency->DisplayName});
+    if (currency) L10n::AddVariables(message, {currency->DisplayName});
     // The banner leads to where the price can be earned: the shop, at its gems.
     popupMessage->Show(message, [] {
         if (TabBarTool::TabBar::Exists()) TabBarTool::TabBar::Instance().SelectTab(TabBarTool::Tab::Shop);

@@ -7,6 +7,7 @@
 #include "collection/catalogue/pack_id.h"
 #include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
+#include "core/l10n/l10n.h"
 #include "core/l10n/localized_label.h"
 #include "core/l10n/variable_string.h"
 #include "core/saves/save_load_manager.h"
@@ -185,7 +186,7 @@ void TrophyRoadUI::ExplainLocked(const TrophyRoadLeagueData& league) {
         case PackId::DifferenceType::PackPool: popupMessage->Show(unpackToPlayLStr); break;
         case PackId::DifferenceType::Pack: {
             LocalizedString message = setLockedLStr;
-            AddVariables(message, {amount});
+            L10n::AddVariables(message, {amount});
             popupMessage->Show(message);
             break;
         }
