@@ -168,8 +168,9 @@ void DummyRewardedAd::Build(Object& page) {
     DummyInterstitialAd::Build(page);
     page.Find("title")->Require<Label>().SetText("Rewarded video");
     Object& card = *page.Find("card");
-    card.transform.Layout().sizeDelta = {900, 820};
-    card.transform.Layout().anchoredPosition = {0, 230};
+    // Tall enough that the amount's stepper sits inside the frame, not on it.
+    card.transform.Layout().sizeDelta = {900, 880};
+    card.transform.Layout().anchoredPosition = {0, 200};
     Label& reward = Field(card, "reward-name-field", "Reward", 450);
     reward.SetText(_rewardName);
 
