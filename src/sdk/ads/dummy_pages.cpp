@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
+#include "sdk/core/banner_safe_area.h"
 
 namespace Kivo::Sdk::Ads::Dummy {
 namespace {
@@ -329,11 +330,26 @@ void AdLoadPrompt::Answer(bool loaded) {
 
 void LoadAdPromptContainer::Awake() {
     _instance = this;
-    Object& root = GetObject();
-    const glm::vec4 safe = Screen::SafeArea();
-    const float scale = 1.f / std::max(0.0001f, root.Require<Canvas>().ScaleFactor());
-    const float top = (static_cast<float>(Screen::Height()) - (safe.y + safe.w)) * scale;
-    _promptContainer = &AddRect(root, "prompt-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -top - 40}, {-80, 0});
+    _promptContainer = &AddRect(GetObject(), "prompt-container", {0, 0}, {1, 1}, {0.5f, 1}, {}, {});
+    KeepInSafeArea();
+}
+
+void LoadAdPromptContainer::Update() {
+    _sinceSafeArea += Time::UnscaledDeltaTime();
+    if (_sinceSafeArea < SafeAreaInterval) return;
+    _sinceSafeArea = 0;
+    KeepInSafeArea();
+}
+
+/// The prompts start a little below the top of the area and keep clear of its bottom, both in canvas pixels.
+void LoadAdPromptContainer::KeepInSafeArea() {
+    const glm::vec4 safe = KivoGames::KivoPlumo::BannerSafeAreaHelper::GetBannerAdjustedSafeArea();
+    const float scale = 1.f / std::max(0.0001f, GetObject().Require<Canvas>().ScaleFactor());
+    const float top = (static_cast<float>(Screen::Height()) - (safe.y + safe.w)) * scale + 40;
+    const float bottom = safe.y * scale;
+    RectLayout& layout = _promptContainer->transform.Layout();
+    layout.sizeDelta = {-80, -(top + bottom)};
+    layout.anchoredPosition = {0, -top};
 }
 
 void LoadAdPromptContainer::OnDestroy() {

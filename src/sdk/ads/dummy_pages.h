@@ -116,21 +116,27 @@ private:
     Ref<Object> _bar;
 };
 
-/// Stacks the prompts inside the screen's safe area; exists while at least one is shown.
+/// Stacks the prompts inside the screen's safe area less the banner's strip, which it reads again every
+/// `SafeAreaInterval` seconds of real time while it is enabled; exists while at least one prompt is shown.
 class LoadAdPromptContainer final : public Component {
 public:
+    static constexpr float SafeAreaInterval = 0.3f;
+
     static Task<bool> Show(std::string adUnitId, std::string displayName, float loadSeconds);
     static LoadAdPromptContainer* Instance() { return _instance; }
     int UsageCount() const { return _usageCounter; }
 
 private:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+    void KeepInSafeArea();
     AdLoadPrompt& AddPrompt();
     void RemoveFinishedFromTheEnd();
 
     static inline LoadAdPromptContainer* _instance = nullptr;
     int _usageCounter = 0;
+    float _sinceSafeArea = 0;
     Ref<Object> _promptContainer;
 };
 

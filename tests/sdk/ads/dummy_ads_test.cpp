@@ -140,6 +140,23 @@ TEST_F(DummyAdsTest, APromptAnswersOnceAndOverlappingPromptsShareTheirContainer)
     EXPECT_EQ(LoadAdPromptContainer::Instance(), nullptr);
 }
 
+TEST_F(DummyAdsTest, PromptsFollowTheSafeAreaWhileTheyAreShown) {
+    // A notch of 70 pixels at the top of a 540 x 1170 screen; the canvas is at half scale, so 40 canvas pixels of
+    // margin are 20 on the screen.
+    Screen::SetSize({540, 1170}, {0, 50, 540, 1050});
+    Task<bool> load = LoadAdPromptContainer::Show("unit-1", "Rewarded", 5);
+    RunFrames(2);
+    const auto promptTop = [&] { return Find("AdLoadPrompt")->transform.WorldCorners()[1].y; };
+    EXPECT_NEAR(promptTop(), 1170 - 70 - 20, 1);
+    // The notch grows (a screen turned, a cut-out shown): within a third of a second the prompt moves clear of it.
+    Screen::SetSize({540, 1170}, {0, 50, 540, 1000});
+    RunFrames(20);
+    EXPECT_NEAR(promptTop(), 1170 - 120 - 20, 1);
+    Screen::SetSize({540, 1170});
+    Tap("skip-button");
+    EXPECT_TRUE(load.IsDone() && load.Result());
+}
+
 /// A provider whose loads fail until told otherwise, counting them.
 class FlakyProvider final : public IRewardedAdProvider {
 public:
