@@ -263,13 +263,21 @@ void DummyBannerAd::SetBannerStyle(const BannerStyle& style) {
     Arrange();
 }
 
+void DummyBannerAd::Update() {
+    if (Screen::Size() != _arrangedFor || Screen::SafeArea() != _arrangedInside) Arrange();
+}
+
 void DummyBannerAd::Arrange() {
     if (!_background) return;
     const Canvas& canvas = GetObject().Require<Canvas>();
     const float scale = canvas.ScaleFactor() > 0 ? 1.f / canvas.ScaleFactor() : 1.f;
     const glm::vec4 safe = Screen::SafeArea();
+    _arrangedFor = Screen::Size();
+    _arrangedInside = safe;
     const bool top = _currentBannerStyle.Position == BannerPosition::Top;
     const float inset = (top ? static_cast<float>(Screen::Height()) - (safe.y + safe.w) : safe.y) * scale;
+    const float left = safe.x * scale;
+    const float right = (static_cast<float>(Screen::Width()) - (safe.x + safe.z)) * scale;
     RectLayout& background = _background->transform.Layout();
     background.anchorMin = {0, top ? 1.f : 0.f};
     background.anchorMax = {1, top ? 1.f : 0.f};
@@ -280,6 +288,8 @@ void DummyBannerAd::Arrange() {
     banner.anchorMin = {0, top ? 0.f : 1.f};
     banner.anchorMax = {1, top ? 0.f : 1.f};
     banner.pivot = {0.5f, top ? 0.f : 1.f};
+    banner.sizeDelta.x = -(left + right);
+    banner.anchoredPosition.x = (left - right) / 2;
 }
 
 AdRect DummyBannerAd::GetBannerRect() const {
@@ -288,7 +298,8 @@ AdRect DummyBannerAd::GetBannerRect() const {
     const glm::vec4 safe = Screen::SafeArea();
     const bool top = _currentBannerStyle.Position == BannerPosition::Top;
     const float y = top ? safe.y + safe.w - height : safe.y;
-    return {0, static_cast<int>(std::nearbyint(y)), Screen::Width(), static_cast<int>(std::nearbyint(height))};
+    return {static_cast<int>(std::nearbyint(safe.x)), static_cast<int>(std::nearbyint(y)),
+            static_cast<int>(std::nearbyint(safe.z)), static_cast<int>(std::nearbyint(height))};
 }
 
 void AdLoadPrompt::Begin(const std::string& adUnitId, const std::string& displayName, float loadSeconds) {

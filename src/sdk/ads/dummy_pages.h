@@ -74,7 +74,8 @@ private:
     Ref<Label> _amountField;
 };
 
-/// The simulated banner: a strip at the top or bottom of the screen, clear of the safe-area insets.
+/// The simulated banner: a strip at the top or bottom of the screen, clear of the safe-area insets, laid out again
+/// whenever the screen's size or safe area changes.
 class DummyBannerAd final : public Component {
 public:
     static constexpr float StripHeight = 170;  // reference pixels
@@ -89,11 +90,14 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void Arrange();
 
     BannerStyle _currentBannerStyle;
     Ref<Object> _background;
     Ref<Object> _banner;
+    glm::ivec2 _arrangedFor{0};
+    glm::vec4 _arrangedInside{0};
 };
 
 /// One load prompt: the tester accepts (skip), refuses (cancel) or lengthens (+1 s) a simulated load, which

@@ -121,6 +121,28 @@ TEST_F(DummyAdsTest, ALoadedBannerStaysHiddenUntilShownAndKeepsToItsStrip) {
     EXPECT_FALSE(provider.CanShowAd("banner-1"));
 }
 
+TEST_F(DummyAdsTest, TheBannerStripKeepsClearOfEverySafeAreaInsetAndFollowsItsChanges) {
+    Screen::SetSize({540, 1170}, {30, 60, 480, 1050});
+    DummyBannerAd* banner = nullptr;
+    world.Build([&] { banner = &DummyBannerAd::Create(); });
+    banner->SetBannerStyle(BannerStyle{});
+    RunFrames(1);
+    // Where the strip is drawn is where its rectangle says it is.
+    const auto drawn = [&] {
+        const auto corners = Find("banner")->transform.WorldCorners();
+        return AdRect{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(corners[0].y)),
+                      static_cast<int>(std::lround(corners[2].x - corners[0].x)),
+                      static_cast<int>(std::lround(corners[2].y - corners[0].y))};
+    };
+    EXPECT_EQ(banner->GetBannerRect(), (AdRect{30, 60, 480, 85}));
+    EXPECT_EQ(drawn(), banner->GetBannerRect());
+    Screen::SetSize({540, 1170}, {0, 100, 540, 1000});
+    RunFrames(1);
+    EXPECT_EQ(banner->GetBannerRect(), (AdRect{0, 100, 540, 85}));
+    EXPECT_EQ(drawn(), banner->GetBannerRect());
+    Screen::SetSize({540, 1170});
+}
+
 TEST_F(DummyAdsTest, APromptAnswersOnceAndOverlappingPromptsShareTheirContainer) {
     Task<bool> first = LoadAdPromptContainer::Show("unit-1", "Rewarded", 2);
     Task<bool> second = LoadAdPromptContainer::Show("unit-2", "Banner", 2);
