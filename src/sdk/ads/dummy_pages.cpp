@@ -160,8 +160,8 @@ void DummyInterstitialAd::FailToShow() {
     if (_gone) return;
     _gone = true;
     FailedToShow.Raise();
-    // A rewarded page closes after a failure, as the real one does; nobody listens by then.
-    Closed.Raise();
+    // A rewarded page closes after a failure, as the real one does; its provider no longer listens by then.
+    if (ClosesAfterFailure()) Closed.Raise();
     Destroy(GetObject());
 }
 

@@ -42,6 +42,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     virtual void Build(Object& page);
+    /// Whether a failure to show is followed by a close, as it is on a rewarded page.
+    virtual bool ClosesAfterFailure() const { return false; }
 
     std::optional<AdInfo> _adInfo;
     Ref<Label> _placementField;
@@ -66,6 +68,7 @@ public:
 
 protected:
     void Build(Object& page) override;
+    bool ClosesAfterFailure() const override { return true; }
 
 private:
     std::optional<AdReward> _reward;

@@ -105,6 +105,26 @@ TEST_F(DummyAdsTest, AnInterstitialCloseOrFailureEndsItsShowOnce) {
     }
 }
 
+TEST_F(DummyAdsTest, AFailureToShowClosesARewardedPageAfterwardsButNotAnInterstitialOne) {
+    for (const bool rewarded : {false, true}) {
+        DummyInterstitialAd* page = nullptr;
+        world.Build([&] {
+            page = rewarded ? &DummyRewardedAd::Create() : &DummyInterstitialAd::Create();
+            page->SetAdInfo({"unit-1", "LevelCompleted"});
+        });
+        std::vector<std::string> notices;
+        page->FailedToShow.Add(this, [&] { notices.push_back("failed"); });
+        page->Closed.Add(this, [&] { notices.push_back("closed"); });
+        RunFrames(1);
+        Tap("fail-to-show-button");
+        if (rewarded)
+            EXPECT_THAT(notices, ElementsAre("failed", "closed"));
+        else
+            EXPECT_THAT(notices, ElementsAre("failed"));
+        EXPECT_EQ(Find("fail-to-show-button"), nullptr);
+    }
+}
+
 TEST_F(DummyAdsTest, ALoadedBannerStaysHiddenUntilShownAndKeepsToItsStrip) {
     DummyBannerAdProvider provider;
     Task<bool> load = provider.LoadAdAsync("banner-1", "home", BannerStyle{});
