@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "engine/ui/sprite.h"
+#include "sdk/core/banner_safe_area.h"
 
 namespace Kivo::Sdk::Ads::Dummy {
 namespace {
@@ -159,8 +160,8 @@ void DummyInterstitialAd::FailToShow() {
     if (_gone) return;
     _gone = true;
     FailedToShow.Raise();
-    // A rewarded page closes after a failure, as the real one does; nobody listens by then.
-    Closed.Raise();
+    // A rewarded page closes after a failure, as the real one does; its provider no longer listens by then.
+    if (ClosesAfterFailure()) Closed.Raise();
     Destroy(GetObject());
 }
 
@@ -168,8 +169,9 @@ void DummyRewardedAd::Build(Object& page) {
     DummyInterstitialAd::Build(page);
     page.Find("title")->Require<Label>().SetText("Rewarded video");
     Object& card = *page.Find("card");
-    card.transform.Layout().sizeDelta = {900, 820};
-    card.transform.Layout().anchoredPosition = {0, 230};
+    // Tall enough that the amount's stepper sits inside the frame, not on it.
+    card.transform.Layout().sizeDelta = {900, 880};
+    card.transform.Layout().anchoredPosition = {0, 200};
     Label& reward = Field(card, "reward-name-field", "Reward", 450);
     reward.SetText(_rewardName);
 
@@ -261,13 +263,21 @@ void DummyBannerAd::SetBannerStyle(const BannerStyle& style) {
     Arrange();
 }
 
+void DummyBannerAd::Update() {
+    if (Screen::Size() != _arrangedFor || Screen::SafeArea() != _arrangedInside) Arrange();
+}
+
 void DummyBannerAd::Arrange() {
     if (!_background) return;
     const Canvas& canvas = GetObject().Require<Canvas>();
     const float scale = canvas.ScaleFactor() > 0 ? 1.f / canvas.ScaleFactor() : 1.f;
     const glm::vec4 safe = Screen::SafeArea();
+    _arrangedFor = Screen::Size();
+    _arrangedInside = safe;
     const bool top = _currentBannerStyle.Position == BannerPosition::Top;
     const float inset = (top ? static_cast<float>(Screen::Height()) - (safe.y + safe.w) : safe.y) * scale;
+    const float left = safe.x * scale;
+    const float right = (static_cast<float>(Screen::Width()) - (safe.x + safe.z)) * scale;
     RectLayout& background = _background->transform.Layout();
     background.anchorMin = {0, top ? 1.f : 0.f};
     background.anchorMax = {1, top ? 1.f : 0.f};
@@ -278,6 +288,8 @@ void DummyBannerAd::Arrange() {
     banner.anchorMin = {0, top ? 0.f : 1.f};
     banner.anchorMax = {1, top ? 0.f : 1.f};
     banner.pivot = {0.5f, top ? 0.f : 1.f};
+    banner.sizeDelta.x = -(left + right);
+    banner.anchoredPosition.x = (left - right) / 2;
 }
 
 AdRect DummyBannerAd::GetBannerRect() const {
@@ -286,7 +298,8 @@ AdRect DummyBannerAd::GetBannerRect() const {
     const glm::vec4 safe = Screen::SafeArea();
     const bool top = _currentBannerStyle.Position == BannerPosition::Top;
     const float y = top ? safe.y + safe.w - height : safe.y;
-    return {0, static_cast<int>(std::nearbyint(y)), Screen::Width(), static_cast<int>(std::nearbyint(height))};
+    return {static_cast<int>(std::nearbyint(safe.x)), static_cast<int>(std::nearbyint(y)),
+            static_cast<int>(std::nearbyint(safe.z)), static_cast<int>(std::nearbyint(height))};
 }
 
 void AdLoadPrompt::Begin(const std::string& adUnitId, const std::string& displayName, float loadSeconds) {
@@ -328,11 +341,26 @@ void AdLoadPrompt::Answer(bool loaded) {
 
 void LoadAdPromptContainer::Awake() {
     _instance = this;
-    Object& root = GetObject();
-    const glm::vec4 safe = Screen::SafeArea();
-    const float scale = 1.f / std::max(0.0001f, root.Require<Canvas>().ScaleFactor());
-    const float top = (static_cast<float>(Screen::Height()) - (safe.y + safe.w)) * scale;
-    _promptContainer = &AddRect(root, "prompt-container", {0, 1}, {1, 1}, {0.5f, 1}, {0, -top - 40}, {-80, 0});
+    _promptContainer = &AddRect(GetObject(), "prompt-container", {0, 0}, {1, 1}, {0.5f, 1}, {}, {});
+    KeepInSafeArea();
+}
+
+void LoadAdPromptContainer::Update() {
+    _sinceSafeArea += Time::UnscaledDeltaTime();
+    if (_sinceSafeArea < SafeAreaInterval) return;
+    _sinceSafeArea = 0;
+    KeepInSafeArea();
+}
+
+/// The prompts start a little below the top of the area and keep clear of its bottom, both in canvas pixels.
+void LoadAdPromptContainer::KeepInSafeArea() {
+    const glm::vec4 safe = KivoGames::KivoPlumo::BannerSafeAreaHelper::GetBannerAdjustedSafeArea();
+    const float scale = 1.f / std::max(0.0001f, GetObject().Require<Canvas>().ScaleFactor());
+    const float top = (static_cast<float>(Screen::Height()) - (safe.y + safe.w)) * scale + 40;
+    const float bottom = safe.y * scale;
+    RectLayout& layout = _promptContainer->transform.Layout();
+    layout.sizeDelta = {-80, -(top + bottom)};
+    layout.anchoredPosition = {0, -top};
 }
 
 void LoadAdPromptContainer::OnDestroy() {

@@ -42,6 +42,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     virtual void Build(Object& page);
+    /// Whether a failure to show is followed by a close, as it is on a rewarded page.
+    virtual bool ClosesAfterFailure() const { return false; }
 
     std::optional<AdInfo> _adInfo;
     Ref<Label> _placementField;
@@ -66,6 +68,7 @@ public:
 
 protected:
     void Build(Object& page) override;
+    bool ClosesAfterFailure() const override { return true; }
 
 private:
     std::optional<AdReward> _reward;
@@ -74,7 +77,8 @@ private:
     Ref<Label> _amountField;
 };
 
-/// The simulated banner: a strip at the top or bottom of the screen, clear of the safe-area insets.
+/// The simulated banner: a strip at the top or bottom of the screen, clear of the safe-area insets, laid out again
+/// whenever the screen's size or safe area changes.
 class DummyBannerAd final : public Component {
 public:
     static constexpr float StripHeight = 170;  // reference pixels
@@ -89,11 +93,14 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void Arrange();
 
     BannerStyle _currentBannerStyle;
     Ref<Object> _background;
     Ref<Object> _banner;
+    glm::ivec2 _arrangedFor{0};
+    glm::vec4 _arrangedInside{0};
 };
 
 /// One load prompt: the tester accepts (skip), refuses (cancel) or lengthens (+1 s) a simulated load, which
@@ -116,21 +123,27 @@ private:
     Ref<Object> _bar;
 };
 
-/// Stacks the prompts inside the screen's safe area; exists while at least one is shown.
+/// Stacks the prompts inside the screen's safe area less the banner's strip, which it reads again every
+/// `SafeAreaInterval` seconds of real time while it is enabled; exists while at least one prompt is shown.
 class LoadAdPromptContainer final : public Component {
 public:
+    static constexpr float SafeAreaInterval = 0.3f;
+
     static Task<bool> Show(std::string adUnitId, std::string displayName, float loadSeconds);
     static LoadAdPromptContainer* Instance() { return _instance; }
     int UsageCount() const { return _usageCounter; }
 
 private:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+    void KeepInSafeArea();
     AdLoadPrompt& AddPrompt();
     void RemoveFinishedFromTheEnd();
 
     static inline LoadAdPromptContainer* _instance = nullptr;
     int _usageCounter = 0;
+    float _sinceSafeArea = 0;
     Ref<Object> _promptContainer;
 };
 

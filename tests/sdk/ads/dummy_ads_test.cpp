@@ -105,6 +105,26 @@ TEST_F(DummyAdsTest, AnInterstitialCloseOrFailureEndsItsShowOnce) {
     }
 }
 
+TEST_F(DummyAdsTest, AFailureToShowClosesARewardedPageAfterwardsButNotAnInterstitialOne) {
+    for (const bool rewarded : {false, true}) {
+        DummyInterstitialAd* page = nullptr;
+        world.Build([&] {
+            page = rewarded ? &DummyRewardedAd::Create() : &DummyInterstitialAd::Create();
+            page->SetAdInfo({"unit-1", "LevelCompleted"});
+        });
+        std::vector<std::string> notices;
+        page->FailedToShow.Add(this, [&] { notices.push_back("failed"); });
+        page->Closed.Add(this, [&] { notices.push_back("closed"); });
+        RunFrames(1);
+        Tap("fail-to-show-button");
+        if (rewarded)
+            EXPECT_THAT(notices, ElementsAre("failed", "closed"));
+        else
+            EXPECT_THAT(notices, ElementsAre("failed"));
+        EXPECT_EQ(Find("fail-to-show-button"), nullptr);
+    }
+}
+
 TEST_F(DummyAdsTest, ALoadedBannerStaysHiddenUntilShownAndKeepsToItsStrip) {
     DummyBannerAdProvider provider;
     Task<bool> load = provider.LoadAdAsync("banner-1", "home", BannerStyle{});
@@ -119,6 +139,28 @@ TEST_F(DummyAdsTest, ALoadedBannerStaysHiddenUntilShownAndKeepsToItsStrip) {
     provider.DestroyAd("banner-1");
     RunFrames(1);
     EXPECT_FALSE(provider.CanShowAd("banner-1"));
+}
+
+TEST_F(DummyAdsTest, TheBannerStripKeepsClearOfEverySafeAreaInsetAndFollowsItsChanges) {
+    Screen::SetSize({540, 1170}, {30, 60, 480, 1050});
+    DummyBannerAd* banner = nullptr;
+    world.Build([&] { banner = &DummyBannerAd::Create(); });
+    banner->SetBannerStyle(BannerStyle{});
+    RunFrames(1);
+    // Where the strip is drawn is where its rectangle says it is.
+    const auto drawn = [&] {
+        const auto corners = Find("banner")->transform.WorldCorners();
+        return AdRect{static_cast<int>(std::lround(corners[0].x)), static_cast<int>(std::lround(corners[0].y)),
+                      static_cast<int>(std::lround(corners[2].x - corners[0].x)),
+                      static_cast<int>(std::lround(corners[2].y - corners[0].y))};
+    };
+    EXPECT_EQ(banner->GetBannerRect(), (AdRect{30, 60, 480, 85}));
+    EXPECT_EQ(drawn(), banner->GetBannerRect());
+    Screen::SetSize({540, 1170}, {0, 100, 540, 1000});
+    RunFrames(1);
+    EXPECT_EQ(banner->GetBannerRect(), (AdRect{0, 100, 540, 85}));
+    EXPECT_EQ(drawn(), banner->GetBannerRect());
+    Screen::SetSize({540, 1170});
 }
 
 TEST_F(DummyAdsTest, APromptAnswersOnceAndOverlappingPromptsShareTheirContainer) {
@@ -138,6 +180,23 @@ TEST_F(DummyAdsTest, APromptAnswersOnceAndOverlappingPromptsShareTheirContainer)
     EXPECT_LT(Time::PreciseRealNow() - started, 2.5);
     RunFrames(1);
     EXPECT_EQ(LoadAdPromptContainer::Instance(), nullptr);
+}
+
+TEST_F(DummyAdsTest, PromptsFollowTheSafeAreaWhileTheyAreShown) {
+    // A notch of 70 pixels at the top of a 540 x 1170 screen; the canvas is at half scale, so 40 canvas pixels of
+    // margin are 20 on the screen.
+    Screen::SetSize({540, 1170}, {0, 50, 540, 1050});
+    Task<bool> load = LoadAdPromptContainer::Show("unit-1", "Rewarded", 5);
+    RunFrames(2);
+    const auto promptTop = [&] { return Find("AdLoadPrompt")->transform.WorldCorners()[1].y; };
+    EXPECT_NEAR(promptTop(), 1170 - 70 - 20, 1);
+    // The notch grows (a screen turned, a cut-out shown): within a third of a second the prompt moves clear of it.
+    Screen::SetSize({540, 1170}, {0, 50, 540, 1000});
+    RunFrames(20);
+    EXPECT_NEAR(promptTop(), 1170 - 120 - 20, 1);
+    Screen::SetSize({540, 1170});
+    Tap("skip-button");
+    EXPECT_TRUE(load.IsDone() && load.Result());
 }
 
 /// A provider whose loads fail until told otherwise, counting them.
