@@ -319,8 +319,9 @@ void BuildPrematchTutorial(Scene& scene) {
     IconImage(arrow, Icon::Arrow, Anchor::Centre, 110, {0, 0}).color = Theme::Gold;
     // The arrow's tip, not its middle, points at the place explained.
     arrow.transform.Layout().pivot = {1, 0.5f};
-    // Above the screens' bottom buttons, which the dimming leaves in view.
-    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Bottom, {1000, 100}, {0, 345});
+    // Above the screens' bottom buttons, which the dimming leaves in view, and held from the middle as the panels
+    // under it are, so that on a tall phone too it sits inside their rims rather than across them.
+    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Centre, {1000, 100}, {0, -775});
     Localized(tap, "tutorial-tap");
     auto& ui = root.Add<Tournaments::Tutorial::PrematchTutorialUI>();
     ui.background = &dim.GetObject();
