@@ -114,9 +114,10 @@ void BuildLuckySpin(Scene& scene) {
     canvas.overrideSorting = true;
     canvas.sortingOrder = CanvasOrder::TabBar + 30;
     auto& ui = layer.Add<LuckySpinUI>();
+    // Across from the tasks button, just above the home shop's buy and play buttons, clear of the packs on the shelf.
     ui.openBtn = &MakeButton(layer, "LuckySpinButton",
                              {.colour = ButtonColour::Utility, .label = " ", .icon = Icon::Ticket, .size = {300, 130}},
-                             Anchor::Right, {-30, 220});
+                             Anchor::BottomRight, {-30, 645});
     if (Label* caption = ui.openBtn->GetObject().GetInChildren<Label>(true))
         LocalizedLabel::On(*caption, Text("button"));
     BuildPanel(layer, ui);

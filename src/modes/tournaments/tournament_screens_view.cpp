@@ -223,7 +223,9 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
                                {-30, -60});
 
     const DeckPanel opponent = BuildDeckPanel(screen, "Opponent Deck", "prematch-opponent", 560);
-    Object& reward = Panel(screen, "Reward", Anchor::Centre, {560, 420}, {0, 110});
+    // The reward stands between the two decks with a little room on each side, clear of the opponent's rim above and
+    // of the ribbon over the player's deck below.
+    Object& reward = Panel(screen, "Reward", Anchor::Centre, {560, 420}, {0, 60});
     BodyText(reward, "Reward Title", "", Theme::Text::Caption, Anchor::Top, {460, 60}, {0, 0});
     Localized(*reward.GetInChildren<Label>(true), "prematch-reward");
     Object& rewardWell = Well(reward, "Reward Well", Anchor::Centre, {300, 230}, {0, -20});
@@ -236,9 +238,9 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
     rewardIcon.rewardText = &rewardText.GetObject().Add<LocalizedLabel>();
     rewardIcon.cardPreview = rewardCard;
 
-    const DeckPanel player = BuildDeckPanel(screen, "Player Deck", "prematch-your-deck", -380);
+    const DeckPanel player = BuildDeckPanel(screen, "Player Deck", "prematch-your-deck", -480);
     Label& warning =
-        DisplayText(screen, "FillDeckWarning", "", Theme::Text::Body, Anchor::Centre, {1000, 90}, {0, -700});
+        DisplayText(screen, "FillDeckWarning", "", Theme::Text::Body, Anchor::Centre, {1000, 80}, {0, -770});
     warning.color = Theme::Gold;
     Localized(warning, "prematch-fill-deck");
     Button& modify = ScreenButton(screen, "ModifyDeckButton", ButtonColour::Utility, "prematch-modify", {420, 170},
@@ -317,8 +319,9 @@ void BuildPrematchTutorial(Scene& scene) {
     IconImage(arrow, Icon::Arrow, Anchor::Centre, 110, {0, 0}).color = Theme::Gold;
     // The arrow's tip, not its middle, points at the place explained.
     arrow.transform.Layout().pivot = {1, 0.5f};
-    // Above the screens' bottom buttons, which the dimming leaves in view.
-    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Bottom, {1000, 100}, {0, 345});
+    // Above the screens' bottom buttons, which the dimming leaves in view, and held from the middle as the panels
+    // under it are, so that on a tall phone too it sits inside their rims rather than across them.
+    Label& tap = DisplayText(root, "TapToContinue", "", Theme::Text::Title, Anchor::Centre, {1000, 100}, {0, -775});
     Localized(tap, "tutorial-tap");
     auto& ui = root.Add<Tournaments::Tutorial::PrematchTutorialUI>();
     ui.background = &dim.GetObject();

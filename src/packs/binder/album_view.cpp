@@ -41,6 +41,9 @@ using namespace BinderViews;
 using Kit::Theme::Hex;
 
 const glm::vec3 Centre{900, 0, 0};
+/// Across from the spine, where the camera and the card's close-ups stand: the open page sits a little left of the
+/// screen's middle, so that the binder's right rim and its stitching keep clear of the edge on a tall phone.
+constexpr float ViewX = 12;
 /// The binder's rings run up its left edge, at x 0 of the binder; the page spans to the right of them.
 constexpr float BoardHalfHeight = 19.5f;
 constexpr float BoardLeft = -1.6f, BoardRight = 25.2f;
@@ -234,8 +237,8 @@ BinderSleeveSimulation& Simulation(Scene& scene) {
 
 void Pose(Object& root) {
     Object& pose = root.AddChild("Binder Camera");
-    pose.transform.SetPosition(Centre + glm::vec3(11, -3, -80));
-    pose.transform.LookAt(Centre + glm::vec3(11, -3, 0));
+    pose.transform.SetPosition(Centre + glm::vec3(ViewX, -3, -83));
+    pose.transform.LookAt(Centre + glm::vec3(ViewX, -3, 0));
     auto& lens = pose.Add<Camera>();
     lens.main = false;
     HorizontalFOV::KeepReferenceFraming(lens, 40);
@@ -286,14 +289,14 @@ BinderState& BuildAlbum(Scene& scene) {
     binder.simulation = &Simulation(scene);
 
     Object& shown = root.AddChild("Show Card Target");
-    shown.transform.SetPosition(Centre + glm::vec3(11, -2, -52));
+    shown.transform.SetPosition(Centre + glm::vec3(ViewX, -2, -52));
     binder.showCardTarget = &shown;
     Object& outside = root.AddChild("Card Outside");
-    outside.transform.SetPosition(Centre + glm::vec3(11, -40, -20));
+    outside.transform.SetPosition(Centre + glm::vec3(ViewX, -40, -20));
     state.cardOutsidePosition = &outside;
 
     Object& celebration = root.AddChild("Celebration");
-    celebration.transform.SetPosition(Centre + glm::vec3(11, -3, -40));
+    celebration.transform.SetPosition(Centre + glm::vec3(ViewX, -3, -40));
     const AlbumScreen screen = BuildAlbumScreen(scene, celebration);
     state.binderUI = screen.ui;
     Sounds(root);

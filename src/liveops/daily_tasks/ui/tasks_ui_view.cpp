@@ -195,9 +195,10 @@ void BuildDailyTasks(Scene& scene) {
     canvas.overrideSorting = true;
     canvas.sortingOrder = CanvasOrder::TabBar + 20;
     auto& ui = layer.Add<TasksUI>();
+    // Just above the home shop's buy and play buttons, clear of the packs on the shelf.
     ui.tasksBtn = &MakeButton(layer, "TasksButton",
                               {.colour = ButtonColour::Ribbon, .label = " ", .icon = Icon::Star, .size = {300, 130}},
-                              Anchor::Left, {30, 220});
+                              Anchor::BottomLeft, {30, 645});
     if (Label* caption = ui.tasksBtn->GetObject().GetInChildren<Label>(true))
         LocalizedLabel::On(*caption, Text("button"));
     // The tabs' alert mark: the badge shows and hides its own object.
