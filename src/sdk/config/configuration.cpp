@@ -152,11 +152,7 @@ Task<void> ConfigService::Initialize() {
     _isInitialized = true;
     for (const auto& source : _patchSources) source->Initialize();
     co_await UpdateCatalog();
-    try {
-        Initialized.Raise();
-    } catch (const std::exception& error) {
-        Log::Error("Error invoking Initialized event.\n{}", error.what());
-    }
+    Initialized.Raise();
 }
 
 void ConfigService::Deinitialize() {
