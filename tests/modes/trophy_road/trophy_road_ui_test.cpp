@@ -64,13 +64,7 @@ protected:
         });
         return saves;
     }
-    void Tap(const Object& control) {
-        const glm::vec2 at = EventSystem::ScreenCentre(control);
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, at);
-        RunFrames(1);
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, at);
-        RunFrames(1);
-    }
+    void Tap(const Object& control) { TapCentre(*world, control); }
     UI::LeaguesProgressBarUI& Bar() const { return *screen->progressBar; }
 
     // Declared first of the members, so it outlives the screen's materials.

@@ -60,13 +60,7 @@ protected:
         for (int i = 0; i < static_cast<int>(std::ceil(seconds * VirtualClock::FramesPerSecond)); ++i) RunFrame();
     }
     TabBarButton& ButtonOf(Tab tab) const { return *bar->Tabs().at(tab).TabButton; }
-    void TapTab(Tab tab) {
-        const glm::vec2 point = EventSystem::ScreenCentre(ButtonOf(tab).GetObject());
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, point);
-        RunFrame();
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, point);
-        RunFrame();
-    }
+    void TapTab(Tab tab) { TapCentre(*world, ButtonOf(tab).GetObject()); }
     bool Locked(Tab tab) const {
         return ButtonOf(tab).GetObject().Find("Icon " + IconName(tab) + "/Icon lock")->ActiveSelf();
     }

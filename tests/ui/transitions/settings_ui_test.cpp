@@ -21,13 +21,7 @@ protected:
         SaveStoreTest::SetUp();
         WakeWithUi([this](Object& canvas) { settings = &BuildSettingsOverlay(canvas); });
     }
-    void TapOn(const char* path) {
-        const glm::vec2 point = EventSystem::ScreenCentre(*settings->GetObject().Find(path));
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, point);
-        RunFrame();
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, point);
-        RunFrame();
-    }
+    void TapOn(const char* path) { TapCentre(*world, *settings->GetObject().Find(path)); }
 
     SettingsUI* settings = nullptr;
 };
