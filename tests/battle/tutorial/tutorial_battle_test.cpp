@@ -8,7 +8,6 @@
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/input/input.h"
-#include "engine/render/scene_components.h"
 #include "engine/time/time.h"
 
 namespace {

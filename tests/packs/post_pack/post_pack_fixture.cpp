@@ -9,7 +9,6 @@
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
-#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"

@@ -10,7 +10,6 @@
 #include "core/saves/save_fixture.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "support/ui_fixture.h"
 #include "ui/tab_bar/tab_bar_button.h"

@@ -6,9 +6,7 @@
 
 #include "core/saves/save_fixture.h"
 #include "core/services/haptics/vibration_switch.h"
-#include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "support/ui_fixture.h"
