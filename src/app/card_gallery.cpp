@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/abilities/tournament_battle_ability.h"
 #include "collection/catalogue/card_data.h"
-#include "collection/catalogue/card_rarity_data.h"
 #include "collection/catalogue/card_set.h"
 #include "collection/save/collection_rules.h"
 #include "collection/upgrades/card_upgrade_manager.h"
@@ -12,7 +10,6 @@
 #include "collection/upgrades/upgrade_stage_view.h"
 #include "collection/upgrades/upgrade_ui.h"
 #include "collection/views/card_graphic.h"
-#include "collection/views/card_materials.h"
 #include "collection/views/card_preview_ui.h"
 #include "collection/views/card_view_builder.h"
 #include "collection/views/completed_card.h"
@@ -25,8 +22,6 @@
 #include "core/services/random/range.h"
 #include "engine/data/resources.h"
 #include "engine/particles/particle_component.h"
-#include "engine/particles/particle_drawing.h"
-#include "engine/particles/particle_presets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/scene_components.h"

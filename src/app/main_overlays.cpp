@@ -4,7 +4,6 @@
 #include "collection/rewards/rv_super_pack.h"
 #include "core/services/audio/audio_data.h"
 #include "core/services/timing/interruption_manager.h"
-#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"

@@ -24,7 +24,6 @@
 #include "core/camera/camera_manager.h"
 #include "core/services/audio/audio_data.h"
 #include "core/states/game_state_manager.h"
-#include "engine/data/resources.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"

@@ -53,3 +53,9 @@ void FeatureWorldTest::SetUp() {
     Write("ScriptableData/Game Tasks/Open Packs",
           R"({"type": "XPacksTask", "guid": "task-packs", "difficulty": 1, "amountToComplete": 2})");
 }
+
+void FeatureWorldTest::WriteMeadowPool() const {
+    Write("ScriptableData/Sets/First",
+          R"({"type": "CardSet", "guid": "set-first", "packPools": ["ScriptableData/PackPools/Meadow"]})");
+    Write("ScriptableData/PackPools/Meadow", R"({"type": "PackPool", "guid": "pool-meadow", "packsAmount": 12})");
+}

@@ -8,4 +8,6 @@
 class FeatureWorldTest : public AuthoredWorldTest {
 protected:
     void SetUp() override;
+    /// Gives the first set one pack pool, Meadow, of twelve packs.
+    void WriteMeadowPool() const;
 };

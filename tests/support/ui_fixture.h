@@ -23,6 +23,15 @@ void RunUiPasses(World& world, Owner* owner) {
     });
 }
 
+/// A finger's tap on the middle of a control, as a player gives it: down in one frame, up in the next.
+inline void TapCentre(World& world, const Object& control) {
+    const glm::vec2 at = EventSystem::ScreenCentre(control);
+    Input::QueuePointer(Input::PointerEvent::Kind::Down, at);
+    world.RunFrame();
+    Input::QueuePointer(Input::PointerEvent::Kind::Up, at);
+    world.RunFrame();
+}
+
 /// A world with one screen canvas on a 540 x 1170 screen, the UI passes, and a finger that presses at points of the
 /// reference canvas.
 class UiWorldTest : public WorldTest {

@@ -98,7 +98,6 @@ public:
     SurviveOnceBehaviour(TournamentBattleCard& card, int surviveHp, PoolData* surviveVfx)
         : DamageModifierBehaviour(card), _surviveHp(surviveHp), _surviveVfx(surviveVfx) {}
     void ModifyDamage(int& damage) override;
-    bool SurvivedOnce() const { return _survivedOnce; }
 
 private:
     int _surviveHp;

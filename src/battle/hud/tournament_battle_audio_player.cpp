@@ -11,7 +11,6 @@
 #include "battle/state/tournament_battle_state.h"
 #include "battle/tutorial/tutorial_phase.h"
 #include "core/services/audio/audio_data.h"
-#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 
 namespace TournamentBattle {

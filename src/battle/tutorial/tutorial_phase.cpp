@@ -10,7 +10,6 @@
 #include "battle/phases/draw_card_phase.h"
 #include "battle/phases/player_attack_phase.h"
 #include "battle/tutorial/tournament_battle_tutorial.h"
-#include "core/services/timing/coroutine_utility.h"
 #include "core/services/timing/tween_waiting.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"

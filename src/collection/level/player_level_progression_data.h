@@ -47,7 +47,6 @@ public:
     /// The level and experience that the current pack position stands for (the level system's save migration).
     std::pair<int, int> GetDesiredCurrentLevelAndExperience() const;
 
-    void SetLevels(std::vector<LevelData> rows) { levels = std::move(rows); }
     void Fields(Archive& archive) override;
 
 private:

@@ -29,7 +29,6 @@ public:
 
     void SetProgress(Condition condition, float amount);
     void CheckConditions();
-    float ConditionProgress(Condition condition) const { return _conditions[static_cast<size_t>(condition)]; }
 
 private:
     void Awake() override;

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/log.h"
-
 namespace Json {
 namespace {
 

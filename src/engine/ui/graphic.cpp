@@ -2,7 +2,6 @@
 
 #include "engine/render/scene_components.h"
 #include "engine/render/sprite_batch.h"
-#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/sprite.h"
 

@@ -184,10 +184,8 @@ void GameEventsManager::OnTabSelected(TabBarTool::Tab tab) {
     if (tab != TabBarTool::Tab::BattleSelector) return;
     if (BattleSelector::BattleType != BattleSelector::BattleUiType::Events) return;
     // Time runs out unseen; it is the events view that finds an expired event and closes it.
-    _temporaryEvents.clear();
     for (GameEventData* event : _allEvents) {
         if (!event->IsTemporary() || _eventsSave->IsCompleted(*event)) continue;
-        _temporaryEvents.push_back(event);
         if (_eventsSave->IsExpired(*event)) Complete(*event);
     }
 }

@@ -61,8 +61,6 @@ public:
     const std::vector<GameEventData*>& AllEvents() const { return _allEvents; }
     /// The events that were neither unlocked nor unlockable at the last shop entry.
     const std::vector<GameEventData*>& LockedEvents() const { return _lockedEvents; }
-    /// The temporary events not completed when the events view last opened.
-    const std::vector<GameEventData*>& TemporaryEvents() const { return _temporaryEvents; }
     /// The trophy-road tier that carries the event, or null.
     TrophyRoad::TrophyRoadLeagueTier* TierOf(const GameEventData& event) const;
 
@@ -90,7 +88,6 @@ private:
     GameEventsSave* _eventsSave = nullptr;
     std::vector<GameEventData*> _allEvents;
     std::vector<GameEventData*> _lockedEvents;
-    std::vector<GameEventData*> _temporaryEvents;
     std::map<const GameEventData*, TrophyRoad::TrophyRoadLeagueTier*> _eventTiers;
     ChallengeLevelEventData* _challengeLevelEvent = nullptr;
 };

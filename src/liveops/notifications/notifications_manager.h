@@ -135,7 +135,6 @@ public:
     static PushNotifications* Instance() { return _instance; }
     /// The push client; the default stands in for the phone and records to the device log beside the saves.
     static std::shared_ptr<PushMessagingClient> Client();
-    static void SetClient(std::shared_ptr<PushMessagingClient> client) { _client = std::move(client); }
 
 protected:
     void Awake() override;

@@ -70,7 +70,6 @@ public:
     /// Finds the stage product once, then reads the stage's price; without one, logs an error and asks 999.
     void Enable() override;
     void Pay() override;
-    int CurrentPrice() const { return _currentPrice; }
     void Fields(Archive& archive) override;
 
 private:

@@ -69,7 +69,6 @@ public:
     static void SubscribeOfferUI(SpecialOfferUI& offerUI);
     /// Tries to show an offer now; false when none may or can be shown.
     bool TryShowOffer();
-    bool SessionPopupShown() const { return _sessionPopupShown; }
 
 protected:
     void Awake() override;

@@ -20,7 +20,6 @@ public:
     void SetActive(bool active);
     /// A whole click at a screen point in one call.
     void SimulateClick(glm::vec2 screenPosition);
-    glm::vec3 LastClickPoint() const { return _lastClickPoint; }
 
 protected:
     void Awake() override { _instance = this; }

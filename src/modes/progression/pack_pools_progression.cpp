@@ -11,7 +11,6 @@
 #include "modes/tournaments/tournament_data.h"
 #include "modes/trophy_road/league_tiers.h"
 #include "modes/trophy_road/trophy_road_league_data.h"
-#include "platform/log.h"
 
 namespace {
 

@@ -38,10 +38,6 @@ public:
     /// The battle's result for the match started last.
     void OnMatchResult(TournamentBattle::BattleMatchResult result);
 
-    /// The tournament of the match under way, until its result is handled.
-    TournamentData* CurrentTournament() const { return _currentTournament; }
-    int CurrentMatchIndex() const { return _currentMatchIndex; }
-
 private:
     void Awake() override;
     void OnDestroy() override { Release(); }

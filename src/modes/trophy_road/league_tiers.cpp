@@ -9,7 +9,6 @@
 #include "core/design/game_settings.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
-#include "engine/data/resources.h"
 #include "liveops/ads/rv_double_reward.h"
 #include "liveops/live_events/game_event_data.h"
 #include "liveops/live_events/game_events_manager.h"

@@ -10,7 +10,6 @@
 #include "collection/rewards/rv_super_pack.h"
 #include "collection/save/collection_rules.h"
 #include "core/services/pools/object_pool_util.h"
-#include "core/services/timing/coroutine_utility.h"
 #include "engine/animation/animator_component.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"

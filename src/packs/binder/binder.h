@@ -70,7 +70,6 @@ public:
     int BinderSetIndex() const { return _binderSetIndex; }
     int CurrentPageIndex() const { return _currentPageIndex; }
     bool IsOpen() const { return _open; }
-    bool IsSleeveGameRunning() const { return _sleeveGame; }
     BinderPage* CurrentPage() const { return _currentPage.Get(); }
     BinderCard* CurrentlyShowingCard() const { return _currentlyShowingCard.Get(); }
 

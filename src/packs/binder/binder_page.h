@@ -35,7 +35,6 @@ public:
     void DoPreviousPageAnim(float yEnd, std::function<void()> step1Callback, std::function<void()> step2Callback);
     void PageCompletedAnimation(std::function<void()> onCompleted);
 
-    bool IsFlipping() const { return _tween.IsActive(); }
     /// Lies turned over (180 degrees about its hinge) or flat at rest.
     void SetTurned(bool turned);
 

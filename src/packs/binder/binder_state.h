@@ -39,7 +39,6 @@ public:
     void ShowBinderInCollectionShelf(int setIndex);
     void CloseBinder(bool immediately);
     void HideBinder();
-    bool OpenedFromCollectionUI() const { return _openedFromCollectionUI; }
 
 protected:
     void Awake() override;

@@ -35,7 +35,6 @@ public:
     void InitializeContent(PromoBoxData* box, PromoBoxState::SaveData& save);
     /// The item under the current index; null when there is none.
     PromoBoxItem* CurrentItem() const;
-    int ItemIndex() const { return _itemIndex; }
     int ItemCount() const { return static_cast<int>(_items.size()); }
     void GoNextItem() { ++_itemIndex; }
     void SetGraphic(PromoBoxData* box);

@@ -18,7 +18,6 @@ public:
     Ref<ParticleEmitter> hitExplosionVFX;
 
     void SetCurrentRarity(const CardRarityData* rarity) { _currentRarity = rarity; }
-    const CardRarityData* CurrentRarity() const { return _currentRarity; }
     void BackgroundGlow(bool active);
     void Loading(bool active);
     /// The hit explosion and the current rarity's burst.

@@ -8,7 +8,6 @@
 
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_pack_data.h"
-#include "collection/catalogue/card_rarity_data.h"
 #include "collection/catalogue/pack_pool.h"
 #include "collection/level/player_level_manager.h"
 #include "collection/level/player_level_progression_data.h"

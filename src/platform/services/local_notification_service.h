@@ -15,7 +15,6 @@ public:
 
     /// Asks the player; false when refused.
     bool RequestPermission();
-    bool Permitted() const { return _permitted; }
     void RegisterChannelGroup(const std::string& id, const std::string& name);
     struct Channel {
         std::string id, name, description, group;

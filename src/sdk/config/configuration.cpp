@@ -61,8 +61,6 @@ void ConfigCatalog::Load(std::string_view text) {
     _document->loaded = true;
 }
 
-bool ConfigCatalog::IsLoaded() const { return _document->loaded; }
-
 bool ConfigCatalog::ReadEntry(std::string_view configId, const std::function<void(Archive&)>& fields) {
     if (!_document->loaded) return false;
     const auto found = _document->catalog.find(std::string(configId));
@@ -152,11 +150,7 @@ Task<void> ConfigService::Initialize() {
     _isInitialized = true;
     for (const auto& source : _patchSources) source->Initialize();
     co_await UpdateCatalog();
-    try {
-        Initialized.Raise();
-    } catch (const std::exception& error) {
-        Log::Error("Error invoking Initialized event.\n{}", error.what());
-    }
+    Initialized.Raise();
 }
 
 void ConfigService::Deinitialize() {

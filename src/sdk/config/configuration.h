@@ -125,7 +125,6 @@ public:
 
     /// Takes the catalog's text; empty counts as "{}". A text that is not a JSON object throws.
     void Load(std::string_view text);
-    bool IsLoaded() const;
 
     /// A new T read from its entry, or null when the catalog has none usable.
     template <class T>

@@ -127,11 +127,7 @@ Task<LiveOpsConfigResponse> LiveOpsClient::GetConfig(PostConfigRequestBody paylo
 void LiveOpsClient::TrackRequestCompleted(const std::string& userId, std::chrono::milliseconds duration,
                                           std::optional<std::string> error) {
     if (!RequestCompleted.HasListeners()) return;
-    try {
-        RequestCompleted.Raise(CompletedRequestInfo{_config.ConfigRequestPath, userId, std::move(error), duration});
-    } catch (...) {
-        _logger->LogError("Error while invoking RequestCompleted", std::current_exception());
-    }
+    RequestCompleted.Raise(CompletedRequestInfo{_config.ConfigRequestPath, userId, std::move(error), duration});
 }
 
 }  // namespace Kivo::Sdk::Cohorix

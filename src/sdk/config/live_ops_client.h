@@ -50,7 +50,6 @@ public:
     LiveOpsClient(LiveOpsClientConfig config, std::shared_ptr<Logging::ILogger> logger)
         : _config(std::move(config)), _logger(std::move(logger)) {}
 
-    const LiveOpsClientConfig& ClientConfig() const { return _config; }
     bool HasHost() const { return !_config.LiveOpsHost.empty(); }
 
     Task<LiveOpsConfigResponse> GetConfig(PostConfigRequestBody payload);

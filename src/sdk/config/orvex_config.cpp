@@ -148,11 +148,7 @@ void Config::OnConfigUpdated() {
             Logger().LogError(std::current_exception());
         }
     }
-    try {
-        ConfigUpdated.Raise();
-    } catch (...) {
-        Logger().LogError(std::current_exception());
-    }
+    ConfigUpdated.Raise();
 }
 
 void Config::OnSegmentationInfoUpdated() {

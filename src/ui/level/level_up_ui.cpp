@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "collection/currencies/currency.h"
 #include "collection/currencies/currency_manager.h"
 #include "core/services/caches/sprite_loader.h"
 #include "engine/scene/object.h"

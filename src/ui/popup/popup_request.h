@@ -16,7 +16,6 @@ public:
     PopupRequest(PopupPriority priority, Builder builder) : _priority(priority), _builder(std::move(builder)) {}
 
     int Priority() const { return static_cast<int>(_priority); }
-    PopupPriority GetPriority() const { return _priority; }
     const Builder& GetBuilder() const { return _builder; }
 
 private:

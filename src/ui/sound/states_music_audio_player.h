@@ -21,8 +21,6 @@ public:
     /// In order; the first entry of a state is its music.
     std::vector<StateMusic> statesMusicDict;
 
-    const Audio::Data::AudioData* PlayingMusic() const { return _playingMusic; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

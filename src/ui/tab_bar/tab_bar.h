@@ -78,7 +78,6 @@ public:
     void UpdateButtonsConditions();
 
     const std::map<Tab, TabPair>& Tabs() const { return _tabs; }
-    TabUI* SelectedTabUI() const { return _selectedTabUI.Get(); }
 
 protected:
     void Awake() override;

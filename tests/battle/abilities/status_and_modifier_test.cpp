@@ -9,7 +9,6 @@
 #include "battle/battle_side.h"
 #include "battle/board/tournament_battle_card.h"
 #include "battle/phases/attack_phase.h"
-#include "core/services/random/random.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "battle/tutorial/tournament_battle_tutorial.h"
 #include "collection/catalogue/card_data.h"
 #include "collection/currencies/currency.h"
-#include "collection/currencies/currency_manager.h"
 #include "core/debug/debug_settings.h"
 #include "core/design/game_design.h"
 #include "engine/scene/object.h"

@@ -10,7 +10,6 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "engine/input/input.h"
-#include "engine/render/scene_components.h"
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
 

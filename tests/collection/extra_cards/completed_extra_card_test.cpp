@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "collection/currencies/currency.h"
 #include "collection/extra_cards/completed_extra_card.h"
 #include "collection/extra_cards/completed_extra_card_ui.h"
 #include "collection/extra_cards/extra_card_data.h"

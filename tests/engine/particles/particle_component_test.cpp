@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_drawing.h"
-#include "engine/particles/particle_presets.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scene_components.h"
 #include "engine/text/allocation_counter.h"

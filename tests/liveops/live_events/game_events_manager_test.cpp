@@ -28,9 +28,7 @@ class GameEventsManagerTest : public FeatureWorldTest {
 protected:
     void SetUp() override {
         FeatureWorldTest::SetUp();
-        Write("ScriptableData/Sets/First",
-              R"({"type": "CardSet", "guid": "set-first", "packPools": ["ScriptableData/PackPools/Meadow"]})");
-        Write("ScriptableData/PackPools/Meadow", R"({"type": "PackPool", "guid": "pool-meadow", "packsAmount": 12})");
+        WriteMeadowPool();
         Write("ScriptableData/GameEvents/Late Cup", R"({"type": "PRTournamentEventData", "guid": "event-late",
             "tournament": "ScriptableData/Tournaments/Spring Cup",
             "unlockableAt": {"packPool": "ScriptableData/PackPools/Meadow", "packIndex": 9}})");

@@ -55,13 +55,7 @@ protected:
     UI::TournamentCell& CupCell() const {
         return *screen->CellOf(dynamic_cast<TournamentEventData&>(Event("Cup Event")));
     }
-    void Tap(const Object& control) {
-        const glm::vec2 at = EventSystem::ScreenCentre(control);
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, at);
-        RunFrames(1);
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, at);
-        RunFrames(1);
-    }
+    void Tap(const Object& control) { TapCentre(*world, control); }
     std::vector<std::string> ListOrder() const {
         std::vector<std::string> names;
         for (const auto& child : screen->container->Children())

@@ -7,7 +7,6 @@
 #include "engine/physics/rigid_body_component.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"

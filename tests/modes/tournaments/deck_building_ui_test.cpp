@@ -67,13 +67,7 @@ protected:
         for (const char* name : names) Rules().AddCardToGlobalCollection(Card(name));
     }
     Tournaments::CardDeck& Deck() { return tournaments.playerDeck; }
-    void Tap(const Object& control) {
-        const glm::vec2 at = EventSystem::ScreenCentre(control);
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, at);
-        world.RunFrame();
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, at);
-        world.RunFrame();
-    }
+    void Tap(const Object& control) { TapCentre(world, control); }
     std::vector<std::string> Grid() const {
         std::vector<std::string> names;
         for (const CardData* card : ui->GridCards()) names.push_back(card->cardName);

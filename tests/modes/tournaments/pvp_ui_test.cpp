@@ -8,7 +8,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "modes/tournaments/card_deck.h"
 #include "support/ui_fixture.h"
 #include "ui/kit/anchor.h"
 

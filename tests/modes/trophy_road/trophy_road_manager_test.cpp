@@ -29,9 +29,7 @@ class TrophyRoadManagerTest : public FeatureWorldTest {
 protected:
     void SetUp() override {
         FeatureWorldTest::SetUp();
-        Write("ScriptableData/Sets/First",
-              R"({"type": "CardSet", "guid": "set-first", "packPools": ["ScriptableData/PackPools/Meadow"]})");
-        Write("ScriptableData/PackPools/Meadow", R"({"type": "PackPool", "guid": "pool-meadow", "packsAmount": 12})");
+        WriteMeadowPool();
         Write("ScriptableData/TrophyRoad/Bronze League", R"({"type": "TrophyRoadLeagueData", "guid": "league-bronze",
             "trophiesRequired": 0, "unlockedAt": {"packPool": "ScriptableData/PackPools/Meadow", "packIndex": 0}})");
         Write("ScriptableData/TrophyRoad/Gold League", R"({"type": "TrophyRoadLeagueData", "guid": "league-gold",

@@ -39,9 +39,7 @@ protected:
         for (const char* kind : {"Money", "Gem", "Ticket", "Trophy"})
             Write(std::string("ScriptableData/Currencies/") + kind,
                   fmt::format(R"({{"type": "{0}", "guid": "currency-{0}"}})", kind));
-        Write("ScriptableData/Sets/First",
-              R"({"type": "CardSet", "guid": "set-first", "packPools": ["ScriptableData/PackPools/Meadow"]})");
-        Write("ScriptableData/PackPools/Meadow", R"({"type": "PackPool", "guid": "pool-meadow", "packsAmount": 12})");
+        WriteMeadowPool();
         Write("ScriptableData/TrophyRoad/Gold League", R"({"type": "TrophyRoadLeagueData", "guid": "league-gold",
             "trophiesRequired": 1000, "unlockedAt": {"packPool": "ScriptableData/PackPools/Meadow", "packIndex": 5},
             "tiers": [{"type": "ChallengeLevelTier", "guid": "tier-challenge", "trophiesRequired": 1400}]})");
@@ -64,13 +62,7 @@ protected:
         });
         return saves;
     }
-    void Tap(const Object& control) {
-        const glm::vec2 at = EventSystem::ScreenCentre(control);
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, at);
-        RunFrames(1);
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, at);
-        RunFrames(1);
-    }
+    void Tap(const Object& control) { TapCentre(*world, control); }
     UI::LeaguesProgressBarUI& Bar() const { return *screen->progressBar; }
 
     // Declared first of the members, so it outlives the screen's materials.

@@ -9,7 +9,6 @@
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
-#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -98,10 +97,7 @@ void PostPackTest::Tap(const Button& button) {
     const EventSystem::Hit hit = EventSystem::Raycast(screen);
     ASSERT_TRUE(hit.graphic) << "nothing under " << button.GetObject().name;
     ASSERT_EQ(&hit.graphic->GetObject(), &button.GetObject()) << hit.graphic->GetObject().name << " covers it";
-    Input::QueuePointer(Input::PointerEvent::Kind::Down, screen);
-    RunFrames(1);
-    Input::QueuePointer(Input::PointerEvent::Kind::Up, screen);
-    RunFrames(1);
+    TapCentre(*world, button.GetObject());
 }
 
 void PostPackTest::Give(SaveLoadManager& store, int money) {

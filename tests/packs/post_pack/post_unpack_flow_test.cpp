@@ -4,7 +4,6 @@
 
 #include "collection/rewards/rv_super_pack.h"
 #include "collection/save/collection_rules.h"
-#include "collection/views/pack_views.h"
 #include "core/saves/sections/player_save.h"
 #include "core/states/game_state_manager.h"
 #include "engine/render/scene_components.h"

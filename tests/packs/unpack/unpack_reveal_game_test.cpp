@@ -10,7 +10,6 @@
 #include "collection/save/collection_rules.h"
 #include "collection/views/unpacked_card.h"
 #include "core/saves/sections/player_save.h"
-#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "packs/unpack/extra_cards_reveal_game.h"
 #include "packs/unpack/unpack_card_spawner.h"

@@ -66,13 +66,7 @@ protected:
         return nullptr;
     }
     /// A finger's tap where the control is drawn, as a player would give it.
-    void TapOn(const std::string& name) {
-        const glm::vec2 point = EventSystem::ScreenCentre(Find(name));
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, point);
-        RunFrame();
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, point);
-        RunFrame();
-    }
+    void TapOn(const std::string& name) { TapCentre(*world, Find(name)); }
     bool Shown() const { return window->GetObject().Get<Canvas>()->Enabled(); }
     bool Visible(const std::string& name) const { return Find(name).ActiveInHierarchy(); }
     /// The title on screen: its entry's text, which reads "[entry]" without string tables.

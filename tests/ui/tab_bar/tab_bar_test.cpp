@@ -10,7 +10,6 @@
 #include "core/saves/save_fixture.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "support/ui_fixture.h"
 #include "ui/tab_bar/tab_bar_button.h"
@@ -60,13 +59,7 @@ protected:
         for (int i = 0; i < static_cast<int>(std::ceil(seconds * VirtualClock::FramesPerSecond)); ++i) RunFrame();
     }
     TabBarButton& ButtonOf(Tab tab) const { return *bar->Tabs().at(tab).TabButton; }
-    void TapTab(Tab tab) {
-        const glm::vec2 point = EventSystem::ScreenCentre(ButtonOf(tab).GetObject());
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, point);
-        RunFrame();
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, point);
-        RunFrame();
-    }
+    void TapTab(Tab tab) { TapCentre(*world, ButtonOf(tab).GetObject()); }
     bool Locked(Tab tab) const {
         return ButtonOf(tab).GetObject().Find("Icon " + IconName(tab) + "/Icon lock")->ActiveSelf();
     }

@@ -6,9 +6,7 @@
 
 #include "core/saves/save_fixture.h"
 #include "core/services/haptics/vibration_switch.h"
-#include "engine/input/input.h"
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "support/ui_fixture.h"
@@ -21,13 +19,7 @@ protected:
         SaveStoreTest::SetUp();
         WakeWithUi([this](Object& canvas) { settings = &BuildSettingsOverlay(canvas); });
     }
-    void TapOn(const char* path) {
-        const glm::vec2 point = EventSystem::ScreenCentre(*settings->GetObject().Find(path));
-        Input::QueuePointer(Input::PointerEvent::Kind::Down, point);
-        RunFrame();
-        Input::QueuePointer(Input::PointerEvent::Kind::Up, point);
-        RunFrame();
-    }
+    void TapOn(const char* path) { TapCentre(*world, *settings->GetObject().Find(path)); }
 
     SettingsUI* settings = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "support/ui_fixture.h"
 #include "ui/kit/buttons.h"

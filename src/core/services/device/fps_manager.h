@@ -25,8 +25,6 @@ public:
 
     bool guiActive = false;
 
-    /// Real seconds a frame, smoothed: each frame closes a tenth of the gap.
-    float SmoothedDeltaTime() const { return _deltaTime; }
     /// "16.7 ms (60 fps)".
     std::string ReadoutText() const;
 

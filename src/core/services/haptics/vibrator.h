@@ -24,8 +24,6 @@ public:
 
     void PlayPredefined(VibrationEffect effect) override;
 
-    const std::filesystem::path& LogPath() const { return _log.Path(); }
-
 private:
     DeviceLog _log;
 };

@@ -67,8 +67,6 @@ public:
     }
     /// Items made and not destroyed by the pool, in or out.
     int CountAll() const { return _countAll; }
-    int CountActive() const { return _countAll - CountInactive(); }
-    int MaxSize() const { return _maxSize; }
 
 private:
     T* PopLiving() {

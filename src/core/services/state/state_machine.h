@@ -49,7 +49,6 @@ public:
     explicit StateMachine(T& ctx) : _ctx(&ctx) {}
 
     T& Ctx() const { return *_ctx; }
-    void SetCtx(T& ctx) { _ctx = &ctx; }
 
     State* CurrentState() const { return _currentState; }
     State* LastState() const { return _lastState; }

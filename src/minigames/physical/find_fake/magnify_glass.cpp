@@ -1,7 +1,6 @@
 #include "minigames/physical/find_fake/magnify_glass.h"
 
 #include "engine/input/input.h"
-#include "engine/render/render_target.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"

@@ -6,7 +6,6 @@
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "minigames/framework/game_timer.h"

@@ -50,7 +50,6 @@ public:
     static MatchCardsGameState* Instance() { return _instance; }
 
     const std::vector<Ref<MatchCardsGame::MatchCardsLogic>>& Cards() const { return _cards; }
-    int PairsLeft() const { return _numberOfCards; }
 
     void Init() override;
     void Dispose() override;

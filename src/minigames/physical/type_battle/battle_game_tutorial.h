@@ -8,9 +8,6 @@
 /// its release, and a played card or the opponent's turn puts it away. Entering a later level, and the state's
 /// dispose, destroy it; a skip ends it. Inactive except while it guides.
 class BattleGameTutorial : public Component {
-public:
-    bool Hinting() const { return _doTutorial; }
-
 protected:
     void Awake() override;
     void Update() override;

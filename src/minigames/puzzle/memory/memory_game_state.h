@@ -57,8 +57,6 @@ public:
 
     bool GameStarted() const { return _gameStarted; }
     bool GameCompleted() const { return _gameStarted && _matchesCount == _matchesFound; }
-    int MatchesCount() const { return _matchesCount; }
-    int MatchesFound() const { return _matchesFound; }
     const std::vector<Ref<MemoryGame::MemoryGameCard>>& Cards() const { return _cards; }
 
     void Init() override;

@@ -79,8 +79,6 @@ public:
     bool GetHintMove(Transform*& tr) const;
 
     int Rows() const { return _rows; }
-    int CardsPerColor() const { return _cardsPerColor; }
-    const std::vector<Ref<::SortGame::SortGameStack>>& StackList() const { return _stackList; }
     const std::vector<CardData*>& CardDataList() const { return _cardDatalist; }
     /// The wait between two vanishing cards of a run of `count`, shortened so the clearing fits its bound.
     float DestructionInterval(int count) const;

@@ -37,7 +37,6 @@ public:
     Ref<Object> raysObj;
 
     glm::vec3 CollectPointsPosition() const;
-    const ChestSettings& CurrentStage() const { return _chestSettings; }
 
     /// Closed, smallest, invisible, at the first stage.
     void ResetChest();

@@ -9,7 +9,6 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/sections/ascension_save.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"

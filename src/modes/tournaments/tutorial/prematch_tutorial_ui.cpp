@@ -3,7 +3,6 @@
 #include "battle/prematch/pre_match_ui.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
-#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

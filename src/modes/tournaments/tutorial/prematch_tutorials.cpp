@@ -48,7 +48,6 @@ void PrematchTutorial::GoNext() {
     ui.ShowTapToContinue(false);
     ui.HideMessage();
     ui.DeselectObjects();
-    ++_step;
 }
 
 void PrematchTutorial::CompleteTutorial(Phase next) {

@@ -17,19 +17,15 @@ public:
     virtual ~PrematchTutorial() = default;
 
     virtual Routine Start() = 0;
-    int StepIndex() const { return _step; }
 
 protected:
-    /// Clears the step's hand, hint, message and highlights and counts it done.
+    /// Clears the step's hand, hint, message and highlights.
     void GoNext();
     void CompleteTutorial(Phase next);
     /// Goes on in the first frame, from the next one on, in which the pointer went down anywhere.
     static Routine WaitForTap();
 
     PrematchTutorialUI& ui;
-
-private:
-    int _step = 0;
 };
 
 /// On the pre-match screen: the opponent's deck and power, the player's deck and power, and one card's real power.

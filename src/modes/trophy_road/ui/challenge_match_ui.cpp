@@ -3,7 +3,6 @@
 #include "collection/currencies/currency.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/localized_label.h"
-#include "core/l10n/variable_string.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/caches/sprite_loader.h"
 #include "engine/scene/object.h"

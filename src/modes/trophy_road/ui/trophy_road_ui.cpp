@@ -9,7 +9,6 @@
 #include "collection/currencies/currency_manager.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/localized_label.h"
-#include "core/l10n/variable_string.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
 #include "engine/scene/object.h"

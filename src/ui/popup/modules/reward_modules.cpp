@@ -4,7 +4,6 @@
 #include "core/design/game_design.h"
 #include "core/l10n/localized_label.h"
 #include "engine/scene/object.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "modes/trophy_road/trophy_road_settings.h"
 #include "platform/log.h"

@@ -24,7 +24,6 @@ public:
     Ref<Label> timerTxt;
 
     bool IsActive() const;
-    float TimeLeft() const { return _timer; }
     void Setup(TimerConfig config) override;
     void Hide() override { StopTimer(); }
     void StopTimer();

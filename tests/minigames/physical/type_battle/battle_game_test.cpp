@@ -7,7 +7,6 @@
 #include "core/states/game_state_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/pickable.h"
-#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/progression_manager.h"

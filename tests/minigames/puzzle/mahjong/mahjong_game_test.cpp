@@ -9,7 +9,6 @@
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_object.h"
 #include "minigames/framework/click_manager.h"
