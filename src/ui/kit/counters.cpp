@@ -55,9 +55,14 @@ LevelCounter MakeLevelCounter(Object& parent, std::string name, Anchor anchor, f
     LevelCounter level;
     level.bar = &Bar(root, "Bar", BarColour::Cyan, Anchor::Left, {width - barLeft, height * 0.82f}, {barLeft, 0});
     Image& star = IconImage(root, Icon::Star, Anchor::Left, starSide, {-starSide * 0.18f, height * 0.02f});
-    level.level = &CountLabel(star.GetObject(), "Level", Anchor::Stretch, {0, 0}, {0, -starSide * 0.04f});
+    // The number keeps inside the star's body: a level of two or three digits shrinks to fit it.
+    level.level = &CountLabel(star.GetObject(), "Level", Anchor::Stretch, {-starSide * 0.58f, -starSide * 0.5f},
+                              {0, -starSide * 0.04f});
     Label::Style style = level.level->GetStyle();
     style.size = style.maxSize = Theme::SizeOf(Theme::Text::Counter) * 1.2f;
+    style.minSize = style.size * 0.5f;
+    style.autoSize = true;
+    style.wrap = false;
     level.level->SetStyle(style);
     return level;
 }
