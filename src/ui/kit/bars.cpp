@@ -28,8 +28,8 @@ void ProgressBar::SetProgress(float fraction) {
     if (!fill) return;
     const glm::vec2 track = GetObject().transform.Size();
     const float height = track.y - 2 * inset;
-    const float width = (track.x - 2 * inset) * _progress;
-    fill->SetActive(width >= height * 0.5f);
+    const float width = coveredLeft + (track.x - 2 * inset - coveredLeft) * _progress;
+    fill->SetActive(_progress > 0 && width >= height * 0.5f);
     fill->transform.Layout().sizeDelta = {std::max(width, height), height};
 }
 

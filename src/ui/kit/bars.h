@@ -22,6 +22,9 @@ public:
     Ref<Label> label;
     /// Room between the track's edge and the fill.
     float inset = 8;
+    /// How much of the track's left end something else covers, such as the level's star: any progress at all fills
+    /// it and shows past it.
+    float coveredLeft = 0;
 
     float Progress() const { return _progress; }
     /// Shows a fraction, clamped to 0..1, of the track filled.

@@ -54,6 +54,8 @@ LevelCounter MakeLevelCounter(Object& parent, std::string name, Anchor anchor, f
     const float barLeft = starSide * 0.5f;
     LevelCounter level;
     level.bar = &Bar(root, "Bar", BarColour::Cyan, Anchor::Left, {width - barLeft, height * 0.82f}, {barLeft, 0});
+    // The star stands over the bar's left end, so the fill starts where the star lets it be seen.
+    level.bar->coveredLeft = starSide * 0.3f;
     Image& star = IconImage(root, Icon::Star, Anchor::Left, starSide, {-starSide * 0.18f, height * 0.02f});
     // The number keeps inside the star's body: a level of two or three digits shrinks to fit it.
     level.level = &CountLabel(star.GetObject(), "Level", Anchor::Stretch, {-starSide * 0.58f, -starSide * 0.5f},
