@@ -145,9 +145,11 @@ void BuildBanner(Object& layer) {
     Panel(banner, "Panel", Anchor::Stretch, {0, 0});
     auto& feedback = layer.Add<UI::TaskFeedbackUI>();
     feedback.bannerRect = &banner;
+    // The words sit over the bar, as wide as it, and so end where the tick begins.
+    constexpr glm::vec2 WordsSize{480, 70};
     feedback.descriptionTxt = &LocalizedLabel::On(
-        Left(BodyText(banner, "Description", "", Theme::Text::Body, Anchor::TopLeft, {560, 70}, {60, -34})));
-    Kit::ProgressBar& bar = Bar(banner, "Progress", BarColour::Green, Anchor::BottomLeft, {480, 56}, {60, 36});
+        Left(BodyText(banner, "Description", "", Theme::Text::Body, Anchor::TopLeft, WordsSize, {60, -34})));
+    Kit::ProgressBar& bar = Bar(banner, "Progress", BarColour::Green, Anchor::BottomLeft, {WordsSize.x, 56}, {60, 36});
     feedback.progressionBar = &bar;
     feedback.completionTxt = bar.label.Get();
     feedback.completedCg = &Tick(banner, Anchor::Right, 120, {-90, 0});
