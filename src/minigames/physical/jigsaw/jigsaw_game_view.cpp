@@ -181,8 +181,11 @@ Label& BuildTimerScreen(Object& overlay, JigsawGame::JigsawUI*& screen) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Jigsaw Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<JigsawGame::JigsawTutorial>();
-    // Above the zone's line, clear of the frame the hand drags to.
-    tutorial.tutorialText = &MiniGameTable::GuideText(guide, 860, LocalizedString("MiniGames", "jigsaw-tutorial"));
+    // Above the zone's line, clear of the frame the hand drags to. The table is framed about the screen's centre, so
+    // the line is placed from the centre too: from the bottom it ran onto the frame on taller screens.
+    Label& line =
+        Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Centre, {980, 200}, {0, -172});
+    tutorial.tutorialText = &LocalizedLabel::On(line, LocalizedString("MiniGames", "jigsaw-tutorial"));
 }
 
 }  // namespace
