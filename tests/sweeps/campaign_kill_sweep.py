@@ -17,10 +17,8 @@ import concurrent.futures
 import random
 import shutil
 import sys
-import tempfile
-from pathlib import Path
 
-from sweep_pilot import SECTIONS, SEED, Pilot, play_until_killed
+from sweep_pilot import SECTIONS, SEED, Pilot, SweepFolder, play_until_killed
 
 # From a fresh install: the tutorial, packs and their album pages, the first cup's battles, and trophy road matches
 # with their three-card games; the wide run goes on to the first promo box.
@@ -148,9 +146,8 @@ def main():
     parser.add_argument("--wide", action="store_true", help="play the longer campaign, on to the first promo box")
     arguments = parser.parse_args()
     campaign = WIDE if arguments.wide else CAMPAIGN
-    folder = Path(tempfile.mkdtemp(prefix="sweep-campaign-"))
-    failed = 0
-    try:
+    with SweepFolder("sweep-campaign-", "the failed kills' data folders") as sweep:
+        folder = sweep.path
         start, end = reference(arguments.pilot, folder, campaign, arguments.seed)
         print(f"campaign: frames {start} to {end}")
         kills = sorted(random.Random(arguments.draw).sample(range(start + 1, end), arguments.kills))
@@ -165,15 +162,9 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
             for kill_at, faults in zip(kills, pool.map(one, kills)):
                 print(f"kill at {kill_at}: " + ("; ".join(faults) or "goes on, nothing lost"), flush=True)
-                failed += bool(faults)
-        print(f"{len(kills) - failed} of {len(kills)} kills clean")
-        if failed:
-            print(f"the failed kills' data folders are kept in {folder}")
-        return 1 if failed else 0
-    finally:
-        if not failed:
-            shutil.rmtree(folder, ignore_errors=True)
-
+                sweep.failed += bool(faults)
+        print(f"{len(kills) - sweep.failed} of {len(kills)} kills clean")
+    return sweep.status()
 
 if __name__ == "__main__":
     sys.exit(main())

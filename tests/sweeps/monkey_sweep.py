@@ -5,10 +5,9 @@ soft-lock: the picture the bot was looking at is kept beside the report."""
 import argparse
 import shutil
 import sys
-import tempfile
 from pathlib import Path
 
-from sweep_pilot import Pilot
+from sweep_pilot import Pilot, SweepFolder
 
 SAVES = {
     # A fresh install, in its first tutorial.
@@ -50,20 +49,13 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--seconds", type=int, default=30, help="how long the monkey plays in each run")
     arguments = parser.parse_args()
-    folder = Path(tempfile.mkdtemp(prefix="sweep-monkey-"))
-    failed = 0
-    try:
+    with SweepFolder("sweep-monkey-", "the runs' data folders and logs") as sweep:
         for save in arguments.saves:
             for seed in range(arguments.first_seed, arguments.first_seed + arguments.seeds):
-                fault = run(arguments.pilot, folder, save, seed, arguments.seconds)
+                fault = run(arguments.pilot, sweep.path, save, seed, arguments.seconds)
                 print(f"{save}, seed {seed}: " + (fault or "the bot goes on"), flush=True)
-                failed += fault is not None
-        if failed:
-            print(f"the runs' data folders and logs are kept in {folder}")
-        return 1 if failed else 0
-    finally:
-        if not failed:
-            shutil.rmtree(folder, ignore_errors=True)
+                sweep.failed += fault is not None
+    return sweep.status()
 
 
 if __name__ == "__main__":

@@ -10,10 +10,8 @@ import json
 import re
 import shutil
 import sys
-import tempfile
-from pathlib import Path
 
-from sweep_pilot import SECTIONS, SEED, Pilot
+from sweep_pilot import SECTIONS, SEED, Pilot, SweepFolder
 
 PLAYED = ["PlayerData.dat=collector_player.json", "CollectionData.dat=collector_collection.json",
           "TrophyRoad.dat=road_veteran_trophy_road.json", "GameEvents.dat=first_tournament_open_events.json",
@@ -139,9 +137,8 @@ def main():
                         choices=[*DAMAGED_BYTES, *DAMAGED_JSON])
     parser.add_argument("--seed", default=SEED, help="the game's seed, the same for every start")
     arguments = parser.parse_args()
-    folder = Path(tempfile.mkdtemp(prefix="sweep-saves-"))
-    failed = 0
-    try:
+    with SweepFolder("sweep-saves-", "the damaged data folders and their logs") as sweep:
+        folder = sweep.path
         played = played_folder(arguments.pilot, folder, arguments.seed)
         control_data = folder / "control"
         shutil.copytree(played[0], control_data)
@@ -149,7 +146,8 @@ def main():
         control = {"sections": sections, "said": set(said(folder / "control.log"))}
         if plays:
             print(f"the undamaged save does not play: {plays}")
-            return 1
+            sweep.failed += 1
+            return sweep.status()
         for file in arguments.files:
             for damage in arguments.damages:
                 told, faults = check(arguments.pilot, folder, played, control, file, damage,
@@ -159,14 +157,8 @@ def main():
                     continue
                 first = told[0][:110] if told else ""
                 print(f"{file} {damage}: " + ("; ".join(faults) or f"plays on; {first}"), flush=True)
-                failed += bool(faults)
-        if failed:
-            print(f"the damaged data folders and their logs are kept in {folder}")
-        return 1 if failed else 0
-    finally:
-        if not failed:
-            shutil.rmtree(folder, ignore_errors=True)
-
+                sweep.failed += bool(faults)
+    return sweep.status()
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,7 +1,9 @@
-"""What the sweeps share: a pilot process driven line by line, the saved files read through it, and the loop that
-kills the game at a frame and leaves its files for the next start to read."""
+"""What the sweeps share: a pilot process driven line by line, the saved files read through it, the loop that
+kills the game at a frame and leaves its files for the next start to read, and the folder their runs play in."""
 import json
+import shutil
 import subprocess
+import tempfile
 from pathlib import Path
 
 SEED = "20261229"
@@ -86,3 +88,27 @@ def play_until_killed(pilot_path, data, lines, kill_at, **options):
             break
     pilot.ended()
     return pilot.frame
+
+
+class SweepFolder:
+    """A fresh folder for a sweep's data folders and logs, used as `with SweepFolder(...) as sweep:`. A sweep counts
+    its failed runs in `failed`; if any failed, or the sweep itself broke off, the folder is kept for a look and the
+    sweep says where, naming what it holds. A sweep that ends clean leaves nothing behind."""
+
+    def __init__(self, prefix, holds):
+        self.path = Path(tempfile.mkdtemp(prefix=prefix))
+        self.holds = holds
+        self.failed = 0
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, error, *_):
+        if self.failed or error:
+            print(f"{self.holds} are kept in {self.path}", flush=True)
+        else:
+            shutil.rmtree(self.path, ignore_errors=True)
+
+    def status(self):
+        """The sweep's exit status: 1 when a run failed."""
+        return 1 if self.failed else 0

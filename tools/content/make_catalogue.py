@@ -109,7 +109,7 @@ PERK_ABILITIES = {"Haunting Glow": "Brillo Espectral", "Wild Spark": "Chispa Sal
 # The two abilities of the first battle's scripted decks (authored in ScriptableData/Battle): named the same way.
 TUTORIAL_ABILITIES = {"Strike": "Golpe", "Throw": "Lanzamiento"}
 
-# Names that read better translated than kept; every other creature keeps its name in Spanish.
+# The sets' Spanish names. Creatures keep theirs, and a shiny is named after its plain card (see `card`).
 SET_ES = {"brightwood": "Bosqueluz", "tidecrest": "Crestamar", "starfall": "Lluviestelar"}
 # The shelf model of each pool's gadget, built by the game from shapes of its own.
 GADGET_MODELS = {
