@@ -143,6 +143,9 @@ void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare
             endObject.Add<CanvasGroup>();
             endScreen = &endObject.Add<UI::EndGameUI>();
             endScreen->buttonsContainer = &endObject.AddChild("Buttons");
+            endScreen->moneyRewardText =
+                &AddRect(endObject, "Prize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 200}).Add<Label>();
+            endScreen->particles = &endObject.AddChild("Confetti");
             if (buildTable) buildTable();
         });
     world->OnInput.Add(this, [] { Input::BeginFrame(); });

@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/end_game_ui.h"
@@ -180,6 +181,8 @@ TEST_F(CardJamGameTest, FreeCardsTappedByPointerJoinTheirCopiesTriplesFlyOffPayi
     EXPECT_EQ(SavedMoney(), saved + 25);
     EXPECT_EQ(Save().LevelTotal(), 1);
     EXPECT_TRUE(endScreen->Visible());
+    EXPECT_EQ(endScreen->moneyRewardText->Text(), "25");
+    EXPECT_TRUE(endScreen->particles->ActiveSelf()) << "confetti for a won level";
     EXPECT_FALSE(gameOver->Visible());
 }
 
@@ -204,6 +207,8 @@ TEST_F(CardJamGameTest, ABarFullWithoutATripleTakesBackWhatTheLevelPaidShowsTheP
     EXPECT_EQ(SavedMoney(), saved);
     EXPECT_TRUE(gameOver->Visible());
     EXPECT_TRUE(endScreen->Visible());
+    EXPECT_EQ(endScreen->moneyRewardText->Text(), "0") << "the end screen shows what the level paid";
+    EXPECT_FALSE(endScreen->particles->ActiveSelf()) << "no confetti for a lost level";
     EXPECT_EQ(Save().LevelTotal(), 1) << "a lost level is a finished one";
     EXPECT_EQ(Save().GetGameLevel("CardJamGameState"), 1);
     TapCard(Front(0));
