@@ -27,6 +27,7 @@
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "support/camera_pose.h"
+#include "ui/counters/currency_ui.h"
 #include "ui/tutorial/virtual_hand.h"
 
 namespace {
@@ -289,6 +290,16 @@ TEST_F(CardJamGameTest, PlayAgainIntoAnotherGameKeepsTheHudUp) {
     RunSeconds(3);
     ASSERT_EQ(GameStateManager::State(), memory);
     EXPECT_TRUE(hud->GetObject().ActiveSelf()) << "the old game's dispose leaves the HUD to the new one";
+    EXPECT_TRUE(hud->moneyCounter->Active());
+    // Leaving after the second level takes the HUD's counter away with it, though two levels showed it.
+    memory->OnRewardedVideo(true);
+    RunSeconds(1);
+    ASSERT_TRUE(endScreen->Visible());
+    endScreen->OnContinueButtonClicked();
+    RunSeconds(3);
+    ASSERT_EQ(GameStateManager::State()->TypeName(), "ShopState");
+    EXPECT_FALSE(hud->GetObject().ActiveSelf());
+    EXPECT_FALSE(hud->moneyCounter->Active()) << "no Money counter is left over the home screen";
 }
 
 TEST_F(CardJamGameTest, TheLevelsHintLeavesWithItAndTheNextGameBringsItsOwn) {
