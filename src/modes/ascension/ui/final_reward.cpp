@@ -208,17 +208,10 @@ void FinalRewardModule::ShowNextReward() {
     std::shared_ptr<Reward> reward = _rewards.front();
     chestController->ShowReward([this, reward] {
         std::erase(_rewards, reward);
-        if (dynamic_cast<CurrencyReward*>(reward.get())) {
-            reward->Claim();
-            StartRoutine([](FinalRewardModule& self) -> Routine {
-                co_await Wait::Seconds(1);
-                self._rewardShowing = false;
-            }(*this));
-        } else if (RewardClaimUI* claims = RewardClaimUI::Instance()) {
-            claims->ShowRewardCatcherAnimation(*reward, [this] { _rewardShowing = false; });
-        } else {
+        if (RewardClaimUI* claims = RewardClaimUI::Instance())
+            claims->ShowApplied(*reward, [this] { _rewardShowing = false; });
+        else
             _rewardShowing = false;
-        }
     });
 }
 
