@@ -4,7 +4,6 @@
 #include <string>
 
 #include "collection/rewards/reward.h"
-#include "collection/rewards/reward_kinds.h"
 #include "core/design/game_design.h"
 #include "core/saves/sections/ascension_save.h"
 #include "core/services/pools/object_pool_util.h"
