@@ -29,6 +29,7 @@
 #include "platform/files/files.h"
 #include "support/camera_pose.h"
 #include "support/hint_hand.h"
+#include "ui/counters/currency_ui.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare
             skip = &skipObject.Add<Button>();
             hud = &hudObject.Add<GameUI>();
             hud->skipButton = skip;
+            hud->moneyCounter = &AddRect(canvas, "Money", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {256, 96}).Add<CurrencyUI>();
             Object& hintObject = AddRect(hudObject, "Hint", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
             hintObject.Add<Label>();
             hud->gameTitleText = &hintObject.Add<LocalizedLabel>();
@@ -143,6 +145,9 @@ void MiniGameTest::OpenLoop(const std::function<void(SaveLoadManager&)>& prepare
             endObject.Add<CanvasGroup>();
             endScreen = &endObject.Add<UI::EndGameUI>();
             endScreen->buttonsContainer = &endObject.AddChild("Buttons");
+            endScreen->moneyRewardText =
+                &AddRect(endObject, "Prize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {260, 200}).Add<Label>();
+            endScreen->particles = &endObject.AddChild("Confetti");
             if (buildTable) buildTable();
         });
     world->OnInput.Add(this, [] { Input::BeginFrame(); });

@@ -53,9 +53,10 @@ void EndGameUI::ShowUI() {
     _fade.Kill();
     const int level = SaveLoadManager::Instance().minigamesSave.levelTotal + 1;
     if (messageTxt) messageTxt->SetText(levelCompletedString, {L10n::Int(level)});
-    if (moneyRewardText) moneyRewardText->SetText(std::to_string(ProgressionManager::MiniGameMoneyReward));
+    // What the level paid: its whole prize, the boost included, or nothing for a lost level, which throws no confetti.
+    if (moneyRewardText) moneyRewardText->SetText(std::to_string(ProgressionManager::LevelPaid()));
     if (_canvas) _canvas->SetEnabled(true);
-    if (particles) {
+    if (particles && !ProgressionManager::LevelLost()) {
         // Thrown up just in front of whichever camera shows the level, from below the panel.
         if (const Camera* camera = Camera::Main()) {
             const Transform& eye = camera->GetTransform();

@@ -16,10 +16,10 @@ class Object;
 
 namespace UI {
 
-/// The level-completed screen that `ProgressionManager::FinishGame` shows: the level message, the base prize and
-/// confetti, and for normal levels the continue and play-again buttons. Hidden (alpha 0, canvas off) from creation.
-/// Continue returns to the home shop; play again enters the game that is due (or an unfinished daily task's game),
-/// never a challenge. A scene singleton.
+/// The level-completed screen that `ProgressionManager::FinishGame` shows: the level message, the Money the level
+/// paid and, unless it was lost, confetti; and for normal levels the continue and play-again buttons. Hidden (alpha 0,
+/// canvas off) from creation. Continue returns to the home shop; play again enters the game that is due (or an
+/// unfinished daily task's game), never a challenge. A scene singleton.
 class EndGameUI : public Component {
 public:
     /// The game of an unfinished daily mini-game task started from the tasks panel; empty when none.

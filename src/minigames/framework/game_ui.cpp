@@ -74,7 +74,10 @@ void GameUI::OnInit() {
         if (settings) gameTitleText->SetText(LocalizedString("MiniGames", settings->hintText));
     }
     if (levelText) levelText->SetText(gameLevelSubtitle, {L10n::Int(_gameLevel + 1)});
-    if (moneyCounter) moneyCounter->Show();
+    if (moneyCounter && !_counterShown) {
+        moneyCounter->Show();
+        _counterShown = true;
+    }
     if (_skipCo.IsRunning()) StopRoutine(_skipCo);
     _skipCo = StartRoutine(SkipDelay());
 }
@@ -101,7 +104,8 @@ void GameUI::OnExit() { HideSkipButton(); }
 void GameUI::OnDispose() {
     // Play again enters the next game before this one is disposed: the HUD stays for it.
     if (GameStateManager::IsCurrentStateGameState()) return;
-    if (moneyCounter) moneyCounter->Hide();
+    if (moneyCounter && _counterShown) moneyCounter->Hide();
+    _counterShown = false;
     GetObject().SetActive(false);
 }
 

@@ -50,5 +50,7 @@ private:
     bool _canShowSkip = false;
     bool _gameCompleted = false;
     bool _skipShown = false;
+    /// The HUD's one show of the Money counter is outstanding: a chain of play-agains shows it once, not per level.
+    bool _counterShown = false;
     int _gameLevel = 0;
 };

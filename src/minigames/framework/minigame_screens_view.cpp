@@ -117,6 +117,10 @@ UI::EndGameUI& BuildEndScreen(Object& parent, int sortingOrder) {
     row.childAlignment = Alignment::MiddleCentre;
     Button& again = TextButton(buttons, "PlayAgainButton", ButtonColour::Play, "end-play-again", {380, 180});
     Button& carryOn = TextButton(buttons, "ContinueButton", ButtonColour::Confirm, "end-continue", {380, 180});
+    // Both captions take the size the longer one fits at, so the pair reads as one row in any language.
+    auto& captions = buttons.Add<SharedTextSize>();
+    for (const Button* button : {&again, &carryOn})
+        if (Label* caption = button->GetObject().GetInChildren<Label>(true)) captions.labels.emplace_back(caption);
     again.OnClick.Add(&screen, &UI::EndGameUI::OnPlayAgainButtonClicked);
     carryOn.OnClick.Add(&screen, &UI::EndGameUI::OnContinueButtonClicked);
     screen.buttonsContainer = &buttons;

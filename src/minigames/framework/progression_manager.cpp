@@ -53,6 +53,8 @@ void ProgressionManager::BeginLevel() {
     _currentReward = IAPSystem::Data::Product::CurrencyIncrementPercentProduct::Handle(MiniGameMoneyReward);
     _remainingNumberOfTimesToGiveTheReward = 0;
     _levelRunning = true;
+    _levelPaid = 0;
+    _levelLost = false;
 }
 
 void ProgressionManager::InitRewardSequence(int numberOfRewards) {
@@ -66,6 +68,7 @@ int ProgressionManager::GetNextReward() {
 }
 
 void ProgressionManager::Pay(int amount, int multiplier, std::optional<glm::vec3> position) {
+    _levelPaid += amount;
     CurrencyManager::ModifyCurrency<Money>(amount, false);
     CurrencyManager::ModifyCurrencyParticles<Money>(amount, multiplier, position, 0.1f);
 }
@@ -83,6 +86,15 @@ void ProgressionManager::GiveNextReward(glm::vec3 position) {
 void ProgressionManager::GiveRemainingReward() {
     Pay(_currentReward, 1, std::nullopt);
     _remainingNumberOfTimesToGiveTheReward = 0;
+}
+
+void ProgressionManager::LoseLevel() {
+    Log::Info("Level lost: taking back the {} Money it paid", _levelPaid);
+    CurrencyManager::ModifyCurrency<Money>(-_levelPaid, true);
+    _levelPaid = 0;
+    _currentReward = 0;
+    _remainingNumberOfTimesToGiveTheReward = 0;
+    _levelLost = true;
 }
 
 void ProgressionManager::FinishGame() {

@@ -53,6 +53,11 @@ public:
     static void GiveNextReward(glm::vec3 position);
     /// Pays what is still unpaid at once and leaves no step.
     static void GiveRemainingReward();
+    /// A lost level: takes back the Money it has paid, so it nets nothing, and pays no more.
+    static void LoseLevel();
+    /// The Money the running (or last) level has paid, net of what a loss took back.
+    static int LevelPaid() { return _levelPaid; }
+    static bool LevelLost() { return _levelLost; }
     static int CurrentLevelReward(int multiplier) { return multiplier * MiniGameMoneyReward; }
     /// Ends the running level: input off, `OnGameCompleted`, the save advanced, the end screen, an interstitial.
     static void FinishGame();
@@ -89,6 +94,8 @@ private:
     static inline int _currentReward = 0;
     static inline int _remainingNumberOfTimesToGiveTheReward = 0;
     static inline bool _levelRunning = false;
+    static inline int _levelPaid = 0;
+    static inline bool _levelLost = false;
     std::vector<PendingGame> _miniGamesToUnlock;
     bool _debugButtonsVisible = true;
 };

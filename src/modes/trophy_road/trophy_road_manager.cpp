@@ -211,12 +211,12 @@ void TrophyRoadManager::OnMatchResult(TournamentBattle::BattleMatchResult result
         NextFlowHandler(result);
         return;
     }
-    // The settings outlive every popup, so the popup only borrows their reward. Its OK shows the reward flying to the
-    // claim list before the match's own flow goes on.
+    // The settings outlive every popup, so the popup only borrows their reward. Its OK shows the reward, applied as
+    // the match began, reaching the counter or the claim list before the match's own flow goes on.
     ::UI::Popup::PopupRequestsHelper::Reward(
         std::shared_ptr<Reward>(std::shared_ptr<Reward>(), guaranteed), [this, result, guaranteed] {
             if (::RewardClaimUI* claims = ::RewardClaimUI::Instance())
-                claims->ShowRewardCatcherAnimation(*guaranteed, [this, result] { NextFlowHandler(result); });
+                claims->ShowApplied(*guaranteed, [this, result] { NextFlowHandler(result); });
             else
                 NextFlowHandler(result);
         });

@@ -1,5 +1,8 @@
 #include "ui/kit/text.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 
@@ -49,6 +52,28 @@ Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text 
 
 Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset, glm::vec2 offset) {
     return TextIn(Rect(parent, "Label", Anchor::Stretch, -inset, offset), std::move(text), role, Theme::White);
+}
+
+void SharedTextSize::LateUpdate() {
+    std::vector<std::pair<std::string, glm::vec2>> now;
+    for (const Ref<Label>& label : labels) now.emplace_back(label->Text(), label->GetTransform().Size());
+    if (now == _measured) return;
+    _measured = std::move(now);
+    if (_ownLargest.empty())
+        for (const Ref<Label>& label : labels) _ownLargest.push_back(label->GetStyle().maxSize);
+    float shared = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Label::Style style = labels[i]->GetStyle();
+        style.maxSize = _ownLargest[i];
+        labels[i]->SetStyle(style);
+        if (const float fitted = labels[i]->Mesh().fontSize; fitted > 0) shared = std::min(shared, fitted);
+    }
+    if (shared == std::numeric_limits<float>::max()) return;
+    for (const Ref<Label>& label : labels) {
+        Label::Style style = label->GetStyle();
+        style.maxSize = shared;
+        label->SetStyle(style);
+    }
 }
 
 }  // namespace Kit

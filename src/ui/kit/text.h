@@ -2,7 +2,11 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/theme.h"
 
@@ -23,5 +27,20 @@ Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text 
                 glm::vec2 offset = {0, 0});
 /// A label that fills `parent`, for a control's caption.
 Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset = {0, 0}, glm::vec2 offset = {0, 0});
+
+/// Keeps labels that stand side by side, such as a row of buttons' captions, at one text size: the largest at which
+/// each of them fits by itself. So a translation that takes two lines on one button leaves its neighbour's single
+/// line no larger. Measured again, after the frame's updates, whenever a text or a box changes.
+class SharedTextSize : public Component {
+public:
+    std::vector<Ref<Label>> labels;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    std::vector<std::pair<std::string, glm::vec2>> _measured;
+    std::vector<float> _ownLargest;
+};
 
 }  // namespace Kit

@@ -5,6 +5,7 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/random/random.h"
+#include "core/services/timing/coroutine_utility.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
@@ -152,6 +153,17 @@ void RewardClaimUI::ShowRewardCatcherAnimation(const Reward& reward, std::functi
     _catchRewardSeq.AppendCallback([this, finalAction = std::move(finalAction)] {
         if (fakeBackImg) fakeBackImg->raycastTarget = false;
         if (finalAction) finalAction();
+    });
+}
+
+void RewardClaimUI::ShowApplied(Reward& reward, std::function<void()> then) {
+    if (!dynamic_cast<CurrencyReward*>(&reward)) {
+        ShowRewardCatcherAnimation(reward, std::move(then));
+        return;
+    }
+    reward.Claim();
+    CoroutineUtility::Delay(*this, 1, [then = std::move(then)] {
+        if (then) then();
     });
 }
 

@@ -73,6 +73,10 @@ public:
     void HideOpenButton();
     /// Flies `reward.Amount()` icons into a copy of the open button that slides in, then calls `finalAction`.
     void ShowRewardCatcherAnimation(const Reward& reward, std::function<void()> finalAction = {});
+    /// Shows a reward that was applied away from home, then calls `then`: a currency plays its counter's particles, so
+    /// the counter catches up with the balance, and a second later goes on; anything else waits in a queue and flies
+    /// into the claim list's button.
+    void ShowApplied(Reward& reward, std::function<void()> then);
 
     const std::vector<std::shared_ptr<Reward>>& Rewards() const { return _rewards; }
 

@@ -4,6 +4,8 @@
 
 #include "collection/catalogue/card_data.h"
 #include "collection/catalogue/card_pack_data.h"
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
 #include "collection/rewards/reward.h"
 #include "collection/rewards/reward_kinds.h"
 #include "collection/save/collection_rules.h"
@@ -18,6 +20,7 @@
 #include "support/ui_fixture.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/layers.h"
+#include "ui/popup/popup_fixture.h"
 #include "ui/rewards/reward_claim_view.h"
 #include "ui/rewards/update_reward_manager.h"
 #include "ui/tab_bar/tab_badges.h"
@@ -166,3 +169,27 @@ TEST(UpdateRewardManager, VersionsCompareAsWholeNumbersPartByPartAsFarAsBothGo) 
 }
 
 }  // namespace
+
+TEST_F(RewardClaimUITest, AnAppliedRewardShowsAsACurrencysCounterParticlesOrFliesIntoTheList) {
+    OpenWithClaims();
+    std::vector<int> particles;
+    CurrencyManager::OnCurrencyUIParticles.Add(
+        this, [&](const Currency&, int delta, int, glm::vec3, float) { particles.push_back(delta); });
+    int shown = 0;
+    // Money granted while its counter was away: the counter is told of it, so it catches up with the balance.
+    CurrencyReward money(CurrencyManager::GetCurrency<::Money>(), 150);
+    claims->ShowApplied(money, [&] { ++shown; });
+    EXPECT_EQ(particles, std::vector<int>{150});
+    EXPECT_FALSE(claims->fakeBackImg->raycastTarget) << "no catcher for Money";
+    RunSeconds(1.1f);
+    EXPECT_EQ(shown, 1);
+    // A queued item is not claimed here: it flies into the list's button and waits there.
+    CountingReward gift;
+    claims->ShowApplied(gift, [&] { ++shown; });
+    EXPECT_TRUE(claims->fakeBackImg->raycastTarget);
+    RunSeconds(3);
+    EXPECT_EQ(gift.claims, 0);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(particles.size(), 1u);
+    CurrencyManager::OnCurrencyUIParticles.RemoveAll(this);
+}

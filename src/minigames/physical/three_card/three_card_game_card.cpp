@@ -10,6 +10,7 @@
 #include "core/l10n/localized_label.h"
 #include "core/services/timing/coroutine_utility.h"
 #include "engine/particles/particle_component.h"
+#include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/graphic.h"
@@ -65,6 +66,7 @@ void ThreeCardGameCard::OnClickUp() {
 
 Tween ThreeCardGameCard::SpawnCardAnimation(float delay) {
     _sequence.Kill();
+    CastShadows(true);
     Transform& transform = GetTransform();
     transform.SetLocalScale(glm::vec3(0));
     Sequence spawn = Tweens::NewSequence();
@@ -142,6 +144,7 @@ void ThreeCardGameCard::HideBadges() {
 
 void ThreeCardGameCard::Reveal(glm::vec3 position, glm::vec3 euler, std::function<void()> revealed) {
     _sequence.Kill();
+    CastShadows(false);
     Transform& transform = GetTransform();
     Sequence reveal = Tweens::NewSequence();
     if (whiteMaskImage) {
@@ -163,6 +166,10 @@ void ThreeCardGameCard::Reveal(glm::vec3 position, glm::vec3 euler, std::functio
     reveal.Insert(1.6f, Tweens::PunchScale(transform, glm::vec3(0.1f), 0.5f, 3, 1));
     reveal.LinkTo(GetObject());
     _sequence = reveal;
+}
+
+void ThreeCardGameCard::CastShadows(bool cast) {
+    for (MeshRenderer* renderer : GetObject().GetAllInChildren<MeshRenderer>(true)) renderer->castsShadows = cast;
 }
 
 void ThreeCardGameCard::ShowAnimations() {

@@ -52,7 +52,8 @@ public:
     Tween Jump(glm::vec3 position, float power, float duration, float delay);
     /// Turns face down after `delay`, hiding its badges.
     void Hide(float delay);
-    /// Lifts, flashes white, jumps to `position` turned to `euler`, plays the reveal effects and then `revealed`.
+    /// Lifts, flashes white, jumps to `position` turned to `euler`, plays the reveal effects and then `revealed`. Held
+    /// up to the camera, it casts no shadow: from there its shadow would fall as a dark block far across the table.
     void Reveal(glm::vec3 position, glm::vec3 euler, std::function<void()> revealed);
     void OnClickUp();
 
@@ -66,6 +67,7 @@ private:
     void BestRewardTextAnimation();
     void ShowAnimations();
     void HideBadges();
+    void CastShadows(bool cast);
 
     CardData* _cardData = nullptr;
     bool _isNew = false;

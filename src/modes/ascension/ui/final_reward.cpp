@@ -4,7 +4,6 @@
 #include <string>
 
 #include "collection/rewards/reward.h"
-#include "collection/rewards/reward_kinds.h"
 #include "core/design/game_design.h"
 #include "core/saves/sections/ascension_save.h"
 #include "core/services/pools/object_pool_util.h"
@@ -208,17 +207,10 @@ void FinalRewardModule::ShowNextReward() {
     std::shared_ptr<Reward> reward = _rewards.front();
     chestController->ShowReward([this, reward] {
         std::erase(_rewards, reward);
-        if (dynamic_cast<CurrencyReward*>(reward.get())) {
-            reward->Claim();
-            StartRoutine([](FinalRewardModule& self) -> Routine {
-                co_await Wait::Seconds(1);
-                self._rewardShowing = false;
-            }(*this));
-        } else if (RewardClaimUI* claims = RewardClaimUI::Instance()) {
-            claims->ShowRewardCatcherAnimation(*reward, [this] { _rewardShowing = false; });
-        } else {
+        if (RewardClaimUI* claims = RewardClaimUI::Instance())
+            claims->ShowApplied(*reward, [this] { _rewardShowing = false; });
+        else
             _rewardShowing = false;
-        }
     });
 }
 

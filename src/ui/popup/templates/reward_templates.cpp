@@ -59,7 +59,8 @@ void RewardTemplate::Request(std::shared_ptr<Reward> reward, Callback okCallback
 
 void MatchLoseTemplate::Request(Callback callback) {
     PopupUI::AddRequest(PopupPriority::None, [this, callback](PopupUI& window) {
-        H1(window, h1Text);
+        // A loss wears the sober purple, not the green of the popups that pay.
+        H1(window, h1Text, Colour::Purple);
         if (image) Steps::Image(window, image);
         Confirm(window, buttonText, callback);
         window.Show();

@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_object.h"
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/end_game_ui.h"
@@ -26,6 +27,7 @@
 #include "minigames/puzzle/card_jam/jam_card.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
 #include "support/camera_pose.h"
+#include "ui/counters/currency_ui.h"
 #include "ui/tutorial/virtual_hand.h"
 
 namespace {
@@ -180,6 +182,8 @@ TEST_F(CardJamGameTest, FreeCardsTappedByPointerJoinTheirCopiesTriplesFlyOffPayi
     EXPECT_EQ(SavedMoney(), saved + 25);
     EXPECT_EQ(Save().LevelTotal(), 1);
     EXPECT_TRUE(endScreen->Visible());
+    EXPECT_EQ(endScreen->moneyRewardText->Text(), "25");
+    EXPECT_TRUE(endScreen->particles->ActiveSelf()) << "confetti for a won level";
     EXPECT_FALSE(gameOver->Visible());
 }
 
@@ -204,6 +208,8 @@ TEST_F(CardJamGameTest, ABarFullWithoutATripleTakesBackWhatTheLevelPaidShowsTheP
     EXPECT_EQ(SavedMoney(), saved);
     EXPECT_TRUE(gameOver->Visible());
     EXPECT_TRUE(endScreen->Visible());
+    EXPECT_EQ(endScreen->moneyRewardText->Text(), "0") << "the end screen shows what the level paid";
+    EXPECT_FALSE(endScreen->particles->ActiveSelf()) << "no confetti for a lost level";
     EXPECT_EQ(Save().LevelTotal(), 1) << "a lost level is a finished one";
     EXPECT_EQ(Save().GetGameLevel("CardJamGameState"), 1);
     TapCard(Front(0));
@@ -284,6 +290,16 @@ TEST_F(CardJamGameTest, PlayAgainIntoAnotherGameKeepsTheHudUp) {
     RunSeconds(3);
     ASSERT_EQ(GameStateManager::State(), memory);
     EXPECT_TRUE(hud->GetObject().ActiveSelf()) << "the old game's dispose leaves the HUD to the new one";
+    EXPECT_TRUE(hud->moneyCounter->Active());
+    // Leaving after the second level takes the HUD's counter away with it, though two levels showed it.
+    memory->OnRewardedVideo(true);
+    RunSeconds(1);
+    ASSERT_TRUE(endScreen->Visible());
+    endScreen->OnContinueButtonClicked();
+    RunSeconds(3);
+    ASSERT_EQ(GameStateManager::State()->TypeName(), "ShopState");
+    EXPECT_FALSE(hud->GetObject().ActiveSelf());
+    EXPECT_FALSE(hud->moneyCounter->Active()) << "no Money counter is left over the home screen";
 }
 
 TEST_F(CardJamGameTest, TheLevelsHintLeavesWithItAndTheNextGameBringsItsOwn) {
