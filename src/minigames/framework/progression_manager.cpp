@@ -89,11 +89,7 @@ void ProgressionManager::GiveRemainingReward() {
 }
 
 void ProgressionManager::LoseLevel() {
-    Log::Info("Level lost: taking back the {} Money it paid", _levelPaid);
-    CurrencyManager::ModifyCurrency<Money>(-_levelPaid, true);
     _levelPaid = 0;
-    _currentReward = 0;
-    _remainingNumberOfTimesToGiveTheReward = 0;
     _levelLost = true;
 }
 

@@ -53,9 +53,10 @@ public:
     static void GiveNextReward(glm::vec3 position);
     /// Pays what is still unpaid at once and leaves no step.
     static void GiveRemainingReward();
-    /// A lost level: takes back the Money it has paid, so it nets nothing, and pays no more.
+    /// Marks the running level lost: the game has taken back what it paid, so the end screen shows that it netted
+    /// nothing, and throws no confetti.
     static void LoseLevel();
-    /// The Money the running (or last) level has paid, net of what a loss took back.
+    /// The Money the running (or last) level has paid; nothing for a lost one.
     static int LevelPaid() { return _levelPaid; }
     static bool LevelLost() { return _levelLost; }
     static int CurrentLevelReward(int multiplier) { return multiplier * MiniGameMoneyReward; }

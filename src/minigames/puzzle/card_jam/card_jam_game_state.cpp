@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "collection/currencies/currency.h"
+#include "collection/currencies/currency_manager.h"
 #include "core/design/game_design.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
@@ -83,6 +85,7 @@ void CardJamGameState::StartGame() {
     const CardJamLevel level = LevelSettings(settings);
     const std::vector<CardData*> cards = MiniGameUtility::GetCardsByColor(level.couplesAmount, true);
     ProgressionManager::InitRewardSequence(MatchSize * static_cast<int>(cards.size()));
+    _rewardGiven = 0;
     _cardDataList.clear();
     for (CardData* card : cards) _cardDataList.insert(_cardDataList.end(), MatchSize, card);
     const CardJamSettings defaults;
@@ -214,14 +217,18 @@ void CardJamGameState::ReOrderSlots() {
 
 void CardJamGameState::GameOver() {
     _gameOver = true;
-    Log::Info("Card jam lost: the bar is full");
+    Log::Info("Card jam lost: the bar is full; taking back the {} Money this level paid", _rewardGiven);
+    CurrencyManager::ModifyCurrency<Money>(-_rewardGiven, true);
     ProgressionManager::LoseLevel();
     if (cardJamUI) cardJamUI->ShowGameOverUI();
     OnJammed.Raise();
     FinishGame();
 }
 
-void CardJamGameState::GiveReward(glm::vec3 position) { ProgressionManager::GiveNextReward(position); }
+void CardJamGameState::GiveReward(glm::vec3 position) {
+    _rewardGiven += ProgressionManager::GetNextReward();
+    ProgressionManager::GiveNextReward(position);
+}
 
 void CardJamGameState::FinishGame() {
     if (!_gameRunning) return;

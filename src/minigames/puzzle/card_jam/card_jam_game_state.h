@@ -95,6 +95,7 @@ private:
     std::vector<Ref<CardJamColumn>> _columns;
     const CardData* _completedCoupleCardData = nullptr;
     float _cardMoveTime = 0.3f;
+    int _rewardGiven = 0;
     bool _gameRunning = false;
     bool _gameOver = false;
 };
