@@ -1,5 +1,7 @@
 #include "ui/kit/text.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 
@@ -49,6 +51,35 @@ Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text 
 
 Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset, glm::vec2 offset) {
     return TextIn(Rect(parent, "Label", Anchor::Stretch, -inset, offset), std::move(text), role, Theme::White);
+}
+
+void TextSizeGroup::LateUpdate() {
+    auto textOf = [&](size_t i) { return labels[i] ? labels[i]->Text() : std::string(); };
+    bool unchanged = _texts.size() == labels.size();
+    for (size_t i = 0; unchanged && i < labels.size(); ++i) unchanged = textOf(i) == _texts[i];
+    if (unchanged || labels.empty()) return;
+
+    if (_ceilings.size() != labels.size()) {
+        _ceilings.clear();
+        for (const Ref<Label>& label : labels) _ceilings.push_back(label ? label->GetStyle().maxSize : 0);
+    }
+    // Each label lays out at its own largest size first; the group then takes the smallest that auto-size chose.
+    auto setCeiling = [](Label& label, float size) {
+        Label::Style style = label.GetStyle();
+        if (style.maxSize == size) return;
+        style.maxSize = size;
+        label.SetStyle(style);
+    };
+    float shared = std::ranges::max(_ceilings);
+    _texts.clear();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        _texts.push_back(textOf(i));
+        if (_texts.back().empty()) continue;
+        setCeiling(*labels[i], _ceilings[i]);
+        shared = std::min(shared, labels[i]->Mesh().fontSize);
+    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i]) setCeiling(*labels[i], std::min(_ceilings[i], shared));
 }
 
 }  // namespace Kit

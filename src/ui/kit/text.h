@@ -2,7 +2,10 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "ui/kit/anchor.h"
 #include "ui/kit/theme.h"
 
@@ -23,5 +26,19 @@ Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text 
                 glm::vec2 offset = {0, 0});
 /// A label that fills `parent`, for a control's caption.
 Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset = {0, 0}, glm::vec2 offset = {0, 0});
+
+/// Auto-sized labels that stand side by side, such as the names on a row of boxes, kept at one size: the largest at
+/// which each of them fits, so that a short name does not read larger than its neighbours. The size is chosen again
+/// whenever one of the texts changes.
+class TextSizeGroup : public Component {
+public:
+    std::vector<Ref<Label>> labels;
+
+    void LateUpdate() override;
+
+private:
+    std::vector<std::string> _texts;  // the texts the size was chosen for
+    std::vector<float> _ceilings;     // each label's own largest size
+};
 
 }  // namespace Kit
