@@ -144,6 +144,12 @@ void TextLayout::BreakParagraph(uint32_t first, uint32_t end, float maxWidth, bo
 // Breaks the paragraph again at the narrowest width that keeps its number of lines, so that its lines come out as
 // even as the greedy breaks allow and the last one is not left with a word or two.
 void TextLayout::Balance(uint32_t first, uint32_t end, size_t linesFrom) {
+    // Breaks that all fall between sentences read best as they are: "One more card fits. / Let's fill it!"
+    bool betweenSentences = true;
+    for (size_t k = linesFrom; betweenSentences && k + 1 < _lines.size(); ++k)
+        betweenSentences = EndsSentence(_lines[k]);
+    if (betweenSentences) return;
+
     const size_t lines = _lines.size() - linesFrom;
     float low = 0, high = 0;
     for (size_t k = linesFrom; k < _lines.size(); ++k) high = std::max(high, _lines[k].width);
@@ -155,6 +161,13 @@ void TextLayout::Balance(uint32_t first, uint32_t end, size_t linesFrom) {
     }
     _lines.resize(linesFrom);
     BreakParagraph(first, end, high, true);
+}
+
+bool TextLayout::EndsSentence(const Line& line) const {
+    static constexpr std::u32string_view Ends = U".!?:;\u2026\u3002\uFF01\uFF1F";
+    uint32_t last = line.end;
+    while (last > line.first && _clusters[last - 1].space) --last;
+    return last > line.first && Ends.find(_rich.Text()[_clusters[last - 1].textStart]) != std::u32string_view::npos;
 }
 
 float TextLayout::LinesHeight(size_t count) const {

@@ -126,6 +126,7 @@ private:
     float BreakLines(float maxWidth, bool wrap, bool balance = false);
     void BreakParagraph(uint32_t first, uint32_t end, float maxWidth, bool wrap);
     void Balance(uint32_t first, uint32_t end, size_t linesFrom);
+    bool EndsSentence(const Line& line) const;
     void CloseLine(uint32_t first, uint32_t end, uint32_t metricsFrom);
     float LinesHeight(size_t count) const;
     bool Fits(float size, const TextSettings& settings);

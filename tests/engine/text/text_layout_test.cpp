@@ -106,6 +106,7 @@ TEST_F(TextLayoutTest, BalancesWrappedLinesWithoutAddingAny) {
 
     // Paragraphs balance apart, and a line that fits keeps its whole width.
     TextSettings settings = Settings(40, {10000, 1000});
+
     const float oneLine = Build("Open a pack", settings).size.x;
     settings.box.x = Build("Hold the glass over the fake's", settings).size.x + 1;
     EXPECT_EQ(GlyphsPerLine(Build("Open a pack\nHold the glass over the fake's flaw", settings)).front(), 9);
@@ -113,6 +114,11 @@ TEST_F(TextLayoutTest, BalancesWrappedLinesWithoutAddingAny) {
     settings.box.x = oneLine;
     EXPECT_EQ(Build("Open a pack", settings).lineCount, 1);
     EXPECT_NEAR(mesh.size.x, oneLine, 0.01f);
+
+    // Lines that already break between sentences keep their breaks.
+    settings.box.x = 10000;
+    settings.box.x = Build("One more card goes.", settings).size.x + 1;
+    EXPECT_EQ(GlyphsPerLine(Build("One more card goes. Add it!", settings)), (std::vector{16, 6}));
 }
 
 TEST_F(TextLayoutTest, WrapsJapaneseBetweenCharactersButNeverBeforeClosers) {
