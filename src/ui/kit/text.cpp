@@ -54,9 +54,10 @@ Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 ins
 }
 
 void TextSizeGroup::LateUpdate() {
-    auto textOf = [&](size_t i) { return labels[i] ? labels[i]->Text() : std::string(); };
+    // Compared in place, so that a steady frame copies no text.
+    auto chosenFor = [&](size_t i) { return labels[i] ? labels[i]->Text() == _texts[i] : _texts[i].empty(); };
     bool unchanged = _texts.size() == labels.size();
-    for (size_t i = 0; unchanged && i < labels.size(); ++i) unchanged = textOf(i) == _texts[i];
+    for (size_t i = 0; unchanged && i < labels.size(); ++i) unchanged = chosenFor(i);
     if (unchanged || labels.empty()) return;
 
     if (_ceilings.size() != labels.size()) {
@@ -73,7 +74,7 @@ void TextSizeGroup::LateUpdate() {
     float shared = std::ranges::max(_ceilings);
     _texts.clear();
     for (size_t i = 0; i < labels.size(); ++i) {
-        _texts.push_back(textOf(i));
+        _texts.push_back(labels[i] ? labels[i]->Text() : std::string());
         if (_texts.back().empty()) continue;
         setCeiling(*labels[i], _ceilings[i]);
         shared = std::min(shared, labels[i]->Mesh().fontSize);
