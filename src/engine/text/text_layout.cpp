@@ -24,7 +24,11 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, Text
     _lineSpacing = settings.lineSpacing;
 
     const float size = settings.autoSize ? ChooseSize(settings) : settings.size;
-    const float height = BreakLines(settings.box.x / size, settings.wrap);
+    float height = BreakLines(settings.box.x / size, settings.wrap);
+    // Balancing keeps the number of lines and narrows them, so the size chosen still fits; a text that will be cut
+    // keeps the greedy lines, which hold the most words.
+    const bool cut = settings.overflow == TextOverflow::Ellipsis && height * size > settings.box.y + Tolerance;
+    if (settings.wrap && !cut && _lines.size() > 1) height = BreakLines(settings.box.x / size, true, true);
     if (settings.overflow == TextOverflow::Ellipsis) Truncate(size, settings);
     Emit(size, height, settings, out);
 }
@@ -98,21 +102,30 @@ void TextLayout::AddCluster(Cluster cluster) {
     _clusters.push_back(cluster);
 }
 
-// Breaks greedily at the last opportunity that fits, or inside a word that alone is too long; returns the height
-// of the lines in ems.
-float TextLayout::BreakLines(float maxWidth, bool wrap) {
+// Breaks each paragraph greedily, or balanced (see Balance); returns the height of the lines in ems.
+float TextLayout::BreakLines(float maxWidth, bool wrap, bool balance) {
     _lines.clear();
     const uint32_t count = uint32_t(_clusters.size());
-    uint32_t lineStart = 0, lastBreak = 0;
+    uint32_t first = 0;
+    while (true) {
+        uint32_t end = first;
+        while (end < count && !_clusters[end].newline) ++end;
+        const size_t linesFrom = _lines.size();
+        BreakParagraph(first, end, maxWidth, wrap);
+        if (balance && _lines.size() - linesFrom > 1) Balance(first, end, linesFrom);
+        if (end == count) break;
+        first = end + 1;
+    }
+    return LinesHeight(_lines.size());
+}
+
+// Breaks the clusters [first, end), which hold no line break, greedily at the last opportunity that fits, or inside
+// a word that alone is too long.
+void TextLayout::BreakParagraph(uint32_t first, uint32_t end, float maxWidth, bool wrap) {
+    uint32_t lineStart = first, lastBreak = first;
     float x = 0;
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = first; i < end; ++i) {
         const Cluster& cluster = _clusters[i];
-        if (cluster.newline) {
-            CloseLine(lineStart, i, i);
-            lineStart = i + 1;
-            x = 0;
-            continue;
-        }
         if (i > lineStart && cluster.breakBefore) lastBreak = i;
         while (wrap && !cluster.space && i > lineStart && x + cluster.width > maxWidth + Tolerance) {
             const uint32_t start = lastBreak > lineStart ? lastBreak : i;
@@ -123,8 +136,38 @@ float TextLayout::BreakLines(float maxWidth, bool wrap) {
         }
         x += cluster.width + _spacing;
     }
-    CloseLine(lineStart, count, count > 0 ? count - 1 : 0);
-    return LinesHeight(_lines.size());
+    // An empty last line takes its size from the line break that ends it, or from the text's last cluster.
+    const uint32_t count = uint32_t(_clusters.size());
+    CloseLine(lineStart, end, end < count ? end : std::max(count, 1u) - 1);
+}
+
+// Breaks the paragraph again at the narrowest width that keeps its number of lines, so that its lines come out as
+// even as the greedy breaks allow and the last one is not left with a word or two.
+void TextLayout::Balance(uint32_t first, uint32_t end, size_t linesFrom) {
+    // Breaks that all fall between sentences read best as they are: "One more card fits. / Let's fill it!"
+    bool betweenSentences = true;
+    for (size_t k = linesFrom; betweenSentences && k + 1 < _lines.size(); ++k)
+        betweenSentences = EndsSentence(_lines[k]);
+    if (betweenSentences) return;
+
+    const size_t lines = _lines.size() - linesFrom;
+    float low = 0, high = 0;
+    for (size_t k = linesFrom; k < _lines.size(); ++k) high = std::max(high, _lines[k].width);
+    while (high - low > Tolerance) {
+        const float middle = (low + high) / 2;
+        _lines.resize(linesFrom);
+        BreakParagraph(first, end, middle, true);
+        (_lines.size() - linesFrom > lines ? low : high) = middle;
+    }
+    _lines.resize(linesFrom);
+    BreakParagraph(first, end, high, true);
+}
+
+bool TextLayout::EndsSentence(const Line& line) const {
+    static constexpr std::u32string_view Ends = U".!?:;\u2026\u3002\uFF01\uFF1F";
+    uint32_t last = line.end;
+    while (last > line.first && _clusters[last - 1].space) --last;
+    return last > line.first && Ends.find(_rich.Text()[_clusters[last - 1].textStart]) != std::u32string_view::npos;
 }
 
 float TextLayout::LinesHeight(size_t count) const {

@@ -90,8 +90,9 @@ struct TextMesh {
 };
 
 /// Lays out UTF-8 text, with markup (see RichText), into glyph quads: shaping, wrapping, alignment, auto-size
-/// and ellipsis. A layout keeps its working buffers and the last text's shaping between calls, so keep one and
-/// reuse it; laying out the same text again in another box does not shape it again.
+/// and ellipsis. Wrapped lines are balanced: as many as the box's width needs, made as even as they can be. A
+/// layout keeps its working buffers and the last text's shaping between calls, so keep one and reuse it; laying
+/// out the same text again in another box does not shape it again.
 ///
 /// Glyphs not made yet are made on the spot, into the font's atlas. Throws std::invalid_argument without a font
 /// or with a size that is not positive.
@@ -122,7 +123,10 @@ private:
     void AddPlaceholder(size_t index);
     void Shape(Font& font, size_t start, size_t end);
     void AddCluster(Cluster cluster);
-    float BreakLines(float maxWidth, bool wrap);
+    float BreakLines(float maxWidth, bool wrap, bool balance = false);
+    void BreakParagraph(uint32_t first, uint32_t end, float maxWidth, bool wrap);
+    void Balance(uint32_t first, uint32_t end, size_t linesFrom);
+    bool EndsSentence(const Line& line) const;
     void CloseLine(uint32_t first, uint32_t end, uint32_t metricsFrom);
     float LinesHeight(size_t count) const;
     bool Fits(float size, const TextSettings& settings);

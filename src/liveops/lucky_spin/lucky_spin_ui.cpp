@@ -123,8 +123,9 @@ void LuckySpinUI::OnDestroy() {
 bool LuckySpinUI::IsOpen() const { return bannerObj && bannerObj->ActiveSelf(); }
 
 void LuckySpinUI::ShowButton() {
+    // The open wheel hides its button, which would otherwise show above the tray.
     const bool shown = LuckySpinManager::IsAvailable() && OnHomeTab() &&
-                       dynamic_cast<ShopState*>(GameStateManager::State()) != nullptr;
+                       dynamic_cast<ShopState*>(GameStateManager::State()) != nullptr && !IsOpen();
     if (openBtn) openBtn->GetObject().SetActive(shown);
     if (shown && std::exchange(_openOnHome, false)) ShowBanner();
 }
@@ -158,6 +159,7 @@ void LuckySpinUI::ShowBanner() {
     if (LuckySpinManager::GetSpinMode() == SpinMode::Rv) SDKEvents::RewardedVideoSuggested(RewardedVideo::LuckySpin);
     if (bannerObj) bannerObj->SetActive(true);
     if (closeBtn) closeBtn->GetObject().SetActive(true);
+    HideButton();
     OnShow(true);
 }
 
@@ -176,6 +178,7 @@ void LuckySpinUI::Update() {
 void LuckySpinUI::HideBanner() {
     if (_spinning) return;
     if (bannerObj) bannerObj->SetActive(false);
+    ShowButton();
     OnShow(false);
 }
 

@@ -232,7 +232,8 @@ PreMatchUI& BuildPreMatchScreen(Scene& scene, PVP::UI::PvpUI& pvp) {
     Image& rewardImage = Kit::Fill(rewardWell, "Reward Image", Theme::White, Anchor::Centre, {150, 150}, {0, 18});
     rewardImage.preserveAspect = true;
     Label& rewardText = DisplayText(rewardWell, "Reward Amount", "", Theme::Text::Counter, Anchor::Bottom, {280, 70});
-    CardPreviewUI& rewardCard = CardViews::BuildCardPreview(rewardWell, "Reward Card", {0, 0}, 196);
+    // A card stands where a picture does, above its name.
+    CardPreviewUI& rewardCard = CardViews::BuildCardPreview(rewardWell, "Reward Card", {0, 18}, 150);
     auto& rewardIcon = rewardWell.Add<TrophyRoad::UI::RewardIconUI>();
     rewardIcon.rewardImage = rewardImage;
     rewardIcon.rewardText = &rewardText.GetObject().Add<LocalizedLabel>();

@@ -417,8 +417,12 @@ ShopState& BuildHomeShop(Scene& scene) {
     BuildCarcass(cabinet, kit);
     BuildAwning(cabinet, kit);
     BuildSign(cabinet, kit);
+    // The boxes' names read at one size, however long each is.
+    auto& names = cabinet.Add<SharedTextSize>();
     for (int slot = 0; slot < 3; ++slot) {
-        shop.cardBoxes.emplace_back(&PackBox(cabinet, kit, slot));
+        CardPackBox& box = PackBox(cabinet, kit, slot);
+        shop.cardBoxes.emplace_back(&box);
+        names.labels.emplace_back(box.packBoxGraphic->titleText->GetObject().Get<Label>());
         shop.promoBoxes.emplace_back(&PromoBox(cabinet, kit, slot));
     }
     auto& window = cabinet.Add<ShopWindow>();

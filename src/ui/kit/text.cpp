@@ -1,7 +1,6 @@
 #include "ui/kit/text.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
@@ -54,26 +53,43 @@ Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 ins
     return TextIn(Rect(parent, "Label", Anchor::Stretch, -inset, offset), std::move(text), role, Theme::White);
 }
 
-void SharedTextSize::LateUpdate() {
-    std::vector<std::pair<std::string, glm::vec2>> now;
-    for (const Ref<Label>& label : labels) now.emplace_back(label->Text(), label->GetTransform().Size());
-    if (now == _measured) return;
-    _measured = std::move(now);
-    if (_ownLargest.empty())
-        for (const Ref<Label>& label : labels) _ownLargest.push_back(label->GetStyle().maxSize);
-    float shared = std::numeric_limits<float>::max();
+// Compared in place, so that a steady frame copies no text.
+bool SharedTextSize::Unchanged() const {
+    if (_texts.size() != labels.size()) return false;
     for (size_t i = 0; i < labels.size(); ++i) {
-        Label::Style style = labels[i]->GetStyle();
-        style.maxSize = _ownLargest[i];
-        labels[i]->SetStyle(style);
-        if (const float fitted = labels[i]->Mesh().fontSize; fitted > 0) shared = std::min(shared, fitted);
+        const Label* label = labels[i].Get();
+        if (!label ? !_texts[i].empty() : label->Text() != _texts[i] || label->GetTransform().Size() != _boxes[i])
+            return false;
     }
-    if (shared == std::numeric_limits<float>::max()) return;
-    for (const Ref<Label>& label : labels) {
-        Label::Style style = label->GetStyle();
-        style.maxSize = shared;
-        label->SetStyle(style);
+    return true;
+}
+
+void SharedTextSize::LateUpdate() {
+    if (labels.empty() || Unchanged()) return;
+    if (_ownLargest.size() != labels.size()) {
+        _ownLargest.clear();
+        for (const Ref<Label>& label : labels) _ownLargest.push_back(label ? label->GetStyle().maxSize : 0);
     }
+    auto setLargest = [](Label& label, float size) {
+        Label::Style style = label.GetStyle();
+        if (style.maxSize == size) return;
+        style.maxSize = size;
+        label.SetStyle(style);
+    };
+    // Each label lays out at its own largest size first; then all take the smallest size that auto-size chose.
+    float shared = std::ranges::max(_ownLargest);
+    _texts.clear();
+    _boxes.clear();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Label* label = labels[i].Get();
+        _texts.push_back(label ? label->Text() : std::string());
+        _boxes.push_back(label ? label->GetTransform().Size() : glm::vec2(0));
+        if (_texts.back().empty()) continue;
+        setLargest(*label, _ownLargest[i]);
+        if (const float fitted = label->Mesh().fontSize; fitted > 0) shared = std::min(shared, fitted);
+    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i]) setLargest(*labels[i], std::min(_ownLargest[i], shared));
 }
 
 }  // namespace Kit

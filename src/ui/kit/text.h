@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -28,9 +27,10 @@ Label& BodyText(Object& parent, std::string name, std::string text, Theme::Text 
 /// A label that fills `parent`, for a control's caption.
 Label& Caption(Object& parent, std::string text, Theme::Text role, glm::vec2 inset = {0, 0}, glm::vec2 offset = {0, 0});
 
-/// Keeps labels that stand side by side, such as a row of buttons' captions, at one text size: the largest at which
-/// each of them fits by itself. So a translation that takes two lines on one button leaves its neighbour's single
-/// line no larger. Measured again, after the frame's updates, whenever a text or a box changes.
+/// Keeps labels that stand side by side, such as a row of buttons' captions or the names on a row of boxes, at one
+/// text size: the largest at which each of them fits by itself. So a translation that takes two lines on one button
+/// leaves its neighbour's single line no larger, and a short name does not read larger than its neighbours. Measured
+/// again, after the frame's updates, whenever a text or a box changes; a label with no text takes no part.
 class SharedTextSize : public Component {
 public:
     std::vector<Ref<Label>> labels;
@@ -39,8 +39,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::vector<std::pair<std::string, glm::vec2>> _measured;
-    std::vector<float> _ownLargest;
+    bool Unchanged() const;
+
+    std::vector<std::string> _texts;  // the texts and boxes the size was chosen for
+    std::vector<glm::vec2> _boxes;
+    std::vector<float> _ownLargest;  // each label's own largest size
 };
 
 }  // namespace Kit

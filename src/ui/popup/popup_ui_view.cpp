@@ -158,12 +158,14 @@ void BuildProgressBar(Object& column, Object& window) {
 TrophyRoad::UI::RewardIconUI& BuildRewardIcon(Object& parent) {
     Object& well = Kit::Well(parent, "Well", Anchor::Top, {420, 300});
     auto& view = well.Add<TrophyRoad::UI::RewardIconUI>();
-    auto& icon = Kit::Rect(well, "Icon", Anchor::Top, {220, 220}, {0, -20}).Add<Image>();
+    // The picture fills the well down to the band of the amount or name, so a pack's foot or a card's number shows
+    // whole above the words.
+    auto& icon = Kit::Rect(well, "Icon", Anchor::Top, {200, 200}, {0, -14}).Add<Image>();
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     view.rewardImage = &icon;
-    view.cardPreview = &CardViews::BuildCardPreview(well, "Card", {0, 20}, 240);
-    Label& amount = Kit::DisplayText(well, "Amount", "", Kit::Theme::Text::Title, Anchor::Bottom, {400, 100}, {0, -10});
+    view.cardPreview = &CardViews::BuildCardPreview(well, "Card", {0, 38}, 200);
+    Label& amount = Kit::DisplayText(well, "Amount", "", Kit::Theme::Text::Title, Anchor::Bottom, {400, 90});
     view.rewardText = &Localized(amount);
     return view;
 }

@@ -76,6 +76,51 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndInsideWordsTooLongForALine) {
     EXPECT_LE(mesh.size.x, 100);
 }
 
+TEST_F(TextLayoutTest, BalancesWrappedLinesWithoutAddingAny) {
+    // Each box is a little wider than the text but its last words, where breaking at the last space that fits
+    // would leave them alone on the last line.
+    const struct {
+        const char* text;
+        const char* allButLast;
+        int lines;
+    } cases[] = {
+        {"Hold the glass over the fake's flaw", "Hold the glass over the fake's", 2},
+        {"Mantén pulsada la lupa y muévela sobre las cartas", "Mantén pulsada la lupa y muévela sobre las", 2},
+        {"Tap a card to see its powers and the ability it brings to the board", "Tap a card to see its powers", 3},
+    };
+    for (const auto& c : cases) {
+        TextSettings settings = Settings(40, {10000, 1000});
+        settings.wrap = false;
+        const float width = Build(c.allButLast, settings).size.x;
+        settings.wrap = true;
+        settings.box.x = width + 1;
+        const std::vector<int> lines = GlyphsPerLine(Build(c.text, settings));
+        ASSERT_EQ(mesh.lineCount, c.lines) << c.text;
+        EXPECT_GT(lines.back(), *std::ranges::max_element(lines) / 2) << c.text << ": the last line holds its share";
+        // As narrow as the lines go: a hair narrower, the text takes another line.
+        const float balanced = mesh.size.x;
+        EXPECT_LT(balanced, settings.box.x - 40) << c.text;
+        settings.box.x = balanced - 2;
+        EXPECT_EQ(Build(c.text, settings).lineCount, c.lines + 1) << c.text;
+    }
+
+    // Paragraphs balance apart, and a line that fits keeps its whole width.
+    TextSettings settings = Settings(40, {10000, 1000});
+
+    const float oneLine = Build("Open a pack", settings).size.x;
+    settings.box.x = Build("Hold the glass over the fake's", settings).size.x + 1;
+    EXPECT_EQ(GlyphsPerLine(Build("Open a pack\nHold the glass over the fake's flaw", settings)).front(), 9);
+    EXPECT_EQ(mesh.lineCount, 3);
+    settings.box.x = oneLine;
+    EXPECT_EQ(Build("Open a pack", settings).lineCount, 1);
+    EXPECT_NEAR(mesh.size.x, oneLine, 0.01f);
+
+    // Lines that already break between sentences keep their breaks.
+    settings.box.x = 10000;
+    settings.box.x = Build("One more card goes.", settings).size.x + 1;
+    EXPECT_EQ(GlyphsPerLine(Build("One more card goes. Add it!", settings)), (std::vector{16, 6}));
+}
+
 TEST_F(TextLayoutTest, WrapsJapaneseBetweenCharactersButNeverBeforeClosers) {
     TextSettings settings = Settings(40, {4.5f * 40, 1000});
     // Four to a line, but "。" may not start one, so "う" moves down with it.

@@ -18,6 +18,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/counters.h"
 #include "ui/kit/panels.h"
+#include "ui/kit/text.h"
 #include "ui/kit/theme.h"
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(KitTest, AProgressBarFillsItsShareOfTheTrackAndHidesBelowARoundEnd) {
     EXPECT_NEAR(bar.fill->transform.Size().x, height, 0.01f) << "a short fill keeps at least its round ends";
     bar.SetText("6 / 9");
     EXPECT_EQ(bar.label->Text(), "6 / 9");
+}
+
+TEST_F(KitTest, SideBySideLabelsShareTheSizeTheLongestFitsAtAndGrowBackWhenItShortens) {
+    Object& row = Kit::Rect(*canvas, "Row", Anchor::Centre, {800, 200});
+    Label& shortOne = Kit::DisplayText(row, "Short", "Go", Kit::Theme::Text::Button, Anchor::Left, {380, 180});
+    Label& longOne = Kit::DisplayLines(row, "Long", "A caption long enough to wrap and shrink",
+                                       Kit::Theme::Text::Button, Anchor::Right, {380, 180});
+    auto& shared = row.Add<Kit::SharedTextSize>();
+    shared.labels = {Ref<Label>(&shortOne), Ref<Label>(&longOne)};
+    RunFrames(2);
+    const float alone =
+        Kit::DisplayText(row, "Alone", "Go", Kit::Theme::Text::Button, Anchor::Top, {380, 180}).Mesh().fontSize;
+    ASSERT_LT(longOne.Mesh().fontSize, alone) << "the long caption must shrink for this test";
+    EXPECT_FLOAT_EQ(shortOne.Mesh().fontSize, longOne.Mesh().fontSize);
+
+    longOne.SetText("Go");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(shortOne.Mesh().fontSize, alone) << "both grow back once neither needs less";
+    EXPECT_FLOAT_EQ(longOne.Mesh().fontSize, alone);
 }
 
 TEST(KitNumbers, GroupThousandsWithCommas) {

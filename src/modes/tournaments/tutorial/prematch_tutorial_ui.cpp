@@ -38,6 +38,8 @@ ArrowPlacement PlacementOf(PrematchTutorialUI::ArrowDirection direction) {
 }
 
 constexpr float ArrowTurn = -90;
+/// How far the arrow reaches past the panel's rim into the words' room, from the edge it stands on.
+constexpr float ArrowReach = 24;
 
 }  // namespace
 
@@ -171,7 +173,16 @@ void PrematchTutorialUI::ShowMessage(const LocalizedString& text, float x, float
     }
     box.anchorMin = box.anchorMax = {0, 0};
     box.anchoredPosition = glm::vec2(x, y) / Scale();
-    if (messageTxt) messageTxt->SetText(text);
+    if (messageTxt) {
+        // The words keep below an arrow on the top edge and above one on the bottom, rather than run under it.
+        const bool arrow = direction != ArrowDirection::None;
+        const float top = arrow && placement.pivot.y == 1 ? ArrowReach : 0;
+        const float bottom = arrow && placement.pivot.y == 0 ? ArrowReach : 0;
+        RectLayout& words = messageTxt->GetTransform().Layout();
+        words.sizeDelta = {0, -(top + bottom)};
+        words.anchoredPosition = {0, (bottom - top) / 2};
+        messageTxt->SetText(text);
+    }
     messageBox->SetActive(true);
 }
 
