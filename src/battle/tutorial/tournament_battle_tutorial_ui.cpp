@@ -27,6 +27,8 @@ void TournamentBattleTutorialUI::SetBackdropAlpha(float alpha) {
 }
 
 void TournamentBattleTutorialUI::Show() {
+    // Clear from its first frame: the veil's own material is white, and the fade sets its colour only from the next.
+    SetBackdropAlpha(0);
     if (backdrop) backdrop->GetObject().SetActive(true);
     GetObject().SetActive(true);
     _fade.Kill();
