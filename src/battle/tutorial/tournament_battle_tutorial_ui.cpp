@@ -27,6 +27,8 @@ void TournamentBattleTutorialUI::SetBackdropAlpha(float alpha) {
 }
 
 void TournamentBattleTutorialUI::Show() {
+    // Clear from its first frame: the veil's own material is white, and the fade sets its colour only from the next.
+    SetBackdropAlpha(0);
     if (backdrop) backdrop->GetObject().SetActive(true);
     GetObject().SetActive(true);
     _fade.Kill();
@@ -63,6 +65,12 @@ void TournamentBattleTutorialUI::SetMessage(const LocalizedString& text, glm::ve
             const float half = messageBox->transform.Layout().sizeDelta.x / 2 * Screen::Size().x / ReferenceWidth;
             const float x = std::clamp(at.x, half, static_cast<float>(Screen::Size().x) - half);
             messageBox->transform.SetPosition({x, at.y, 0});
+            // The arrow under it still points at the card when the box is held off the edge.
+            if (downArrowImage) {
+                glm::vec3 arrow = downArrowImage->transform.Position();
+                arrow.x = at.x;
+                downArrowImage->transform.SetPosition(arrow);
+            }
         }
     if (downArrowImage) downArrowImage->SetActive(showArrow);
 }

@@ -11,6 +11,7 @@
 #include "modes/trophy_road/trophy_road_league_data.h"
 #include "modes/trophy_road/trophy_road_manager.h"
 #include "packs/shop/shop_state.h"
+#include "ui/popup/popup_ui.h"
 #include "ui/tab_bar/tab_bar.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/transitions/input_blocker_ui.h"
@@ -140,6 +141,13 @@ Routine TrophyRoadTutorial::TapForever(Object& target) {
     if (!hand) co_return;
     const Ref<Object> aim(target);
     while (aim) {
+        // A popup over the screen is answered first: the hand waits for it to close rather than point through it.
+        if (PopupUI::HasRequests()) {
+            hand->Hide();
+            while (PopupUI::HasRequests()) co_await Wait::NextFrame();
+            if (!aim) co_return;
+            hand->Show();
+        }
         hand->Teleport(EventSystem::ScreenCentre(*aim));
         co_await hand->Tap();
     }

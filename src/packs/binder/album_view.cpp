@@ -194,8 +194,9 @@ BinderSleeveSimulation& Simulation(Scene& scene) {
     simulation.force = 5000;
     simulation.physicSimulationForwardSteps = 5;
 
+    // Low enough that over the page's top row the card, tipped either way, keeps whole below the screen's top edge.
     Object& card = root.AddChild("Card Body");
-    card.transform.SetLocalPosition({0, 12.5f, 0});
+    card.transform.SetLocalPosition({0, 10.5f, 0});
     auto& body = card.Add<RigidBody>();
     body.SetIs2D(true);
     body.SetUseGravity(false);

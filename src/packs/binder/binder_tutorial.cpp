@@ -134,12 +134,16 @@ Routine BinderTutorial::Tap() {
         while (true) co_await Wait::NextFrame();
     }
     hand->Show();
-    // From where the card waits, above its sleeve, down into it.
+    // From wherever the card is, into its sleeve: a card pushed aside is shown the way back to the right one.
     glm::vec3 card = _binderCard->GetTransform().Position();
-    if (Binder* binder = Binder::Instance(); binder && binder->simulation && _binderCard->cardAndPlastic)
-        card =
-            _binderCard->cardAndPlastic->transform.TransformPoint(binder->simulation->CardTransform().LocalPosition());
+    glm::vec3 sleeve = card + glm::vec3(0, -1, 0) * DragLength;
+    if (Binder* binder = Binder::Instance(); binder && binder->simulation && _binderCard->cardAndPlastic) {
+        const Transform& slot = _binderCard->cardAndPlastic->transform;
+        card = slot.TransformPoint(binder->simulation->CardTransform().LocalPosition());
+        if (const Object* target = binder->simulation->target.Get())
+            sleeve = slot.TransformPoint(target->transform.LocalPosition());
+    }
     const glm::vec2 from = glm::vec2(_cam->WorldToScreenPoint(card));
-    const glm::vec2 to = glm::vec2(_cam->WorldToScreenPoint(card + glm::vec3(0, -1, 0) * DragLength));
+    const glm::vec2 to = glm::vec2(_cam->WorldToScreenPoint(sleeve));
     while (true) co_await hand->DragFromTo(from, to, DragSeconds);
 }

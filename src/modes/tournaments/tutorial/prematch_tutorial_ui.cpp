@@ -1,8 +1,11 @@
 #include "modes/tournaments/tutorial/prematch_tutorial_ui.h"
 
+#include <algorithm>
+
 #include "battle/prematch/pre_match_ui.h"
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -40,6 +43,8 @@ ArrowPlacement PlacementOf(PrematchTutorialUI::ArrowDirection direction) {
 constexpr float ArrowTurn = -90;
 /// How far the arrow reaches past the panel's rim into the words' room, from the edge it stands on.
 constexpr float ArrowReach = 24;
+/// The least room, in canvas units, between the message box and the screen's side.
+constexpr float ScreenMargin = 24;
 
 }  // namespace
 
@@ -163,16 +168,22 @@ void PrematchTutorialUI::ShowMessage(const LocalizedString& text, float x, float
     RectLayout& box = messageBox->transform.Layout();
     const ArrowPlacement placement = PlacementOf(direction);
     box.pivot = placement.pivot;
+    // The box keeps whole on the screen, slid along its edge as far as it must; its arrow slides back the same way,
+    // so that its tip stays on the place explained.
+    const glm::vec2 size = box.sizeDelta;
+    const glm::vec2 at = glm::vec2(x, y) / Scale();
+    const float left = at.x - placement.pivot.x * size.x;
+    const float right = static_cast<float>(Screen::Size().x) / Scale() - ScreenMargin - size.x;
+    const float slide = std::max(ScreenMargin, std::min(left, right)) - left;
     if (messageArrow) {
         messageArrow->SetActive(direction != ArrowDirection::None);
         if (direction != ArrowDirection::None) {
-            const glm::vec2 size = box.sizeDelta;
-            messageArrow->transform.Layout().anchoredPosition = placement.position * size;
+            messageArrow->transform.Layout().anchoredPosition = placement.position * size - glm::vec2(slide, 0);
             messageArrow->transform.SetLocalEulerAngles({0, 0, placement.rotation + ArrowTurn});
         }
     }
     box.anchorMin = box.anchorMax = {0, 0};
-    box.anchoredPosition = glm::vec2(x, y) / Scale();
+    box.anchoredPosition = at + glm::vec2(slide, 0);
     if (messageTxt) {
         // The words keep below an arrow on the top edge and above one on the bottom, rather than run under it.
         const bool arrow = direction != ArrowDirection::None;

@@ -80,8 +80,9 @@ Routine RealPowerTutorial::Start() {
     Object& opponentPower = *preMatch->OpponentDeckPowerObj();
     ui.SelectObject(opponentPower, false);
     const glm::vec2 opponentPowerAt = ScreenOf(opponentPower);
-    ui.ShowMessage(Message("tournament-prematch-tutorial-enemydeck-power"), opponentPowerAt.x + scale * 100,
-                   opponentPowerAt.y - scale * 50, Direction::LeftUp);
+    // Under the badge and centred on it: a box hung from its corner would run off the screen's side.
+    ui.ShowMessage(Message("tournament-prematch-tutorial-enemydeck-power"), opponentPowerAt.x,
+                   opponentPowerAt.y - scale * 50, Direction::CenterUp);
     ui.ShowTapToContinue(true);
     co_await WaitForTap();
     GoNext();
@@ -98,8 +99,8 @@ Routine RealPowerTutorial::Start() {
     Object& playerPower = *preMatch->PlayerDeckPowerObj();
     ui.SelectObject(playerPower, false);
     const glm::vec2 playerPowerAt = ScreenOf(playerPower);
-    ui.ShowMessage(Message("tournament-prematch-tutorial-playerdeck-deckpower"), playerPowerAt.x - scale * 100,
-                   playerPowerAt.y + scale * 50, Direction::RightDown);
+    ui.ShowMessage(Message("tournament-prematch-tutorial-playerdeck-deckpower"), playerPowerAt.x,
+                   playerPowerAt.y + scale * 50, Direction::CenterDown);
     ui.ShowTapToContinue(true);
     co_await WaitForTap();
     GoNext();
