@@ -47,13 +47,6 @@ std::map<int, std::vector<GridPattern*>> GridPatternCollection::GetPatternsBySiz
     return bySize;
 }
 
-GridPattern* GridPatternCollection::GetRandomPatternBySize(int size) const {
-    const auto bySize = GetPatternsBySize();
-    const auto found = bySize.find(size);
-    if (found == bySize.end()) return nullptr;
-    return GameUtil::GetRandomElement(found->second);
-}
-
 GridPattern* GridPatternCollection::GetFittingPatternBySize(
     int size, const std::function<LayoutFit(const GridPatternData&)>& fit) const {
     const auto bySize = GetPatternsBySize();

@@ -59,8 +59,6 @@ public:
     std::vector<GridPattern*> patterns;
 
     std::map<int, std::vector<GridPattern*>> GetPatternsBySize() const;
-    /// A uniformly drawn pattern of exactly `size` cells; none when there is none.
-    GridPattern* GetRandomPatternBySize(int size) const;
     /// Of the patterns of exactly `size` cells whose cards are drawn within a tenth of the largest, those that fill
     /// the screen best, one drawn uniformly: so a tall screen deals a tall layout when it costs the cards little
     /// size. None when there is none.
