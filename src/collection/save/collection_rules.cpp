@@ -115,13 +115,18 @@ void CollectionRules::AddGadget(GadgetData* gadget) {
     if (!gadget) return;
     if (gadget->set && gadget->set->setIndex > _save->currentSetIndex)
         Log::Error("Trying to add a gadget of an unlocked set!");
-    if (std::ranges::find(_save->gadgets, gadget->GetSave<GadgetData>()) != _save->gadgets.end()) {
+    if (!OwnGadget(gadget)) {
         Log::Error("Trying to add a gadget already collected!");
         return;
     }
+    _save->SetDirty();
+}
+
+bool CollectionRules::OwnGadget(GadgetData* gadget) {
+    if (std::ranges::find(_save->gadgets, gadget->GetSave<GadgetData>()) != _save->gadgets.end()) return false;
     _save->gadgets.push_back(gadget->GetSave<GadgetData>());
     IndexGadget(gadget);
-    _save->SetDirty();
+    return true;
 }
 
 void CollectionRules::AddCardToGlobalCollection(CardData* card) {

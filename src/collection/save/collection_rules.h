@@ -183,6 +183,8 @@ public:
 private:
     void IndexCard(CardData* card);
     void IndexGadget(GadgetData* gadget);
+    /// Owns and indexes the gadget unless it is owned already, without marking dirty; false when it was owned.
+    bool OwnGadget(GadgetData* gadget);
     void ReplaceInDeck(const CardData* card, const CardData* evolution);
 
     CollectionSave* _save;

@@ -60,7 +60,10 @@ void CollectionRules::UnlockAllCollection() {
         if (set->luckySpinAltPool)
             for (CardData* card : set->luckySpinAltPool->cards)
                 if (card) AddCardToGlobalCollection(card);
-        for (GadgetData* gadget : set->gadgets) AddGadget(gadget);
+        // Sets not reached yet included, and owned ones skipped, as with the cards: play's own way in, AddGadget,
+        // reports both as faults.
+        for (GadgetData* gadget : set->gadgets)
+            if (gadget && OwnGadget(gadget)) _save->SetDirty();
     }
 }
 

@@ -47,11 +47,21 @@ std::map<int, std::vector<GridPattern*>> GridPatternCollection::GetPatternsBySiz
     return bySize;
 }
 
-GridPattern* GridPatternCollection::GetRandomPatternBySize(int size) const {
+GridPattern* GridPatternCollection::GetFittingPatternBySize(
+    int size, const std::function<LayoutFit(const GridPatternData&)>& fit) const {
     const auto bySize = GetPatternsBySize();
     const auto found = bySize.find(size);
     if (found == bySize.end()) return nullptr;
-    return GameUtil::GetRandomElement(found->second);
+    std::vector<LayoutFit> fits;
+    for (const GridPattern* pattern : found->second) fits.push_back(fit(pattern->gridData));
+    const float nearest = std::ranges::min(fits, {}, &LayoutFit::distance).distance;
+    float best = 0;
+    for (const LayoutFit& each : fits)
+        if (each.distance <= nearest * 1.1f) best = std::max(best, each.fill);
+    std::vector<GridPattern*> fitting;
+    for (size_t i = 0; i < fits.size(); ++i)
+        if (fits[i].distance <= nearest * 1.1f && fits[i].fill >= best - 0.01f) fitting.push_back(found->second[i]);
+    return GameUtil::GetRandomElement(fitting);
 }
 
 GridPatternData FlatGrid(int count, int maxColumns) {

@@ -34,7 +34,7 @@ void BuildMiniGames(Scene& scene, Object& canvas) {
     MiniGameScreens::BuildEndScreen(canvas, Kit::CanvasOrder::Screens + 60);
     // Above the settings screen, whose button shows or hides the shortcuts.
     if (GameDesign::Debug().progressionShopButtons)
-        MiniGameScreens::BuildCheatPanel(canvas, Kit::CanvasOrder::Popups + 20, progression);
+        MiniGameScreens::BuildCheatPanel(canvas, Kit::CanvasOrder::Popups + 57, progression);
 
     // The tutorial is the first level ever; the designers' switch that skips it marks it done.
     if (!GameStateManager::links.completeTutorial)

@@ -34,9 +34,10 @@ DebugReadout& DebugReadout::Create(std::string name) {
 
 int DebugReadout::FontPixels() { return Screen::Height() * 2 / 100; }
 
-glm::vec4 DebugReadout::LineBox(float x, float width) {
+glm::vec4 DebugReadout::LineBox(float x, float width, int line) {
     const float height = static_cast<float>(Screen::Height());
-    return {x, height + 150 - Screen::SafeArea().w, width, height * 2 / 100};
+    const float lineHeight = height * 2 / 100;
+    return {x, height + 150 - Screen::SafeArea().w + lineHeight * static_cast<float>(line), width, lineHeight};
 }
 
 void DebugReadout::Show(glm::vec4 box, std::string text) {

@@ -14,9 +14,13 @@ class DebugReadout : public Component {
 public:
     static DebugReadout& Create(std::string name);
 
+    /// How far a readout at the left stands from the screen's edge.
+    static constexpr float Margin = 20;
+
     /// The box of a readout line that starts `x` pixels from the left and is `width` wide: 150 pixels down from the
-    /// top, and lower by as much height as the safe area leaves out; a fiftieth of the screen's height high.
-    static glm::vec4 LineBox(float x, float width);
+    /// top, and lower by as much height as the safe area leaves out, then `line` whole lines lower; a fiftieth of the
+    /// screen's height high.
+    static glm::vec4 LineBox(float x, float width, int line = 0);
     /// Shows `text` in `box` (x, y, width, height in screen pixels, y down from the top).
     void Show(glm::vec4 box, std::string text);
     const std::string& Text() const;

@@ -10,6 +10,20 @@
 #include "engine/time/time.h"
 #include "platform/log.h"
 
+namespace {
+
+constexpr float ReadoutWidth = 600;
+
+/// At the top right, beside the frame-time line, while the screen is wide enough for two readouts side by side;
+/// on a narrower screen the two would run into each other, so this one stands under it, from the same margin.
+glm::vec4 ReadoutBox() {
+    const float width = static_cast<float>(Screen::Width());
+    if (width >= 2 * ReadoutWidth) return DebugReadout::LineBox(width - ReadoutWidth, ReadoutWidth);
+    return DebugReadout::LineBox(DebugReadout::Margin, ReadoutWidth, 1);
+}
+
+}  // namespace
+
 void DynamicResolutionManager::Start() {
     _pipeline = RenderPipeline::Current();
     if (!_pipeline) {
@@ -49,7 +63,7 @@ void DynamicResolutionManager::ShowReadout() {
     if (!guiActive && !_readout) return;
     if (!_readout) _readout = DebugReadout::Create("Dynamic Resolution Readout");
     _readout->GetObject().SetActive(guiActive);
-    if (guiActive) _readout->Show(DebugReadout::LineBox(static_cast<float>(Screen::Width()) - 600, 600), ReadoutText());
+    if (guiActive) _readout->Show(ReadoutBox(), ReadoutText());
 }
 
 void DynamicResolutionManager::CheckScale(float fps) {

@@ -14,7 +14,8 @@ class RenderPipeline;
 /// it the scale rises a step and shadows come back once the rate is well above the threshold. Nothing advances while
 /// game time is stopped. It takes the pipeline and its defaults when it starts, once the scene's light and cameras
 /// are on; without a pipeline it logs an error and stays off. It puts back the scale and shadow distance it found
-/// when it is destroyed. With `guiActive` on it shows its readout at the top right.
+/// when it is destroyed. With `guiActive` on it shows its readout at the top right, or under the frame-time readout
+/// on a screen too narrow for the two side by side.
 class DynamicResolutionManager : public Component {
 public:
     bool guiActive = false;

@@ -18,7 +18,8 @@ void FPSManager::Update() {
     if (!guiActive && !_readout) return;
     if (!_readout) _readout = DebugReadout::Create("Frame Time Readout");
     _readout->GetObject().SetActive(guiActive);
-    if (guiActive) _readout->Show(DebugReadout::LineBox(20, static_cast<float>(Screen::Width())), ReadoutText());
+    if (guiActive)
+        _readout->Show(DebugReadout::LineBox(DebugReadout::Margin, static_cast<float>(Screen::Width())), ReadoutText());
 }
 
 void FPSManager::OnDestroy() {

@@ -40,6 +40,7 @@
 #include "minigames/physical/jigsaw/jumbo_card_animation.h"
 #include "minigames/physical/jigsaw/partial_card_graphic.h"
 #include "ui/kit/anchor.h"
+#include "ui/kit/bar_views.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/panels.h"
@@ -53,8 +54,9 @@ constexpr glm::vec3 PieceSize{6.3f / 2, 8.8f / 2, 0.2f};
 /// The target lies at the player's edge; the zone it is dropped into reaches a little beyond it.
 constexpr glm::vec3 TargetAt{0, 0.1f, -15.5f};
 constexpr float ZoneLine = -9.5f;
-/// The pile is dropped over the far half and thrown-back pieces land across its near edge.
-constexpr glm::vec3 PileAt{0, 8, 2.5f};
+/// The pile is dropped over the far half, clear of the guide's line under the hint, and thrown-back pieces land across
+/// its near edge.
+constexpr glm::vec3 PileAt{0, 8, 1.5f};
 constexpr glm::vec3 ReturnAt{0, 2, -2};
 constexpr glm::vec3 CameraOffset{0, 55, -16};
 constexpr glm::vec3 CameraTarget{0, 0, -3.5f};
@@ -181,10 +183,10 @@ Label& BuildTimerScreen(Object& overlay, JigsawGame::JigsawUI*& screen) {
 void BuildGuide(Object& overlay) {
     Object& guide = Kit::Rect(overlay, "Jigsaw Tutorial", Anchor::Stretch, {0, 0});
     auto& tutorial = guide.Add<JigsawGame::JigsawTutorial>();
-    // Above the zone's line, clear of the frame the hand drags to. The table is framed about the screen's centre, so
-    // the line is placed from the centre too: from the bottom it ran onto the frame on taller screens.
-    Label& line =
-        Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Centre, {980, 200}, {0, -172});
+    // Under the level's hint, above the pile: between the pile and the frame there is no room for two lines, and
+    // over either it hid the pieces or the corners the hand drags them to.
+    Label& line = Kit::DisplayLines(guide, "Tutorial Text", "", Kit::Theme::Text::Title, Anchor::Top, {980, 190},
+                                    {0, -Kit::TopBarHeight - 190});
     tutorial.tutorialText = &LocalizedLabel::On(line, LocalizedString("MiniGames", "jigsaw-tutorial"));
 }
 

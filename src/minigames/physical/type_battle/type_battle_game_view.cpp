@@ -40,6 +40,8 @@ using namespace BattleGame;
 namespace {
 
 constexpr glm::vec2 ClothSize{44, 84};
+/// On tall screens the view reaches past the far hand's end of the cloth: the felt runs on this far beyond it.
+constexpr float FarReach = 16;
 constexpr glm::vec3 CameraOffset{0, 92, -26};
 /// The hands lie at the near and far ends, their played cards meet in the middle. A fan steps down towards the
 /// table from its hand's origin, card over card, so the hands are held above it.
@@ -158,7 +160,7 @@ void BuildTurnLine(Object& overlay) {
 }  // namespace
 
 void BuildTypeBattleGame(Scene& scene, Object& overlay) {
-    Object& root = MiniGameTable::GameRoot(scene, "TypeBattle Game", TypeBattleTableCentre, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "TypeBattle Game", TypeBattleTableCentre, ClothSize, FarReach);
     BuildPlaces(root);
 
     Object& stateObject = root.AddChild("TypeBattle State");

@@ -31,7 +31,7 @@ void CardJamGameAnimator::GoToSlot(CardJamSlot& slot) {
     Transform& marker = slot.Marker();
     _sequence = Tweens::NewSequence();
     _sequence.Append(Tweens::Jump(card, marker.Position(), jumpAmount, 1, moveTime))
-        .Join(Tweens::Scale(card, marker.LocalScale(), moveTime))
+        .Join(Tweens::Scale(card, marker.LossyScale(), moveTime))
         .AppendCallback([this] {
             if (JamCard* jamCard = _jamCard.Get()) OnCardInSlot.Raise(*jamCard);
         });

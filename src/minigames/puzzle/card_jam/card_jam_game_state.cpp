@@ -142,13 +142,29 @@ void CardJamGameState::Deal(bool ordered) {
 }
 
 void CardJamGameState::FrameTable() {
-    std::vector<glm::vec3> places;
-    for (const Ref<CardJamSlot>& slot : _slots) places.push_back(slot->Marker().Position());
-    for (const Ref<CardJamColumn>& column : _columns) {
-        const auto& cards = column->Cards();
-        for (size_t i = 0; i < cards.size(); ++i) places.push_back(cards[i]->GetTransform().Position());
-    }
-    MiniGameCamera::Frame(cameraPose.Get(), places, cameraOffset, screenShare);
+    std::vector<glm::vec3> cards;
+    for (const Ref<CardJamColumn>& column : _columns)
+        for (const Ref<JamCard>& card : column->Cards()) cards.push_back(card->GetTransform().Position());
+    // On the smaller levels the bar is the widest part of the board, so on a narrow screen it alone sets how far out
+    // the camera stands, and the columns above it come out small between wide empty bands. The bar is laid smaller,
+    // down to its least scale, for as long as that lets the board fill more of the screen.
+    const glm::vec3 bar = slotsContainer ? slotsContainer->transform.Position() : glm::vec3(0);
+    const auto places = [&](float barScale) {
+        std::vector<glm::vec3> all = cards;
+        for (const Ref<CardJamSlot>& slot : _slots) {
+            const glm::vec3 at = slot->GetTransform().LocalPosition();
+            all.push_back(bar + glm::vec3(at.x * barScale, at.y, at.z));
+        }
+        return all;
+    };
+    const auto fill = [&](float barScale) {
+        return MiniGameCamera::Fit(cameraPose.Get(), places(barScale), cameraOffset, screenShare).fill;
+    };
+    constexpr float Step = 0.02f;
+    float barScale = 1;
+    while (barScale - Step >= MinBarScale && fill(barScale - Step) > fill(barScale)) barScale -= Step;
+    if (slotsContainer) slotsContainer->transform.SetLocalScale(glm::vec3(barScale));
+    MiniGameCamera::Frame(cameraPose.Get(), places(barScale), cameraOffset, screenShare);
 }
 
 void CardJamGameState::ClickCard(JamCard& card) {

@@ -51,6 +51,8 @@ public:
     Ref<Object> cameraPose;
     glm::vec3 cameraOffset{0, 132, -38};
     float screenShare = 0.68f;
+    /// The least the bar is scaled down to on a narrow screen, where it would otherwise set the board's size alone.
+    static constexpr float MinBarScale = 0.75f;
 
     ~CardJamGameState() override { Release(); }
     static CardJamGameState* Instance() { return _instance; }

@@ -35,6 +35,9 @@ namespace {
 
 /// Wide enough for five cards of the ground layer and deep enough for six rows.
 constexpr glm::vec2 ClothSize{52, 100};
+/// Framed from further out for the larger levels, the view reaches past the far end of the grid's cloth on tall
+/// screens: the felt runs on this far beyond it.
+constexpr float FarReach = 20;
 constexpr glm::vec2 CardSize{6.3f, 8.8f};
 
 std::shared_ptr<Material> Overlay(glm::vec4 colour, BlendMode blend) {
@@ -108,7 +111,7 @@ void BuildGuide(Object& overlay) {
 }  // namespace
 
 void BuildMahjongGame(Scene& scene, Object& overlay) {
-    Object& root = MiniGameTable::GameRoot(scene, "Mahjong Game", MahjongTableCentre, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Mahjong Game", MahjongTableCentre, ClothSize, FarReach);
 
     Object& stateObject = root.AddChild("Mahjong State");
     auto& state = stateObject.Add<MahjongGameState>();

@@ -27,6 +27,9 @@ namespace {
 
 /// Wider than the view, and deep enough for six rows of cards with the deck below them.
 constexpr glm::vec2 ClothSize{46, 86};
+/// Framed from further out for the larger levels, the view reaches past the far end of the cloth on tall screens:
+/// the felt runs on this far beyond it.
+constexpr float FarReach = 24;
 
 constexpr auto Sound = &Audio::Data::AudioData::Named;
 
@@ -55,7 +58,7 @@ void BuildGuide(Object& overlay) {
 }  // namespace
 
 void BuildMemoryGame(Scene& scene, Object& overlay) {
-    Object& root = MiniGameTable::GameRoot(scene, "Memory Game", MemoryTableCentre, ClothSize);
+    Object& root = MiniGameTable::GameRoot(scene, "Memory Game", MemoryTableCentre, ClothSize, FarReach);
 
     Object& stateObject = root.AddChild("Memory State");
     auto& state = stateObject.Add<MemoryGameState>();

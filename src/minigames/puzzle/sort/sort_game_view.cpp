@@ -120,8 +120,9 @@ void BuildSortGame(Scene& scene, Object& overlay) {
     Object& pose = MiniGameTable::CameraPose(root, "Sort Camera", state.cameraOffset, SortTableCentre, "SortGame");
     state.cameraPose = &pose;
 
-    // On the player's side of the table, below the grid: the cards are dealt in from there.
-    state.spawnPoint = &MiniGameTable::Deck(root, {-12, 0, -27});
+    // On the player's side of the table, below the grid and out of view however the grid is framed: the cards are
+    // dealt in from there. Nearer, the larger grids left a sliver of it at the corner under the banner.
+    state.spawnPoint = &MiniGameTable::Deck(root, {-12, 0, -40});
     state.cardPrefab = [](Object& parent) -> SortGameCard& { return BuildCard(parent); };
     state.sortGameStackPrefab = [](Object& parent) -> SortGame::SortGameStack& { return BuildStack(parent); };
     BuildGuide(overlay);

@@ -86,7 +86,7 @@ TEST_F(DynamicResolutionTest, ItMeasuresInScaledTimeAndPutsTheDefaultsBackWhenDe
     EXPECT_FLOAT_EQ(pipeline.scale, 1);
 }
 
-TEST_F(DynamicResolutionTest, TheReadoutsShowAtTheTopCornersOnlyWhileSwitchedOn) {
+TEST_F(DynamicResolutionTest, TheReadoutsShowAtTheTopOnlyWhileSwitchedOnAndNeverOverEachOther) {
     Screen::SetSize({1080, 2340}, {0, 0, 1080, 2240});  // a notch takes the top 100 pixels
     Object& device = Object::Create("Device");
     FPSManager& frames = device.Add<FPSManager>();
@@ -103,8 +103,10 @@ TEST_F(DynamicResolutionTest, TheReadoutsShowAtTheTopCornersOnlyWhileSwitchedOn)
         const char* text;
         glm::vec2 at;
     };
-    for (const Expected& e : {Expected{"Frame Time Readout", "16.7 ms (60 fps)", {20, -250}},
-                              Expected{"Dynamic Resolution Readout", "DRS: 1.0 60 (54-55)", {480, -250}}}) {
+    // Too narrow for two 600-pixel readouts side by side, the resolution's stands a line under the frame time's.
+    for (const Expected& e :
+         {Expected{"Frame Time Readout", "16.7 ms (60 fps)", {20, -250}},
+          Expected{"Dynamic Resolution Readout", "DRS: 1.0 60 (54-55)", {20, -(250 + 2340.f * 2 / 100)}}}) {
         SCOPED_TRACE(e.name);
         Object* readout = scene.Find(e.name);
         ASSERT_NE(readout, nullptr);
@@ -115,6 +117,15 @@ TEST_F(DynamicResolutionTest, TheReadoutsShowAtTheTopCornersOnlyWhileSwitchedOn)
         EXPECT_EQ(label.GetStyle().size, 46);
         EXPECT_EQ(label.color, glm::vec4(0, 0, 0.5f, 1));
     }
+
+    // Twice as wide as the layout's reference, the canvas scales by two: the two lines stand at the top corners.
+    Screen::SetSize({2160, 4680});
+    RunFrames(1);
+    const auto at = [&](const char* name) {
+        return scene.Find(name)->GetInChildren<Label>(true)->GetTransform().Layout().anchoredPosition;
+    };
+    EXPECT_EQ(at("Frame Time Readout"), glm::vec2(10, -75));
+    EXPECT_EQ(at("Dynamic Resolution Readout"), glm::vec2((2160 - 600) / 2, -75));
 
     frames.guiActive = quality.guiActive = false;
     RunFrames(1);

@@ -64,9 +64,10 @@ protected:
         buildTable = [this] {
             Object& root = Object::Create("CardJam Game");
             root.transform.SetPosition(Centre);
-            AddCameraPose(root, "CardJamGame", {0, 110, -30}, Centre + glm::vec3(0, 0, 6));
+            Camera& pose = AddCameraPose(root, "CardJamGame", {0, 110, -30}, Centre + glm::vec3(0, 0, 6));
             Object& stateObject = root.AddChild("CardJam State");
             cardJam = &stateObject.Add<CardJamGameState>();
+            cardJam->cameraPose = &pose.GetObject();
             Object& columns = stateObject.AddChild("Columns");
             Object& bar = stateObject.AddChild("Bar");
             bar.transform.SetLocalPosition({0, 0, -16});
@@ -185,6 +186,20 @@ TEST_F(CardJamGameTest, FreeCardsTappedByPointerJoinTheirCopiesTriplesFlyOffPayi
     EXPECT_EQ(endScreen->moneyRewardText->Text(), "25");
     EXPECT_TRUE(endScreen->particles->ActiveSelf()) << "confetti for a won level";
     EXPECT_FALSE(gameOver->Visible());
+}
+
+TEST_F(CardJamGameTest, OnATallScreenAWideBarIsLaidSmallerAndACardInItTakesItsPlacesSize) {
+    const glm::ivec2 screen = Screen::Size();
+    Screen::SetSize({540, 1260});
+    WriteSettings(7);  // seven slots reach wider than four columns
+    StartCardJam();
+    const float scale = cardJam->slotsContainer->transform.LocalScale().x;
+    EXPECT_LT(scale, 0.95f) << "the bar alone would set the width, leaving the columns small";
+    EXPECT_GE(scale, CardJamGameState::MinBarScale);
+    Take(0);
+    ASSERT_TRUE(cardJam->Slots()[0]->Card);
+    EXPECT_NEAR(cardJam->Slots()[0]->Card->GetTransform().LossyScale().x, 0.7f * scale, 1e-3f);
+    Screen::SetSize(screen);
 }
 
 TEST_F(CardJamGameTest, ABarFullWithoutATripleTakesBackWhatTheLevelPaidShowsThePanelAndFinishesOnce) {
