@@ -47,21 +47,11 @@ std::map<int, std::vector<GridPattern*>> GridPatternCollection::GetPatternsBySiz
     return bySize;
 }
 
-GridPattern* GridPatternCollection::GetFittingPatternBySize(
-    int size, const std::function<LayoutFit(const GridPatternData&)>& fit) const {
+GridPattern* GridPatternCollection::GetRandomPatternBySize(int size) const {
     const auto bySize = GetPatternsBySize();
     const auto found = bySize.find(size);
     if (found == bySize.end()) return nullptr;
-    std::vector<LayoutFit> fits;
-    for (const GridPattern* pattern : found->second) fits.push_back(fit(pattern->gridData));
-    const float nearest = std::ranges::min(fits, {}, &LayoutFit::distance).distance;
-    float best = 0;
-    for (const LayoutFit& each : fits)
-        if (each.distance <= nearest * 1.1f) best = std::max(best, each.fill);
-    std::vector<GridPattern*> fitting;
-    for (size_t i = 0; i < fits.size(); ++i)
-        if (fits[i].distance <= nearest * 1.1f && fits[i].fill >= best - 0.01f) fitting.push_back(found->second[i]);
-    return GameUtil::GetRandomElement(fitting);
+    return GameUtil::GetRandomElement(found->second);
 }
 
 GridPatternData FlatGrid(int count, int maxColumns) {

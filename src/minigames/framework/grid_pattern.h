@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
@@ -39,13 +38,6 @@ struct GridPatternData {
     void Fields(Archive& archive) { archive("positions", positions); }
 };
 
-/// How a layout suits the screen: how far out the camera stands to frame it (the less, the larger its cards are
-/// drawn), and how much of the room it is framed in it fills, the lesser of its width's and its depth's share (1 fills
-/// both).
-struct LayoutFit {
-    float distance = 0, fill = 0;
-};
-
 /// One authored layout.
 class GridPattern : public Asset {
 public:
@@ -59,10 +51,8 @@ public:
     std::vector<GridPattern*> patterns;
 
     std::map<int, std::vector<GridPattern*>> GetPatternsBySize() const;
-    /// Of the patterns of exactly `size` cells whose cards are drawn within a tenth of the largest, those that fill
-    /// the screen best, one drawn uniformly: so a tall screen deals a tall layout when it costs the cards little
-    /// size. None when there is none.
-    GridPattern* GetFittingPatternBySize(int size, const std::function<LayoutFit(const GridPatternData&)>& fit) const;
+    /// A uniformly drawn pattern of exactly `size` cells; none when there is none.
+    GridPattern* GetRandomPatternBySize(int size) const;
 
     void Fields(Archive& archive) override { archive("patterns", patterns); }
 };

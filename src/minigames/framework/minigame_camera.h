@@ -3,8 +3,6 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "minigames/framework/grid_pattern.h"
-
 class Object;
 
 /// Frames a level's layout: moves a state's camera pose along its offset from the layout's centre until the cards,
@@ -13,10 +11,6 @@ class Object;
 namespace MiniGameCamera {
 
 void Frame(Object* cameraPose, const std::vector<glm::vec3>& positions, glm::vec3 offset, float screenShare);
-
-/// How these positions suit the screen, framed as `Frame` frames them. For no positions, the offset's length and no
-/// fill.
-LayoutFit Fit(const Object* cameraPose, const std::vector<glm::vec3>& positions, glm::vec3 offset, float screenShare);
 
 /// Frames a box already measured: `halfSize` is its half width (x) and half depth (z) about `centre`, margins
 /// included. For layouts whose pieces are not cards lying flat.

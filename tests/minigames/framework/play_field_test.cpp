@@ -11,7 +11,6 @@
 #include "minigames/framework/click_target.h"
 #include "minigames/framework/game_timer.h"
 #include "minigames/framework/grid_pattern.h"
-#include "minigames/framework/minigame_camera.h"
 #include "minigames/framework/minigame_utility.h"
 #include "minigames/framework/physic_cards_spawner_area.h"
 #include "minigames/minigame_fixture.h"
@@ -46,52 +45,6 @@ TEST(GridPatternTest, APlainGridHoldsEveryCardOnItsOwnCellWithinTheWidth) {
                 EXPECT_TRUE(std::abs(a.x - b.x) >= 2 || std::abs(a.z - b.z) >= 2) << count << ": cards overlap";
             }
     }
-}
-
-TEST(GridPatternTest, ALayoutIsDealtFromThoseFramedNearlyAsLargeAsTheLargestAndOfThoseTheFullest) {
-    GridPattern wide, tall, square, single;
-    wide.gridData.positions = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
-    tall.gridData.positions = {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {0, 0, 6}};
-    square.gridData.positions = {{0, 0, 0}, {2, 0, 0}, {0, 0, 2}, {2, 0, 2}};
-    single.gridData.positions = {{0, 0, 0}};
-    GridPatternCollection collection;
-    collection.patterns = {&wide, &tall, &square, &single};
-    using Fits = std::map<const GridPatternData*, LayoutFit>;
-    const auto by = [](Fits fits) { return [fits](const GridPatternData& layout) { return fits.at(&layout); }; };
-    // The tall layout fills the screen but would draw its cards a fifth smaller; of the other two the square fills
-    // more.
-    const Fits fits{{&wide.gridData, {50, 0.5f}}, {&tall.gridData, {60, 1}}, {&square.gridData, {54, 0.8f}}};
-    for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(collection.GetFittingPatternBySize(4, by(fits)), &square);
-    const Fits alone{{&single.gridData, {80, 0.1f}}};
-    EXPECT_EQ(collection.GetFittingPatternBySize(1, by(alone)), &single) << "a size's only layout, however poor";
-    EXPECT_EQ(collection.GetFittingPatternBySize(3, by({})), nullptr);
-}
-
-using MiniGameCameraTest = WorldTest;
-
-TEST_F(MiniGameCameraTest, ATallScreenFramesATallLayoutFullerAndAWideOneFromFurtherOut) {
-    Object& pose = Object::Create("Camera");
-    pose.Add<Camera>().fieldOfView = 44;
-    const glm::vec3 offset{0, 200, -40};
-    std::vector<glm::vec3> wide, tall;
-    for (float i = 0; i < 4; ++i) {
-        wide.push_back({i * 8, 0, 0});
-        tall.push_back({0, 0, i * 10});
-    }
-    const glm::ivec2 screen = Screen::Size();
-    Screen::SetSize({540, 960});
-    const LayoutFit wideThere = MiniGameCamera::Fit(&pose, wide, offset, 0.6f);
-    const LayoutFit tallThere = MiniGameCamera::Fit(&pose, tall, offset, 0.6f);
-    Screen::SetSize({540, 1260});
-    const LayoutFit wideHere = MiniGameCamera::Fit(&pose, wide, offset, 0.6f);
-    const LayoutFit tallHere = MiniGameCamera::Fit(&pose, tall, offset, 0.6f);
-    Screen::SetSize(screen);
-    EXPECT_GT(wideHere.distance, wideThere.distance * 1.2f) << "the width sets the distance";
-    EXPECT_FLOAT_EQ(tallHere.distance, tallThere.distance) << "the depth sets the distance";
-    EXPECT_GT(tallHere.fill, tallThere.fill);
-    EXPECT_LT(wideHere.fill, wideThere.fill);
-    EXPECT_LE(std::max({wideHere.fill, tallHere.fill, wideThere.fill, tallThere.fill}), 1.f);
-    EXPECT_EQ(MiniGameCamera::Fit(&pose, {}, offset, 0.6f).distance, glm::length(offset));
 }
 
 class ClickManagerTest : public WorldTest {

@@ -107,13 +107,7 @@ void MahjongGameState::StartGame() {
     _selectedCards.clear();
     const std::vector<CardData*> kinds = MiniGameUtility::GetCardsByColor(LevelSettings().numberOfCouples, true);
     const int size = static_cast<int>(kinds.size()) * CoupleSize;
-    // Of the layouts for this many cards, one that suits the screen: a tall screen deals a tall one.
-    const auto fit = [&](const GridPatternData& layout) {
-        return MiniGameCamera::Fit(cameraPose.Get(),
-                                   layout.GetPositions(Table().transform.Position(), cardSpacing, cardVerticalSpacing),
-                                   cameraOffset, screenShare);
-    };
-    const GridPattern* pattern = patternCollection ? patternCollection->GetFittingPatternBySize(size, fit) : nullptr;
+    const GridPattern* pattern = patternCollection ? patternCollection->GetRandomPatternBySize(size) : nullptr;
     GridPatternData grid;
     if (pattern) {
         grid = pattern->gridData;

@@ -89,13 +89,7 @@ void MemoryGameState::CreateCards() {
     _matchesCount = static_cast<int>(cards.size());
     ProgressionManager::InitRewardSequence(MatchSize * _matchesCount);
     const int size = MatchSize * _matchesCount;
-    const glm::vec3 centre = Table().transform.Position();
-    // Of the layouts for this many cards, one that suits the screen: a tall screen deals a tall one.
-    const auto fit = [&](const GridPatternData& layout) {
-        return MiniGameCamera::Fit(cameraPose.Get(), layout.GetPositions(centre, cardSpacing, 1), cameraOffset,
-                                   screenShare);
-    };
-    const GridPattern* pattern = patternCollection ? patternCollection->GetFittingPatternBySize(size, fit) : nullptr;
+    const GridPattern* pattern = patternCollection ? patternCollection->GetRandomPatternBySize(size) : nullptr;
     GridPatternData grid;
     if (pattern) {
         grid = pattern->gridData;
@@ -103,7 +97,7 @@ void MemoryGameState::CreateCards() {
         Log::Error("There is no suitable grid pattern! Laying {} cards in a plain grid", size);
         grid = FlatGrid(size, maxColumns);
     }
-    const std::vector<glm::vec3> positions = grid.GetPositions(centre, cardSpacing, 1);
+    const std::vector<glm::vec3> positions = grid.GetPositions(Table().transform.Position(), cardSpacing, 1);
     std::vector<CardData*> deck = cards;
     deck.insert(deck.end(), cards.begin(), cards.end());
     GameUtil::Shuffle(deck);
