@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/saves/save_fixture.h"
+#include "core/saves/save_writer.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "platform/child_process.h"
@@ -152,6 +153,35 @@ TEST_F(SaveLoadManagerTest, WritesEachDirtySectionOnceAFrameAndLaterChangesInThe
     log.lines.clear();
     RunFrame();
     EXPECT_TRUE(SavedLines(log).empty()) << "sections that nothing changed are not rewritten";
+}
+
+// A kill while one frame's sections were being renamed into place: the player file holds the frame's new content
+// and the collection its old, with the new one staged beside it. The next start reads the whole frame.
+TEST_F(SaveLoadManagerTest, AKillBetweenTheRenamesOfAPassLoadsTheWholePass) {
+    SaveLoadManager& store = Wake();
+    RunFrame();
+    store.playerSave.SetCurrency(Gem(), 9, true);
+    store.collectionSave.cards.Set(SaveScriptable<CardData>("card-tuffet"), {2});
+    store.collectionSave.SetDirty();
+    const std::string oldCollection = Files::Read(FileOf("CollectionData.dat"));
+    RunFrame();
+    const std::string newCollection = Files::Read(FileOf("CollectionData.dat"));
+    Files::Write(FileOf("CollectionData.dat"), oldCollection);
+    Files::Write(FileOf("CollectionData.dat.tmp"), newCollection);
+    Files::Write(FileOf(SaveWriter::JournalName), "PlayerData.dat\nCollectionData.dat\n");
+
+    SaveLoadManager& second = Restart();
+    EXPECT_EQ(second.playerSave.GetCurrency(Gem()), 9);
+    ASSERT_NE(second.collectionSave.cards.TryGet(SaveScriptable<CardData>("card-tuffet")), nullptr);
+    EXPECT_TRUE(log.Has("half written: CollectionData.dat"));
+    EXPECT_FALSE(fs::exists(FileOf(SaveWriter::JournalName)));
+    EXPECT_FALSE(fs::exists(FileOf("CollectionData.dat.tmp")));
+    EXPECT_TRUE(log.errors.empty());
+
+    // Without a journal the kill came before the pass was wholly staged: its staged files are not used.
+    Files::Write(FileOf("PlayerData.dat.tmp"), "half");
+    EXPECT_EQ(Restart().playerSave.GetCurrency(Gem()), 9);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 struct DamagedFile {
