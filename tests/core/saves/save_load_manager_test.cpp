@@ -503,6 +503,25 @@ TEST_F(SaveLoadManagerTest, UnknownGuidsReadAsNoneAndAreDroppedByTheFixUps) {
     EXPECT_FALSE(store.playerSave.Dirty()) << "fix-ups reach the file with the next write";
 }
 
+// Only a damaged save names an object of another kind where a daily task, a tournament or a league belongs: the
+// fix-ups drop it as they drop one that no longer exists, naming it, and the section's other entries stay.
+TEST_F(SaveLoadManagerTest, GuidsOfAnotherKindAreDroppedByTheFixUpsWithAWarning) {
+    WriteSave("GameTasksSave.dat", R"({"version":0,"currentTasksSave":[{"task":{"g":"currency-gem"}}]})");
+    WriteSave("TournamentsSave.dat", R"({"version":1,"tournamentsProgress":{"_list":[{"key":{"g":"card-tuffet"},)"
+                                     R"("value":2}]},"playerDeck":{"cards":[{"g":"card-tuffet"}]}})");
+    WriteSave("TrophyRoad.dat",
+              R"({"version":1,"leaguesProgress":{"_list":[{"key":{"g":"card-tuffet"},"value":{}}]}})");
+    SaveLoadManager& store = Wake();
+
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(store.gameTasksSave.currentTasksSave.empty());
+    EXPECT_EQ(store.tournamentsSave.tournamentsProgress.Count(), 0u);
+    EXPECT_EQ(store.tournamentsSave.playerDeck.cards.size(), 1u);
+    EXPECT_EQ(store.trophyRoadSave.leaguesProgress.Count(), 0u);
+    EXPECT_TRUE(log.Has("The guid \"currency-gem\" names a TestCurrency, not a GameTasks::Task: it is dropped"));
+    EXPECT_TRUE(log.Has("The guid \"card-tuffet\" names a TestCard, not a Tournaments::TournamentData"));
+}
+
 TEST_F(SaveLoadManagerTest, ValuesOutOfRangeAreRepairedAtLoadEachWithAWarning) {
     struct Case {
         const char* file;
