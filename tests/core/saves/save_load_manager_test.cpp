@@ -557,7 +557,13 @@ TEST_F(SaveLoadManagerTest, ValuesOutOfRangeAreRepairedAtLoadEachWithAWarning) {
     EXPECT_EQ(store.trophyRoadSave.Wins(), 0);
     EXPECT_FALSE(log.Has("winLoseCounter")) << "the balance of wins and losses may be below zero";
     EXPECT_EQ(store.ascensionSave.Points(), 0);
-    EXPECT_FALSE(store.playerSave.Dirty()) << "repairs reach the file with the next write";
+
+    // The repairs are written at the end of the first frame: the next start finds nothing to repair.
+    for (const auto& entry : store.Table()) EXPECT_TRUE(entry.section->Dirty()) << entry.fileName;
+    RunFrame();
+    log.lines.clear();
+    Restart();
+    EXPECT_FALSE(log.Has("out of range"));
 }
 
 TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsThePackBeingOpened) {
