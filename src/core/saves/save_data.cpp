@@ -36,15 +36,20 @@ bool Repair(const SaveData& section, std::string_view field, T& value, T low, T 
 }  // namespace
 
 bool SaveData::KeepInRange(std::string_view field, int32_t& value, int32_t low, int32_t high) {
-    return Repair(*this, field, value, low, high);
+    return Repaired(Repair(*this, field, value, low, high));
 }
 
 bool SaveData::KeepInRange(std::string_view field, int64_t& value, int64_t low, int64_t high) {
-    return Repair(*this, field, value, low, high);
+    return Repaired(Repair(*this, field, value, low, high));
 }
 
 bool SaveData::KeepInRange(std::string_view field, float& value, float low, float high) {
-    return Repair(*this, field, value, low, high);
+    return Repaired(Repair(*this, field, value, low, high));
+}
+
+bool SaveData::Repaired(bool repaired) {
+    if (repaired) SetDirty();
+    return repaired;
 }
 
 std::string SaveData::Name() const {

@@ -41,13 +41,15 @@ public:
     std::string Name() const;
 
     /// Brings a value read from a damaged file back into [low, high], for the fix-ups of `Start`: a warning names the
-    /// section, the field and both values. Like every fix-up it reaches the file with the section's next change.
-    /// Returns whether the value had to be repaired.
+    /// section, the field and both values, and the section is marked dirty, so that the repair is written at the end
+    /// of the first frame and the next start reads it without a word. Returns whether the value had to be repaired.
     bool KeepInRange(std::string_view field, int32_t& value, int32_t low, int32_t high);
     bool KeepInRange(std::string_view field, int64_t& value, int64_t low, int64_t high);
     bool KeepInRange(std::string_view field, float& value, float low, float high);
 
 private:
+    bool Repaired(bool repaired);
+
     bool _dirty = false;
 };
 

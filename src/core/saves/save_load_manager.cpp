@@ -1,6 +1,7 @@
 #include "core/saves/save_load_manager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
 
@@ -84,8 +85,21 @@ void SaveLoadManager::AddEntry(std::string fileName, Section& section) {
 
 /// Every file is read before any section is migrated or fixed up, so each fix-up may rely on all ten sections.
 void SaveLoadManager::Load() {
+    FinishInterruptedWrite();
     for (Entry& entry : _dataToSave) ReadOrStartNew(entry);
     for (Entry& entry : _dataToSave) Prepare(entry);
+}
+
+/// A kill while a batch of sections was being renamed into place left some files old and some new: the rest of the
+/// batch, staged and flushed already, goes in place too, so that the sections read agree with one another.
+void SaveLoadManager::FinishInterruptedWrite() {
+    try {
+        const std::vector<std::string> finished = Files::FinishWriteAll(SaveFolder() / SaveWriter::JournalName);
+        if (!finished.empty())
+            Log::Info("Finished the save the last run left half written: {}", fmt::join(finished, ", "));
+    } catch (const FileError& error) {
+        LogError(fmt::format("Finishing the save the last run left half written failed: {}", error.what()));
+    }
 }
 
 void SaveLoadManager::ReadOrStartNew(Entry& entry) {

@@ -31,8 +31,9 @@ class SaveWriter;
 ///
 /// Failure: a file that can't be read, decrypted or parsed is kept aside as "<name>.unreadable", reported, and its
 /// section starts new; the other sections load as usual. A write stages and flushes every dirty section's file
-/// before renaming any into place, in table order, so a kill or a full disk leaves each file with its old content or
-/// its new; the sections of a failed pass are dirty again and tried again the next frame. A section that can't be
+/// before renaming any into place, in table order, under a journal that loading finishes first, so a kill leaves
+/// the sections of one frame all old or all new and a full disk leaves each file with its old content or its new;
+/// the sections of a failed pass are dirty again and tried again the next frame. A section that can't be
 /// put into text is reported and stays dirty, and the other dirty sections are written without it.
 ///
 /// Start-up: `Configure` with the data folder and the `savePassword` setting, fill the sections' links
@@ -97,6 +98,7 @@ private:
     template <class Section>
     void AddEntry(std::string fileName, Section& section);
     void Load();
+    void FinishInterruptedWrite();
     void ReadOrStartNew(Entry& entry);
     void Read(const Entry& entry, const std::filesystem::path& path);
     void StartNew(Entry& entry);

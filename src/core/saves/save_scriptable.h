@@ -8,6 +8,7 @@
 #include "core/saves/savable_scriptable_object.h"
 #include "core/saves/scriptable_save_manager.h"
 #include "engine/data/archive.h"
+#include "platform/log.h"
 
 /// A saved reference to an authored `SavableScriptableObject` of kind T, by guid: {"g":"<guid>"}. An empty guid
 /// refers to nothing; a guid that the registry does not hold reads as nothing too, with the registry's warning.
@@ -29,6 +30,17 @@ struct SaveScriptable {
             throw DataError("The guid \"" + g + "\" names a " + Types::Readable(typeid(*found)) + ", not a " +
                             Types::Readable(typeid(T)));
         return typed;
+    }
+
+    /// True when `IsNull` is, and also when the guid names an object of another kind, as only a damaged save can:
+    /// for the fix-ups that drop what no longer resolves, where T is defined. The stranger is named in a warning.
+    bool IsNullOrStranger() const {
+        SavableScriptableObject* found = g.empty() ? nullptr : Resolve();
+        if (!found) return true;
+        if (dynamic_cast<T*>(found)) return false;
+        Log::Warning("The guid \"{}\" names a {}, not a {}: it is dropped", g, Types::Readable(typeid(*found)),
+                     Types::Readable(typeid(T)));
+        return true;
     }
 
     /// True for an empty guid (the registry is not asked) or one the registry does not hold.

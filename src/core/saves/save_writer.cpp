@@ -53,7 +53,7 @@ std::string SaveWriter::WriteNow(const std::vector<File>& files) const {
         std::vector<Files::Pending> pending;
         for (const File& file : files) pending.push_back({file.path, Cryptor::Encrypt(file.json, _password)});
         Files::CreateFolders(_folder);
-        Files::WriteAll(pending);
+        Files::WriteAll(pending, _folder / JournalName);
         return "";
     } catch (const std::exception& error) {
         return error.what();

@@ -9,10 +9,12 @@
 #include <thread>
 #include <vector>
 
-/// Encrypts and writes batches of save files, each as `Files::WriteAll` does (staged, flushed, then renamed), one
-/// batch after another in the order handed over. In the background it does so on a thread of its own, so that the
-/// frame that saves never waits for the disk; a kill then leaves the files as some earlier batch left them, which is
-/// what a kill a moment sooner would have done. Otherwise each batch is written inside `Write`.
+/// Encrypts and writes batches of save files, each as one with `Files::WriteAll` and the folder's `JournalName`
+/// (staged, flushed, then renamed, so that a kill leaves the whole batch or none of it once the store has finished
+/// what the journal names), one batch after another in the order handed over. In the background it does so on a thread
+/// of its own, so that the frame that saves never waits for the disk; a kill then leaves the files as some earlier
+/// batch left them, which is what a kill a moment sooner would have done. Otherwise each batch is written inside
+/// `Write`.
 ///
 /// A batch's `done` hears its outcome (an empty error when every file was written) on the main thread, from `Write`
 /// itself or from the next `Collect` or `Finish` after the batch. Going, the writer writes everything handed over
@@ -24,6 +26,9 @@ public:
         std::string json;
     };
     using Done = std::function<void(const std::string& error)>;
+
+    /// The journal of a batch being renamed into place, in the save folder.
+    static constexpr const char* JournalName = "Saving.journal";
 
     SaveWriter(std::filesystem::path folder, std::string password, bool background);
     ~SaveWriter();

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace Files {
@@ -71,6 +73,37 @@ void Discard(std::span<const fs::path> staged) {
     for (const auto& path : staged) ::unlink(path.c_str());
 }
 
+/// Stages every file; when one fails, the ones already staged go too.
+std::vector<fs::path> StageAll(std::span<const Pending> files) {
+    std::vector<fs::path> staged;
+    try {
+        for (const auto& file : files) staged.push_back(Stage(file));
+    } catch (...) {
+        Discard(staged);
+        throw;
+    }
+    return staged;
+}
+
+/// Renames the staged files over their own, in order; stops at the first failure, discarding the rest.
+void PutInPlace(std::span<const Pending> files, std::span<const fs::path> staged) {
+    std::set<fs::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (::rename(staged[i].c_str(), files[i].path.c_str()) != 0) {
+            const int error = errno;
+            Discard(staged.subspan(i));
+            throw FileError("replace", files[i].path, error);
+        }
+        folders.insert(files[i].path.parent_path());
+    }
+    for (const auto& folder : folders) SyncFolder(folder);
+}
+
+/// Removes a file that may be missing.
+void Remove(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw FileError("remove", path, errno);
+}
+
 }  // namespace
 
 std::string Read(const fs::path& path) {
@@ -96,25 +129,52 @@ void Write(const fs::path& path, std::string_view content) {
     WriteAll(std::span(&file, 1));
 }
 
-void WriteAll(std::span<const Pending> files) {
-    std::vector<fs::path> staged;
+void WriteAll(std::span<const Pending> files) { PutInPlace(files, StageAll(files)); }
+
+void WriteAll(std::span<const Pending> files, const fs::path& journal) {
+    if (files.size() < 2) return WriteAll(files);
+    std::string names;
+    for (const auto& file : files) {
+        if (file.path.parent_path() != journal.parent_path())
+            throw std::invalid_argument("A batch's files lie beside its journal: " + file.path.string());
+        names += file.path.filename().string() + '\n';
+    }
+    // A journal left by an earlier batch must not name this batch's staged files before they are all staged.
+    Remove(journal);
+    const std::vector<fs::path> staged = StageAll(files);
     try {
-        for (const auto& file : files) staged.push_back(Stage(file));
+        Write(journal, names);
     } catch (...) {
         Discard(staged);
         throw;
     }
-
-    std::set<fs::path> folders;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (::rename(staged[i].c_str(), files[i].path.c_str()) != 0) {
-            const int error = errno;
-            Discard(std::span(staged).subspan(i));
-            throw FileError("replace", files[i].path, error);
-        }
-        folders.insert(files[i].path.parent_path());
+    try {
+        PutInPlace(files, staged);
+    } catch (...) {
+        ::unlink(journal.c_str());
+        throw;
     }
-    for (const auto& folder : folders) SyncFolder(folder);
+    Remove(journal);
+}
+
+std::vector<std::string> FinishWriteAll(const fs::path& journal) {
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(journal, missing))) return {};
+    const fs::path folder = journal.parent_path();
+    std::vector<std::string> finished;
+    std::istringstream names(Read(journal));
+    for (std::string name; std::getline(names, name);) {
+        // Only a plain name of a file beside the journal.
+        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) continue;
+        const fs::path staged = StagingPath(folder / name);
+        std::error_code absent;
+        if (!fs::is_regular_file(fs::symlink_status(staged, absent))) continue;
+        if (::rename(staged.c_str(), (folder / name).c_str()) != 0) throw FileError("replace", folder / name, errno);
+        finished.push_back(name);
+    }
+    SyncFolder(folder);
+    Remove(journal);
+    return finished;
 }
 
 void CreateFolders(const fs::path& folder) {

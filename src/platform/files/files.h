@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/file_error.h"
 
@@ -25,6 +26,17 @@ struct Pending {
 /// Stages every file before replacing any, then renames them in the order given: when it fails, the files before
 /// the failure hold their new content and the rest their old.
 void WriteAll(std::span<const Pending> files);
+
+/// The same for files that must change together, all in the folder of `journal`: once every file is staged, their
+/// names are written to `journal` before any is renamed, and it is removed once all are in place. A kill or a power
+/// cut during the renames leaves it behind, and `FinishWriteAll` at the next start puts the other staged files in
+/// place; before it the staged files are never used. So after a kill the folder holds the whole batch or none of
+/// it. A rename that fails is reported as `WriteAll` reports it, and the journal goes with the rest of the batch.
+void WriteAll(std::span<const Pending> files, const std::filesystem::path& journal);
+
+/// Completes the batch that `journal` names, if a kill left one: renames each staged file it lists into place, then
+/// removes the journal. Returns the names of the files it put in place; none when there is no journal.
+std::vector<std::string> FinishWriteAll(const std::filesystem::path& journal);
 
 /// Creates the folder and any missing parents; nothing when it exists.
 void CreateFolders(const std::filesystem::path& folder);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/saves/save_fixture.h"
+#include "core/saves/save_writer.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "platform/child_process.h"
@@ -152,6 +153,35 @@ TEST_F(SaveLoadManagerTest, WritesEachDirtySectionOnceAFrameAndLaterChangesInThe
     log.lines.clear();
     RunFrame();
     EXPECT_TRUE(SavedLines(log).empty()) << "sections that nothing changed are not rewritten";
+}
+
+// A kill while one frame's sections were being renamed into place: the player file holds the frame's new content
+// and the collection its old, with the new one staged beside it. The next start reads the whole frame.
+TEST_F(SaveLoadManagerTest, AKillBetweenTheRenamesOfAPassLoadsTheWholePass) {
+    SaveLoadManager& store = Wake();
+    RunFrame();
+    store.playerSave.SetCurrency(Gem(), 9, true);
+    store.collectionSave.cards.Set(SaveScriptable<CardData>("card-tuffet"), {2});
+    store.collectionSave.SetDirty();
+    const std::string oldCollection = Files::Read(FileOf("CollectionData.dat"));
+    RunFrame();
+    const std::string newCollection = Files::Read(FileOf("CollectionData.dat"));
+    Files::Write(FileOf("CollectionData.dat"), oldCollection);
+    Files::Write(FileOf("CollectionData.dat.tmp"), newCollection);
+    Files::Write(FileOf(SaveWriter::JournalName), "PlayerData.dat\nCollectionData.dat\n");
+
+    SaveLoadManager& second = Restart();
+    EXPECT_EQ(second.playerSave.GetCurrency(Gem()), 9);
+    ASSERT_NE(second.collectionSave.cards.TryGet(SaveScriptable<CardData>("card-tuffet")), nullptr);
+    EXPECT_TRUE(log.Has("half written: CollectionData.dat"));
+    EXPECT_FALSE(fs::exists(FileOf(SaveWriter::JournalName)));
+    EXPECT_FALSE(fs::exists(FileOf("CollectionData.dat.tmp")));
+    EXPECT_TRUE(log.errors.empty());
+
+    // Without a journal the kill came before the pass was wholly staged: its staged files are not used.
+    Files::Write(FileOf("PlayerData.dat.tmp"), "half");
+    EXPECT_EQ(Restart().playerSave.GetCurrency(Gem()), 9);
+    EXPECT_TRUE(log.errors.empty());
 }
 
 struct DamagedFile {
@@ -473,6 +503,25 @@ TEST_F(SaveLoadManagerTest, UnknownGuidsReadAsNoneAndAreDroppedByTheFixUps) {
     EXPECT_FALSE(store.playerSave.Dirty()) << "fix-ups reach the file with the next write";
 }
 
+// Only a damaged save names an object of another kind where a daily task, a tournament or a league belongs: the
+// fix-ups drop it as they drop one that no longer exists, naming it, and the section's other entries stay.
+TEST_F(SaveLoadManagerTest, GuidsOfAnotherKindAreDroppedByTheFixUpsWithAWarning) {
+    WriteSave("GameTasksSave.dat", R"({"version":0,"currentTasksSave":[{"task":{"g":"currency-gem"}}]})");
+    WriteSave("TournamentsSave.dat", R"({"version":1,"tournamentsProgress":{"_list":[{"key":{"g":"card-tuffet"},)"
+                                     R"("value":2}]},"playerDeck":{"cards":[{"g":"card-tuffet"}]}})");
+    WriteSave("TrophyRoad.dat",
+              R"({"version":1,"leaguesProgress":{"_list":[{"key":{"g":"card-tuffet"},"value":{}}]}})");
+    SaveLoadManager& store = Wake();
+
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(store.gameTasksSave.currentTasksSave.empty());
+    EXPECT_EQ(store.tournamentsSave.tournamentsProgress.Count(), 0u);
+    EXPECT_EQ(store.tournamentsSave.playerDeck.cards.size(), 1u);
+    EXPECT_EQ(store.trophyRoadSave.leaguesProgress.Count(), 0u);
+    EXPECT_TRUE(log.Has("The guid \"currency-gem\" names a TestCurrency, not a GameTasks::Task: it is dropped"));
+    EXPECT_TRUE(log.Has("The guid \"card-tuffet\" names a TestCard, not a Tournaments::TournamentData"));
+}
+
 TEST_F(SaveLoadManagerTest, ValuesOutOfRangeAreRepairedAtLoadEachWithAWarning) {
     struct Case {
         const char* file;
@@ -508,7 +557,13 @@ TEST_F(SaveLoadManagerTest, ValuesOutOfRangeAreRepairedAtLoadEachWithAWarning) {
     EXPECT_EQ(store.trophyRoadSave.Wins(), 0);
     EXPECT_FALSE(log.Has("winLoseCounter")) << "the balance of wins and losses may be below zero";
     EXPECT_EQ(store.ascensionSave.Points(), 0);
-    EXPECT_FALSE(store.playerSave.Dirty()) << "repairs reach the file with the next write";
+
+    // The repairs are written at the end of the first frame: the next start finds nothing to repair.
+    for (const auto& entry : store.Table()) EXPECT_TRUE(entry.section->Dirty()) << entry.fileName;
+    RunFrame();
+    log.lines.clear();
+    Restart();
+    EXPECT_FALSE(log.Has("out of range"));
 }
 
 TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsThePackBeingOpened) {

@@ -194,3 +194,44 @@ TEST(Files, KeepAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(Files::Read(temp.Path() / "Data.dat.unreadable-2"), "second");
     EXPECT_EQ(FailureOf([&] { Files::KeepAside(file, "unreadable"); }, file), FileError::Kind::NotFound);
 }
+
+// What a kill between the renames of a batch leaves: the first file replaced, the second still staged, and the
+// journal naming both. Finishing puts the second in place; a staged file that no journal names is never used.
+TEST(Files, AJournaledBatchIsFinishedAfterAKillBetweenItsRenames) {
+    TempFolder temp;
+    const fs::path a = temp.Path() / "a", b = temp.Path() / "b", journal = temp.Path() / "batch.journal";
+    Files::WriteAll(std::vector<Files::Pending>{{a, "old a"}, {b, "old b"}}, journal);
+    EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{"a", "b"})) << "a finished batch leaves no journal";
+    EXPECT_TRUE(Files::FinishWriteAll(journal).empty());
+
+    Files::Write(a, "new a");
+    Files::Write(temp.Path() / "b.tmp", "new b");
+    Files::Write(journal, "a\nb\n../escape\n");
+    Files::Write(temp.Path() / "escape.tmp", "not in the folder");
+    EXPECT_EQ(Files::FinishWriteAll(journal), std::vector<std::string>{"b"});
+    EXPECT_EQ(Files::Read(a) + ", " + Files::Read(b), "new a, new b");
+    EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{"a", "b", "escape.tmp"}));
+
+    // A kill while staging, before the journal is written: the batch is not there at all.
+    fs::remove(temp.Path() / "escape.tmp");
+    Files::Write(temp.Path() / "a.tmp", "half");
+    EXPECT_TRUE(Files::FinishWriteAll(journal).empty());
+    EXPECT_EQ(Files::Read(a), "new a");
+    Files::WriteAll(std::vector<Files::Pending>{{a, "last a"}, {b, "last b"}}, journal);
+    EXPECT_EQ(Files::Read(a) + ", " + Files::Read(b), "last a, last b");
+    EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Files, AJournaledBatchThatFailsToRenameLeavesNoJournal) {
+    TempFolder temp;
+    const fs::path a = temp.Path() / "a", b = temp.Path() / "b", journal = temp.Path() / "batch.journal";
+    Files::Write(a, "old a");
+    fs::create_directory(b);
+    Files::Write(b / "inside", "");
+
+    EXPECT_THROW(Files::WriteAll(std::vector<Files::Pending>{{a, "new a"}, {b, "new b"}}, journal), FileError);
+    EXPECT_EQ(Files::Read(a), "new a");
+    EXPECT_EQ(Names(temp.Path()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_THROW(Files::WriteAll(std::vector<Files::Pending>{{a, "x"}, {temp.Path() / "sub/c", "y"}}, journal),
+                 std::invalid_argument);
+}

@@ -110,7 +110,7 @@ bool OfferResolves(const Phases::Save::PhaseSave* phase) {
     if (const auto* cards = dynamic_cast<const Phases::Save::CardsSwitchPhaseSave*>(phase))
         return AllResolve(cards->firstPair) && AllResolve(cards->secondPair) && AllResolve(cards->cardsToSwitch);
     if (const auto* offer = dynamic_cast<const Phases::Save::PerkSelectionPhaseSave*>(phase))
-        return std::ranges::none_of(offer->generatedPerks, [](const auto& perk) { return perk.IsNull(); });
+        return std::ranges::none_of(offer->generatedPerks, [](const auto& perk) { return perk.IsNullOrStranger(); });
     return true;
 }
 
@@ -120,7 +120,8 @@ void AscensionSave::Start() {
     KeepInRange("points", points, 0, INT32_MAX);
     // An index past the run's matches is the run manager's to report, once the design is there to read.
     KeepInRange("matchIdx", matchIdx, 0, INT32_MAX);
-    const size_t dropped = std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNull(); });
+    const size_t dropped =
+        std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNullOrStranger(); });
     if (dropped) {
         Log::Warning("[ASCENSION] {} taken perks no longer exist and are dropped", dropped);
         SetDirty();

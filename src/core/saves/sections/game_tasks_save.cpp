@@ -39,7 +39,7 @@ void GameTasksSave::Init() {
 }
 
 void GameTasksSave::Start() {
-    std::erase_if(currentTasksSave, [](const GameTasks::TaskSave& record) { return record.task.IsNull(); });
+    std::erase_if(currentTasksSave, [](const GameTasks::TaskSave& record) { return record.task.IsNullOrStranger(); });
     std::erase_if(usedTasks, [](const SaveScriptable<GameTasks::Task>& task) { return task.IsNull(); });
     KeepInRange("dailyTasksIndex", dailyTasksIndex, -1, INT32_MAX);
     for (GameTasks::TaskSave& record : currentTasksSave)

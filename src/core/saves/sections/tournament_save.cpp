@@ -22,7 +22,7 @@ void TournamentSave::Init() {
 }
 
 void TournamentSave::Start() {
-    tournamentsProgress.RemoveIf([](const auto& tournament, int32_t) { return tournament.IsNull(); });
+    tournamentsProgress.RemoveIf([](const auto& tournament, int32_t) { return tournament.IsNullOrStranger(); });
     playerDeck.CheckForNullCards();
     KeepInRange("tutorialState", tutorialState, 0, static_cast<int32_t>(BattleTutorial::Completed));
     KeepInRange("prematchTutorialPhase", prematchTutorialPhase, 0, static_cast<int32_t>(PrematchPhase::Completed));
