@@ -3,10 +3,8 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
-#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/physical/jigsaw/card_logic.h"
@@ -72,16 +70,6 @@ void JigsawTutorial::OnEnter() {
     _allCards = JigsawGameState::Instance()->cardList;
 }
 
-void JigsawTutorial::Update() {
-    if (!_doTutorial) return;
-    if (!_tutorialCo.IsRunning() && !_isClicking) _tutorialCo = StartRoutine(DrawTutorial());
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideTutorial();
-    }
-    if (Input::PointerWentUp() && !Input::PointerHeld()) _isClicking = false;
-}
-
 Routine JigsawTutorial::DrawTutorial() {
     co_await Wait::Seconds(StartDelay);
     ShowText();
@@ -118,10 +106,7 @@ void JigsawTutorial::OnDispose() { Destroy(GetObject()); }
 void JigsawTutorial::ShowText() {
     if (!tutorialText) return;
     tutorialText->GetObject().SetActive(true);
-    Transform& label = tutorialText->GetTransform();
-    Tweens::Kill(tutorialText->GetObject());
-    label.SetLocalScale(glm::vec3(1));
-    Tweens::PunchScale(label, glm::vec3(0.3f), 0.2f, 2, 1);
+    PunchText(*tutorialText);
 }
 
 void JigsawTutorial::HideText() {
@@ -129,9 +114,7 @@ void JigsawTutorial::HideText() {
 }
 
 void JigsawTutorial::HideTutorial() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
+    FirstLevelGuide::HideTutorial();
     HideText();
 }
 

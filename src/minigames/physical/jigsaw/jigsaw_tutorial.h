@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "minigames/framework/first_level_guide.h"
 
 class LocalizedLabel;
 
@@ -18,7 +18,7 @@ class JumboCard;
 /// press hides the hand and the line until the next demonstration; a completed card hides the line. Entering the
 /// game at a later level destroys it for the rest of the run, and so does the state's dispose; the level's end or a
 /// skip ends it.
-class JigsawTutorial : public Component {
+class JigsawTutorial : public FirstLevelGuide {
 public:
     static constexpr float StartDelay = 2, DragSeconds = 0.9f;
 
@@ -28,8 +28,11 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
+    bool DemonstrationDue() const override { return _doTutorial; }
+    Routine DrawTutorial() override;
+    /// Hides the line with the hand.
+    void HideTutorial() override;
 
 private:
     void OnEnter();
@@ -38,15 +41,11 @@ private:
     void OnCardRemoved();
     void OnCardCreated(JumboCard& card);
     void OnGameCompleted();
-    Routine DrawTutorial();
     void ShowText();
     void HideText();
-    void HideTutorial();
     void EndTutorial();
 
-    RoutineHandle _tutorialCo;
     std::vector<Ref<CardLogic>> _allCards;
-    bool _isClicking = false;
     bool _doTutorial = false;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/physical/match_cards/match_cards_game_state.h"
@@ -60,16 +59,6 @@ void MatchCardsTutorial::OnEnter() {
     ShowText();
 }
 
-void MatchCardsTutorial::Update() {
-    if (!_doTutorial) return;
-    if (!_tutorialCo.IsRunning() && !_isClicking) _tutorialCo = StartRoutine(DrawTutorial());
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideTutorial();
-    }
-    if (Input::PointerWentUp() && !Input::PointerHeld()) _isClicking = false;
-}
-
 Routine MatchCardsTutorial::DrawTutorial() {
     co_await Wait::NextFrame();
     VirtualHand* hand = VirtualHand::Instance();
@@ -111,17 +100,7 @@ void MatchCardsTutorial::OnLevelCleared() {
 void MatchCardsTutorial::OnDispose() { Destroy(GetObject()); }
 
 void MatchCardsTutorial::ShowText() {
-    if (!tutorialText) return;
-    Transform& label = tutorialText->GetTransform();
-    Tweens::Kill(tutorialText->GetObject());
-    label.SetLocalScale(glm::vec3(1));
-    Tweens::PunchScale(label, glm::vec3(0.3f), 0.2f, 2, 1);
-}
-
-void MatchCardsTutorial::HideTutorial() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
+    if (tutorialText) PunchText(*tutorialText);
 }
 
 void MatchCardsTutorial::EndTutorial() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "minigames/framework/first_level_guide.h"
 
 class LocalizedLabel;
 
@@ -12,7 +12,7 @@ namespace MatchCardsGame {
 /// and again until that card is taken. A press hides the hand until the next demonstration; a card dropped on a
 /// spot pauses it until the match check is over. Entering the game at a later level destroys it for the rest of
 /// the run, and so does the state's dispose; a skip ends it.
-class MatchCardsTutorial : public Component {
+class MatchCardsTutorial : public FirstLevelGuide {
 public:
     static constexpr float DragSeconds = 0.9f;
 
@@ -22,8 +22,9 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
+    bool DemonstrationDue() const override { return _doTutorial; }
+    Routine DrawTutorial() override;
 
 private:
     void OnEnter();
@@ -31,13 +32,9 @@ private:
     void CardReleased(bool returnToBoard);
     void AfterMatchCheck();
     void OnLevelCleared();
-    Routine DrawTutorial();
     void ShowText();
-    void HideTutorial();
     void EndTutorial();
 
-    RoutineHandle _tutorialCo;
-    bool _isClicking = false;
     bool _doTutorial = false;
 };
 

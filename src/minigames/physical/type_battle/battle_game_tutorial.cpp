@@ -1,7 +1,6 @@
 #include "minigames/physical/type_battle/battle_game_tutorial.h"
 
 #include "core/saves/save_load_manager.h"
-#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
 #include "minigames/physical/type_battle/battle_game_card.h"
@@ -32,7 +31,7 @@ void BattleGameTutorial::Awake() {
 }
 
 void BattleGameTutorial::OnDestroy() {
-    HideHand();
+    HideTutorial();
     if (BattleGameState* game = BattleGameState::Instance()) {
         game->OnEnter.RemoveAll(this);
         game->OnDispose.RemoveAll(this);
@@ -56,7 +55,7 @@ void BattleGameTutorial::OnDispose() { Destroy(GetObject()); }
 void BattleGameTutorial::OnTurnStart() {
     const BattleGameState* game = BattleGameState::Instance();
     _doTutorial = game && game->TurnSide() == BattleGameState::Side::Player;
-    if (!_doTutorial) HideHand();
+    if (!_doTutorial) HideTutorial();
 }
 
 void BattleGameTutorial::OnAttackFail() { _doTutorial = true; }
@@ -64,25 +63,15 @@ void BattleGameTutorial::OnAttackFail() { _doTutorial = true; }
 void BattleGameTutorial::OnCardClicked() {
     _doTutorial = false;
     _isClicking = false;
-    HideHand();
+    HideTutorial();
 }
 
 void BattleGameTutorial::OnLevelCleared() {
     _doTutorial = false;
-    HideHand();
+    HideTutorial();
 }
 
-void BattleGameTutorial::Update() {
-    if (!_doTutorial) return;
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideHand();
-    }
-    if (Input::PointerWentUp()) _isClicking = false;
-    if (!_isClicking && !_tutorialCo.IsRunning()) _tutorialCo = StartRoutine(Hint());
-}
-
-Routine BattleGameTutorial::Hint() {
+Routine BattleGameTutorial::DrawTutorial() {
     co_await Wait::NextFrame();
     VirtualHand* hand = VirtualHand::Instance();
     const BattleGameState* game = BattleGameState::Instance();
@@ -92,10 +81,4 @@ Routine BattleGameTutorial::Hint() {
     hand->Teleport(glm::vec2(camera->WorldToScreenPoint(move->Position() + HandOffset)));
     hand->Show();
     for (;;) co_await hand->Tap();
-}
-
-void BattleGameTutorial::HideHand() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
 }

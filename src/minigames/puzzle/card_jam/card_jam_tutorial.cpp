@@ -5,10 +5,8 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
-#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
 #include "minigames/puzzle/card_jam/card_jam_game_state.h"
 #include "minigames/puzzle/card_jam/jam_card.h"
@@ -31,7 +29,7 @@ void CardJamTutorial::Awake() {
 }
 
 void CardJamTutorial::OnDestroy() {
-    HideHand();
+    HideTutorial();
     if (CardJamGameState* game = CardJamGameState::Instance()) {
         game->OnEnter.RemoveAll(this);
         game->OnDispose.RemoveAll(this);
@@ -59,26 +57,10 @@ void CardJamTutorial::OnEnter() {
 
 void CardJamTutorial::Begin() {
     _pointing = true;
-    Restart();
+    RestartTutorial();
 }
 
-void CardJamTutorial::Update() {
-    if (!_pointing) return;
-    // A finger on the screen keeps the hand away; the next hint follows its release.
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideHand();
-    }
-    if (Input::PointerWentUp()) _isClicking = false;
-    if (!_isClicking && !_tutorialCo.IsRunning()) Restart();
-}
-
-void CardJamTutorial::Restart() {
-    HideHand();
-    _tutorialCo = StartRoutine(PointerRoutine());
-}
-
-Routine CardJamTutorial::PointerRoutine() {
+Routine CardJamTutorial::DrawTutorial() {
     co_await Wait::Seconds(HintDelay);
     VirtualHand* hand = VirtualHand::Instance();
     if (!hand) co_return;
@@ -104,18 +86,12 @@ void CardJamTutorial::OnCardSelected(JamCard& card) {
         End();
         return;
     }
-    Restart();
-}
-
-void CardJamTutorial::HideHand() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
+    RestartTutorial();
 }
 
 void CardJamTutorial::End() {
     _pointing = false;
-    HideHand();
+    HideTutorial();
     ShowText(greatString);
     CoroutineUtility::Delay(*this, EndDelay, [this] { Leave(); });
 }
@@ -129,7 +105,7 @@ void CardJamTutorial::Leave() {
 void CardJamTutorial::OnLevelCleared() {
     if (!GetObject().ActiveInHierarchy()) return;
     _pointing = false;
-    HideHand();
+    HideTutorial();
     Leave();
 }
 
@@ -138,8 +114,5 @@ void CardJamTutorial::OnDispose() { Destroy(GetObject()); }
 void CardJamTutorial::ShowText(const LocalizedString& text) {
     if (!messageText) return;
     messageText->SetText(text);
-    Transform& label = messageText->GetTransform();
-    Tweens::Kill(messageText->GetObject());
-    label.SetLocalScale(glm::vec3(1));
-    Tweens::PunchScale(label, glm::vec3(0.3f), 0.2f, 2, 1);
+    PunchText(*messageText);
 }

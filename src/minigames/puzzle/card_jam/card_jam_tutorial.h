@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/localisation/localized_string.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "minigames/framework/first_level_guide.h"
 
 class JamCard;
 class LocalizedLabel;
@@ -15,7 +15,7 @@ class LocalizedLabel;
 /// next hint; when the last card is taken a word of praise shows and the guide goes 1.5 s later. Entering the game at
 /// a later level destroys it for the rest of the run, and so does the state's dispose; a skip ends it at once.
 /// Inactive except while it guides.
-class CardJamTutorial : public Component {
+class CardJamTutorial : public FirstLevelGuide {
 public:
     static constexpr float StartDelay = 2, HintDelay = 0.5f, EndDelay = 1.5f;
 
@@ -28,8 +28,10 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
+    bool DemonstrationDue() const override { return _pointing; }
+    /// 0.5 s, then taps the next card in deal order, again and again.
+    Routine DrawTutorial() override;
 
 private:
     void OnEnter();
@@ -37,17 +39,11 @@ private:
     void OnCardSelected(JamCard& card);
     void OnLevelCleared();
     void Begin();
-    void Restart();
-    void HideHand();
     void End();
     void Leave();
     void ShowText(const LocalizedString& text);
-    Routine PointerRoutine();
 
     std::vector<Ref<JamCard>> _availableCards;
-    RoutineHandle _tutorialCo;
-    RoutineHandle _endCo;
     bool _guiding = false;
     bool _pointing = false;
-    bool _isClicking = false;
 };

@@ -3,10 +3,8 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/services/timing/coroutine_utility.h"
-#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
 #include "minigames/puzzle/mahjong/mahjong_game_state.h"
 #include "ui/tutorial/virtual_hand.h"
@@ -56,21 +54,9 @@ void MahjongTutorialUI::StartTutorial() {
     if (tutorialText) {
         tutorialText->GetObject().SetActive(true);
         tutorialText->SetText(tutorialString);
-        Tweens::Kill(tutorialText->GetObject());
-        tutorialText->GetTransform().SetLocalScale(glm::vec3(1));
-        Tweens::PunchScale(tutorialText->GetTransform(), glm::vec3(0.3f), 0.2f, 2, 1);
+        PunchText(*tutorialText);
     }
     _doTutorial = true;
-}
-
-void MahjongTutorialUI::Update() {
-    if (!_doTutorial) return;
-    if (!_tutorialCo.IsRunning() && !_isClicking) _tutorialCo = StartRoutine(DrawTutorial());
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideTutorial();
-    }
-    if (Input::PointerWentUp()) _isClicking = false;
 }
 
 Routine MahjongTutorialUI::DrawTutorial() {
@@ -93,12 +79,6 @@ Routine MahjongTutorialUI::DrawTutorial() {
         co_await hand->Tap();
         co_await Wait::NextFrame();
     }
-}
-
-void MahjongTutorialUI::HideTutorial() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
 }
 
 void MahjongTutorialUI::OnGameEnd() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/localisation/localized_string.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "minigames/framework/first_level_guide.h"
 
 class LocalizedLabel;
 
@@ -12,7 +12,7 @@ namespace MahjongGame {
 /// free cards, and the tutorial hand taps, again and again, on the card the game's hint names. A press hides the
 /// hand until the next hint, which is looked for again while none is to be had. Entering the game at a later level
 /// destroys it for the rest of the run; so does the state's dispose after its level. Inactive except while it guides.
-class MahjongTutorialUI : public Component {
+class MahjongTutorialUI : public FirstLevelGuide {
 public:
     LocalizedString tutorialString{"MiniGames", "mahjong-tutorial"};
     Ref<LocalizedLabel> tutorialText;
@@ -21,22 +21,19 @@ public:
 
     void Reset();
     void StartTutorial();
-    void HideTutorial();
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
+    bool DemonstrationDue() const override { return _doTutorial; }
+    Routine DrawTutorial() override;
 
 private:
-    Routine DrawTutorial();
     void OnGameEnd();
     void OnDispose();
     void HideText();
 
     bool _doTutorial = false;
-    bool _isClicking = false;
-    RoutineHandle _tutorialCo;
 };
 
 }  // namespace MahjongGame

@@ -3,10 +3,8 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
-#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/puzzle/memory/memory_game_state.h"
@@ -59,26 +57,14 @@ void MemoryTutorial::ShowText(const LocalizedString& text) {
     if (!tutorialText) return;
     tutorialText->GetObject().SetActive(true);
     tutorialText->SetText(text);
-    Tweens::Kill(tutorialText->GetObject());
-    tutorialText->GetTransform().SetLocalScale(glm::vec3(1));
-    Tweens::PunchScale(tutorialText->GetTransform(), glm::vec3(0.3f), 0.2f, 2, 1);
+    PunchText(*tutorialText);
 }
 
 void MemoryTutorial::HideText() {
     if (tutorialText) tutorialText->GetObject().SetActive(false);
 }
 
-void MemoryTutorial::Update() {
-    if (!_doTutorial) return;
-    if (!_tutorialCo.IsRunning() && !Input::PointerHeld()) _tutorialCo = StartRoutine(HintRoutine());
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideTutorial();
-    }
-    if (Input::PointerWentUp()) _isClicking = false;
-}
-
-Routine MemoryTutorial::HintRoutine() {
+Routine MemoryTutorial::DrawTutorial() {
     co_await Wait::NextFrame();
     VirtualHand* hand = VirtualHand::Instance();
     MemoryGameState* game = MemoryGameState::Instance();
@@ -106,12 +92,6 @@ Routine MemoryTutorial::HintRoutine() {
             break;
         default: hand->Hide(); break;
     }
-}
-
-void MemoryTutorial::HideTutorial() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
 }
 
 void MemoryTutorial::OnGameCompleted() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/localisation/localized_string.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "minigames/framework/first_level_guide.h"
 
 class LocalizedLabel;
 
@@ -12,7 +12,7 @@ namespace MemoryGame {
 /// they show, then one asking for pairs, with the tutorial hand tapping the card to turn next (the twin of a lone
 /// revealed card). A press hides the hand until the next hint. Entering the game at a later level destroys it for
 /// the rest of the run; so does the state's dispose after its level. Inactive except while it guides.
-class MemoryTutorial : public Component {
+class MemoryTutorial : public FirstLevelGuide {
 public:
     LocalizedString memorizePhaseString{"MiniGames", "memory-tutorial-memorize"};
     LocalizedString matchPhaseString{"MiniGames", "memory-tutorial-match"};
@@ -28,19 +28,16 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
+    bool DemonstrationDue() const override { return _doTutorial; }
+    Routine DrawTutorial() override;
 
 private:
-    Routine HintRoutine();
-    void HideTutorial();
     void OnGameCompleted();
     void OnDispose();
     void Unsubscribe();
 
     bool _doTutorial = false;
-    bool _isClicking = false;
-    RoutineHandle _tutorialCo;
 };
 
 }  // namespace MemoryGame

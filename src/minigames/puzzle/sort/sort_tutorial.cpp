@@ -3,10 +3,8 @@
 #include "core/l10n/localized_label.h"
 #include "core/saves/save_load_manager.h"
 #include "core/states/game_state_manager.h"
-#include "engine/input/input.h"
 #include "engine/render/scene_components.h"
 #include "engine/scene/object.h"
-#include "engine/tweens/tweens.h"
 #include "minigames/framework/level_game_state.h"
 #include "minigames/framework/progression_manager.h"
 #include "minigames/puzzle/sort/sort_game_state.h"
@@ -56,23 +54,11 @@ void SortTutorial::ShowText() {
     if (!tutorialText) return;
     tutorialText->GetObject().SetActive(true);
     tutorialText->SetText(tutorialString);
-    Tweens::Kill(tutorialText->GetObject());
-    tutorialText->GetTransform().SetLocalScale(glm::vec3(1));
-    Tweens::PunchScale(tutorialText->GetTransform(), glm::vec3(0.3f), 0.2f, 2, 1);
+    PunchText(*tutorialText);
 }
 
 void SortTutorial::HideText() {
     if (tutorialText) tutorialText->GetObject().SetActive(false);
-}
-
-void SortTutorial::Update() {
-    if (!_doTutorial || _movingCard) return;
-    if (!_tutorialCo.IsRunning() && !_isClicking) _tutorialCo = StartRoutine(DrawTutorial());
-    if (Input::PointerWentDown()) {
-        _isClicking = true;
-        HideTutorial();
-    }
-    if (Input::PointerWentUp()) _isClicking = false;
 }
 
 Routine SortTutorial::DrawTutorial() {
@@ -97,12 +83,6 @@ Routine SortTutorial::DrawTutorial() {
         hand->Teleport(glm::vec2(screen));
         co_await hand->Tap();
     }
-}
-
-void SortTutorial::HideTutorial() {
-    if (_tutorialCo.IsRunning()) StopRoutine(_tutorialCo);
-    _tutorialCo = {};
-    if (VirtualHand* hand = VirtualHand::Instance()) hand->Hide();
 }
 
 void SortTutorial::OnStackSelected() { HideTutorial(); }

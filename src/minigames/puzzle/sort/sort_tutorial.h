@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/localisation/localized_string.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "minigames/framework/first_level_guide.h"
 
 class LocalizedLabel;
 
@@ -12,7 +12,7 @@ namespace SortGame {
 /// again and again, where the game's hint points (the stack to pick up, then the stack to drop on). A press hides
 /// the hand until the next hint; no hint shows while cards fly. Entering the game at a later level destroys it for
 /// the rest of the run; so does the state's dispose after its level. Inactive except while it guides.
-class SortTutorial : public Component {
+class SortTutorial : public FirstLevelGuide {
 public:
     /// How far towards the viewer the fingertip sits from the hinted point, so it lands on the card's face.
     static constexpr float HandOffset = 3;
@@ -29,12 +29,12 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
+    /// No hint shows while cards fly.
+    bool DemonstrationDue() const override { return _doTutorial && !_movingCard; }
+    Routine DrawTutorial() override;
 
 private:
-    Routine DrawTutorial();
-    void HideTutorial();
     void OnCardsMoved();
     void AfterCardsMoved();
     void OnStackSelected();
@@ -42,9 +42,7 @@ private:
     void OnDispose();
 
     bool _doTutorial = false;
-    bool _isClicking = false;
     bool _movingCard = false;
-    RoutineHandle _tutorialCo;
 };
 
 }  // namespace SortGame
