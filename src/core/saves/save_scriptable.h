@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/saves/savable_scriptable_object.h"
+#include "core/saves/save_data.h"
 #include "core/saves/scriptable_save_manager.h"
 #include "engine/data/archive.h"
 #include "platform/log.h"
@@ -32,16 +34,20 @@ struct SaveScriptable {
         return typed;
     }
 
-    /// True when `IsNull` is, and also when the guid names an object of another kind, as only a damaged save can:
-    /// for the fix-ups that drop what no longer resolves, where T is defined. The stranger is named in a warning.
-    bool IsNullOrStranger() const {
+    /// For the fix-ups of `section`'s `Start`, where T is defined: true when the guid names an object of another
+    /// kind, as only a damaged save can. The warning names the section, the field, the guid and both kinds, and the
+    /// section is marked dirty, so that the drop is written at the end of the first frame.
+    bool Stranger(SaveData& section, std::string_view field) const {
         SavableScriptableObject* found = g.empty() ? nullptr : Resolve();
-        if (!found) return true;
-        if (dynamic_cast<T*>(found)) return false;
-        Log::Warning("The guid \"{}\" names a {}, not a {}: it is dropped", g, Types::Readable(typeid(*found)),
-                     Types::Readable(typeid(T)));
+        if (!found || dynamic_cast<T*>(found)) return false;
+        Log::Warning("{}: {} names \"{}\", a {}, not a {}: it is dropped", section.Name(), field, g,
+                     Types::Readable(typeid(*found)), Types::Readable(typeid(T)));
+        section.SetDirty();
         return true;
     }
+
+    /// For the fix-ups that drop what no longer resolves: true when `IsNull` is or the reference is a `Stranger`.
+    bool Dangles(SaveData& section, std::string_view field) const { return IsNull() || Stranger(section, field); }
 
     /// True for an empty guid (the registry is not asked) or one the registry does not hold.
     bool IsNull() const { return g.empty() || !Resolve(); }
@@ -58,6 +64,12 @@ template <class T>
 struct std::hash<SaveScriptable<T>> {
     size_t operator()(const SaveScriptable<T>& reference) const { return std::hash<std::string>{}(reference.g); }
 };
+
+/// Drops the references of `field` that `Dangles` would, keeping the others in order.
+template <class T>
+void DropDangling(SaveData& section, std::string_view field, std::vector<SaveScriptable<T>>& references) {
+    std::erase_if(references, [&](const SaveScriptable<T>& reference) { return reference.Dangles(section, field); });
+}
 
 /// The objects the references name, in order, leaving out those that resolve to nothing.
 template <class T>

@@ -22,7 +22,8 @@ void TournamentSave::Init() {
 }
 
 void TournamentSave::Start() {
-    tournamentsProgress.RemoveIf([](const auto& tournament, int32_t) { return tournament.IsNullOrStranger(); });
+    tournamentsProgress.RemoveIf(
+        [this](const auto& tournament, int32_t) { return tournament.Dangles(*this, "tournamentsProgress"); });
     playerDeck.CheckForNullCards();
     KeepInRange("tutorialState", tutorialState, 0, static_cast<int32_t>(BattleTutorial::Completed));
     KeepInRange("prematchTutorialPhase", prematchTutorialPhase, 0, static_cast<int32_t>(PrematchPhase::Completed));
