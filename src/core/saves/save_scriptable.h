@@ -13,7 +13,8 @@
 #include "platform/log.h"
 
 /// A saved reference to an authored `SavableScriptableObject` of kind T, by guid: {"g":"<guid>"}. An empty guid
-/// refers to nothing; a guid that the registry does not hold reads as nothing too, with the registry's warning.
+/// refers to nothing; a guid that the registry does not hold reads as nothing too, with the registry's warning. The
+/// sections' fix-ups ask `Missing`, `Stranger` or `Dangles` instead, which warn in the section's name.
 /// Two references are equal when their guids are, so they serve as dictionary keys. T may be only declared where
 /// a reference is merely stored; `Value` needs it defined.
 template <class T>
@@ -38,7 +39,7 @@ struct SaveScriptable {
     /// kind, as only a damaged save can. The warning names the section, the field, the guid and both kinds, and the
     /// section is marked dirty, so that the drop is written at the end of the first frame.
     bool Stranger(SaveData& section, std::string_view field) const {
-        SavableScriptableObject* found = g.empty() ? nullptr : Resolve();
+        SavableScriptableObject* found = g.empty() ? nullptr : Find();
         if (!found || dynamic_cast<T*>(found)) return false;
         Log::Warning("{}: {} names \"{}\", a {}, not a {}: it is dropped", section.Name(), field, g,
                      Types::Readable(typeid(*found)), Types::Readable(typeid(T)));
@@ -46,8 +47,21 @@ struct SaveScriptable {
         return true;
     }
 
-    /// For the fix-ups that drop what no longer resolves: true when `IsNull` is or the reference is a `Stranger`.
-    bool Dangles(SaveData& section, std::string_view field) const { return IsNull() || Stranger(section, field); }
+    /// For the fix-ups of `section`'s `Start` that drop what no longer exists: true for an empty guid, and for one
+    /// that the registry does not hold, which a warning names with the section and the field. The section is marked
+    /// dirty, so that the drop is written at the end of the first frame and the next start reads it without a word.
+    bool Missing(SaveData& section, std::string_view field) const {
+        if (g.empty()) return true;
+        if (Find()) return false;
+        Log::Warning("{}: {} names \"{}\", a GUID not present in dictionary: it is dropped", section.Name(), field, g);
+        section.SetDirty();
+        return true;
+    }
+
+    /// For the fix-ups that drop what no longer resolves, where T is defined: `Missing` or `Stranger`.
+    bool Dangles(SaveData& section, std::string_view field) const {
+        return Missing(section, field) || Stranger(section, field);
+    }
 
     /// True for an empty guid (the registry is not asked) or one the registry does not hold.
     bool IsNull() const { return g.empty() || !Resolve(); }
@@ -58,6 +72,7 @@ struct SaveScriptable {
 
 private:
     SavableScriptableObject* Resolve() const { return ScriptableSaveManager::Instance().GetFromGuid(g); }
+    SavableScriptableObject* Find() const { return ScriptableSaveManager::Instance().Find(g); }
 };
 
 template <class T>

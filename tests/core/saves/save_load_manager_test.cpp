@@ -499,8 +499,19 @@ TEST_F(SaveLoadManagerTest, UnknownGuidsReadAsNoneAndAreDroppedByTheFixUps) {
     EXPECT_EQ(store.tournamentsSave.tournamentsProgress.Count(), 0u);
     ASSERT_EQ(store.tournamentsSave.playerDeck.cards.size(), 1u);
     EXPECT_EQ(store.tournamentsSave.playerDeck.cards[0].g, "card-tuffet");
-    EXPECT_TRUE(log.Has("ScriptableSaveManager: GUID not present in dictionary"));
-    EXPECT_FALSE(store.playerSave.Dirty()) << "fix-ups reach the file with the next write";
+    EXPECT_TRUE(
+        log.Has("PlayerSave: currenciesDict names \"retired-coin\", a GUID not present in dictionary: it is dropped"));
+    EXPECT_TRUE(log.Has("TournamentSave: tournamentsProgress names \"old-cup\", a GUID not present in dictionary"));
+    EXPECT_TRUE(log.Has("TournamentSave: playerDeck names \"burnt-card\", a GUID not present in dictionary"));
+    EXPECT_FALSE(log.Has("ScriptableSaveManager:")) << "the section, not the registry, reports what it drops";
+
+    // The drops are written at the end of the first frame: the next start finds nothing to drop.
+    EXPECT_TRUE(store.playerSave.Dirty());
+    EXPECT_TRUE(store.tournamentsSave.Dirty());
+    RunFrame();
+    log.lines.clear();
+    Restart();
+    EXPECT_FALSE(log.Has("not present in dictionary"));
 }
 
 // Only a damaged save names an object of another kind where a daily task, a tournament, a league or a live event
@@ -598,7 +609,8 @@ TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsTheP
     EXPECT_TRUE(collection.newCards.empty());
     EXPECT_EQ(collection.currentPack.g, "retired-pack");
     ASSERT_EQ(collection.promoBoxSave.singleCards.size(), 1u);
-    EXPECT_FALSE(collection.Dirty());
+    EXPECT_TRUE(log.Has("CollectionSave: newCards names \"burnt-card\", a GUID not present in dictionary"));
+    EXPECT_TRUE(collection.Dirty()) << "the drops are written at the end of the first frame";
 }
 
 TEST_F(SaveLoadManagerTest, AFaultyDictionaryKeepsItsChangesAndTheSkippedPair) {
