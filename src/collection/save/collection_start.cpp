@@ -6,11 +6,46 @@
 #include "collection/catalogue/card_set.h"
 #include "collection/catalogue/global_data.h"
 #include "collection/catalogue/scriptable_db.h"
+#include "collection/extra_cards/extra_card_data.h"
 #include "collection/save/collection_rules.h"
 #include "core/services/random/game_util.h"
 #include "core/services/random/random.h"
 
+namespace {
+
+/// Only a damaged save names an object of another kind where a card, a pack, a box or a gadget belongs. The section's
+/// own fix-up, below the catalogue, drops what no longer exists; these kinds are known only here.
+void DropStrangers(CollectionSave& save) {
+    save.cards.RemoveIf([&](const SaveScriptable<CardData>& card, const CollectionSave::CardSaveData&) {
+        return card.Dangles(save, "cards");
+    });
+    DropDangling(save, "gadgets", save.gadgets);
+    DropDangling(save, "currentPackCards", save.currentPackCards);
+    DropDangling(save, "currentPackExtraCards", save.currentPackExtraCards);
+    DropDangling(save, "newCards", save.newCards);
+    DropDangling(save, "packsQueue", save.packsQueue);
+    DropDangling(save, "singleCardsQueue", save.singleCardsQueue);
+    DropDangling(save, "promoBoxesQueue", save.promoBoxesQueue);
+    DropDangling(save, "promoBoxSave.unpackedBoxes", save.promoBoxSave.unpackedBoxes);
+    DropDangling(save, "promoBoxSave.packs", save.promoBoxSave.packs);
+    DropDangling(save, "promoBoxSave.singleCards", save.promoBoxSave.singleCards);
+    DropDangling(save, "promoBoxSave.gadgets", save.promoBoxSave.gadgets);
+    for (CollectionSave::SetData& set : save.setDataList) {
+        DropDangling(save, "setDataList collection", set.collection);
+        DropDangling(save, "setDataList promoCards", set.promoCards);
+        DropDangling(save, "setDataList gadgets", set.gadgets);
+    }
+    // A pack, card or box being opened that no longer exists stays, for the state that opens it to report.
+    if (save.currentPack.Stranger(save, "currentPack")) save.currentPack = {};
+    if (save.currentSingleCard.Stranger(save, "currentSingleCard")) save.currentSingleCard = {};
+    if (save.promoBoxSave.currentPromoBox.Stranger(save, "promoBoxSave.currentPromoBox"))
+        save.promoBoxSave.currentPromoBox = {};
+}
+
+}  // namespace
+
 void CollectionRules::Start() {
+    DropStrangers(*_save);
     const int sets = GlobalData::NumberOfSets();
     _save->KeepInRange("currentSetIndex", _save->currentSetIndex, 0, std::max(sets - 1, 0));
     const int pools = sets > 0 ? static_cast<int>(GlobalData::GetSet(_save->currentSetIndex).packPools.size()) : 0;

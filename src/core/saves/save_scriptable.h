@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/saves/savable_scriptable_object.h"
+#include "core/saves/save_data.h"
 #include "core/saves/scriptable_save_manager.h"
 #include "engine/data/archive.h"
 #include "platform/log.h"
 
 /// A saved reference to an authored `SavableScriptableObject` of kind T, by guid: {"g":"<guid>"}. An empty guid
-/// refers to nothing; a guid that the registry does not hold reads as nothing too, with the registry's warning.
+/// refers to nothing; a guid that the registry does not hold reads as nothing too, with the registry's warning. The
+/// sections' fix-ups ask `Missing`, `Stranger` or `Dangles` instead, which warn in the section's name.
 /// Two references are equal when their guids are, so they serve as dictionary keys. T may be only declared where
 /// a reference is merely stored; `Value` needs it defined.
 template <class T>
@@ -32,15 +35,32 @@ struct SaveScriptable {
         return typed;
     }
 
-    /// True when `IsNull` is, and also when the guid names an object of another kind, as only a damaged save can:
-    /// for the fix-ups that drop what no longer resolves, where T is defined. The stranger is named in a warning.
-    bool IsNullOrStranger() const {
-        SavableScriptableObject* found = g.empty() ? nullptr : Resolve();
-        if (!found) return true;
-        if (dynamic_cast<T*>(found)) return false;
-        Log::Warning("The guid \"{}\" names a {}, not a {}: it is dropped", g, Types::Readable(typeid(*found)),
-                     Types::Readable(typeid(T)));
+    /// For the fix-ups of `section`'s `Start`, where T is defined: true when the guid names an object of another
+    /// kind, as only a damaged save can. The warning names the section, the field, the guid and both kinds, and the
+    /// section is marked dirty, so that the drop is written at the end of the first frame.
+    bool Stranger(SaveData& section, std::string_view field) const {
+        SavableScriptableObject* found = g.empty() ? nullptr : Find();
+        if (!found || dynamic_cast<T*>(found)) return false;
+        Log::Warning("{}: {} names \"{}\", a {}, not a {}: it is dropped", section.Name(), field, g,
+                     Types::Readable(typeid(*found)), Types::Readable(typeid(T)));
+        section.SetDirty();
         return true;
+    }
+
+    /// For the fix-ups of `section`'s `Start` that drop what no longer exists: true for an empty guid, and for one
+    /// that the registry does not hold, which a warning names with the section and the field. The section is marked
+    /// dirty, so that the drop is written at the end of the first frame and the next start reads it without a word.
+    bool Missing(SaveData& section, std::string_view field) const {
+        if (g.empty()) return true;
+        if (Find()) return false;
+        Log::Warning("{}: {} names \"{}\", a GUID not present in dictionary: it is dropped", section.Name(), field, g);
+        section.SetDirty();
+        return true;
+    }
+
+    /// For the fix-ups that drop what no longer resolves, where T is defined: `Missing` or `Stranger`.
+    bool Dangles(SaveData& section, std::string_view field) const {
+        return Missing(section, field) || Stranger(section, field);
     }
 
     /// True for an empty guid (the registry is not asked) or one the registry does not hold.
@@ -52,12 +72,19 @@ struct SaveScriptable {
 
 private:
     SavableScriptableObject* Resolve() const { return ScriptableSaveManager::Instance().GetFromGuid(g); }
+    SavableScriptableObject* Find() const { return ScriptableSaveManager::Instance().Find(g); }
 };
 
 template <class T>
 struct std::hash<SaveScriptable<T>> {
     size_t operator()(const SaveScriptable<T>& reference) const { return std::hash<std::string>{}(reference.g); }
 };
+
+/// Drops the references of `field` that `Dangles` would, keeping the others in order.
+template <class T>
+void DropDangling(SaveData& section, std::string_view field, std::vector<SaveScriptable<T>>& references) {
+    std::erase_if(references, [&](const SaveScriptable<T>& reference) { return reference.Dangles(section, field); });
+}
 
 /// The objects the references name, in order, leaving out those that resolve to nothing.
 template <class T>

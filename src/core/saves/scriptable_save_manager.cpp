@@ -16,10 +16,14 @@ ScriptableSaveManager& ScriptableSaveManager::Instance() {
 bool ScriptableSaveManager::Exists() { return Singleton::Get() != nullptr; }
 
 SavableScriptableObject* ScriptableSaveManager::GetFromGuid(std::string_view guid) const {
+    SavableScriptableObject* found = Find(guid);
+    if (!found) Log::Warning("ScriptableSaveManager: GUID \"{}\" not present in dictionary", guid);
+    return found;
+}
+
+SavableScriptableObject* ScriptableSaveManager::Find(std::string_view guid) const {
     const auto found = _guidToScriptable.find(std::string(guid));
-    if (found != _guidToScriptable.end()) return found->second;
-    Log::Warning("ScriptableSaveManager: GUID not present in dictionary");
-    return nullptr;
+    return found == _guidToScriptable.end() ? nullptr : found->second;
 }
 
 void ScriptableSaveManager::Awake() {

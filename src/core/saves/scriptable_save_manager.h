@@ -24,8 +24,10 @@ public:
     static ScriptableSaveManager& Instance();
     static bool Exists();
 
-    /// The object, or null with the warning "ScriptableSaveManager: GUID not present in dictionary".
+    /// The object, or null with the warning "ScriptableSaveManager: GUID "<guid>" not present in dictionary".
     SavableScriptableObject* GetFromGuid(std::string_view guid) const;
+    /// The object, or null without a word: for callers that report a missing one themselves.
+    SavableScriptableObject* Find(std::string_view guid) const;
     size_t Count() const { return _guidToScriptable.size(); }
 
 private:

@@ -125,10 +125,6 @@ void CardDeckSave::GiveCardsToFillDeck() {
     }
 }
 
-void CardDeckSave::CheckForNullCards() {
-    std::erase_if(cards, [](const SaveScriptable<CardData>& card) { return card.IsNull(); });
-}
-
 Tournaments::CardDeck& Tournaments::PlayerDeck() { return CollectionRules::CurrentSections().tournaments->playerDeck; }
 
 void CardDeckSave::SetDirty() { CollectionRules::CurrentSections().tournaments->SetDirty(); }

@@ -153,6 +153,31 @@ TEST_F(CollectionRulesTest, StartClampsThePositionAndRebuildsTheSetIndexes) {
     EXPECT_EQ(Rules().GetCollection(0), Cards({"C1"}));
 }
 
+// Only a damaged save names an object of another kind where a card, a gadget or a pack belongs: the start drops it,
+// naming the field and the guid, and keeps the entries of the right kind.
+TEST_F(CollectionRulesTest, StartDropsReferencesToObjectsOfAnotherKindWithAWarning) {
+    LogCapture log;
+    const std::string gadget = Gadget()->guid;
+    save.cards.Add(SaveScriptable<CardData>(gadget), {2});
+    save.cards.Add(Card("C1")->GetSave<CardData>(), {1});
+    save.newCards = {SaveScriptable<CardData>(Pack("M1Progression")->guid), Card("C1")->GetSave<CardData>()};
+    save.gadgets = {SaveScriptable<GadgetData>(Card("C2")->guid)};
+    save.currentPack = SaveScriptable<CardPackData>(gadget);
+    save.SetDirty(false);
+    Rules().Start();
+
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    ASSERT_EQ(save.cards.Count(), 1u);
+    EXPECT_EQ(save.cards.At(Card("C1")->GetSave<CardData>()).upgradesAmount, 1);
+    EXPECT_EQ(Guids(save.newCards), std::vector<std::string>{Card("C1")->guid});
+    EXPECT_TRUE(save.gadgets.empty());
+    EXPECT_TRUE(save.currentPack.g.empty());
+    EXPECT_EQ(Rules().GetCollection(0), Cards({"C1"}));
+    EXPECT_TRUE(log.Has("CollectionSave: cards names \"" + gadget + "\", a GadgetData, not a CardData: it is dropped"));
+    EXPECT_TRUE(log.Has("CollectionSave: currentPack names \"" + gadget + "\""));
+    EXPECT_TRUE(save.Dirty()) << "the drops are written at the end of the frame";
+}
+
 TEST_F(CollectionRulesTest, OpeningABoxOrASingleCardWaitsInTheSaveAndSetsThePhase) {
     CollectionRules rules = Rules();
     rules.Unpack(Card("S1"));

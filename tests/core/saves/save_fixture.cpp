@@ -40,6 +40,8 @@ void UnlinkSections() {
 void SaveStoreTest::SetUp() {
     Types::Register<TestCurrency>("TestCurrency");
     Types::Register<TestCard>("TestCard");
+    Types::Register<TestTask>("TestTask");
+    Types::Register<TestEvent>("TestEvent");
     Types::Register<L10n>("L10n");
     Ascension::RegisterSaveTypes();
     UseAssets(TestSourcesPath() / "core/fixtures/saves");

@@ -12,11 +12,13 @@
 #include "core/saves/scriptable_save_manager.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "liveops/daily_tasks/task.h"
+#include "liveops/live_events/game_event_data.h"
 #include "platform/clock.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
 
-/// Authored kinds that the fixture folder holds: two currencies and a card.
+/// Authored kinds that the fixture folder holds: two currencies, a card, a daily task and a live event.
 struct TestCurrency : SavableScriptableObject {
     std::string kind;
     void Fields(Archive& archive) override {
@@ -25,6 +27,18 @@ struct TestCurrency : SavableScriptableObject {
     }
 };
 struct TestCard : SavableScriptableObject {};
+struct TestTask : GameTasks::Task {
+    void SetDescriptionTxt(LocalizedLabel&) const override {}
+    AssetReference Icon() const override { return {}; }
+    void Run() override {}
+    void Destroy() override {}
+};
+struct TestEvent : GameEvents::GameEventData {
+    LocalizedString DisplayName() const override { return {}; }
+    bool IsNull() const override { return false; }
+    void OnUnlock(Component&) override {}
+    bool CanBeUnlocked() const override { return false; }
+};
 
 /// A data folder, the fixture's authored objects, and a world that can be torn down and made again to stand for a
 /// restart of the game. `Wake` builds the guid registry and the save store as the game does.

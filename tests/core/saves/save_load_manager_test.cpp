@@ -104,7 +104,7 @@ TEST_F(SaveLoadManagerTest, ARestartReadsBackWhatWasSaved) {
     first.settingsSave.SetVolume("Music", 0.25f);
     first.settingsSave.SetLanguage("ja");
     first.collectionSave.cards.Set(SaveScriptable<CardData>("card-tuffet"), {3});
-    first.gameEventsSave.unlockedEvents.Set(GameEventsSave::EventRef("card-tuffet"),
+    first.gameEventsSave.unlockedEvents.Set(GameEventsSave::EventRef("event-cup"),
                                             {true, false, LongDateTime(133485408000000000)});
     auto phase = std::make_unique<Ascension::Phases::Save::PerkSelectionPhaseSave>();
     phase->generatedPerks.emplace_back("perk-a");
@@ -122,7 +122,7 @@ TEST_F(SaveLoadManagerTest, ARestartReadsBackWhatWasSaved) {
     EXPECT_EQ(second.settingsSave.Language(), "ja");
     ASSERT_NE(second.collectionSave.cards.TryGet(SaveScriptable<CardData>("card-tuffet")), nullptr);
     EXPECT_EQ(second.collectionSave.cards.At(SaveScriptable<CardData>("card-tuffet")).upgradesAmount, 3);
-    EXPECT_EQ(second.gameEventsSave.unlockedEvents.At(GameEventsSave::EventRef("card-tuffet")).expirationTime.value,
+    EXPECT_EQ(second.gameEventsSave.unlockedEvents.At(GameEventsSave::EventRef("event-cup")).expirationTime.value,
               133485408000000000);
     auto* perks = dynamic_cast<Ascension::Phases::Save::PerkSelectionPhaseSave*>(second.ascensionSave.phaseSave.get());
     ASSERT_NE(perks, nullptr) << "the offer comes back as its own class";
@@ -499,27 +499,59 @@ TEST_F(SaveLoadManagerTest, UnknownGuidsReadAsNoneAndAreDroppedByTheFixUps) {
     EXPECT_EQ(store.tournamentsSave.tournamentsProgress.Count(), 0u);
     ASSERT_EQ(store.tournamentsSave.playerDeck.cards.size(), 1u);
     EXPECT_EQ(store.tournamentsSave.playerDeck.cards[0].g, "card-tuffet");
-    EXPECT_TRUE(log.Has("ScriptableSaveManager: GUID not present in dictionary"));
-    EXPECT_FALSE(store.playerSave.Dirty()) << "fix-ups reach the file with the next write";
+    EXPECT_TRUE(
+        log.Has("PlayerSave: currenciesDict names \"retired-coin\", a GUID not present in dictionary: it is dropped"));
+    EXPECT_TRUE(log.Has("TournamentSave: tournamentsProgress names \"old-cup\", a GUID not present in dictionary"));
+    EXPECT_TRUE(log.Has("TournamentSave: playerDeck names \"burnt-card\", a GUID not present in dictionary"));
+    EXPECT_FALSE(log.Has("ScriptableSaveManager:")) << "the section, not the registry, reports what it drops";
+
+    // The drops are written at the end of the first frame: the next start finds nothing to drop.
+    EXPECT_TRUE(store.playerSave.Dirty());
+    EXPECT_TRUE(store.tournamentsSave.Dirty());
+    RunFrame();
+    log.lines.clear();
+    Restart();
+    EXPECT_FALSE(log.Has("not present in dictionary"));
 }
 
-// Only a damaged save names an object of another kind where a daily task, a tournament or a league belongs: the
-// fix-ups drop it as they drop one that no longer exists, naming it, and the section's other entries stay.
+// Only a damaged save names an object of another kind where a daily task, a tournament, a league or a live event
+// belongs: the fix-ups drop it, naming the section, the field and the guid, and the section's other entries stay.
 TEST_F(SaveLoadManagerTest, GuidsOfAnotherKindAreDroppedByTheFixUpsWithAWarning) {
-    WriteSave("GameTasksSave.dat", R"({"version":0,"currentTasksSave":[{"task":{"g":"currency-gem"}}]})");
+    WriteSave("GameTasksSave.dat", R"({"version":0,"currentTasksSave":[{"task":{"g":"currency-gem"}}],)"
+                                   R"("usedTasks":[{"g":"task-packs"},{"g":"card-tuffet"}]})");
     WriteSave("TournamentsSave.dat", R"({"version":1,"tournamentsProgress":{"_list":[{"key":{"g":"card-tuffet"},)"
                                      R"("value":2}]},"playerDeck":{"cards":[{"g":"card-tuffet"}]}})");
     WriteSave("TrophyRoad.dat",
               R"({"version":1,"leaguesProgress":{"_list":[{"key":{"g":"card-tuffet"},"value":{}}]}})");
+    WriteSave("GameEvents.dat", R"({"version":0,"unlockedEvents":{"_list":[{"key":{"g":"task-packs"},"value":{}},)"
+                                R"({"key":{"g":"event-cup"},"value":{"isRevealed":true}}]}})");
     SaveLoadManager& store = Wake();
 
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_TRUE(store.gameTasksSave.currentTasksSave.empty());
+    ASSERT_EQ(store.gameTasksSave.usedTasks.size(), 1u);
+    EXPECT_EQ(store.gameTasksSave.usedTasks[0].g, "task-packs");
     EXPECT_EQ(store.tournamentsSave.tournamentsProgress.Count(), 0u);
     EXPECT_EQ(store.tournamentsSave.playerDeck.cards.size(), 1u);
     EXPECT_EQ(store.trophyRoadSave.leaguesProgress.Count(), 0u);
-    EXPECT_TRUE(log.Has("The guid \"currency-gem\" names a TestCurrency, not a GameTasks::Task: it is dropped"));
-    EXPECT_TRUE(log.Has("The guid \"card-tuffet\" names a TestCard, not a Tournaments::TournamentData"));
+    ASSERT_EQ(store.gameEventsSave.unlockedEvents.Count(), 1u);
+    EXPECT_TRUE(store.gameEventsSave.unlockedEvents.At(GameEventsSave::EventRef("event-cup")).isRevealed);
+    EXPECT_TRUE(
+        log.Has("GameTasksSave: currentTasksSave names \"currency-gem\", a TestCurrency, not a GameTasks::Task: "
+                "it is dropped"));
+    EXPECT_TRUE(log.Has("GameTasksSave: usedTasks names \"card-tuffet\", a TestCard, not a GameTasks::Task"));
+    EXPECT_TRUE(
+        log.Has("TournamentSave: tournamentsProgress names \"card-tuffet\", a TestCard, not a "
+                "Tournaments::TournamentData"));
+    EXPECT_TRUE(
+        log.Has("GameEventsSave: unlockedEvents names \"task-packs\", a TestTask, not a "
+                "GameEvents::GameEventData"));
+
+    // The drops are written at the end of the first frame: the next start finds nothing to drop.
+    RunFrame();
+    log.lines.clear();
+    Restart();
+    EXPECT_FALSE(log.Has("it is dropped"));
 }
 
 TEST_F(SaveLoadManagerTest, ValuesOutOfRangeAreRepairedAtLoadEachWithAWarning) {
@@ -577,7 +609,8 @@ TEST_F(SaveLoadManagerTest, TheCollectionDropsCardsThatNoLongerExistButKeepsTheP
     EXPECT_TRUE(collection.newCards.empty());
     EXPECT_EQ(collection.currentPack.g, "retired-pack");
     ASSERT_EQ(collection.promoBoxSave.singleCards.size(), 1u);
-    EXPECT_FALSE(collection.Dirty());
+    EXPECT_TRUE(log.Has("CollectionSave: newCards names \"burnt-card\", a GUID not present in dictionary"));
+    EXPECT_TRUE(collection.Dirty()) << "the drops are written at the end of the first frame";
 }
 
 TEST_F(SaveLoadManagerTest, AFaultyDictionaryKeepsItsChangesAndTheSkippedPair) {
@@ -602,12 +635,12 @@ TEST_F(SaveLoadManagerTest, AFaultyDictionaryKeepsItsChangesAndTheSkippedPair) {
 
 TEST_F(SaveLoadManagerTest, AFailingFixUpIsReportedAndTheNextSectionsAreStillFixedUp) {
     GameEventsSave::links.start = [](GameEventsSave&) { throw std::runtime_error("no event list"); };
-    WriteSave("GameTasksSave.dat", R"({"version":0,"usedTasks":[{"g":"burnt-task"},{"g":"card-tuffet"}]})");
+    WriteSave("GameTasksSave.dat", R"({"version":0,"usedTasks":[{"g":"burnt-task"},{"g":"task-packs"}]})");
     SaveLoadManager& store = Wake();
     GameEventsSave::links = {};
     EXPECT_TRUE(log.Has("Error executing start of GameEvents.dat: no event list!!!"));
     ASSERT_EQ(store.gameTasksSave.usedTasks.size(), 1u);
-    EXPECT_EQ(store.gameTasksSave.usedTasks[0].g, "card-tuffet");
+    EXPECT_EQ(store.gameTasksSave.usedTasks[0].g, "task-packs");
 }
 
 TEST_F(SaveLoadManagerTest, ASecondStoreDestroysItselfAndTheFirstStaysTheInstance) {

@@ -20,7 +20,7 @@ using Tools::Serialization::SerializableType::SerializedType;
 
 namespace {
 
-constexpr const char* MissingGuidWarning = "ScriptableSaveManager: GUID not present in dictionary";
+constexpr const char* MissingGuidWarning = "ScriptableSaveManager: GUID \"no-such-card\" not present in dictionary";
 
 template <class K, class V>
 std::vector<std::string> ErrorCodes(const SDictionary<K, V>& dictionary) {

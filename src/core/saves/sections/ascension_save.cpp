@@ -106,11 +106,12 @@ bool AllResolve(const std::vector<Data::AscensionCardData>& cards) {
     return std::ranges::all_of(cards, [](const Data::AscensionCardData& card) { return card.SavedCardData(); });
 }
 
-bool OfferResolves(const Phases::Save::PhaseSave* phase) {
+bool OfferResolves(AscensionSave& section, const Phases::Save::PhaseSave* phase) {
     if (const auto* cards = dynamic_cast<const Phases::Save::CardsSwitchPhaseSave*>(phase))
         return AllResolve(cards->firstPair) && AllResolve(cards->secondPair) && AllResolve(cards->cardsToSwitch);
     if (const auto* offer = dynamic_cast<const Phases::Save::PerkSelectionPhaseSave*>(phase))
-        return std::ranges::none_of(offer->generatedPerks, [](const auto& perk) { return perk.IsNullOrStranger(); });
+        return std::ranges::none_of(offer->generatedPerks,
+                                    [&](const auto& perk) { return perk.Dangles(section, "generatedPerks"); });
     return true;
 }
 
@@ -121,7 +122,7 @@ void AscensionSave::Start() {
     // An index past the run's matches is the run manager's to report, once the design is there to read.
     KeepInRange("matchIdx", matchIdx, 0, INT32_MAX);
     const size_t dropped =
-        std::erase_if(perks, [](const SaveScriptable<Perks::Perk>& perk) { return perk.IsNullOrStranger(); });
+        std::erase_if(perks, [this](const SaveScriptable<Perks::Perk>& perk) { return perk.Dangles(*this, "perks"); });
     if (dropped) {
         Log::Warning("[ASCENSION] {} taken perks no longer exist and are dropped", dropped);
         SetDirty();
@@ -134,7 +135,7 @@ void AscensionSave::Start() {
         SetDirty();
         return;
     }
-    if (!AllResolve(opponentDeck) || !OfferResolves(phaseSave.get())) {
+    if (!AllResolve(opponentDeck) || !OfferResolves(*this, phaseSave.get())) {
         Log::Warning("[ASCENSION] The next match names a card or perk that no longer exists: it is built anew");
         phaseSave.reset();
         opponentDeck.clear();

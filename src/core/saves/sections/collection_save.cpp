@@ -23,25 +23,26 @@ void CollectionSave::Init() {
 namespace {
 
 template <class T>
-void DropMissing(std::vector<SaveScriptable<T>>& references) {
-    std::erase_if(references, [](const SaveScriptable<T>& reference) { return reference.IsNull(); });
+void DropMissing(CollectionSave& save, std::string_view field, std::vector<SaveScriptable<T>>& references) {
+    std::erase_if(references, [&](const SaveScriptable<T>& reference) { return reference.Missing(save, field); });
 }
 
 }  // namespace
 
 void CollectionSave::Start() {
-    cards.RemoveIf([](const SaveScriptable<CardData>& card, const CardSaveData&) { return card.IsNull(); });
-    DropMissing(gadgets);
-    DropMissing(currentPackCards);
-    DropMissing(currentPackExtraCards);
-    DropMissing(newCards);
-    DropMissing(packsQueue);
-    DropMissing(singleCardsQueue);
-    DropMissing(promoBoxesQueue);
-    DropMissing(promoBoxSave.unpackedBoxes);
-    DropMissing(promoBoxSave.packs);
-    DropMissing(promoBoxSave.singleCards);
-    DropMissing(promoBoxSave.gadgets);
+    cards.RemoveIf(
+        [this](const SaveScriptable<CardData>& card, const CardSaveData&) { return card.Missing(*this, "cards"); });
+    DropMissing(*this, "gadgets", gadgets);
+    DropMissing(*this, "currentPackCards", currentPackCards);
+    DropMissing(*this, "currentPackExtraCards", currentPackExtraCards);
+    DropMissing(*this, "newCards", newCards);
+    DropMissing(*this, "packsQueue", packsQueue);
+    DropMissing(*this, "singleCardsQueue", singleCardsQueue);
+    DropMissing(*this, "promoBoxesQueue", promoBoxesQueue);
+    DropMissing(*this, "promoBoxSave.unpackedBoxes", promoBoxSave.unpackedBoxes);
+    DropMissing(*this, "promoBoxSave.packs", promoBoxSave.packs);
+    DropMissing(*this, "promoBoxSave.singleCards", promoBoxSave.singleCards);
+    DropMissing(*this, "promoBoxSave.gadgets", promoBoxSave.gadgets);
     if (links.start) links.start(*this);
 }
 

@@ -15,11 +15,9 @@ void GameEventsSave::Init() {
 }
 
 void GameEventsSave::Start() {
-    unlockedEvents.RemoveIf([](const EventRef& event, const EventSave&) {
-        if (event.IsNull()) return true;
-        const auto* data =
-            dynamic_cast<const GameEvents::GameEventData*>(ScriptableSaveManager::Instance().GetFromGuid(event.g));
-        return data && data->IsNull();
+    // An event whose content is gone (no tournament or mini-game to play) is dropped as well.
+    unlockedEvents.RemoveIf([this](const EventRef& event, const EventSave&) {
+        return event.Dangles(*this, "unlockedEvents") || event.Value()->IsNull();
     });
     for (auto& [event, saved] : unlockedEvents) {
         const GameEvents::GameEventData* data = event.Value();

@@ -39,8 +39,9 @@ void GameTasksSave::Init() {
 }
 
 void GameTasksSave::Start() {
-    std::erase_if(currentTasksSave, [](const GameTasks::TaskSave& record) { return record.task.IsNullOrStranger(); });
-    std::erase_if(usedTasks, [](const SaveScriptable<GameTasks::Task>& task) { return task.IsNull(); });
+    std::erase_if(currentTasksSave,
+                  [this](const GameTasks::TaskSave& record) { return record.task.Dangles(*this, "currentTasksSave"); });
+    DropDangling(*this, "usedTasks", usedTasks);
     KeepInRange("dailyTasksIndex", dailyTasksIndex, -1, INT32_MAX);
     for (GameTasks::TaskSave& record : currentTasksSave)
         if (const GameTasks::Task* task = record.GetTask())

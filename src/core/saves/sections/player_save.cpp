@@ -104,7 +104,8 @@ void PlayerSave::Start() {
         const CurrencyRef reference(currency->guid);
         if (!currenciesDict.Contains(reference)) currenciesDict.Set(reference, 0);
     }
-    currenciesDict.RemoveIf([](const CurrencyRef& currency, int32_t) { return currency.IsNull(); });
+    currenciesDict.RemoveIf(
+        [this](const CurrencyRef& currency, int32_t) { return currency.Missing(*this, "currenciesDict"); });
     KeepInRange("level", level, 0, INT32_MAX);
     KeepInRange("experience", experience, 0, INT32_MAX);
 }

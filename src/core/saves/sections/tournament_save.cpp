@@ -1,5 +1,6 @@
 #include "core/saves/sections/tournament_save.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "battle/abilities/tournament_battle_ability.h"
@@ -22,8 +23,10 @@ void TournamentSave::Init() {
 }
 
 void TournamentSave::Start() {
-    tournamentsProgress.RemoveIf([](const auto& tournament, int32_t) { return tournament.IsNullOrStranger(); });
-    playerDeck.CheckForNullCards();
+    tournamentsProgress.RemoveIf(
+        [this](const auto& tournament, int32_t) { return tournament.Dangles(*this, "tournamentsProgress"); });
+    std::erase_if(playerDeck.cards,
+                  [this](const SaveScriptable<CardData>& card) { return card.Missing(*this, "playerDeck"); });
     KeepInRange("tutorialState", tutorialState, 0, static_cast<int32_t>(BattleTutorial::Completed));
     KeepInRange("prematchTutorialPhase", prematchTutorialPhase, 0, static_cast<int32_t>(PrematchPhase::Completed));
     for (auto& [tournament, won] : tournamentsProgress) {

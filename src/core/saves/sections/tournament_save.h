@@ -53,8 +53,6 @@ struct CardDeckSave {
     /// Before a match: builds the deck, and when the collection is short of a full deck grants unowned commons of the
     /// first pool, owned but not waiting to be sleeved. The deck itself is rebuilt by the pre-match screen.
     void GiveCardsToFillDeck();
-    /// Drops the cards that no longer exist, without marking or raising anything.
-    void CheckForNullCards();
     /// Marks the tournament section that the collection rules work on dirty: the save store's, or a tool's.
     static void SetDirty();
 

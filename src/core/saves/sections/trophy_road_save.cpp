@@ -25,7 +25,8 @@ void TrophyRoadSave::Init() {
 }
 
 void TrophyRoadSave::Start() {
-    leaguesProgress.RemoveIf([](const auto& league, const LeagueSave&) { return league.IsNullOrStranger(); });
+    leaguesProgress.RemoveIf(
+        [this](const auto& league, const LeagueSave&) { return league.Dangles(*this, "leaguesProgress"); });
     // Counts only go up. Pending trophies and the win-lose balance may be below zero: a loss may cost trophies.
     const std::pair<const char*, int32_t*> counts[] = {{"matchesPlayed", &matchesPlayed},
                                                        {"wins", &wins},
