@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         UseAssets(BakedAssetsPath());
         Sprite::ClearCache();
+        Fonts::Reset();  // the fonts of these assets, whichever a test before opened
         UiWorldTest::SetUp();
     }
 };
