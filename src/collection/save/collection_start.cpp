@@ -19,22 +19,8 @@ void DropStrangers(CollectionSave& save) {
     save.cards.RemoveIf([&](const SaveScriptable<CardData>& card, const CollectionSave::CardSaveData&) {
         return card.Dangles(save, "cards");
     });
-    DropDangling(save, "gadgets", save.gadgets);
-    DropDangling(save, "currentPackCards", save.currentPackCards);
-    DropDangling(save, "currentPackExtraCards", save.currentPackExtraCards);
-    DropDangling(save, "newCards", save.newCards);
-    DropDangling(save, "packsQueue", save.packsQueue);
-    DropDangling(save, "singleCardsQueue", save.singleCardsQueue);
-    DropDangling(save, "promoBoxesQueue", save.promoBoxesQueue);
-    DropDangling(save, "promoBoxSave.unpackedBoxes", save.promoBoxSave.unpackedBoxes);
-    DropDangling(save, "promoBoxSave.packs", save.promoBoxSave.packs);
-    DropDangling(save, "promoBoxSave.singleCards", save.promoBoxSave.singleCards);
-    DropDangling(save, "promoBoxSave.gadgets", save.promoBoxSave.gadgets);
-    for (CollectionSave::SetData& set : save.setDataList) {
-        DropDangling(save, "setDataList collection", set.collection);
-        DropDangling(save, "setDataList promoCards", set.promoCards);
-        DropDangling(save, "setDataList gadgets", set.gadgets);
-    }
+    save.ForEachReferenceList(
+        [&save](std::string_view field, auto& references) { DropDangling(save, field, references); });
     // A pack, card or box being opened that no longer exists stays, for the state that opens it to report.
     if (save.currentPack.Stranger(save, "currentPack")) save.currentPack = {};
     if (save.currentSingleCard.Stranger(save, "currentSingleCard")) save.currentSingleCard = {};

@@ -20,29 +20,12 @@ void CollectionSave::Init() {
     if (links.init) links.init(*this);
 }
 
-namespace {
-
-template <class T>
-void DropMissing(CollectionSave& save, std::string_view field, std::vector<SaveScriptable<T>>& references) {
-    std::erase_if(references, [&](const SaveScriptable<T>& reference) { return reference.Missing(save, field); });
-}
-
-}  // namespace
-
 void CollectionSave::Start() {
     cards.RemoveIf(
         [this](const SaveScriptable<CardData>& card, const CardSaveData&) { return card.Missing(*this, "cards"); });
-    DropMissing(*this, "gadgets", gadgets);
-    DropMissing(*this, "currentPackCards", currentPackCards);
-    DropMissing(*this, "currentPackExtraCards", currentPackExtraCards);
-    DropMissing(*this, "newCards", newCards);
-    DropMissing(*this, "packsQueue", packsQueue);
-    DropMissing(*this, "singleCardsQueue", singleCardsQueue);
-    DropMissing(*this, "promoBoxesQueue", promoBoxesQueue);
-    DropMissing(*this, "promoBoxSave.unpackedBoxes", promoBoxSave.unpackedBoxes);
-    DropMissing(*this, "promoBoxSave.packs", promoBoxSave.packs);
-    DropMissing(*this, "promoBoxSave.singleCards", promoBoxSave.singleCards);
-    DropMissing(*this, "promoBoxSave.gadgets", promoBoxSave.gadgets);
+    ForEachReferenceList([this](std::string_view field, auto& references) {
+        std::erase_if(references, [&](const auto& reference) { return reference.Missing(*this, field); });
+    });
     if (links.start) links.start(*this);
 }
 

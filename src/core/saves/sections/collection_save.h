@@ -88,7 +88,31 @@ public:
     std::vector<Step> UpdateFunctions() override { return links.Bind(*this); }
     void Init() override;
     /// Drops references to authored objects that no longer exist (the pack and single card being opened and the
-    /// current promo box stay), then lets the collection feature clamp the position and index the cards.
+    /// current promo box stay), each set's included, then lets the collection feature clamp the position and index the
+    /// cards.
     void Start() override;
     void Fields(Archive& archive) override;
+
+    /// Calls `visit(field, references)` for each list of references to authored objects the section keeps, each
+    /// set's lists included: the one place that names them, for the fix-ups that drop what no longer resolves. The
+    /// owned cards, a dictionary, and the single references being opened are not lists and are left to the caller.
+    template <class Visit>
+    void ForEachReferenceList(Visit&& visit) {
+        visit("gadgets", gadgets);
+        visit("currentPackCards", currentPackCards);
+        visit("currentPackExtraCards", currentPackExtraCards);
+        visit("newCards", newCards);
+        visit("packsQueue", packsQueue);
+        visit("singleCardsQueue", singleCardsQueue);
+        visit("promoBoxesQueue", promoBoxesQueue);
+        visit("promoBoxSave.unpackedBoxes", promoBoxSave.unpackedBoxes);
+        visit("promoBoxSave.packs", promoBoxSave.packs);
+        visit("promoBoxSave.singleCards", promoBoxSave.singleCards);
+        visit("promoBoxSave.gadgets", promoBoxSave.gadgets);
+        for (SetData& set : setDataList) {
+            visit("setDataList collection", set.collection);
+            visit("setDataList promoCards", set.promoCards);
+            visit("setDataList gadgets", set.gadgets);
+        }
+    }
 };
